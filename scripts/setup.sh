@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Set-up for a fresh Debian 12 machine: installs what is missing, builds, then
+# runs the program ("run") or every test ("test").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PAQUETES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
+  qt6-translations-l10n libfreexl-dev libxlsxwriter-dev libzip-dev libgtest-dev
+  cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core)
+
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${faltan[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+
+case "${1:-run}" in
+  run)
+    exec ./build/pluvinora
+    ;;
+  test)
+    cd build
+    ctest --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "uso: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,13 @@
+#pragma once
+// Button and window pictures, drawn by the program itself.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace pluvi {
+// Names: "salir", "menu", "calculadora", "imprimir", "reporte", "calcular",
+// "limpiar", "crear", "accesar", "excel", "graficar", "pluvinora".
+QIcon IconoDibujado(const QString& nombre);
+// The main window's background picture, 800 x 600 pixels.
+QPixmap FondoPrincipal();
+}  // namespace pluvi

@@ -1,0 +1,36 @@
+#include "Ayuda.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "plataforma/CarpetaDatos.h"
+#include "plataforma/Mensajes.h"
+
+namespace pluvi {
+
+QWidget* MostrarAyuda() {
+  const QString archivo = ArchivoDatosPrograma(QStringLiteral("Ayuda.html"));
+  if (!QFileInfo(archivo).isReadable()) {
+    MostrarMensaje(QStringLiteral("No se encuentra el archivo de ayuda ") + archivo,
+                   QStringLiteral("Mensaje de error"));
+    return nullptr;
+  }
+  static QPointer<QTextBrowser> w;
+  if (!w) {
+    w = new QTextBrowser();
+    w->setObjectName("frmAyuda");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(QStringLiteral("Ayuda de Pluvinora"));
+    w->setOpenExternalLinks(false);
+    w->resize(760, 600);
+  }
+  w->setSource(QUrl::fromLocalFile(archivo));
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+}  // namespace pluvi

@@ -1,0 +1,9 @@
+#pragma once
+class QWidget;
+
+namespace pluvi {
+// Opens the program's help document (Ayuda.html in the data folder) in the
+// help window. A missing document gives a message. Returns the window, or
+// null when the document could not be found.
+QWidget* MostrarAyuda();
+}  // namespace pluvi

@@ -1,0 +1,39 @@
+#include "RegistroPantallas.h"
+
+#include "Catalogo.h"
+
+namespace pluvi {
+
+RegistroPantallas& RegistroPantallas::Instancia() {
+  static RegistroPantallas r;
+  return r;
+}
+
+Pantalla* RegistroPantallas::Mostrar(const QString& nombre) {
+  Pantalla* w = Ventana(nombre);
+  if (!w) {
+    const EntradaCatalogo* e = BuscarPantalla(nombre);
+    if (!e) return nullptr;
+    w = e->crear();
+    ventanas_[nombre] = w;
+    w->Cargar();
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+Pantalla* RegistroPantallas::Ventana(const QString& nombre) const {
+  auto it = ventanas_.find(nombre);
+  return it == ventanas_.end() ? nullptr : it->second.data();
+}
+
+void RegistroPantallas::Reiniciar() {
+  for (auto& [n, w] : ventanas_)
+    if (w) delete w.data();
+  ventanas_.clear();
+  estados_.clear();
+}
+
+}  // namespace pluvi

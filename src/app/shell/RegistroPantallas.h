@@ -1,0 +1,45 @@
+#pragma once
+// Screen lifetime. Every screen exists once for the whole run: its working
+// values (arrays, counts, flags) live in a state object held here, while its
+// window is built when shown and destroyed when closed.
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "Pantalla.h"
+
+namespace pluvi {
+
+struct EstadoPantalla {
+  virtual ~EstadoPantalla() = default;
+};
+
+class RegistroPantallas {
+ public:
+  static RegistroPantallas& Instancia();
+
+  // Shows the screen: builds its window and runs its load procedure when it
+  // is not open, otherwise only brings it to the front.
+  Pantalla* Mostrar(const QString& nombre);
+  // The open window of a screen, or null.
+  Pantalla* Ventana(const QString& nombre) const;
+
+  // The screen's state object, created on first use and kept for the run.
+  template <class E>
+  E& Estado(const QString& nombre) {
+    auto& p = estados_[nombre];
+    if (!p) p = std::make_unique<E>();
+    return static_cast<E&>(*p);
+  }
+
+  // Tests start from a fresh run.
+  void Reiniciar();
+
+ private:
+  std::map<QString, std::unique_ptr<EstadoPantalla>> estados_;
+  std::map<QString, QPointer<Pantalla>> ventanas_;
+};
+
+}  // namespace pluvi

@@ -1,0 +1,5 @@
+#include "Compartido.h"
+
+namespace pluvi {
+std::int16_t NumDatos = 0;
+}

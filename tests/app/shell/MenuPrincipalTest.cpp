@@ -1,0 +1,168 @@
+#include <QAction>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "Ayudantes.h"
+#include "plataforma/Impresion.h"
+#include "shell/Catalogo.h"
+#include "shell/RegistroPantallas.h"
+#include "shell/frmCalculadora.h"
+#include "shell/frmPluvinora.h"
+
+using namespace pluvi;
+using pruebas::Buscar;
+
+namespace {
+
+QAction* Accion(QWidget* w, const char* nombre) { return w->findChild<QAction*>(nombre); }
+
+struct PantallaEstado : EstadoPantalla {
+  int valor = 0;
+};
+
+}  // namespace
+
+TEST(MenuPrincipal, CaptionButtonAndEveryMenuItem) {
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  EXPECT_EQ(w->objectName(), "frmPluvinora");
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Pluvinora, software para cálculos hidrológicos y estadísticos "
+                                                "aplicados a la hidrología"));
+  auto* salir = Buscar<QPushButton>(w, "bsalir");
+  ASSERT_NE(salir, nullptr);
+  EXPECT_EQ(salir->text(), "&Salir");
+
+  const auto grupos = w->menuBar()->actions();
+  QStringList textos;
+  for (QAction* g : grupos) textos << g->text();
+  EXPECT_EQ(textos, QStringList({QString::fromUtf8("Parámetros"), QString::fromUtf8("&Regresión"),
+                                 "&Distribuciones", QString::fromUtf8("Curvas características"),
+                                 QString::fromUtf8("Precipitación"), "Aforo", QString::fromUtf8("Caudales máximos"),
+                                 QString::fromUtf8("Evapotranspiración"), "Ayuda"}));
+  ASSERT_NE(Accion(w, "mnuprecibell"), nullptr);
+  EXPECT_EQ(Accion(w, "mnuprecibell")->text(),
+            QString::fromUtf8("Cálculo de intensidad máxima con el criterio de  Frederich Bell"));
+  EXPECT_EQ(Accion(w, "mayuacerca")->text(), "Acerca de Pluvinora 2");
+  EXPECT_EQ(Accion(w, "mparasalir")->text(), "&Salir");
+  EXPECT_TRUE(Accion(w, "mdistriraya1")->isSeparator());
+}
+
+TEST(MenuPrincipal, EveryScreenOpensOnceWithItsCaptionAndClosesToTheMenu) {
+  pruebas::RegistroMensajes mensajes;
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  int pantallas = 0;
+  for (QAction* g : w->menuBar()->actions()) {
+    for (QAction* a : g->menu()->actions()) {
+      if (a->isSeparator()) continue;
+      const QString nombre = a->objectName();
+      if (nombre == "mparasalir" || nombre == "mayuayu" || nombre == "mayuacerca") continue;
+      a->trigger();
+      QWidget* activa = nullptr;
+      for (const auto& e : CatalogoPantallas())
+        if (RegistroPantallas::Instancia().Ventana(e.nombre)) activa = RegistroPantallas::Instancia().Ventana(e.nombre);
+      ASSERT_NE(activa, nullptr) << nombre.toStdString();
+      const EntradaCatalogo* e = BuscarPantalla(activa->objectName());
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(activa->windowTitle(), QString::fromUtf8(e->titulo));
+      for (const char* b : {"bMenu", "bCalculadora", "bImprimir", "bReporte"})
+        EXPECT_NE(Buscar<QPushButton>(activa, b), nullptr) << b;
+      // A second trigger brings the same window to the front.
+      a->trigger();
+      EXPECT_EQ(RegistroPantallas::Instancia().Ventana(activa->objectName()), activa);
+      QTest::mouseClick(Buscar<QPushButton>(activa, "bMenu"), Qt::LeftButton);
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(RegistroPantallas::Instancia().Ventana(e->nombre), nullptr);
+      EXPECT_TRUE(frmPluvinora::Abierta() && frmPluvinora::Abierta()->isVisible());
+      ++pantallas;
+    }
+  }
+  EXPECT_EQ(pantallas, 40);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST(MenuPrincipal, StateOutlivesTheWindowAndTheCalculatorIsShared) {
+  auto& reg = RegistroPantallas::Instancia();
+  reg.Estado<PantallaEstado>("frmDisNormal").valor = 7;
+  Pantalla* p = reg.Mostrar("frmDisNormal");
+  QTest::mouseClick(p->bCalculadora(), Qt::LeftButton);
+  frmCalculadora* calc = frmCalculadora::Abierta();
+  ASSERT_NE(calc, nullptr);
+  Pantalla* q = reg.Mostrar("frmDisGumbel");
+  QTest::mouseClick(q->bCalculadora(), Qt::LeftButton);
+  EXPECT_EQ(frmCalculadora::Abierta(), calc);
+  QTest::mouseClick(p->bMenu(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(reg.Ventana("frmDisNormal"), nullptr);
+  EXPECT_EQ(reg.Estado<PantallaEstado>("frmDisNormal").valor, 7);
+  EXPECT_NE(frmCalculadora::Abierta(), nullptr);
+  q->close();
+  calc->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(MenuPrincipal, PrintGoesToTheInjectedPrinterOrSaysThereIsNone) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("pantalla.pdf");
+  FijarProveedorImpresora([pdf] {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(pdf);
+    return p;
+  });
+  Pantalla* p = RegistroPantallas::Instancia().Mostrar("frmParamEsta");
+  QTest::mouseClick(p->bImprimir(), Qt::LeftButton);
+  EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+  pruebas::RegistroMensajes mensajes;
+  FijarProveedorImpresora([] { return std::unique_ptr<QPrinter>(); });
+  QTest::mouseClick(p->bImprimir(), Qt::LeftButton);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.contains("impresora"));
+  EXPECT_TRUE(p->isVisible());
+  FijarProveedorImpresora({});
+  p->close();
+}
+
+TEST(MenuPrincipal, HelpOpensTheShippedDocumentAboutBoxClosesToMenu) {
+  pruebas::RegistroMensajes mensajes;
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  Accion(w, "mayuayu")->trigger();
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  QWidget* ayuda = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == "frmAyuda" && t->isVisible()) ayuda = t;
+  ASSERT_NE(ayuda, nullptr);
+  ayuda->close();
+
+  const QByteArray original = qgetenv("PLUVINORA_DATOS");
+  qputenv("PLUVINORA_DATOS", "/nonexistent-pluvinora");
+  Accion(w, "mayuayu")->trigger();
+  qputenv("PLUVINORA_DATOS", original);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de error");
+
+  Accion(w, "mayuacerca")->trigger();
+  QWidget* acerca = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == "frmacerc" && t->isVisible()) acerca = t;
+  ASSERT_NE(acerca, nullptr);
+  EXPECT_EQ(acerca->windowTitle(), "Acerca de Pluvinora para Windows");
+  QTest::mouseClick(Buscar<QPushButton>(acerca, "bsalir"), Qt::LeftButton);
+  EXPECT_FALSE(acerca->isVisible());
+}
+
+TEST(MenuPrincipal, SalirEndsTheLoopWithStatusZeroWhateverIsOpen) {
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  RegistroPantallas::Instancia().Mostrar("frmDisNormal");
+  bool cerrada = false;
+  QObject::connect(RegistroPantallas::Instancia().Ventana("frmDisNormal"), &QObject::destroyed,
+                   [&] { cerrada = true; });
+  QTimer::singleShot(0, [w] { QTest::mouseClick(Buscar<QPushButton>(w, "bsalir"), Qt::LeftButton); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(cerrada);  // no close handling ran
+  RegistroPantallas::Instancia().Reiniciar();
+}
