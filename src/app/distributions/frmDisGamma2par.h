@@ -1,0 +1,6 @@
+#pragma once
+#include "shell/Pantalla.h"
+
+namespace pluvi {
+PLUVI_PANTALLA_BASICA(frmDisGamma2par)
+}  // namespace pluvi
