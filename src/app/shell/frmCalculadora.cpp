@@ -36,7 +36,6 @@ class PicDisplayCalc : public QFrame, public DisplayCalc {
     setAutoFillBackground(true);
   }
   void FijarMotor(BBCalc* motor) { motor_ = motor; }
-  const QString& Texto() const { return texto_; }
 
   void Dibujar(const std::string& texto) override {
     texto_ = QString::fromStdString(texto);
@@ -335,7 +334,7 @@ void frmCalculadora::HabilitarPegar() { pegar_->setEnabled(motor_->CanPaste()); 
 
 void frmCalculadora::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) display_->Enfocar();
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && display_) display_->Enfocar();
 }
 
 void frmCalculadora::showEvent(QShowEvent* e) {
