@@ -27,6 +27,16 @@ float TomarSimple(const unsigned char* p) {
 
 }  // namespace
 
+std::string& ArchivoActual() {
+  static std::string nombre;
+  return nombre;
+}
+
+std::int16_t& RegistrosLeidos() {
+  static std::int16_t registros = 0;
+  return registros;
+}
+
 std::optional<float> ASimple(double valor) {
   if (!std::isfinite(valor) || std::fabs(valor) > kMaximoSimple) return std::nullopt;
   return static_cast<float>(valor);  // round to nearest

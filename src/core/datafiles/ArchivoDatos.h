@@ -62,6 +62,12 @@ struct LecturaArchivo {
 LecturaArchivo LeerArchivoDatos(const std::string& ruta, TipoRegistro tipo,
                                 std::int64_t maximoRegistros = kMaximoRegistrosCarga);
 
+// Shared by every data-file operation and the table readers: the file name
+// the last file dialog returned (UTF-8), quoted in failure messages, and the
+// number of records (or worksheet rows, or table values) last counted.
+std::string& ArchivoActual();
+std::int16_t& RegistrosLeidos();
+
 // The text of a stored single through a display mask: the single rounded to
 // seven significant digits first, so 0.1 shows "0.1" and 98.765432 "98.76543".
 std::string TextoValorArchivo(float valor, std::string_view mascara);

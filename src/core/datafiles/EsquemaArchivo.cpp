@@ -64,7 +64,6 @@ std::vector<EsquemaArchivo> Construir() {
   {
     auto e = Base("frmVariacionEsta", "Valores mensuales X, enero del primer año primero", ".VE",
                   "Valores mensuales de X", "Valores mensuales de X", V, 1500, limpiezaDistri);
-    e.etiquetas = EtiquetasFila::Mes;
     t.push_back(e);
   }
 
@@ -73,7 +72,6 @@ std::vector<EsquemaArchivo> Construir() {
                               std::tuple{"frmBlaneyCriddle", ".TB", "Temperaturas mensuales TB"}}) {
     auto e = Base(p, "Temperaturas medias mensuales (ºC), enero a diciembre", ext, desc, desc, V,
                   12, limpiezaDistri, {kLC});
-    e.etiquetas = EtiquetasFila::Mes;
     e.mascaraCarga = "0.0#";
     e.conversion[0] = ConversionCelda::Simple;
     t.push_back(e);
@@ -83,7 +81,6 @@ std::vector<EsquemaArchivo> Construir() {
                   "Temperatura media (ºC) y precipitación (mm) mensuales, enero a diciembre", ".TP",
                   "Temperaturas y precipitación TP", "Temperaturas y precipitación TP", P, 12,
                   limpiezaDistri, {kLC});
-    e.etiquetas = EtiquetasFila::Mes;
     e.mascaraCarga = "0.0#";
     e.conversion[0] = ConversionCelda::Simple;
     e.conversion[1] = ConversionCelda::Doble;
@@ -163,7 +160,6 @@ std::vector<EsquemaArchivo> Construir() {
                   "Valores Q", V, 1500, antes, {"Foco:txtTdato"});
     e.registroFinal = RegistroFinal::AnnoInicio;
     e.hoja = DisposicionHoja::AnnoEnA1;
-    e.etiquetas = EtiquetasFila::Anno;
     e.preparacionGuardar = {"CargarMatrices", "CargarannoInicio"};
     t.push_back(e);
   }
@@ -206,14 +202,6 @@ const EsquemaArchivo* BuscarEsquema(std::string_view pantalla) {
   for (const auto& e : Esquemas())
     if (e.pantalla == pantalla) return &e;
   return nullptr;
-}
-
-std::string_view NombreMes(long long d) {
-  static constexpr std::string_view meses[12] = {"Dic", "Ene", "Feb", "Mar", "Abr", "May",
-                                                 "Jun", "Jul", "Ago", "Set", "Oct", "Nov"};
-  long long m = d % 12;
-  if (m < 0) m += 12;
-  return meses[m];
 }
 
 }  // namespace pluvi

@@ -32,9 +32,6 @@ inline constexpr std::string_view kPrefijoFoco = "Foco:";
 inline constexpr std::string_view kErrorGuardar = "Error desconocido al salvar el archivo ";
 inline constexpr std::string_view kErrorAbrir = "Error desconocido al abrir el archivo ";
 
-// Row labels written into column 0.
-enum class EtiquetasFila { Ordinal, Mes, Anno };
-
 // The record after the data rows, on three kinds of file.
 enum class RegistroFinal {
   Ninguno,
@@ -58,6 +55,8 @@ enum class ConversionCelda {
   Doble,    // must be a number (an empty cell reads 0); double precision
 };
 
+// Record field j fills grid data column j (1..Campos()) on a load and an
+// import. Row labels are the grid's own (its configuration record).
 struct EsquemaArchivo {
   std::string pantalla;           // screen class
   std::string serie;              // what the series is
@@ -68,7 +67,6 @@ struct EsquemaArchivo {
   int capacidadGuardar = 1500;    // most data rows a save accepts
   int capacidadImportar = 1500;   // most worksheet rows an import takes
   RegistroFinal registroFinal = RegistroFinal::Ninguno;
-  EtiquetasFila etiquetas = EtiquetasFila::Ordinal;
   std::string mascaraCarga = "#0.0#######";
   std::string mascaraImportar = "0.0#######";
   DisposicionHoja hoja = DisposicionHoja::Plana;
@@ -95,8 +93,5 @@ const EsquemaArchivo* BuscarEsquema(std::string_view pantalla);
 
 // Qt filter of one description and extension.
 std::string FiltroQt(std::string_view descripcion, std::string_view extension);
-
-// Month abbreviation of data row d (1 "Ene" ... 12 "Dic", 13 "Ene" again).
-std::string_view NombreMes(long long d);
 
 }  // namespace pluvi

@@ -82,7 +82,6 @@ TEST(EsquemaArchivo, DistributionAndFlowDurationSchemes) {
     EXPECT_TRUE(e.finalCarga.empty() && e.finalImportar.empty()) << p;
     EXPECT_EQ(e.mascaraCarga, "#0.0#######");
     EXPECT_EQ(e.mascaraImportar, "0.0#######");
-    EXPECT_EQ(e.etiquetas, EtiquetasFila::Ordinal);
     EXPECT_EQ(e.capacidadGuardar, e.extension == ".CD" ? 3000 : 1500) << p;
     EXPECT_EQ(e.capacidadImportar, e.capacidadGuardar) << p;
   }
@@ -104,9 +103,7 @@ TEST(EsquemaArchivo, ParameterAndSeasonalSchemes) {
     EXPECT_EQ(e.antesImportar.back(), "IniciarGrid");
     EXPECT_EQ(e.capacidadGuardar, 1500);
   }
-  EXPECT_EQ(BuscarEsquema("frmVariacionEsta")->etiquetas, EtiquetasFila::Mes);
   EXPECT_EQ(BuscarEsquema("frmVariacionEsta")->extension, ".VE");
-  EXPECT_EQ(BuscarEsquema("frmParamEsta")->etiquetas, EtiquetasFila::Ordinal);
 }
 
 TEST(EsquemaArchivo, EveryImportRebuildsTheGridBeforeItsDialogAndEveryLoadOnce) {
@@ -120,10 +117,3 @@ TEST(EsquemaArchivo, EveryImportRebuildsTheGridBeforeItsDialogAndEveryLoadOnce) 
   }
 }
 
-TEST(EsquemaArchivo, MonthNamesWrapEveryTwelveRows) {
-  EXPECT_EQ(NombreMes(1), "Ene");
-  EXPECT_EQ(NombreMes(9), "Set");
-  EXPECT_EQ(NombreMes(12), "Dic");
-  EXPECT_EQ(NombreMes(13), "Ene");
-  EXPECT_EQ(NombreMes(24), "Dic");
-}
