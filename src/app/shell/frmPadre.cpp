@@ -1,32 +1,203 @@
 #include "frmPadre.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPointer>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <cmath>
+
+#include "frmDocumento.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
 
 namespace pluvi {
 namespace {
+
 QPointer<frmPadre>& Instancia() {
   static QPointer<frmPadre> w;
   return w;
 }
+
+// Lives for the whole run: closing the window does not reset it.
+int& Contador() {
+  static int n = 0;
+  return n;
+}
+
+const char* const kSeccion = "Settings";
+
+// A stored placement value in twips; a missing value, or one that is not a
+// number or lies far outside any screen, gives the default.
+int LeerTwips(const QSettings& s, const char* clave, int defecto) {
+  const QVariant v = s.value(QString::fromLatin1(clave));
+  if (!v.isValid()) return defecto;
+  const std::string texto = v.toString().toStdString();
+  if (!EsNumeroCompleto(texto)) return defecto;
+  const std::optional<double> x = LeerNumero(texto);
+  if (!x || !std::isfinite(*x) || std::fabs(*x) > 1.0e7) return defecto;
+  return static_cast<int>(std::lround(static_cast<float>(*x)));
+}
+
 }  // namespace
 
 frmPadre::frmPadre() : QMainWindow(nullptr) {
   setObjectName("frmPadre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guardar datos"));
-  setCentralWidget(new QMdiArea(this));
+
+  area_ = new QMdiArea(this);
+  area_->setObjectName("mdiArea");
+  area_->setBackground(palette().brush(QPalette::Dark));
+  setCentralWidget(area_);
+
+  // Menus.
+  auto menu = [this](const char* nombre, const QString& texto) {
+    QMenu* m = menuBar()->addMenu(texto);
+    m->setObjectName(nombre);
+    m->menuAction()->setObjectName(nombre);
+    return m;
+  };
+  auto accion = [this](QMenu* m, const char* nombre, const QString& texto, const QKeySequence& atajo,
+                       void (frmPadre::*manejador)()) {
+    QAction* a = m->addAction(texto);
+    a->setObjectName(nombre);
+    if (!atajo.isEmpty()) a->setShortcut(atajo);
+    connect(a, &QAction::triggered, this, manejador);
+    return a;
+  };
+  auto raya = [](QMenu* m, const char* nombre) { m->addSeparator()->setObjectName(nombre); };
+
+  QMenu* archivo = menu("mnuFile", QStringLiteral("&Archivo"));
+  accion(archivo, "mnuFileNew", QStringLiteral("&Nuevo"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmPadre::nuevodoc);
+  accion(archivo, "mnuFileOpen", QStringLiteral("A&brir..."), QKeySequence(Qt::CTRL | Qt::Key_O), &frmPadre::Abrir);
+  raya(archivo, "mnuFileBar0");
+  accion(archivo, "mnuFileSave", QStringLiteral("&Guardar"), {}, &frmPadre::Guardar);
+  accion(archivo, "mnuFileSaveAs", QStringLiteral("Guardar &como ..."), {}, &frmPadre::GuardarComo);
+  raya(archivo, "mnuFileBar1");
+  accion(archivo, "mnuFilePrint", QStringLiteral("I&mprimir..."), {}, &frmPadre::Imprimir);
+  raya(archivo, "mnuFileBar4");
+  QAction* salir = archivo->addAction(QStringLiteral("&Salir"));
+  salir->setObjectName("mnuFileExit");
+  connect(salir, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edicion = menu("mnuEdit", QStringLiteral("&Edición"));
+  accion(edicion, "mnuEditCut", QStringLiteral("Cor&tar"), QKeySequence(Qt::CTRL | Qt::Key_X), &frmPadre::Cortar);
+  accion(edicion, "mnuEditCopy", QStringLiteral("&Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C), &frmPadre::Copiar);
+  accion(edicion, "mnuEditPaste", QStringLiteral("&Pegar"), QKeySequence(Qt::CTRL | Qt::Key_V), &frmPadre::Pegar);
+
+  // Status bar: "Estado", the date and the time of day.
+  QStatusBar* barra = statusBar();
+  barra->setObjectName("sbStatusBar");
+  auto* estado = new QLabel(QStringLiteral("Estado"), barra);
+  estado->setObjectName("sbEstado");
+  fecha_ = new QLabel(barra);
+  fecha_->setObjectName("sbFecha");
+  hora_ = new QLabel(barra);
+  hora_->setObjectName("sbHora");
+  barra->addWidget(estado, 1);
+  barra->addPermanentWidget(fecha_);
+  barra->addPermanentWidget(hora_);
+  ActualizarReloj();
+  auto* reloj = new QTimer(this);
+  connect(reloj, &QTimer::timeout, this, &frmPadre::ActualizarReloj);
+  reloj->start(1000);
+
+  resize(TwipsAPixeles(4680, this), TwipsAPixeles(3195, this));
+  CargarPosicion();
+}
+
+void frmPadre::ActualizarReloj() {
+  fecha_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  hora_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+}
+
+void frmPadre::CargarPosicion() {
+  QSettings s;
+  s.beginGroup(QString::fromLatin1(kSeccion));
+  const int izq = LeerTwips(s, "MainLeft", 1000);
+  const int arriba = LeerTwips(s, "MainTop", 1000);
+  const int ancho = LeerTwips(s, "MainWidth", 6500);
+  const int alto = LeerTwips(s, "MainHeight", 6500);
+  move(TwipsAPixeles(izq, this), TwipsAPixeles(arriba, this));
+  resize(TwipsAPixeles(ancho, this), TwipsAPixeles(alto, this));
+}
+
+void frmPadre::GuardarPosicion() {
+  QSettings s;
+  s.beginGroup(QString::fromLatin1(kSeccion));
+  auto guardar = [&](const char* clave, int pixeles) {
+    const double twips = PixelesATwips(pixeles, this);
+    s.setValue(QString::fromLatin1(clave), QString::fromStdString(TextoNumero(twips, Precision::Simple)));
+  };
+  // A maximised window stores the maximised frame; position and size are
+  // the ones the next load gives back to move() and resize().
+  guardar("MainLeft", x());
+  guardar("MainTop", y());
+  guardar("MainWidth", width());
+  guardar("MainHeight", height());
+  s.sync();
+}
+
+void frmPadre::closeEvent(QCloseEvent* e) {
+  if (!isMinimized()) GuardarPosicion();
+  QMainWindow::closeEvent(e);
+}
+
+int frmPadre::ContadorDocumentos() { return Contador(); }
+
+void frmPadre::nuevodoc() {
+  ++Contador();
+  auto* doc = new frmDocumento();
+  doc->setWindowTitle(QStringLiteral("Documento ") + QString::number(Contador()));
+  area_->addSubWindow(doc);
+  doc->showMaximized();
+  area_->setActiveSubWindow(doc);
+  doc->rtfText()->setFocus();
+}
+
+frmDocumento* frmPadre::DocumentoActivo() const {
+  return qobject_cast<frmDocumento*>(area_->currentSubWindow());
 }
 
 frmPadre* frmPadre::Mostrar() {
   auto& w = Instancia();
-  if (!w) w = new frmPadre();
+  const bool nueva = !w;
+  if (nueva) w = new frmPadre();
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();
   w->activateWindow();
+  if (nueva) w->nuevodoc();
   return w;
 }
 
 frmPadre* frmPadre::Abierta() { return Instancia().data(); }
+
+void frmPadre::Abrir() {}
+void frmPadre::Guardar() {}
+void frmPadre::GuardarComo() {}
+void frmPadre::Imprimir() {}
+bool frmPadre::Escribir(frmDocumento*, const QString&) { return false; }
+
+void frmPadre::Cortar() {
+  if (frmDocumento* d = DocumentoActivo()) d->rtfText()->cut();
+}
+
+void frmPadre::Copiar() {
+  if (frmDocumento* d = DocumentoActivo()) d->rtfText()->copy();
+}
+
+void frmPadre::Pegar() {
+  if (frmDocumento* d = DocumentoActivo()) d->rtfText()->paste();
+}
 
 }  // namespace pluvi
