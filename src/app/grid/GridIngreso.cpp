@@ -483,13 +483,36 @@ void GridIngreso::AlRecibirFocoGrid() {
   MostrarPista(false);
 }
 
-void GridIngreso::GridEdit(int codigo) {
-  if (grdt_->isHidden()) return;
+// Opens the editor over the current cell: on the typed character, or (for a
+// control character or the space) on the cell's value through the mask, all
+// of it selected.
+void GridIngreso::GridEdit(int codigo, const QString& caracter) {
+  if (grdt_->isHidden() || Rows() < 2) return;
   QFont f = txtt_->font();
   f.setFamily(grdt_->font().family());
   f.setPointSizeF(grdt_->font().pointSizeF());
   txtt_->setFont(f);
-  (void)codigo;
+  if (codigo > 32 || codigo < 0) {
+    txtt_->setText(caracter);
+    txtt_->deselect();
+    txtt_->setCursorPosition(static_cast<int>(caracter.size()));
+  } else {
+    const QString t = Q(FormatoMascaraTexto(S(TextMatrix(row_, col_)), kMascaraCelda));
+    qsizetype i = 0, j = t.size();
+    while (i < j && t[i] == u' ') ++i;
+    while (j > i && t[j - 1] == u' ') --j;
+    txtt_->setText(t);
+    txtt_->setSelection(0, static_cast<int>(j - i));
+  }
+  // The edited cell is always in view.
+  const QModelIndex celda = grdt_->model()->index(row_ - 1, col_ - 1);
+  grdt_->scrollTo(celda);
+  const QRect r = grdt_->visualRect(celda);
+  txtt_->setGeometry(QRect(grdt_->pos() + grdt_->viewport()->mapTo(grdt_, r.topLeft()), r.size()));
+  txtt_->show();
+  txtt_->raise();
+  txtt_->setFocus(Qt::OtherFocusReason);
+  if (!txtt_->hasFocus()) MostrarPista(true);  // the window is not active: no focus event
 }
 
 void GridIngreso::MoverCelda() {
@@ -541,15 +564,167 @@ bool GridIngreso::CargarannoInicio() {
 // ---- events ---------------------------------------------------------------------
 
 bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
-  (void)objeto;
-  (void)evento;
+  const QEvent::Type tipo = evento->type();
+  if (objeto == grdt_) {
+    if (tipo == QEvent::KeyPress) return TeclaGrid(evento);
+    if (tipo == QEvent::FocusIn) AlRecibirFocoGrid();
+    return false;
+  }
+  if (objeto == txtt_) {
+    if (tipo == QEvent::KeyPress) return TeclaEditor(evento);
+    if (tipo == QEvent::FocusIn) {
+      MostrarPista(true);
+    } else if (tipo == QEvent::FocusOut) {
+      MostrarPista(false);
+      // The focus goes to another control of this window: the text is
+      // committed as typed, so whatever reads the grid sees what the user
+      // sees. Deactivating the window or opening a menu commits nothing.
+      const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+      QWidget* nuevo = QApplication::focusWidget();
+      if (!cerrando_ && EditorAbierto() && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
+          nuevo && nuevo != grdt_ && nuevo->window() == txtt_->window()) {
+        if (!grdt_->isHidden()) SetTextMatrix(row_, col_, txtt_->text());
+        cerrando_ = true;
+        txtt_->hide();
+        cerrando_ = false;
+      }
+    }
+    return false;
+  }
+  if (txtanno_ && objeto == txtanno_) {
+    if (tipo == QEvent::KeyPress) return TeclaCajaAnno(evento);
+    if (tipo == QEvent::FocusOut) {
+      const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+      if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) CargarannoInicio();
+    }
+    return false;
+  }
+  if (esquina_ && objeto == esquina_ && tipo == QEvent::Paint) {
+    // The corner holds the title of the label column.
+    QStylePainter p(esquina_);
+    QStyleOptionHeader o;
+    o.initFrom(esquina_);
+    o.rect = esquina_->rect();
+    o.text = tituloEsquina_;
+    o.textAlignment = Qt::AlignCenter;
+    o.position = QStyleOptionHeader::OnlyOneSection;
+    p.drawControl(QStyle::CE_Header, o);
+    return true;
+  }
+  // The table's area, its two headers and the corner.
+  if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) return PresionRaton(evento);
+  if (tipo == QEvent::ContextMenu) return true;
   return false;
 }
 
-bool GridIngreso::TeclaGrid(QEvent*) { return false; }
-bool GridIngreso::TeclaEditor(QEvent*) { return false; }
-bool GridIngreso::PresionRaton(QEvent*) { return false; }
-bool GridIngreso::TeclaCajaAnno(QEvent*) { return false; }
+// Keys reach the grid here before the table sees them: Enter advances, every
+// character opens the editor, the navigation keys and Tab keep their usual
+// work, and nothing else (keyboard search, Space selection, select-all) acts.
+bool GridIngreso::TeclaGrid(QEvent* evento) {
+  auto* k = static_cast<QKeyEvent*>(evento);
+  const int tecla = k->key();
+  const Qt::KeyboardModifiers mod = k->modifiers();
+  if (EsEnter(tecla)) {
+    MoverCelda();
+    SetTopRow(row_ - kFilasSobreActual);  // refused near the top: the view stays
+    return true;
+  }
+  if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) return false;
+  if (EsTeclaNavegacion(tecla)) return false;
+  const bool ctrl = mod.testFlag(Qt::ControlModifier);
+  const bool alt = mod.testFlag(Qt::AltModifier);
+  int codigo = -1;
+  QString caracter;
+  if (ctrl && !alt && tecla >= Qt::Key_A && tecla <= Qt::Key_Z) {
+    codigo = tecla - Qt::Key_A + 1;
+  } else if (tecla == Qt::Key_Backspace) {
+    codigo = 8;
+  } else if (tecla == Qt::Key_Escape) {
+    codigo = 27;
+  } else if (tecla == Qt::Key_Delete || tecla == Qt::Key_Insert || (alt && !ctrl)) {
+    return true;  // no character
+  } else {
+    caracter = k->text();
+    if (caracter.isEmpty()) return true;
+    const char16_t u = caracter[0].unicode();
+    if (u == 127) return true;
+    codigo = (caracter.size() == 1 && u <= 32) ? static_cast<int>(u) : 33;
+  }
+  GridEdit(codigo, caracter);
+  return true;
+}
+
+bool GridIngreso::TeclaEditor(QEvent* evento) {
+  const int tecla = static_cast<QKeyEvent*>(evento)->key();
+  const bool enter = EsEnter(tecla);
+  if (!enter && tecla != Qt::Key_Escape && tecla != Qt::Key_Up && tecla != Qt::Key_Down) return false;
+  if (grdt_->isHidden()) {
+    // The grid was hidden under the open editor: close it, write nothing.
+    CerrarEditor(Cierre::Descartar);
+    return true;
+  }
+  if (tecla == Qt::Key_Escape) {
+    CerrarEditor(Cierre::Descartar);
+    return true;
+  }
+  if (enter) {
+    std::optional<double> v = LeerNumero(S(txtt_->text()));
+    if (!v) {
+      // Past the range of a double: nothing is written, the user corrects it.
+      txtt_->selectAll();
+      return true;
+    }
+    txtt_->setText(Q(FormatoMascara(*v, kMascaraCelda)));
+    CerrarEditor(Cierre::Escribir);
+    MoverCelda();
+    return true;
+  }
+  CerrarEditor(Cierre::Escribir);  // the arrows commit the text as typed
+  if (tecla == Qt::Key_Down) {
+    if (row_ < Rows() - 1) SetRow(row_ + 1);
+  } else if (row_ > 1) {
+    SetRow(row_ - 1);
+  }
+  return true;
+}
+
+// A press anywhere on the grid re-enables "Insertar Fila"; a right press
+// selects the current row (or every row from the entry row) and opens the
+// popup. The cell under the pointer is not made current.
+bool GridIngreso::PresionRaton(QEvent* evento) {
+  mnuEditInsertar_->setEnabled(true);
+  auto* m = static_cast<QMouseEvent*>(evento);
+  if (m->button() != Qt::RightButton) return false;
+  if (row_ == Rows() - 1) {
+    mnuEditInsertar_->setEnabled(false);
+    SetRow(Rows() - 1);
+    SetCol(1);
+    SetRowSel(1);
+    SetColSel(Cols() - 1);
+  } else {
+    SetCol(1);
+    SetRowSel(row_);
+    SetColSel(Cols() - 1);
+  }
+  if (evento->type() == QEvent::MouseButtonPress) mnuEdicion_->popup(m->globalPosition().toPoint());
+  return true;
+}
+
+// Start-year box: digits, '.' and Backspace go in; Enter gives the grid the
+// focus; every other character is dropped.
+bool GridIngreso::TeclaCajaAnno(QEvent* evento) {
+  auto* k = static_cast<QKeyEvent*>(evento);
+  const int tecla = k->key();
+  if (EsEnter(tecla)) {
+    if (!grdt_->isHidden()) grdt_->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  if (tecla == Qt::Key_Backspace || tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) return false;
+  const QString t = k->text();
+  if (t.isEmpty()) return false;  // caret keys, Delete
+  if (t.size() == 1 && ((t[0] >= u'0' && t[0] <= u'9') || t[0] == u'.')) return false;
+  return true;
+}
 
 void GridIngreso::AjustarContenedores() {
   const int margen = TwipsAPixeles(120, grdt_);

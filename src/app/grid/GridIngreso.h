@@ -127,7 +127,7 @@ class GridIngreso : public QObject {
   void CambioCelda(int fila, int columna);
   void RowColChange();
   void CerrarEditor(Cierre modo);
-  void GridEdit(int codigo);
+  void GridEdit(int codigo, const QString& caracter);
   void AlRecibirFocoGrid();
   bool TeclaGrid(QEvent* evento);
   bool TeclaEditor(QEvent* evento);
