@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -472,6 +473,11 @@ void GridIngreso::CerrarEditor(Cierre modo) {
   MostrarPista(false);
 }
 
+void GridIngreso::ConfirmarEditor() {
+  if (!EditorAbierto() || grdt_->isHidden()) return;
+  CerrarEditor(Cierre::Escribir);
+}
+
 // The grid got the focus: an open editor's text goes into the current cell as
 // typed, and the editor closes.
 void GridIngreso::AlRecibirFocoGrid() {
@@ -568,6 +574,13 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == grdt_) {
     if (tipo == QEvent::KeyPress) return TeclaGrid(evento);
     if (tipo == QEvent::FocusIn) AlRecibirFocoGrid();
+    if (tipo == QEvent::InputMethod) {
+      // A composed character (dead keys, input methods) opens the editor
+      // like any other character, instead of the view's keyboard search.
+      const QString t = static_cast<QInputMethodEvent*>(evento)->commitString();
+      if (!t.isEmpty()) GridEdit(33, t);
+      return true;
+    }
     return false;
   }
   if (objeto == txtt_) {

@@ -108,6 +108,10 @@ class GridIngreso : public QObject {
   void MoverCelda();
 
   bool EditorAbierto() const;
+  // Writes an open editor's text into its cell as typed and closes it, as the
+  // grid's focus rule does. For controls that read the grid without taking
+  // the focus (a button that never takes it).
+  void ConfirmarEditor();
 
   QTableWidget* grdt() const { return grdt_; }
   QLineEdit* txtt() const { return txtt_; }

@@ -1,5 +1,6 @@
 // Typing into the grid: the editor, Enter, growth, markers, arrows, hint.
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -359,6 +360,20 @@ TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
   EXPECT_FALSE(p.g->EditorAbierto());
   EXPECT_EQ(p.g->TextMatrix(1, 1), "7x");
   EXPECT_EQ(Pista(p.w), "");
+  // Tab: the same
+  p.g->grdt()->setFocus();
+  p.g->SetRow(1);
+  Escribir("8");
+  Tecla(Qt::Key_Tab);
+  EXPECT_NE(Foco(), p.g->txtt());
+  EXPECT_FALSE(p.g->EditorAbierto());
+  EXPECT_EQ(p.g->TextMatrix(1, 1), "8");
+  // the explicit confirmation of an editor left open
+  p.g->grdt()->setFocus();
+  Escribir("7x");
+  p.g->ConfirmarEditor();
+  EXPECT_FALSE(p.g->EditorAbierto());
+  EXPECT_EQ(p.g->TextMatrix(1, 1), "7x");
   // deactivating the window commits nothing
   p.g->grdt()->setFocus();
   p.g->SetRow(1);
@@ -376,6 +391,29 @@ TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
   EXPECT_EQ(Foco(), p.g->txtt());
   Tecla(Qt::Key_Return);
   EXPECT_EQ(p.g->TextMatrix(1, 1), "9.0");
+}
+
+TEST(Edicion, ComposedAndNonAsciiCharactersOpenTheEditor) {
+  PantallaAbierta p("frmDisNormal");
+  p.g->CargarFilas({{"1"}, {"2"}, {"3"}});
+  p.g->SetRow(1);
+  QInputMethodEvent im;
+  im.setCommitString(QString::fromUtf8("é"));
+  QCoreApplication::sendEvent(p.g->grdt(), &im);
+  ASSERT_TRUE(p.g->EditorAbierto());
+  EXPECT_EQ(p.g->txtt()->text(), QString::fromUtf8("é"));
+  EXPECT_EQ(p.g->Row(), 1);  // no keyboard search moved the cursor
+  Tecla(Qt::Key_Escape);
+  Escribir(QString::fromUtf8("ñ"));
+  EXPECT_EQ(p.g->txtt()->text(), QString::fromUtf8("ñ"));
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(p.g->TextMatrix(1, 1), "0.0");
+  EXPECT_EQ(p.g->Row(), 2);
+  // a letter that starts a cell text does not jump there either
+  p.g->SetTextMatrix(3, 1, "zeta");
+  Escribir("z");
+  EXPECT_EQ(p.g->Row(), 2);
+  EXPECT_EQ(p.g->txtt()->text(), "z");
 }
 
 TEST(Edicion, EnterPastTheDoubleRangeKeepsTheEditorOpen) {
