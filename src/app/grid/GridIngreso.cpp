@@ -617,6 +617,8 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
     QStylePainter p(esquina_);
     QStyleOptionHeader o;
     o.initFrom(esquina_);
+    o.state = QStyle::State_Enabled | QStyle::State_Raised;  // the button itself is disabled
+    o.palette = grdt_->palette();
     o.rect = esquina_->rect();
     o.text = tituloEsquina_;
     o.textAlignment = Qt::AlignCenter;

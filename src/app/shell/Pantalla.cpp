@@ -66,6 +66,7 @@ QStatusBar* Pantalla::StatusBar1() {
   statusBar1_->setSizeGripEnabled(false);
   panelMensaje_ = new QLabel(statusBar1_);
   panelMensaje_->setObjectName(QStringLiteral("mensaje"));
+  panelMensaje_->setMinimumWidth(TwipsAPixeles(8550, this));
   statusBar1_->addWidget(panelMensaje_, 1);
   auto* tiempo = new QLabel(statusBar1_);
   tiempo->setObjectName(QStringLiteral("tiempo"));

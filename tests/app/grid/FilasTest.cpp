@@ -1,6 +1,7 @@
 // Rows: insertion and deletion from the popup, right-click selection, and
 // the cursor placement after a too-few-data refusal.
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -157,6 +158,20 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
   QTest::mouseClick(g->grdt()->viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 2));
   EXPECT_TRUE(g->mnuEditInsertar()->isEnabled());
   EXPECT_FALSE(menu->isVisible());
+  // a right press on the label column or the titles acts on the current row
+  g->CargarFilas({{"1", "2"}, {"3", "4"}});
+  g->SetRow(1);
+  g->SetCol(2);
+  auto* etiquetas = g->grdt()->verticalHeader();
+  QTest::mousePress(etiquetas->viewport(), Qt::RightButton, Qt::ShiftModifier,
+                    QPoint(etiquetas->width() / 2, etiquetas->sectionViewportPosition(1) + 3));
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 2}));
+  Cerrar(menu);
+  g->EliminarFila();
+  g->EliminarFila();
+  g->EliminarFila();
   // an empty grid: the entry row's cells alone
   ClicDerecho(g, 1, 2);
   EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 2}));
