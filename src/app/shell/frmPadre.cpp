@@ -130,30 +130,33 @@ void frmPadre::ActualizarReloj() {
   hora_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }
 
+namespace {
+const char* const kClaves[4] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+constexpr int kDefectos[4] = {1000, 1000, 6500, 6500};
+}  // namespace
+
 void frmPadre::CargarPosicion() {
   QSettings s;
   s.beginGroup(QString::fromLatin1(kSeccion));
-  const int izq = LeerTwips(s, "MainLeft", 1000);
-  const int arriba = LeerTwips(s, "MainTop", 1000);
-  const int ancho = LeerTwips(s, "MainWidth", 6500);
-  const int alto = LeerTwips(s, "MainHeight", 6500);
-  move(TwipsAPixeles(izq, this), TwipsAPixeles(arriba, this));
-  resize(TwipsAPixeles(ancho, this), TwipsAPixeles(alto, this));
+  for (int k = 0; k < 4; ++k) {
+    twipsLeidos_[k] = LeerTwips(s, kClaves[k], kDefectos[k]);
+    pixelesFijados_[k] = TwipsAPixeles(twipsLeidos_[k], this);
+  }
+  move(pixelesFijados_[0], pixelesFijados_[1]);
+  resize(pixelesFijados_[2], pixelesFijados_[3]);
 }
 
 void frmPadre::GuardarPosicion() {
   QSettings s;
   s.beginGroup(QString::fromLatin1(kSeccion));
-  auto guardar = [&](const char* clave, int pixeles) {
-    const double twips = PixelesATwips(pixeles, this);
-    s.setValue(QString::fromLatin1(clave), QString::fromStdString(TextoNumero(twips, Precision::Simple)));
-  };
   // A maximised window stores the maximised frame; position and size are
   // the ones the next load gives back to move() and resize().
-  guardar("MainLeft", x());
-  guardar("MainTop", y());
-  guardar("MainWidth", width());
-  guardar("MainHeight", height());
+  const int pixeles[4] = {x(), y(), width(), height()};
+  for (int k = 0; k < 4; ++k) {
+    const int twips = pixeles[k] == pixelesFijados_[k] ? twipsLeidos_[k] : PixelesATwips(pixeles[k], this);
+    s.setValue(QString::fromLatin1(kClaves[k]),
+               QString::fromStdString(TextoNumero(static_cast<double>(twips), Precision::Simple)));
+  }
   s.sync();
 }
 

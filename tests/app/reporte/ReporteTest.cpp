@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -535,6 +536,40 @@ TEST(Reporte, PlacementIsStoredOnCloseAndRestored) {
   EXPECT_FALSE(padre->isMinimized());
   EXPECT_EQ(padre->width(), TwipsAPixeles(6500, padre));
   EXPECT_EQ(padre->x(), TwipsAPixeles(1500, padre));
+  Cerrar(padre);
+  // Opened and closed without moving: the values read are stored again as
+  // they were, whatever the pixel rounding.
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    s.setValue("MainLeft", "1001");
+    s.setValue("MainHeight", "6499.5");
+  }
+  Cerrar(frmPadre::Mostrar());
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s.value("MainLeft").toString(), "1001");
+    EXPECT_EQ(s.value("MainHeight").toString(), "6500");
+    EXPECT_EQ(s.value("MainWidth").toString(), "6500");
+  }
+}
+
+TEST(Reporte, ALongReportIsWrittenWithoutAVisiblePause) {
+  frmPadre* padre = PadreLimpio();
+  QElapsedTimer reloj;
+  reloj.start();
+  {
+    ReportePantalla r(kTitulo, 3000);
+    r.Regla(45);
+    for (int k = 1; k <= NumDatos; ++k)
+      r.Fila({QString::number(k), ReportePantalla::Centrar(QStringLiteral("123.456"), 12),
+              ReportePantalla::Centrar(QStringLiteral("0.33333333"), 12)});
+    r.Regla(45);
+  }
+  QApplication::processEvents();
+  EXPECT_LT(reloj.elapsed(), 1500);
+  EXPECT_EQ(Texto(padre)->document()->blockCount(), 5 + 1 + 3000 + 1 + 1);
   Cerrar(padre);
 }
 
