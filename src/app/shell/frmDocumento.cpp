@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "RtfQt.h"
+#include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
 
 namespace pluvi {
@@ -81,6 +82,7 @@ frmDocumento::frmDocumento(QWidget* parent) : QMdiSubWindow(parent) {
   setObjectName("frmDocumento");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Crear archivo"));
+  setWindowIcon(IconoDibujado(QStringLiteral("reporte")));
   auto* hoja = new QWidget(this);
   auto* capa = new QVBoxLayout(hoja);
   const int margen = TwipsAPixeles(100, this);

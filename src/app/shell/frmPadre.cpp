@@ -23,6 +23,7 @@
 
 #include "RtfQt.h"
 #include "frmDocumento.h"
+#include "plataforma/Iconos.h"
 #include "plataforma/Impresion.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Dialogos.h"
@@ -63,6 +64,7 @@ frmPadre::frmPadre() : QMainWindow(nullptr) {
   setObjectName("frmPadre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guardar datos"));
+  setWindowIcon(IconoDibujado(QStringLiteral("reporte")));
 
   area_ = new QMdiArea(this);
   area_->setObjectName("mdiArea");
