@@ -21,4 +21,7 @@ int TwipsAPixeles(int twips, const QWidget* referencia) {
 int PixelesATwips(int pixeles, const QWidget* referencia) {
   return static_cast<int>(std::lround(pixeles * 1440.0 / Ppp(referencia)));
 }
+double TwipsADocumento(double twips) { return twips * Ppp(nullptr) / 1440.0; }
+
+double DocumentoATwips(double unidades) { return unidades * 1440.0 / Ppp(nullptr); }
 }  // namespace pluvi

@@ -1,32 +1,304 @@
 #include "frmPadre.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPointer>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <cmath>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <memory>
+
+#include "RtfQt.h"
+#include "frmDocumento.h"
+#include "plataforma/Iconos.h"
+#include "plataforma/Impresion.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
 
 namespace pluvi {
 namespace {
+
 QPointer<frmPadre>& Instancia() {
   static QPointer<frmPadre> w;
   return w;
 }
+
+// Lives for the whole run: closing the window does not reset it.
+int& Contador() {
+  static int n = 0;
+  return n;
+}
+
+const char* const kSeccion = "Settings";
+
+// A stored placement value in twips; a missing value, or one that is not a
+// number or lies far outside any screen, gives the default.
+int LeerTwips(const QSettings& s, const char* clave, int defecto) {
+  const QVariant v = s.value(QString::fromLatin1(clave));
+  if (!v.isValid()) return defecto;
+  const std::string texto = v.toString().toStdString();
+  if (!EsNumeroCompleto(texto)) return defecto;
+  const std::optional<double> x = LeerNumero(texto);
+  if (!x || !std::isfinite(*x) || std::fabs(*x) > 1.0e7) return defecto;
+  return static_cast<int>(std::lround(static_cast<float>(*x)));
+}
+
 }  // namespace
 
 frmPadre::frmPadre() : QMainWindow(nullptr) {
   setObjectName("frmPadre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guardar datos"));
-  setCentralWidget(new QMdiArea(this));
+  setWindowIcon(IconoDibujado(QStringLiteral("reporte")));
+
+  area_ = new QMdiArea(this);
+  area_->setObjectName("mdiArea");
+  area_->setBackground(palette().brush(QPalette::Dark));
+  setCentralWidget(area_);
+
+  // Menus.
+  auto menu = [this](const char* nombre, const QString& texto) {
+    QMenu* m = menuBar()->addMenu(texto);
+    m->setObjectName(nombre);
+    m->menuAction()->setObjectName(nombre);
+    return m;
+  };
+  auto accion = [this](QMenu* m, const char* nombre, const QString& texto, const QKeySequence& atajo,
+                       void (frmPadre::*manejador)()) {
+    QAction* a = m->addAction(texto);
+    a->setObjectName(nombre);
+    if (!atajo.isEmpty()) a->setShortcut(atajo);
+    connect(a, &QAction::triggered, this, manejador);
+    return a;
+  };
+  auto raya = [](QMenu* m, const char* nombre) { m->addSeparator()->setObjectName(nombre); };
+
+  QMenu* archivo = menu("mnuFile", QStringLiteral("&Archivo"));
+  accion(archivo, "mnuFileNew", QStringLiteral("&Nuevo"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmPadre::nuevodoc);
+  accion(archivo, "mnuFileOpen", QStringLiteral("A&brir..."), QKeySequence(Qt::CTRL | Qt::Key_O), &frmPadre::Abrir);
+  raya(archivo, "mnuFileBar0");
+  accion(archivo, "mnuFileSave", QStringLiteral("&Guardar"), {}, &frmPadre::Guardar);
+  accion(archivo, "mnuFileSaveAs", QStringLiteral("Guardar &como ..."), {}, &frmPadre::GuardarComo);
+  raya(archivo, "mnuFileBar1");
+  accion(archivo, "mnuFilePrint", QStringLiteral("I&mprimir..."), {}, &frmPadre::Imprimir);
+  raya(archivo, "mnuFileBar4");
+  QAction* salir = archivo->addAction(QStringLiteral("&Salir"));
+  salir->setObjectName("mnuFileExit");
+  connect(salir, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edicion = menu("mnuEdit", QStringLiteral("&Edición"));
+  accion(edicion, "mnuEditCut", QStringLiteral("Cor&tar"), QKeySequence(Qt::CTRL | Qt::Key_X), &frmPadre::Cortar);
+  accion(edicion, "mnuEditCopy", QStringLiteral("&Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C), &frmPadre::Copiar);
+  accion(edicion, "mnuEditPaste", QStringLiteral("&Pegar"), QKeySequence(Qt::CTRL | Qt::Key_V), &frmPadre::Pegar);
+
+  // Status bar: "Estado", the date and the time of day.
+  QStatusBar* barra = statusBar();
+  barra->setObjectName("sbStatusBar");
+  auto* estado = new QLabel(QStringLiteral("Estado"), barra);
+  estado->setObjectName("sbEstado");
+  fecha_ = new QLabel(barra);
+  fecha_->setObjectName("sbFecha");
+  hora_ = new QLabel(barra);
+  hora_->setObjectName("sbHora");
+  barra->addWidget(estado, 1);
+  barra->addPermanentWidget(fecha_);
+  barra->addPermanentWidget(hora_);
+  ActualizarReloj();
+  auto* reloj = new QTimer(this);
+  connect(reloj, &QTimer::timeout, this, &frmPadre::ActualizarReloj);
+  reloj->start(1000);
+
+  resize(TwipsAPixeles(4680, this), TwipsAPixeles(3195, this));
+  CargarPosicion();
+}
+
+void frmPadre::ActualizarReloj() {
+  fecha_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  hora_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+}
+
+namespace {
+const char* const kClaves[4] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+constexpr int kDefectos[4] = {1000, 1000, 6500, 6500};
+}  // namespace
+
+void frmPadre::CargarPosicion() {
+  QSettings s;
+  s.beginGroup(QString::fromLatin1(kSeccion));
+  for (int k = 0; k < 4; ++k) {
+    twipsLeidos_[k] = LeerTwips(s, kClaves[k], kDefectos[k]);
+    pixelesFijados_[k] = TwipsAPixeles(twipsLeidos_[k], this);
+  }
+  move(pixelesFijados_[0], pixelesFijados_[1]);
+  resize(pixelesFijados_[2], pixelesFijados_[3]);
+}
+
+void frmPadre::GuardarPosicion() {
+  QSettings s;
+  s.beginGroup(QString::fromLatin1(kSeccion));
+  // A maximised window stores the maximised frame; position and size are
+  // the ones the next load gives back to move() and resize().
+  const int pixeles[4] = {x(), y(), width(), height()};
+  for (int k = 0; k < 4; ++k) {
+    const int twips = pixeles[k] == pixelesFijados_[k] ? twipsLeidos_[k] : PixelesATwips(pixeles[k], this);
+    s.setValue(QString::fromLatin1(kClaves[k]),
+               QString::fromStdString(TextoNumero(static_cast<double>(twips), Precision::Simple)));
+  }
+  s.sync();
+}
+
+void frmPadre::closeEvent(QCloseEvent* e) {
+  if (!isMinimized()) GuardarPosicion();
+  QMainWindow::closeEvent(e);
+}
+
+int frmPadre::ContadorDocumentos() { return Contador(); }
+
+void frmPadre::nuevodoc() {
+  ++Contador();
+  auto* doc = new frmDocumento();
+  doc->setWindowTitle(QStringLiteral("Documento ") + QString::number(Contador()));
+  area_->addSubWindow(doc);
+  doc->showMaximized();
+  area_->setActiveSubWindow(doc);
+  doc->rtfText()->setFocus();
+}
+
+frmDocumento* frmPadre::DocumentoActivo() const {
+  return qobject_cast<frmDocumento*>(area_->currentSubWindow());
 }
 
 frmPadre* frmPadre::Mostrar() {
   auto& w = Instancia();
-  if (!w) w = new frmPadre();
+  const bool nueva = !w;
+  if (nueva) w = new frmPadre();
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();
   w->activateWindow();
+  if (nueva) w->nuevodoc();
   return w;
 }
 
 frmPadre* frmPadre::Abierta() { return Instancia().data(); }
+
+namespace {
+const QString kFiltro = QStringLiteral("Archivos (*.RTF *.rtf)");
+const QString kFiltroComo = QStringLiteral("Archivos RTF(*.RTF *.rtf)");
+// Larger files are no report documents: refused like an unreadable file.
+constexpr qint64 kTamMaximo = 256LL * 1024 * 1024;
+
+void ErrorArchivo(const QString& texto, const QString& ruta) {
+  MostrarMensaje(texto + ruta, QStringLiteral("Mensaje de error"), QMessageBox::Information);
+}
+}  // namespace
+
+void frmPadre::Abrir() {
+  if (!DocumentoActivo()) nuevodoc();
+  QPointer<frmDocumento> doc = DocumentoActivo();
+  const QString ruta = ElegirArchivo({TipoDialogo::Abrir, QStringLiteral("Abrir"), kFiltro, {}});
+  if (ruta.isEmpty() || !doc) return;
+  const QString error = QStringLiteral("Error desconocido al abrir el archivo ");
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly) || f.size() > kTamMaximo) {
+    ErrorArchivo(error, ruta);
+    return;
+  }
+  const QByteArray bytes = f.read(kTamMaximo + 1);
+  if (f.error() != QFileDevice::NoError || bytes.size() > kTamMaximo) {
+    ErrorArchivo(error, ruta);
+    return;
+  }
+  const std::optional<DocumentoRtf> d =
+      LeerRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (!d) {
+    ErrorArchivo(error, ruta);  // not rich text: the document keeps its text
+    return;
+  }
+  CargarRtf(*doc->rtfText()->document(), *d);
+  doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
+}
+
+void frmPadre::Guardar() {
+  frmDocumento* doc = DocumentoActivo();
+  if (!doc) return;
+  QString ruta = doc->windowTitle();
+  // A caption "Documento n" means the document has no file yet.
+  if (ruta.left(8) == QStringLiteral("Document")) {
+    ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar"), kFiltro, {}});
+    if (ruta.isEmpty()) return;
+  }
+  Escribir(doc, ruta);
+}
+
+void frmPadre::GuardarComo() {
+  frmDocumento* doc = DocumentoActivo();
+  if (!doc) return;
+  const QString ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar como"), kFiltroComo, {}});
+  if (ruta.isEmpty()) return;
+  // The caption names the file only once the file is written.
+  if (Escribir(doc, ruta)) doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
+}
+
+bool frmPadre::Escribir(frmDocumento* doc, const QString& ruta) {
+  const QByteArray bytes = RtfDeDocumento(*doc->rtfText()->document());
+  QSaveFile f(ruta);
+  const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+  if (!ok) {
+    f.cancelWriting();
+    ErrorArchivo(QStringLiteral("Error desconocido al salvar el archivo "), ruta);
+  }
+  return ok;
+}
+
+void frmPadre::Imprimir() {
+  frmDocumento* doc = DocumentoActivo();
+  if (!doc) return;
+  const QTextCursor seleccion = doc->rtfText()->textCursor();
+  const bool haySeleccion = seleccion.hasSelection();
+  std::unique_ptr<QPrinter> impresora = ImpresoraPredeterminada();
+  if (!impresora) impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  bool soloSeleccion = haySeleccion;
+  if (!ElegirImpresion(*impresora, {QStringLiteral("Imprimir"), haySeleccion}, soloSeleccion)) return;
+  const QTextDocument* texto = doc->rtfText()->document();
+  std::unique_ptr<QTextDocument> copia;
+  if (soloSeleccion && haySeleccion) {
+    copia = std::make_unique<QTextDocument>();
+    copia->setDefaultFont(texto->defaultFont());
+    copia->setDefaultTextOption(texto->defaultTextOption());
+    QTextCursor(copia.get()).insertFragment(seleccion.selection());
+  } else {
+    copia.reset(texto->clone());
+  }
+  // A printer that fails prints nothing; the document stays as it was.
+  copia->print(impresora.get());
+}
+
+void frmPadre::Cortar() {
+  if (frmDocumento* d = DocumentoActivo()) d->rtfText()->cut();
+}
+
+void frmPadre::Copiar() {
+  if (frmDocumento* d = DocumentoActivo()) d->rtfText()->copy();
+}
+
+void frmPadre::Pegar() {
+  if (frmDocumento* d = DocumentoActivo()) d->rtfText()->paste();
+}
 
 }  // namespace pluvi

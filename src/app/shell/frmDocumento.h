@@ -1,0 +1,36 @@
+#pragma once
+// A report document: a child window of the report window holding one
+// rich-text box, rtfText, where the reports are written and edited.
+#include <QMdiSubWindow>
+#include <QTextEdit>
+
+class QMimeData;
+
+namespace pluvi {
+
+// The rich-text box of a document. Cut and copy put the selection on the
+// clipboard both as plain text and as rich text (RTF); paste takes our rich
+// text back with its formatting and anything else as plain text.
+class CajaRtf : public QTextEdit {
+  Q_OBJECT
+ public:
+  explicit CajaRtf(QWidget* parent = nullptr);
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void resizeEvent(QResizeEvent* e) override;
+};
+
+class frmDocumento : public QMdiSubWindow {
+  Q_OBJECT
+ public:
+  explicit frmDocumento(QWidget* parent = nullptr);
+  CajaRtf* rtfText() const { return rtfText_; }
+
+ private:
+  CajaRtf* rtfText_ = nullptr;
+};
+
+}  // namespace pluvi

@@ -1,0 +1,604 @@
+#include "shell/Rtf.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+namespace pluvi {
+namespace {
+
+// Code page 1252, bytes 0x80 to 0x9F; the five bytes it leaves undefined keep
+// their own value, as Windows does.
+constexpr std::array<char32_t, 32> kCp1252Altos = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t kSeparadorLinea = 0x2028;
+constexpr char32_t kReemplazo = 0xFFFD;
+
+void AgregarUtf8(std::string& s, char32_t c) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReemplazo;
+  if (c < 0x80) {
+    s.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// UTF-8 to code points; a byte that does not start a valid sequence is taken
+// as a code page 1252 byte.
+std::vector<char32_t> DecodificarUtf8(std::string_view s) {
+  std::vector<char32_t> r;
+  r.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int largo = 0;
+    char32_t c = 0;
+    if (b0 < 0x80) {
+      largo = 1;
+      c = b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+      largo = 2;
+      c = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      largo = 3;
+      c = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      largo = 4;
+      c = b0 & 0x07;
+    }
+    bool valido = largo > 0 && i + static_cast<size_t>(largo) <= s.size();
+    for (int k = 1; valido && k < largo; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((b & 0xC0) != 0x80) valido = false;
+      c = (c << 6) | (b & 0x3F);
+    }
+    if (valido && largo > 1) {
+      static constexpr char32_t kMinimo[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (c < kMinimo[largo] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) valido = false;
+    }
+    if (!valido) {
+      r.push_back(DesdeCp1252(b0));
+      ++i;
+    } else {
+      r.push_back(c);
+      i += static_cast<size_t>(largo);
+    }
+  }
+  return r;
+}
+
+void EscribirEntero(std::string& s, long long v) { s += std::to_string(v); }
+
+// Text of a run or a font name as RTF.
+void EscribirTexto(std::string& out, std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (char32_t c : DecodificarUtf8(utf8)) {
+    if (c == '\\' || c == '{' || c == '}') {
+      out.push_back('\\');
+      out.push_back(static_cast<char>(c));
+    } else if (c == '\t') {
+      out += "\\tab ";
+    } else if (c == kSeparadorLinea || c == '\n' || c == 0x0B) {
+      out += "\\line ";
+    } else if (c >= 0x20 && c < 0x7F) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x20 || c == 0x7F) {
+      // Other control characters carry nothing printable.
+    } else if (auto b = HaciaCp1252(c)) {
+      out += "\\'";
+      out.push_back(kHex[*b >> 4]);
+      out.push_back(kHex[*b & 0x0F]);
+    } else {
+      auto unidad = [&](unsigned u) {
+        out += "\\u";
+        EscribirEntero(out, u >= 0x8000 ? static_cast<long long>(u) - 0x10000 : static_cast<long long>(u));
+        out.push_back('?');
+      };
+      if (c >= 0x10000) {
+        const char32_t v = c - 0x10000;
+        unidad(0xD800 + (v >> 10));
+        unidad(0xDC00 + (v & 0x3FF));
+      } else {
+        unidad(c);
+      }
+    }
+  }
+}
+
+// ---- reader ----
+
+enum class Destino { Texto, Fuentes, Saltar };
+
+struct Estado {
+  bool negrita = false;
+  bool cursiva = false;
+  bool subrayado = false;
+  int medioPuntos = 24;  // RTF's default size, 12 points
+  int fuente = -1;       // -1: the default font (\deff)
+  int uc = 1;
+  Destino destino = Destino::Texto;
+  AlineacionRtf alineacion = AlineacionRtf::Izquierda;
+  int li = 0, ri = 0, fi = 0;
+};
+
+// Destinations whose content is not document text.
+const std::set<std::string, std::less<>>& DestinosSaltados() {
+  static const std::set<std::string, std::less<>> s = {
+      "colortbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
+      "footerl", "footerr", "footerf", "footnote", "object", "objdata", "nonshppict", "themedata",
+      "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
+      "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl", "fldinst", "annotation", "atnid",
+      "atnauthor", "bkmkstart", "bkmkend", "txe", "xe", "tc", "template", "userprops", "docvar",
+      "mmathPr", "shpinst", "sp", "sv", "sn", "fchars", "lchars", "pn", "pntext", "pntxta", "pntxtb",
+      "listpicture", "wgrffmtfilter", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
+      "protusertbl", "mmath", "oldcprops", "oldpprops", "oldtprops", "oldsprops"};
+  return s;
+}
+
+class Lector {
+ public:
+  explicit Lector(std::string_view b) : b_(b) {}
+
+  DocumentoRtf Leer() {
+    pila_.push_back(Estado{});
+    size_t pasos = 0;
+    while (i_ < b_.size() && !terminado_) {
+      if (++pasos > b_.size() + 16) break;  // every step consumes at least one byte
+      const char c = b_[i_];
+      if (c == '{') {
+        ++i_;
+        AbrirGrupo();
+      } else if (c == '}') {
+        ++i_;
+        CerrarGrupo();
+      } else if (c == '\\') {
+        ++i_;
+        Control();
+      } else if (c == '\r' || c == '\n') {
+        ++i_;
+      } else {
+        ++i_;
+        Byte(static_cast<unsigned char>(c));
+      }
+    }
+    if (!terminado_) CerrarParrafo();  // a file cut short
+    DocumentoRtf d;
+    auto f = fuentes_.find(deff_);
+    if (f != fuentes_.end()) d.fuente = f->second;
+    d.medioPuntos = 24;
+    d.parrafos = std::move(parrafos_);
+    return d;
+  }
+
+ private:
+  Estado& E() { return pila_.back(); }
+
+  void AbrirGrupo() {
+    omitir_ = 0;
+    if (pila_.size() >= kProfundidadMaxima) {
+      ++exceso_;
+      return;
+    }
+    pila_.push_back(pila_.back());
+  }
+
+  void CerrarGrupo() {
+    omitir_ = 0;
+    if (exceso_ > 0) {
+      --exceso_;
+      return;
+    }
+    if (pila_.size() <= 1) return;  // a stray "}" past the file's group
+    if (E().destino == Destino::Fuentes) GuardarFuente();
+    if (pila_.size() == 2) {
+      // The file's outer group closes: the last paragraph ends with the
+      // properties in force inside it, and the document ends here.
+      CerrarParrafo();
+      terminado_ = true;
+    }
+    pila_.pop_back();
+  }
+
+  void Control() {
+    if (i_ >= b_.size()) return;
+    const char c = b_[i_];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      std::string palabra;
+      while (i_ < b_.size() && palabra.size() < 32 &&
+             ((b_[i_] >= 'a' && b_[i_] <= 'z') || (b_[i_] >= 'A' && b_[i_] <= 'Z')))
+        palabra.push_back(b_[i_++]);
+      bool conValor = false;
+      bool negativo = false;
+      long long valor = 0;
+      if (i_ < b_.size() && b_[i_] == '-' && i_ + 1 < b_.size() && b_[i_ + 1] >= '0' && b_[i_ + 1] <= '9') {
+        negativo = true;
+        ++i_;
+      }
+      int digitos = 0;
+      while (i_ < b_.size() && b_[i_] >= '0' && b_[i_] <= '9') {
+        if (digitos < 10) valor = valor * 10 + (b_[i_] - '0');
+        ++digitos;
+        ++i_;
+        conValor = true;
+      }
+      if (negativo) valor = -valor;
+      if (i_ < b_.size() && b_[i_] == ' ') ++i_;
+      Palabra(palabra, conValor, static_cast<long long>(std::clamp<long long>(valor, -2147483647LL, 2147483647LL)));
+      return;
+    }
+    ++i_;
+    if (c == '\'') {
+      const int h = i_ < b_.size() ? Hex(b_[i_]) : -1;
+      const int l = i_ + 1 < b_.size() ? Hex(b_[i_ + 1]) : -1;
+      if (h < 0) return;
+      if (l < 0) {
+        ++i_;  // a cut escape: its one digit is dropped
+        return;
+      }
+      i_ += 2;
+      if (E().destino == Destino::Saltar) return;
+      if (Omitir()) return;
+      Caracter(DesdeCp1252(static_cast<unsigned char>(h * 16 + l)));
+      return;
+    }
+    if (E().destino == Destino::Saltar) return;
+    switch (c) {
+      case '*':
+        E().destino = Destino::Saltar;
+        return;
+      case '\\':
+      case '{':
+      case '}':
+        if (!Omitir()) Caracter(static_cast<unsigned char>(c));
+        return;
+      case '~':
+        if (!Omitir()) Caracter(0x00A0);
+        return;
+      case '_':
+        if (!Omitir()) Caracter('-');
+        return;
+      case '\r':
+      case '\n':
+        if (E().destino == Destino::Texto) CerrarParrafo();
+        return;
+      default:
+        return;  // \- (optional hyphen), \| \: and unknown symbols
+    }
+  }
+
+  static int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
+  // The characters that stand in for a \u character are dropped.
+  bool Omitir() {
+    if (omitir_ > 0) {
+      --omitir_;
+      return true;
+    }
+    return false;
+  }
+
+  void Palabra(const std::string& p, bool conValor, long long v) {
+    if (p == "bin") {
+      // Binary data: skip it whatever the destination.
+      const auto n = static_cast<size_t>(std::max<long long>(0, v));
+      i_ = std::min(b_.size(), i_ + n);
+      return;
+    }
+    Estado& e = E();
+    if (e.destino == Destino::Saltar) return;
+    if (p == "rtf") return;
+    if (p == "fonttbl") {
+      e.destino = Destino::Fuentes;
+      return;
+    }
+    if (DestinosSaltados().count(p)) {
+      e.destino = Destino::Saltar;
+      return;
+    }
+    if (e.destino == Destino::Fuentes) {
+      if (p == "f") {
+        GuardarFuente();
+        fuenteLeida_ = static_cast<int>(v);
+      }
+      return;
+    }
+    if (omitir_ > 0) {
+      --omitir_;
+      return;
+    }
+    const bool activo = !conValor || v != 0;
+    if (p == "u") {
+      long long u = v;
+      if (u < 0) u += 0x10000;
+      Unidad(static_cast<char32_t>(std::clamp<long long>(u, 0, 0xFFFF)));
+      omitir_ = e.uc;
+    } else if (p == "uc") {
+      e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16));
+    } else if (p == "deff") {
+      deff_ = static_cast<int>(v);
+    } else if (p == "par" || p == "sect" || p == "page" || p == "row" || p == "nestrow") {
+      CerrarParrafo();
+    } else if (p == "line") {
+      Caracter(kSeparadorLinea);
+    } else if (p == "tab" || p == "cell" || p == "nestcell") {
+      Caracter('\t');
+    } else if (p == "emdash") {
+      Caracter(0x2014);
+    } else if (p == "endash") {
+      Caracter(0x2013);
+    } else if (p == "emspace" || p == "enspace" || p == "qmspace") {
+      Caracter(' ');
+    } else if (p == "bullet") {
+      Caracter(0x2022);
+    } else if (p == "lquote") {
+      Caracter(0x2018);
+    } else if (p == "rquote") {
+      Caracter(0x2019);
+    } else if (p == "ldblquote") {
+      Caracter(0x201C);
+    } else if (p == "rdblquote") {
+      Caracter(0x201D);
+    } else if (p == "b") {
+      e.negrita = activo;
+    } else if (p == "i") {
+      e.cursiva = activo;
+    } else if (p == "ul" || p == "uld" || p == "uldb" || p == "ulw" || p == "uldash" || p == "ulth" ||
+               p == "ulwave" || p == "uldashd" || p == "uldashdd") {
+      e.subrayado = activo;
+    } else if (p == "ulnone") {
+      e.subrayado = false;
+    } else if (p == "plain") {
+      e.negrita = e.cursiva = e.subrayado = false;
+      e.medioPuntos = 24;
+      e.fuente = -1;
+    } else if (p == "fs") {
+      e.medioPuntos = (conValor && v > 0) ? static_cast<int>(std::min<long long>(v, 3276)) : 24;
+    } else if (p == "f") {
+      e.fuente = static_cast<int>(v);
+    } else if (p == "pard") {
+      e.alineacion = AlineacionRtf::Izquierda;
+      e.li = e.ri = e.fi = 0;
+    } else if (p == "li" || p == "lin") {
+      e.li = Twips(v);
+    } else if (p == "ri" || p == "rin") {
+      e.ri = Twips(v);
+    } else if (p == "fi") {
+      e.fi = Twips(v);
+    } else if (p == "ql") {
+      e.alineacion = AlineacionRtf::Izquierda;
+    } else if (p == "qc") {
+      e.alineacion = AlineacionRtf::Centro;
+    } else if (p == "qr") {
+      e.alineacion = AlineacionRtf::Derecha;
+    } else if (p == "qj") {
+      e.alineacion = AlineacionRtf::Justificada;
+    }
+    // Every other control word changes nothing that the model keeps.
+  }
+
+  static int Twips(long long v) { return static_cast<int>(std::clamp<long long>(v, -31680, 31680)); }
+
+  void Byte(unsigned char c) {
+    if (E().destino == Destino::Saltar) return;
+    if (Omitir()) return;
+    if (c == '\t') {
+      Caracter('\t');
+      return;
+    }
+    if (c < 0x20) return;
+    if (E().destino == Destino::Fuentes && c == ';') {
+      GuardarFuente();
+      return;
+    }
+    Caracter(DesdeCp1252(c));
+  }
+
+  // A UTF-16 code unit from \uN: surrogate pairs make one character.
+  void Unidad(char32_t u) {
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (alto_) Caracter(kReemplazo);
+      alto_ = u;
+      return;
+    }
+    if (u >= 0xDC00 && u <= 0xDFFF) {
+      const char32_t alto = alto_;
+      alto_ = 0;
+      Caracter(alto ? 0x10000 + ((alto - 0xD800) << 10) + (u - 0xDC00) : kReemplazo);
+      return;
+    }
+    Caracter(u);
+  }
+
+  void Caracter(char32_t c) {
+    if (alto_) {
+      // A high surrogate with no low one after it.
+      alto_ = 0;
+      Caracter(kReemplazo);
+    }
+    // Control characters other than the tab carry nothing printable.
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return;
+    Estado& e = E();
+    if (e.destino == Destino::Saltar) return;
+    if (e.destino == Destino::Fuentes) {
+      AgregarUtf8(nombreFuente_, c);
+      return;
+    }
+    TramoRtf formato;
+    formato.negrita = e.negrita;
+    formato.cursiva = e.cursiva;
+    formato.subrayado = e.subrayado;
+    formato.medioPuntos = e.medioPuntos;
+    const int f = e.fuente < 0 ? deff_ : e.fuente;
+    auto it = fuentes_.find(f);
+    if (it != fuentes_.end()) formato.fuente = it->second;
+    if (tramos_.empty() || !tramos_.back().MismoFormato(formato)) tramos_.push_back(std::move(formato));
+    AgregarUtf8(tramos_.back().texto, c);
+  }
+
+  void GuardarFuente() {
+    if (fuenteLeida_ != kSinFuente) {
+      std::string n = nombreFuente_;
+      while (!n.empty() && n.back() == ' ') n.pop_back();
+      size_t k = 0;
+      while (k < n.size() && n[k] == ' ') ++k;
+      n.erase(0, k);
+      if (!n.empty() && !fuentes_.count(fuenteLeida_)) fuentes_[fuenteLeida_] = n;
+    }
+    nombreFuente_.clear();
+    fuenteLeida_ = kSinFuente;
+  }
+
+  void CerrarParrafo() {
+    const Estado& e = E();
+    ParrafoRtf p;
+    p.alineacion = e.alineacion;
+    p.sangriaIzquierda = e.li;
+    p.sangriaDerecha = e.ri;
+    p.sangriaPrimera = e.fi;
+    p.tramos = std::move(tramos_);
+    tramos_.clear();
+    parrafos_.push_back(std::move(p));
+  }
+
+  static constexpr size_t kProfundidadMaxima = 4096;
+  static constexpr int kSinFuente = -2147483647 - 1;
+
+  std::string_view b_;
+  size_t i_ = 0;
+  std::vector<Estado> pila_;
+  size_t exceso_ = 0;
+  int omitir_ = 0;
+  char32_t alto_ = 0;
+  bool terminado_ = false;
+  int deff_ = 0;
+  std::map<int, std::string> fuentes_;
+  int fuenteLeida_ = kSinFuente;
+  std::string nombreFuente_;
+  std::vector<TramoRtf> tramos_;
+  std::vector<ParrafoRtf> parrafos_;
+};
+
+}  // namespace
+
+char32_t DesdeCp1252(unsigned char b) {
+  if (b >= 0x80 && b <= 0x9F) return kCp1252Altos[b - 0x80];
+  return b;
+}
+
+std::optional<unsigned char> HaciaCp1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (size_t k = 0; k < kCp1252Altos.size(); ++k)
+    if (kCp1252Altos[k] == c) return static_cast<unsigned char>(0x80 + k);
+  return std::nullopt;
+}
+
+std::string ParrafoRtf::Texto() const {
+  std::string s;
+  for (const auto& t : tramos) s += t.texto;
+  return s;
+}
+
+std::string DocumentoRtf::Texto() const {
+  std::string s;
+  for (size_t k = 0; k < parrafos.size(); ++k) {
+    if (k) s.push_back('\n');
+    s += parrafos[k].Texto();
+  }
+  return s;
+}
+
+std::string EscribirRtf(const DocumentoRtf& doc) {
+  // Font table: the default font first, then every other font in order of use.
+  std::vector<std::string> fuentes = {doc.fuente.empty() ? std::string("Arial") : doc.fuente};
+  auto indice = [&](const std::string& nombre) -> size_t {
+    if (nombre.empty()) return 0;
+    auto it = std::find(fuentes.begin(), fuentes.end(), nombre);
+    if (it != fuentes.end()) return static_cast<size_t>(it - fuentes.begin());
+    fuentes.push_back(nombre);
+    return fuentes.size() - 1;
+  };
+  for (const auto& p : doc.parrafos)
+    for (const auto& t : p.tramos) indice(t.fuente);
+
+  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl";
+  for (size_t k = 0; k < fuentes.size(); ++k) {
+    out += "{\\f";
+    EscribirEntero(out, static_cast<long long>(k));
+    out += "\\fnil\\fcharset0 ";
+    EscribirTexto(out, fuentes[k]);
+    out += ";}";
+  }
+  out += "}\r\n{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\viewkind4\\uc1";
+  const int tamDefecto = doc.medioPuntos > 0 ? doc.medioPuntos : 20;
+  for (size_t j = 0; j < doc.parrafos.size(); ++j) {
+    const ParrafoRtf& p = doc.parrafos[j];
+    out += "\\pard";
+    switch (p.alineacion) {
+      case AlineacionRtf::Izquierda: out += "\\ql"; break;
+      case AlineacionRtf::Centro: out += "\\qc"; break;
+      case AlineacionRtf::Derecha: out += "\\qr"; break;
+      case AlineacionRtf::Justificada: out += "\\qj"; break;
+    }
+    if (p.sangriaIzquierda) {
+      out += "\\li";
+      EscribirEntero(out, p.sangriaIzquierda);
+    }
+    if (p.sangriaDerecha) {
+      out += "\\ri";
+      EscribirEntero(out, p.sangriaDerecha);
+    }
+    if (p.sangriaPrimera) {
+      out += "\\fi";
+      EscribirEntero(out, p.sangriaPrimera);
+    }
+    out += "\\f0\\fs";
+    EscribirEntero(out, tamDefecto);
+    out.push_back(' ');
+    for (const TramoRtf& t : p.tramos) {
+      if (t.texto.empty()) continue;
+      out += "{\\f";
+      EscribirEntero(out, static_cast<long long>(indice(t.fuente)));
+      out += "\\fs";
+      EscribirEntero(out, t.medioPuntos > 0 ? t.medioPuntos : tamDefecto);
+      if (t.negrita) out += "\\b";
+      if (t.cursiva) out += "\\i";
+      if (t.subrayado) out += "\\ul";
+      out.push_back(' ');
+      EscribirTexto(out, t.texto);
+      out.push_back('}');
+    }
+    if (j + 1 < doc.parrafos.size()) out += "\\par\r\n";
+  }
+  out += "}\r\n";
+  return out;
+}
+
+std::optional<DocumentoRtf> LeerRtf(std::string_view bytes) {
+  size_t k = 0;
+  // A byte-order mark or blanks before the group are tolerated.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") k = 3;
+  while (k < bytes.size() && (bytes[k] == ' ' || bytes[k] == '\r' || bytes[k] == '\n' || bytes[k] == '\t')) ++k;
+  if (bytes.substr(k, 5) != "{\\rtf") return std::nullopt;
+  return Lector(bytes.substr(k)).Leer();
+}
+
+}  // namespace pluvi

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "shell/Rtf.h"
+
+using namespace pluvi;
+
+namespace {
+
+std::string LeerArchivo(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+ParrafoRtf Parrafo(AlineacionRtf a, int li, int ri, std::string texto) {
+  ParrafoRtf p;
+  p.alineacion = a;
+  p.sangriaIzquierda = li;
+  p.sangriaDerecha = ri;
+  if (!texto.empty()) p.tramos.push_back(TramoRtf{std::move(texto)});
+  return p;
+}
+
+// A report as the screens write it.
+DocumentoRtf Reporte() {
+  DocumentoRtf d;
+  d.fuente = "Arial";
+  using A = AlineacionRtf;
+  d.parrafos = {Parrafo(A::Centro, 200, 200, "Resultados"), Parrafo(A::Centro, 200, 200, ""),
+                Parrafo(A::Centro, 200, 200, "Cálculo de la distribución"), Parrafo(A::Centro, 200, 200, ""),
+                Parrafo(A::Izquierda, 200, 200, ""), Parrafo(A::Izquierda, 200, 200, "Año\tCaudal (m³/s)\tTemp. (ºC)"),
+                Parrafo(A::Izquierda, 200, 200, "1998\t  12.5  \tñandú {x} \\ €"),
+                Parrafo(A::Derecha, 0, 0, "Ω ≤ 3"), Parrafo(A::Izquierda, 200, 200, "")};
+  return d;
+}
+
+}  // namespace
+
+TEST(Rtf, Cp1252BothWays) {
+  // Values from Python's cp1252 codec.
+  const std::pair<unsigned char, char32_t> tabla[] = {{0x80, 0x20AC}, {0x96, 0x2013}, {0x9F, 0x0178},
+                                                      {0xBA, 0x00BA}, {0xB3, 0x00B3}, {0xE1, 0x00E1},
+                                                      {0xF1, 0x00F1}, {0xD1, 0x00D1}, {0x41, 0x0041}};
+  for (auto [b, c] : tabla) {
+    EXPECT_EQ(DesdeCp1252(b), c) << int(b);
+    ASSERT_TRUE(HaciaCp1252(c).has_value());
+    EXPECT_EQ(*HaciaCp1252(c), b);
+  }
+  EXPECT_FALSE(HaciaCp1252(0x03A9).has_value());  // Ω
+}
+
+TEST(Rtf, WriterUsesCodePage1252EscapesAndParagraphControls) {
+  const std::string s = EscribirRtf(Reporte());
+  EXPECT_EQ(s.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+  EXPECT_NE(s.find("{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"), std::string::npos);
+  EXPECT_NE(s.find("{\\colortbl"), std::string::npos);
+  EXPECT_NE(s.find("\\pard\\qc\\li200\\ri200"), std::string::npos);
+  EXPECT_NE(s.find("\\pard\\ql\\li200\\ri200"), std::string::npos);
+  EXPECT_NE(s.find("\\pard\\qr\\f0"), std::string::npos);
+  EXPECT_NE(s.find("A\\'f1o\\tab Caudal (m\\'b3/s)\\tab Temp. (\\'baC)"), std::string::npos);
+  EXPECT_NE(s.find("\\'f1and\\'fa \\{x\\} \\\\ \\'80"), std::string::npos);
+  EXPECT_NE(s.find("\\u937?"), std::string::npos);   // Ω
+  EXPECT_NE(s.find("\\u8804?"), std::string::npos);  // ≤
+  // Only 7-bit bytes in the file.
+  for (unsigned char c : s) ASSERT_LT(c, 0x80);
+  EXPECT_EQ(s.back(), '\n');
+}
+
+TEST(Rtf, ReportRoundTripKeepsTextIndentsAndAlignment) {
+  const DocumentoRtf original = Reporte();
+  const auto leido = LeerRtf(EscribirRtf(original));
+  ASSERT_TRUE(leido.has_value());
+  EXPECT_EQ(leido->fuente, "Arial");
+  ASSERT_EQ(leido->parrafos.size(), original.parrafos.size());
+  for (size_t k = 0; k < original.parrafos.size(); ++k) {
+    const auto& a = original.parrafos[k];
+    const auto& b = leido->parrafos[k];
+    EXPECT_EQ(b.Texto(), a.Texto()) << k;
+    EXPECT_EQ(b.alineacion, a.alineacion) << k;
+    EXPECT_EQ(b.sangriaIzquierda, a.sangriaIzquierda) << k;
+    EXPECT_EQ(b.sangriaDerecha, a.sangriaDerecha) << k;
+  }
+  EXPECT_EQ(leido->Texto(), original.Texto());
+}
+
+TEST(Rtf, RunFormatsSurviveTheRoundTrip) {
+  DocumentoRtf d;
+  ParrafoRtf p;
+  p.sangriaPrimera = -360;
+  p.tramos.push_back(TramoRtf{"normal ", false, false, false, 20, ""});
+  p.tramos.push_back(TramoRtf{"negrita", true, false, false, 28, "Courier New"});
+  p.tramos.push_back(TramoRtf{" cursiva", false, true, true, 16, "Arial"});
+  p.tramos.push_back(TramoRtf{"\xF0\x9F\x98\x80 uno\xE2\x80\xA8" "dos", false, false, false, 20, ""});
+  d.parrafos.push_back(p);
+  const auto l = LeerRtf(EscribirRtf(d));
+  ASSERT_TRUE(l);
+  ASSERT_EQ(l->parrafos.size(), 1u);
+  const auto& t = l->parrafos[0].tramos;
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(l->parrafos[0].sangriaPrimera, -360);
+  EXPECT_EQ(t[0].texto, "normal ");
+  EXPECT_EQ(t[0].fuente, "Arial");
+  EXPECT_EQ(t[1].texto, "negrita");
+  EXPECT_TRUE(t[1].negrita);
+  EXPECT_EQ(t[1].medioPuntos, 28);
+  EXPECT_EQ(t[1].fuente, "Courier New");
+  EXPECT_TRUE(t[2].cursiva);
+  EXPECT_TRUE(t[2].subrayado);
+  EXPECT_FALSE(t[2].negrita);
+  EXPECT_EQ(t[2].medioPuntos, 16);
+  EXPECT_EQ(t[3].texto, "\xF0\x9F\x98\x80 uno\xE2\x80\xA8" "dos");  // surrogate pair and line break
+}
+
+TEST(Rtf, ReadsAFileWrittenByAnotherWordProcessor) {
+  const auto d = LeerRtf(LeerArchivo(PLUVINORA_TEST_DATA "/reporte/otro_procesador.rtf"));
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->fuente, "Calibri");
+  using A = AlineacionRtf;
+  struct Esperado {
+    std::string texto;
+    A alineacion;
+    int li, ri, fi;
+  } esperado[] = {
+      {"Informe de caudales", A::Centro, 200, 200, 0},
+      {"Estación: Río Ñuble, año 2024\xE2\x80\xA8segunda línea", A::Izquierda, 200, 200, 0},
+      {"Q\t12.5\tm³/s", A::Derecha, 0, 0, 0},
+      {"Temperatura: 25 º C \xE2\x80\x9Cok\xE2\x80\x9D", A::Izquierda, 0, 0, 0},
+      {"enlace", A::Izquierda, 0, 0, 0},
+      {"Euro: €, \xF0\x9F\x98\x80 emoji, llave { y barra \\", A::Justificada, 720, 0, -360},
+      {"", A::Justificada, 720, 0, -360},
+  };
+  ASSERT_EQ(d->parrafos.size(), std::size(esperado)) << d->Texto();
+  for (size_t k = 0; k < std::size(esperado); ++k) {
+    const auto& p = d->parrafos[k];
+    EXPECT_EQ(p.Texto(), esperado[k].texto) << k;
+    EXPECT_EQ(p.alineacion, esperado[k].alineacion) << k;
+    EXPECT_EQ(p.sangriaIzquierda, esperado[k].li) << k;
+    EXPECT_EQ(p.sangriaDerecha, esperado[k].ri) << k;
+    EXPECT_EQ(p.sangriaPrimera, esperado[k].fi) << k;
+  }
+  // Character formats of the heading and the second paragraph.
+  ASSERT_FALSE(d->parrafos[0].tramos.empty());
+  EXPECT_TRUE(d->parrafos[0].tramos[0].negrita);
+  EXPECT_EQ(d->parrafos[0].tramos[0].medioPuntos, 28);
+  EXPECT_EQ(d->parrafos[0].tramos[0].fuente, "Calibri");
+  EXPECT_EQ(d->parrafos[1].tramos[0].fuente, "Times New Roman");
+  EXPECT_FALSE(d->parrafos[1].tramos[0].negrita);
+  EXPECT_TRUE(d->parrafos[3].tramos[0].subrayado);
+  EXPECT_EQ(d->parrafos[3].tramos[0].texto, "Temperatura");
+  EXPECT_TRUE(d->parrafos[5].tramos[0].cursiva);
+}
+
+TEST(Rtf, ToleratesDamagedOrForeignInput) {
+  EXPECT_FALSE(LeerRtf("texto sencillo").has_value());
+  EXPECT_FALSE(LeerRtf("").has_value());
+  EXPECT_FALSE(LeerRtf("{\\rt").has_value());
+  // Unclosed groups, stray braces, a truncated escape, \bin data and a
+  // nested-group bomb all end in a document.
+  auto a = LeerRtf("{\\rtf1 uno\\par dos {\\b tres");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->Texto(), "uno\ndos tres");
+  auto b = LeerRtf("{\\rtf1 x}}} y");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->Texto(), "x");
+  auto c = LeerRtf("{\\rtf1 a\\'e");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Texto(), "a");
+  auto d = LeerRtf(std::string("{\\rtf1 a{\\*\\objdata \\bin4 }}}}b}c"));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Texto(), "ac");
+  std::string bomba = "{\\rtf1 ";
+  bomba += std::string(100000, '{') + "z" + std::string(100000, '}');
+  auto e = LeerRtf(bomba);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Texto(), "z");
+  // Raw 8-bit bytes are code page 1252; \uc0 means no stand-in characters.
+  auto f = LeerRtf("{\\rtf1 \xF1\x80 \\uc0\\u241 x}");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Texto(), "ñ€ ñx");
+  // A lone surrogate becomes the replacement character.
+  auto g = LeerRtf("{\\rtf1 \\u-10179?z}");
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->Texto(), "\xEF\xBF\xBDz");
+}
