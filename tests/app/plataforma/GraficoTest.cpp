@@ -88,6 +88,20 @@ TEST(Grafico, HorizontalValuesUnsetAndNonFinitePointsAndRefusedIndexes) {
   h.FijarSerie(1, {5, 6, 7});
   h.Dibujar();
   EXPECT_EQ(h.PuntosDibujados(1), Puntos({{0, 5}, {1, 6}, {2, 7}}));
+
+  // Month numbers: one tick per month, the axis from the first to the last.
+  Grafico m;
+  m.FijarDimensiones(1, 12);
+  std::vector<double> meses, v;
+  for (int k = 1; k <= 12; ++k) meses.push_back(k), v.push_back(k * k);
+  m.FijarPosicionesX(meses);
+  m.FijarSerie(1, v);
+  m.Dibujar();
+  auto* x = qobject_cast<QValueAxis*>(m.Grafica()->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->min(), 1.0);
+  EXPECT_EQ(x->max(), 12.0);
+  EXPECT_EQ(x->tickCount(), 12);
 }
 
 TEST(Grafico, LogarithmicAxisDropsNonPositiveValuesAndStartsBelowTheDecade) {
