@@ -201,3 +201,20 @@ TEST(Grafico, CopiesToClipboardAndPrintsWithTheScreen) {
   EXPECT_TRUE(mensajes.mensajes.empty());
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
+
+TEST(Grafico, AreaChartReachesDownToZero) {
+  Grafico g;
+  g.FijarTipo(Grafico::Tipo::Area);
+  g.FijarDimensiones(2, 8);
+  // One bar outline (0, 4, 4, 0) over the labels 0, 0, 10, 10; the rest unset.
+  g.FijarEtiquetas({"0", "0", "10", "10"});
+  g.FijarSerie(1, {0, 4, 4, 0});
+  g.Dibujar();
+  EXPECT_EQ(g.PuntosDibujados(1), Puntos({{0, 0}, {1, 4}, {2, 4}, {3, 0}}));
+  EXPECT_TRUE(g.PuntosDibujados(2).isEmpty());
+  auto* y = qobject_cast<QValueAxis*>(g.Grafica()->axes(Qt::Vertical).value(0));
+  ASSERT_NE(y, nullptr);
+  EXPECT_LE(y->min(), 0.0);
+  EXPECT_GE(y->max(), 4.0);
+  EXPECT_EQ(g.EtiquetasDibujadas(), QStringList({"0", "0", "10", "10"}));
+}
