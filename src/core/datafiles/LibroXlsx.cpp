@@ -1,0 +1,351 @@
+// The first worksheet of an Excel 2007 and later workbook: the zip parts
+// through libzip, their XML through LectorXml.
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <optional>
+
+#include "datafiles/HojaCalculo.h"
+#include "datafiles/LectorXml.h"
+
+namespace pluvi {
+namespace {
+
+struct Zip {
+  zip_t* z = nullptr;
+  ~Zip() {
+    if (z) zip_discard(z);  // opened read-only: nothing to write back
+  }
+};
+
+enum class Parte { Bien, Falta, Demasiado, Error };
+
+// Inflates one entry, never more than `maximo` bytes. With `truncar` a longer
+// entry gives its first `maximo` bytes; otherwise it is refused.
+Parte LeerParte(zip_t* z, const std::string& nombre, std::uint64_t maximo, bool truncar,
+                std::string& destino, bool* cortada = nullptr) {
+  destino.clear();
+  if (cortada) *cortada = false;
+  zip_int64_t idx = zip_name_locate(z, nombre.c_str(), ZIP_FL_NOCASE);
+  if (idx < 0) return Parte::Falta;
+  zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(idx), 0);
+  if (!f) return Parte::Error;
+  char buf[65536];
+  Parte r = Parte::Bien;
+  for (;;) {
+    zip_int64_t n = zip_fread(f, buf, sizeof buf);
+    if (n < 0) {
+      r = Parte::Error;
+      break;
+    }
+    if (n == 0) break;
+    const std::uint64_t cabe = maximo - destino.size();
+    if (static_cast<std::uint64_t>(n) > cabe) {
+      destino.append(buf, static_cast<std::size_t>(cabe));
+      r = truncar ? Parte::Bien : Parte::Demasiado;
+      if (cortada) *cortada = true;
+      break;
+    }
+    destino.append(buf, static_cast<std::size_t>(n));
+  }
+  zip_fclose(f);
+  return r;
+}
+
+// Joins a relationship target to the folder of the part that owns it.
+std::string Resolver(const std::string& carpeta, const std::string& destino) {
+  std::string ruta = destino.starts_with("/") ? destino.substr(1) : carpeta + destino;
+  std::vector<std::string> partes;
+  std::size_t i = 0;
+  while (i <= ruta.size()) {
+    auto j = ruta.find('/', i);
+    if (j == std::string::npos) j = ruta.size();
+    std::string p = ruta.substr(i, j - i);
+    if (p == "..") {
+      if (!partes.empty()) partes.pop_back();
+    } else if (!p.empty() && p != ".") {
+      partes.push_back(p);
+    }
+    i = j + 1;
+  }
+  std::string r;
+  for (const auto& p : partes) r += (r.empty() ? "" : "/") + p;
+  return r;
+}
+
+std::string Carpeta(const std::string& parte) {
+  auto p = parte.rfind('/');
+  return p == std::string::npos ? std::string() : parte.substr(0, p + 1);
+}
+
+// The .rels part of a part: "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels".
+std::string Relaciones(const std::string& parte) {
+  auto p = parte.rfind('/');
+  if (p == std::string::npos) return "_rels/" + parte + ".rels";
+  return parte.substr(0, p + 1) + "_rels/" + parte.substr(p + 1) + ".rels";
+}
+
+struct Relacion {
+  std::string tipo;
+  std::string destino;
+};
+
+bool LeerRelaciones(const std::string& xml, std::map<std::string, Relacion>& rels) {
+  LectorXml x(xml);
+  for (;;) {
+    auto e = x.Siguiente();
+    if (e == LectorXml::Evento::FinDocumento) return true;
+    if (e == LectorXml::Evento::Error) return false;
+    if (e == LectorXml::Evento::Inicio && x.Nombre() == "Relationship" &&
+        x.Atributo("TargetMode") != "External")
+      rels[x.Atributo("Id")] = {x.Atributo("Type"), x.Atributo("Target")};
+  }
+}
+
+bool TerminaEn(const std::string& s, std::string_view fin) { return s.ends_with(fin); }
+
+// Text of a shared string or an inline string: the <t> directly under it or
+// in its rich-text runs; phonetic runs are left out.
+// Called after the Inicio of <si> or <is>; returns after its Fin.
+bool LeerTextoRico(LectorXml& x, std::string& texto) {
+  texto.clear();
+  const int base = x.Profundidad();
+  int enT = 0, enFonetica = 0;
+  for (;;) {
+    auto e = x.Siguiente();
+    if (e == LectorXml::Evento::Error || e == LectorXml::Evento::FinDocumento) return false;
+    if (e == LectorXml::Evento::Inicio) {
+      if (x.Nombre() == "t") ++enT;
+      else if (x.Nombre() == "rPh") ++enFonetica;
+    } else if (e == LectorXml::Evento::Fin) {
+      if (x.Profundidad() < base) return true;
+      if (x.Nombre() == "t") --enT;
+      else if (x.Nombre() == "rPh") --enFonetica;
+    } else if (e == LectorXml::Evento::Texto && enT > 0 && enFonetica == 0) {
+      texto += x.Texto();
+    }
+  }
+}
+
+bool LeerCompartidas(const std::string& xml, std::vector<std::string>& tabla) {
+  LectorXml x(xml);
+  for (;;) {
+    auto e = x.Siguiente();
+    if (e == LectorXml::Evento::FinDocumento) return true;
+    if (e == LectorXml::Evento::Error) return !tabla.empty();  // a cut part keeps what it had
+    if (e == LectorXml::Evento::Inicio && x.Nombre() == "si") {
+      std::string t;
+      if (!LeerTextoRico(x, t)) return !tabla.empty();
+      tabla.push_back(std::move(t));
+    }
+  }
+}
+
+// "B12" -> column 2, row 12; either part may be missing.
+void Referencia(std::string_view ref, std::size_t& col, std::size_t& fila) {
+  std::size_t c = 0, i = 0;
+  while (i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i]))) {
+    c = c * 26 + static_cast<std::size_t>(std::toupper(static_cast<unsigned char>(ref[i])) - 'A' + 1);
+    if (c > 1u << 20) return;
+    ++i;
+  }
+  if (c > 0) col = c;
+  std::size_t f = 0;
+  auto r = std::from_chars(ref.data() + i, ref.data() + ref.size(), f);
+  if (r.ec == std::errc() && f > 0) fila = f;
+}
+
+std::optional<double> Numero(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double v = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
+}
+
+// Reads <sheetData> rows 1..maximoFilas. Returns false on a broken part
+// before the rows needed have been read.
+bool LeerHojaXml(const std::string& xml, const std::vector<std::string>& compartidas,
+                 const OpcionesHoja& op, HojaLeida& hoja) {
+  LectorXml x(xml);
+  std::size_t fila = 0;
+  bool enDatos = false;
+  auto asegurarFila = [&](std::size_t f) {
+    if (hoja.filas.size() < f) hoja.filas.resize(f, std::vector<CeldaHoja>(op.columnas));
+  };
+  for (;;) {
+    auto e = x.Siguiente();
+    if (e == LectorXml::Evento::FinDocumento) return true;
+    if (e == LectorXml::Evento::Error) return false;
+    if (e == LectorXml::Evento::Fin && x.Nombre() == "sheetData") return true;
+    if (e != LectorXml::Evento::Inicio) continue;
+    if (x.Nombre() == "sheetData") {
+      enDatos = true;
+      continue;
+    }
+    if (!enDatos) continue;
+    if (x.Nombre() == "row") {
+      std::size_t f = fila + 1;
+      if (x.TieneAtributo("r")) {
+        auto r = x.Atributo("r");
+        std::size_t v = 0;
+        auto res = std::from_chars(r.data(), r.data() + r.size(), v);
+        if (res.ec == std::errc() && v > 0) f = v;
+      }
+      fila = f;
+      if (fila > op.maximoFilas) return true;  // rows come in order: nothing more is needed
+      // The row's cells.
+      std::size_t col = 0;
+      const int base = x.Profundidad();
+      for (;;) {
+        auto ec = x.Siguiente();
+        if (ec == LectorXml::Evento::Error || ec == LectorXml::Evento::FinDocumento) return false;
+        if (ec == LectorXml::Evento::Fin && x.Profundidad() < base) break;
+        if (ec != LectorXml::Evento::Inicio || x.Nombre() != "c") continue;
+        std::size_t c = col + 1, f2 = fila;
+        Referencia(x.Atributo("r"), c, f2);
+        col = c;
+        const std::string tipo = x.Atributo("t");
+        // Value of the cell: <v> or <is>.
+        std::string valor, texto;
+        bool hayValor = false, hayInline = false;
+        const int baseC = x.Profundidad();
+        int enV = 0;
+        for (;;) {
+          auto ev = x.Siguiente();
+          if (ev == LectorXml::Evento::Error || ev == LectorXml::Evento::FinDocumento) return false;
+          if (ev == LectorXml::Evento::Fin) {
+            if (x.Profundidad() < baseC) break;
+            if (x.Nombre() == "v") --enV;
+          } else if (ev == LectorXml::Evento::Inicio) {
+            if (x.Nombre() == "v") {
+              ++enV;
+              hayValor = true;
+            } else if (x.Nombre() == "is") {
+              if (!LeerTextoRico(x, texto)) return false;
+              hayInline = true;
+            }
+          } else if (ev == LectorXml::Evento::Texto && enV > 0) {
+            valor += x.Texto();
+          }
+        }
+        if (c == 0 || c > op.columnas || f2 != fila) continue;
+        CeldaHoja celda;
+        if (tipo == "inlineStr") {
+          if (hayInline) celda = CeldaHoja::DeTexto(texto);
+        } else if (!hayValor) {
+          // no value: empty
+        } else if (tipo == "s") {
+          std::size_t i = 0;
+          auto r = std::from_chars(valor.data(), valor.data() + valor.size(), i);
+          if (r.ec != std::errc() || i >= compartidas.size()) return false;
+          celda = CeldaHoja::DeTexto(compartidas[i]);
+        } else if (tipo == "str" || tipo == "e" || tipo == "d") {
+          celda = CeldaHoja::DeTexto(valor);
+        } else if (tipo == "b") {
+          celda = CeldaHoja::DeTexto(valor == "1" ? "VERDADERO" : "FALSO");
+        } else if (auto v = Numero(valor)) {
+          celda = CeldaHoja::DeNumero(*v);
+        } else {
+          celda = CeldaHoja::DeTexto(valor);
+        }
+        if (!celda.EsVacia()) {
+          asegurarFila(fila);
+          hoja.filas[fila - 1][c - 1] = std::move(celda);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
+  HojaLeida hoja;
+  Zip zip;
+  int err = 0;
+  zip.z = zip_open(ruta.c_str(), ZIP_RDONLY, &err);
+  if (!zip.z) {
+    hoja.estado = HojaLeida::Estado::Danado;
+    return hoja;
+  }
+  const std::uint64_t pequeno = std::min<std::uint64_t>(op.maximoParte, 8ull * 1024 * 1024);
+  auto fallo = [&](Parte p) {
+    hoja.estado = p == Parte::Demasiado ? HojaLeida::Estado::Demasiado
+                  : p == Parte::Falta   ? HojaLeida::Estado::SinHoja
+                                        : HojaLeida::Estado::Danado;
+    hoja.filas.clear();
+    return hoja;
+  };
+
+  // The workbook part, from the package relationships.
+  std::string xml;
+  std::string libro = "xl/workbook.xml";
+  if (LeerParte(zip.z, "_rels/.rels", pequeno, false, xml) == Parte::Bien) {
+    std::map<std::string, Relacion> rels;
+    if (LeerRelaciones(xml, rels))
+      for (const auto& [id, r] : rels)
+        if (TerminaEn(r.tipo, "/officeDocument")) libro = Resolver("", r.destino);
+  }
+  if (auto p = LeerParte(zip.z, libro, pequeno, false, xml); p != Parte::Bien) return fallo(p);
+  std::vector<std::string> idsHojas;
+  {
+    LectorXml x(xml);
+    for (bool seguir = true; seguir;) {
+      switch (x.Siguiente()) {
+        case LectorXml::Evento::FinDocumento: seguir = false; break;
+        case LectorXml::Evento::Error: return fallo(Parte::Error);
+        case LectorXml::Evento::Inicio:
+          if (x.Nombre() == "sheet") idsHojas.push_back(x.Atributo("id"));
+          break;
+        default: break;
+      }
+    }
+  }
+  std::map<std::string, Relacion> rels;
+  if (auto p = LeerParte(zip.z, Relaciones(libro), pequeno, false, xml); p != Parte::Bien)
+    return fallo(p);
+  if (!LeerRelaciones(xml, rels)) return fallo(Parte::Error);
+  const std::string carpeta = Carpeta(libro);
+
+  // The first <sheet> that is a worksheet.
+  std::string parteHoja;
+  for (const auto& id : idsHojas) {
+    auto it = rels.find(id);
+    if (it != rels.end() && TerminaEn(it->second.tipo, "/worksheet")) {
+      parteHoja = Resolver(carpeta, it->second.destino);
+      break;
+    }
+  }
+  if (parteHoja.empty()) return fallo(Parte::Falta);
+
+  // Shared strings (a workbook of numbers alone may have none).
+  std::vector<std::string> compartidas;
+  std::string parteCompartidas;
+  for (const auto& [id, r] : rels)
+    if (TerminaEn(r.tipo, "/sharedStrings")) parteCompartidas = Resolver(carpeta, r.destino);
+  bool cortadas = false, cortada = false;
+  if (!parteCompartidas.empty()) {
+    auto p = LeerParte(zip.z, parteCompartidas, op.maximoParte, true, xml, &cortadas);
+    if (p == Parte::Error) return fallo(p);
+    if (p == Parte::Bien && !LeerCompartidas(xml, compartidas)) return fallo(Parte::Error);
+  }
+
+  // The worksheet: a longer part is cut at the bound; the rows needed are at
+  // its start, and a cut before them shows as a broken part.
+  if (auto p = LeerParte(zip.z, parteHoja, op.maximoParte, true, xml, &cortada); p != Parte::Bien)
+    return fallo(p);
+  if (!LeerHojaXml(xml, compartidas, op, hoja))
+    return fallo(cortada || cortadas ? Parte::Demasiado : Parte::Error);
+  hoja.estado = HojaLeida::Estado::Bien;
+  return hoja;
+}
+
+}  // namespace pluvi

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "datafiles/HojaCalculo.h"
+#include "datafiles/LectorXml.h"
+
+using namespace pluvi;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Temporal(const std::string& nombre) {
+  auto dir = fs::temp_directory_path() / "pluvi_hojas";
+  fs::create_directories(dir);
+  return dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                nombre);
+}
+
+// A zip holding the given parts, stored as given.
+void EscribirZip(const fs::path& ruta, const std::vector<std::pair<std::string, std::string>>& partes) {
+  fs::remove(ruta);
+  int err = 0;
+  zip_t* z = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(z, nullptr);
+  for (const auto& [nombre, texto] : partes) {
+    auto* copia = static_cast<char*>(malloc(texto.size() ? texto.size() : 1));
+    memcpy(copia, texto.data(), texto.size());
+    zip_source_t* s = zip_source_buffer(z, copia, texto.size(), 1);
+    ASSERT_NE(s, nullptr);
+    ASSERT_GE(zip_file_add(z, nombre.c_str(), s, ZIP_FL_ENC_UTF_8), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+const char* kTipos =
+    R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>)";
+
+std::string Rels(const std::string& cuerpo) {
+  return R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
+         cuerpo + "</Relationships>";
+}
+
+OpcionesHoja Opciones(std::size_t filas, std::size_t columnas = 4) {
+  OpcionesHoja o;
+  o.maximoFilas = filas;
+  o.columnas = columnas;
+  return o;
+}
+
+}  // namespace
+
+TEST(LectorXml, ElementsAttributesTextAndEntities) {
+  LectorXml x(R"(<?xml version="1.0"?><!DOCTYPE a [<!ENTITY e "boom">]><!-- c --><x:a k='1 &amp; 2' y:b="&#x41;&#66;"><t>&lt;p&gt; &quot;q&quot;</t><e/><![CDATA[<raw>]]></x:a>)");
+  using E = LectorXml::Evento;
+  ASSERT_EQ(x.Siguiente(), E::Inicio);
+  EXPECT_EQ(x.Nombre(), "a");
+  EXPECT_EQ(x.Atributo("k"), "1 & 2");
+  EXPECT_EQ(x.Atributo("b"), "AB");
+  ASSERT_EQ(x.Siguiente(), E::Inicio);
+  EXPECT_EQ(x.Nombre(), "t");
+  ASSERT_EQ(x.Siguiente(), E::Texto);
+  EXPECT_EQ(x.Texto(), "<p> \"q\"");
+  ASSERT_EQ(x.Siguiente(), E::Fin);
+  ASSERT_EQ(x.Siguiente(), E::Inicio);
+  EXPECT_EQ(x.Nombre(), "e");
+  EXPECT_EQ(x.Profundidad(), 2);
+  ASSERT_EQ(x.Siguiente(), E::Fin);
+  EXPECT_EQ(x.Profundidad(), 1);
+  ASSERT_EQ(x.Siguiente(), E::Texto);
+  EXPECT_EQ(x.Texto(), "<raw>");
+  ASSERT_EQ(x.Siguiente(), E::Fin);
+  EXPECT_EQ(x.Siguiente(), E::FinDocumento);
+}
+
+TEST(LectorXml, BrokenInputEndsInError) {
+  for (const char* malo : {"<a>&e;</a>", "<a><b></a>", "<a", "<a>text", "<a x=1/>", "</a>",
+                           "<a>&#0;</a>", "<a>&#xFFFFFFFF;</a>"}) {
+    LectorXml x(malo);
+    LectorXml::Evento e;
+    int pasos = 0;
+    do {
+      e = x.Siguiente();
+    } while (e != LectorXml::Evento::Error && e != LectorXml::Evento::FinDocumento && ++pasos < 100);
+    EXPECT_EQ(e, LectorXml::Evento::Error) << malo;
+  }
+}
+
+TEST(HojaCalculo, XlsFixtureFirstWorksheet) {
+  // Written by tests/data/generar_serie_xls.py.
+  auto h = LeerPrimeraHoja(PLUVINORA_TEST_DATA "/serie.xls", Opciones(3001, 2));
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado);
+  ASSERT_GE(h.filas.size(), 8u);
+  EXPECT_EQ(h.Celda(1, 1).tipo, CeldaHoja::Tipo::Numero);
+  EXPECT_DOUBLE_EQ(h.Celda(1, 1).numero, 2);
+  EXPECT_DOUBLE_EQ(h.Celda(2, 1).numero, -0.5);
+  EXPECT_DOUBLE_EQ(h.Celda(3, 1).numero, 1.0 / 3.0);
+  EXPECT_EQ(h.Celda(4, 1).tipo, CeldaHoja::Tipo::Texto);
+  EXPECT_EQ(h.Celda(4, 1).texto, "abc");
+  EXPECT_EQ(h.Celda(5, 1).tipo, CeldaHoja::Tipo::Texto);  // a blank is not empty
+  EXPECT_EQ(h.Celda(5, 1).texto, " ");
+  EXPECT_DOUBLE_EQ(h.Celda(6, 1).numero, 12.345678);
+  EXPECT_TRUE(h.Celda(7, 1).EsVacia());
+  EXPECT_DOUBLE_EQ(h.Celda(8, 1).numero, 99);
+  EXPECT_DOUBLE_EQ(h.Celda(1, 2).numero, 10);
+  EXPECT_DOUBLE_EQ(h.Celda(6, 2).numero, 60);
+  EXPECT_TRUE(h.Celda(1, 3).EsVacia());  // column C was not asked for
+}
+
+TEST(HojaCalculo, XlsStopsAtTheRowBound) {
+  auto h = LeerPrimeraHoja(PLUVINORA_TEST_DATA "/serie.xls", Opciones(3, 1));
+  ASSERT_TRUE(h.Bien());
+  EXPECT_EQ(h.filas.size(), 3u);
+  EXPECT_TRUE(h.Celda(4, 1).EsVacia());
+}
+
+TEST(HojaCalculo, XlsxWrittenByLibxlsxwriter) {
+  for (bool memoriaConstante : {false, true}) {  // shared strings; inline strings
+    auto ruta = Temporal(memoriaConstante ? "inline.xlsx" : "compartidas.xlsx");
+    lxw_workbook_options op = {};
+    op.constant_memory = memoriaConstante ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* libro = workbook_new_opt(ruta.c_str(), &op);
+    ASSERT_NE(libro, nullptr);
+    lxw_worksheet* hoja = workbook_add_worksheet(libro, "Datos");
+    lxw_worksheet* otra = workbook_add_worksheet(libro, "Otra");
+    lxw_format* negrita = workbook_add_format(libro);
+    format_set_bold(negrita);
+    worksheet_write_number(hoja, 0, 0, 2, nullptr);
+    worksheet_write_number(hoja, 0, 1, 10, nullptr);
+    worksheet_write_number(hoja, 1, 0, -0.5, nullptr);
+    worksheet_write_string(hoja, 2, 0, "texto ñ", nullptr);
+    worksheet_write_string(hoja, 3, 0, " ", nullptr);
+    lxw_rich_string_tuple a = {negrita, const_cast<char*>("ri")};
+    lxw_rich_string_tuple b = {nullptr, const_cast<char*>("co")};
+    lxw_rich_string_tuple* rico[] = {&a, &b, nullptr};
+    worksheet_write_rich_string(hoja, 4, 0, rico, nullptr);
+    worksheet_write_formula_num(hoja, 5, 0, "=1+1", nullptr, 2);
+    worksheet_write_boolean(hoja, 6, 0, 1, nullptr);
+    worksheet_write_blank(hoja, 7, 0, negrita);  // formatted but without a value
+    worksheet_write_number(hoja, 8, 0, 1.0 / 3.0, nullptr);
+    worksheet_write_number(otra, 0, 0, 555, nullptr);
+    ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+
+    auto h = LeerPrimeraHoja(ruta.string(), Opciones(100));
+    ASSERT_TRUE(h.Bien()) << memoriaConstante;
+    EXPECT_DOUBLE_EQ(h.Celda(1, 1).numero, 2);
+    EXPECT_DOUBLE_EQ(h.Celda(1, 2).numero, 10);
+    EXPECT_DOUBLE_EQ(h.Celda(2, 1).numero, -0.5);
+    EXPECT_TRUE(h.Celda(2, 2).EsVacia());
+    EXPECT_EQ(h.Celda(3, 1).texto, "texto ñ");
+    EXPECT_EQ(h.Celda(4, 1).tipo, CeldaHoja::Tipo::Texto) << memoriaConstante;
+    EXPECT_EQ(h.Celda(4, 1).texto, " ");
+    EXPECT_EQ(h.Celda(5, 1).texto, "rico");
+    EXPECT_EQ(h.Celda(6, 1).tipo, CeldaHoja::Tipo::Numero);
+    EXPECT_DOUBLE_EQ(h.Celda(6, 1).numero, 2);
+    EXPECT_EQ(h.Celda(7, 1).texto, "VERDADERO");
+    EXPECT_TRUE(h.Celda(8, 1).EsVacia());
+    EXPECT_DOUBLE_EQ(h.Celda(9, 1).numero, 1.0 / 3.0);
+    EXPECT_EQ(h.filas.size(), 9u);
+
+    auto corta = LeerPrimeraHoja(ruta.string(), Opciones(2));
+    ASSERT_TRUE(corta.Bien());
+    EXPECT_EQ(corta.filas.size(), 2u);
+    fs::remove(ruta);
+  }
+}
+
+TEST(HojaCalculo, FirstWorksheetIsTheFirstSheetThatResolvesToAWorksheet) {
+  // A chart sheet first; the worksheet named through an absolute target; a
+  // second worksheet whose part comes first in the relationships.
+  auto ruta = Temporal("orden.xlsx");
+  EscribirZip(ruta,
+              {{"[Content_Types].xml", kTipos},
+               {"_rels/.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="libro/principal.xml"/>)")},
+               {"libro/principal.xml",
+                R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Grafico" sheetId="3" r:id="rId9"/><sheet name="Primera" sheetId="2" r:id="rId2"/><sheet name="Segunda" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+               {"libro/_rels/principal.xml.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="hojas/h1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/libro/hojas/../hojas/h2.xml"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet" Target="graficos/g1.xml"/><Relationship Id="rId5" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="cadenas.xml"/>)")},
+               {"libro/cadenas.xml",
+                R"(<sst><si><t>cero</t></si><si><r><t>uno</t></r><r><rPr><b/></rPr><t xml:space="preserve"> dos</t></r><rPh><t>fonetica</t></rPh></si><si><t></t></si></sst>)"},
+               {"libro/hojas/h1.xml",
+                R"(<worksheet><sheetData><row r="1"><c r="A1"><v>111</v></c></row></sheetData></worksheet>)"},
+               {"libro/hojas/h2.xml",
+                R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>1</v></c><c r="C1"><v>3.5</v></c></row><row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2" t="s"><v>2</v></c></row><row><c><v>1E3</v></c><c t="inlineStr"><is><t>en línea</t></is></c></row><row r="5"><c r="A5" t="e"><v>#DIV/0!</v></c><c r="B5"><f>A1</f></c></row></sheetData></worksheet>)"},
+               {"libro/graficos/g1.xml", "<chartsheet/>"}});
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(10));
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado);
+  EXPECT_EQ(h.Celda(1, 1).texto, "uno dos");
+  EXPECT_DOUBLE_EQ(h.Celda(1, 3).numero, 3.5);
+  EXPECT_EQ(h.Celda(2, 1).texto, "cero");
+  EXPECT_TRUE(h.Celda(2, 2).EsVacia());  // a shared string of no characters
+  EXPECT_DOUBLE_EQ(h.Celda(3, 1).numero, 1000);
+  EXPECT_EQ(h.Celda(3, 2).texto, "en línea");
+  EXPECT_TRUE(h.Celda(4, 1).EsVacia());
+  EXPECT_EQ(h.Celda(5, 1).texto, "#DIV/0!");
+  EXPECT_TRUE(h.Celda(5, 2).EsVacia());  // a formula without a cached value
+  fs::remove(ruta);
+}
+
+TEST(HojaCalculo, BrokenAndForeignFiles) {
+  auto texto = Temporal("texto.xlsx");
+  std::ofstream(texto) << "no es un libro";
+  EXPECT_EQ(LeerPrimeraHoja(texto.string(), Opciones(10)).estado,
+            HojaLeida::Estado::FormatoDesconocido);
+  auto zipRoto = Temporal("roto.xlsx");
+  std::ofstream(zipRoto, std::ios::binary) << std::string("PK\x03\x04 roto", 9);
+  EXPECT_EQ(LeerPrimeraHoja(zipRoto.string(), Opciones(10)).estado, HojaLeida::Estado::Danado);
+  auto sinLibro = Temporal("sinlibro.xlsx");
+  EscribirZip(sinLibro, {{"[Content_Types].xml", kTipos}});
+  EXPECT_EQ(LeerPrimeraHoja(sinLibro.string(), Opciones(10)).estado, HojaLeida::Estado::SinHoja);
+  auto xlsRoto = Temporal("roto.xls");
+  std::ofstream(xlsRoto, std::ios::binary)
+      << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 roto", 13);
+  EXPECT_FALSE(LeerPrimeraHoja(xlsRoto.string(), Opciones(10)).Bien());
+  EXPECT_EQ(LeerPrimeraHoja(Temporal("no_existe.xls").string(), Opciones(10)).estado,
+            HojaLeida::Estado::NoSeAbre);
+  for (auto& p : {texto, zipRoto, sinLibro, xlsRoto}) fs::remove(p);
+}
+
+TEST(HojaCalculo, OneZipEntryInflatesOnlyUpToTheBound) {
+  // A worksheet part of about 3 MB (it compresses to little): read with a
+  // bound of 1 MB, the first rows still come out; rows past the cut do not.
+  std::string filas;
+  for (int r = 1; r <= 40000; ++r)
+    filas += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" +
+             std::to_string(r) + "</v></c><c r=\"B" + std::to_string(r) +
+             "\"><v>0.000000000000000000001</v></c></row>";
+  auto ruta = Temporal("grande.xlsx");
+  EscribirZip(ruta,
+              {{"[Content_Types].xml", kTipos},
+               {"xl/workbook.xml", R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+               {"xl/_rels/workbook.xml.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)")},
+               {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + filas + "</sheetData></worksheet>"}});
+  OpcionesHoja op = Opciones(3001);
+  op.maximoParte = 1024 * 1024;
+  auto h = LeerPrimeraHoja(ruta.string(), op);
+  ASSERT_TRUE(h.Bien());
+  EXPECT_EQ(h.filas.size(), 3001u);
+  EXPECT_DOUBLE_EQ(h.Celda(3001, 1).numero, 3001);
+  op.maximoFilas = 39000;
+  EXPECT_EQ(LeerPrimeraHoja(ruta.string(), op).estado, HojaLeida::Estado::Demasiado);
+  op.maximoParte = 64ull * 1024 * 1024;
+  auto entera = LeerPrimeraHoja(ruta.string(), op);
+  ASSERT_TRUE(entera.Bien());
+  EXPECT_EQ(entera.filas.size(), 39000u);
+  fs::remove(ruta);
+}
