@@ -425,3 +425,13 @@ TEST(AjusteLogPearson3, IncorrectosYFallos) {
   EXPECT_EQ(Fallo(T, {5, 0, 7, 9}), FalloAjuste::Datos);
   EXPECT_EQ(Fallo(T, {6, 6, 6, 6}), FalloAjuste::Datos);
 }
+
+TEST(Calculadoras, InversaGammaSinConvergenciaSeRehusa) {
+  Parametros p;
+  p.forma = 25;
+  p.escala = 1;
+  const auto r = CaudalDiseno(TipoDistribucion::Gamma2, p, 1.25);  // p = 0.2
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.rechazo, Rechazo::NoConverge);
+  EXPECT_TRUE(CaudalDiseno(TipoDistribucion::Gamma2, p, 10));
+}
