@@ -1,6 +1,21 @@
 #pragma once
+#include "grid/GridIngreso.h"
 #include "shell/Pantalla.h"
 
+class QTabWidget;
+
 namespace pluvi {
-PLUVI_PANTALLA_BASICA(frmQmaxMacMath)
+
+class frmQmaxMacMath : public Pantalla {
+  Q_OBJECT
+ public:
+  explicit frmQmaxMacMath(QWidget* parent = nullptr);
+  // Load procedure: sets the data-entry grid up.
+  void Cargar() override;
+
+ protected:
+  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
+  QTabWidget* SSTab1_ = nullptr;
+};
+
 }  // namespace pluvi

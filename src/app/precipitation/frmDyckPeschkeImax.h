@@ -1,6 +1,21 @@
 #pragma once
+#include "grid/GridIngreso.h"
 #include "shell/Pantalla.h"
 
+class QTabWidget;
+
 namespace pluvi {
-PLUVI_PANTALLA_BASICA(frmDyckPeschkeImax)
+
+class frmDyckPeschkeImax : public Pantalla {
+  Q_OBJECT
+ public:
+  explicit frmDyckPeschkeImax(QWidget* parent = nullptr);
+  // Load procedure: sets the data-entry grid up.
+  void Cargar() override;
+
+ protected:
+  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
+  QTabWidget* SSTab1_ = nullptr;
+};
+
 }  // namespace pluvi

@@ -1,6 +1,18 @@
 #pragma once
+#include "grid/GridIngreso.h"
 #include "shell/Pantalla.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_BASICA(frmRegreLineal)
+
+class frmRegreLineal : public Pantalla {
+  Q_OBJECT
+ public:
+  explicit frmRegreLineal(QWidget* parent = nullptr);
+  // Load procedure: sets the data-entry grid up.
+  void Cargar() override;
+
+ protected:
+  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
+};
+
 }  // namespace pluvi

@@ -1,6 +1,10 @@
 #include "Pantalla.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -11,6 +15,7 @@
 #include "frmPluvinora.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Impresion.h"
+#include "plataforma/Twips.h"
 
 namespace pluvi {
 
@@ -53,6 +58,42 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
 }
 
 void Pantalla::Reporte() {}
+
+QStatusBar* Pantalla::StatusBar1() {
+  if (statusBar1_) return statusBar1_;
+  statusBar1_ = new QStatusBar(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar1_->setSizeGripEnabled(false);
+  panelMensaje_ = new QLabel(statusBar1_);
+  panelMensaje_->setObjectName(QStringLiteral("mensaje"));
+  panelMensaje_->setMinimumWidth(TwipsAPixeles(8550, this));
+  statusBar1_->addWidget(panelMensaje_, 1);
+  auto* tiempo = new QLabel(statusBar1_);
+  tiempo->setObjectName(QStringLiteral("tiempo"));
+  auto* fecha = new QLabel(statusBar1_);
+  fecha->setObjectName(QStringLiteral("fecha"));
+  for (QLabel* l : {tiempo, fecha}) {
+    l->setMinimumWidth(TwipsAPixeles(1440, this));
+    l->setAlignment(Qt::AlignCenter);
+    statusBar1_->addPermanentWidget(l);
+  }
+  auto reloj = [tiempo, fecha] {
+    const QDateTime ahora = QDateTime::currentDateTime();
+    tiempo->setText(ahora.time().toString(QStringLiteral("HH:mm")));
+    fecha->setText(ahora.date().toString(QStringLiteral("dd/MM/yyyy")));
+  };
+  reloj();
+  auto* t = new QTimer(statusBar1_);
+  connect(t, &QTimer::timeout, statusBar1_, reloj);
+  t->start(1000);
+  layout()->addWidget(statusBar1_);
+  return statusBar1_;
+}
+
+void Pantalla::MensajeEstado(const QString& texto) {
+  StatusBar1();
+  panelMensaje_->setText(texto);
+}
 
 void Pantalla::MenuPrincipal() {
   close();  // WA_DeleteOnClose: the window and its controls go; the state stays

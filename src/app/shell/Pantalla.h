@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QLabel;
+class QStatusBar;
+
 namespace pluvi {
 
 class Pantalla : public QWidget {
@@ -24,6 +27,12 @@ class Pantalla : public QWidget {
   QPushButton* bCalculadora() const { return bCalculadora_; }
   QPushButton* bImprimir() const { return bImprimir_; }
   QPushButton* bReporte() const { return bReporte_; }
+
+  // Status bar of the grid screens, built on first use along the bottom of
+  // the window: panels "mensaje" (text), "tiempo" and "fecha" (clock).
+  QStatusBar* StatusBar1();
+  // Text of the panel "mensaje".
+  void MensajeEstado(const QString& texto);
 
  protected:
   // Area for the screen's own controls; the common buttons sit below it until
@@ -45,6 +54,8 @@ class Pantalla : public QWidget {
   QPushButton* bCalculadora_ = nullptr;
   QPushButton* bImprimir_ = nullptr;
   QPushButton* bReporte_ = nullptr;
+  QStatusBar* statusBar1_ = nullptr;
+  QLabel* panelMensaje_ = nullptr;
 };
 
 }  // namespace pluvi

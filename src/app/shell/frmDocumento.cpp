@@ -3,8 +3,12 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QTextDocumentFragment>
 #include <algorithm>
+#include <optional>
 
+#include "RtfQt.h"
+#include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
 
 namespace pluvi {
@@ -17,15 +21,56 @@ CajaRtf::CajaRtf(QWidget* parent) : QTextEdit(parent) {
   setTabStopDistance(TwipsADocumento(720));
 }
 
+namespace {
+const QString kMimeRtf = QStringLiteral("text/rtf");
+const QString kMimeRtfAplicacion = QStringLiteral("application/rtf");
+}  // namespace
+
 QMimeData* CajaRtf::createMimeDataFromSelection() const {
-  return QTextEdit::createMimeDataFromSelection();
+  const QTextCursor c = textCursor();
+  auto* m = new QMimeData;
+  // Plain text for every program, rich text for those that read it.
+  m->setText(c.selection().toPlainText());
+  const QByteArray rtf = RtfDeSeleccion(c);
+  m->setData(kMimeRtf, rtf);
+  m->setData(kMimeRtfAplicacion, rtf);
+  return m;
 }
 
 bool CajaRtf::canInsertFromMimeData(const QMimeData* source) const {
-  return QTextEdit::canInsertFromMimeData(source);
+  return source && (source->hasFormat(kMimeRtf) || source->hasFormat(kMimeRtfAplicacion) || source->hasText());
 }
 
-void CajaRtf::insertFromMimeData(const QMimeData* source) { QTextEdit::insertFromMimeData(source); }
+void CajaRtf::insertFromMimeData(const QMimeData* source) {
+  if (!source || isReadOnly()) return;
+  std::optional<DocumentoRtf> rico;
+  for (const QString& tipo : {kMimeRtf, kMimeRtfAplicacion}) {
+    if (rico || !source->hasFormat(tipo)) continue;
+    const QByteArray b = source->data(tipo);
+    rico = LeerRtf(std::string_view(b.constData(), static_cast<size_t>(b.size())));
+  }
+  if (!rico && source->hasText()) {
+    const QString t = source->text();
+    // Rich-text markup carried as plain text comes in with its formatting.
+    if (t.trimmed().startsWith(QStringLiteral("{\\rtf"))) {
+      const QByteArray b = t.toLatin1();
+      rico = LeerRtf(std::string_view(b.constData(), static_cast<size_t>(b.size())));
+    }
+    if (!rico) {
+      QTextCursor c = textCursor();
+      c.insertText(t);
+      setTextCursor(c);
+      return;
+    }
+  }
+  if (!rico) return;
+  QTextCursor c = textCursor();
+  c.beginEditBlock();
+  c.removeSelectedText();
+  InsertarRtf(c, *rico, false);
+  c.endEditBlock();
+  setTextCursor(c);
+}
 
 void CajaRtf::resizeEvent(QResizeEvent* e) {
   QTextEdit::resizeEvent(e);
@@ -37,6 +82,7 @@ frmDocumento::frmDocumento(QWidget* parent) : QMdiSubWindow(parent) {
   setObjectName("frmDocumento");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Crear archivo"));
+  setWindowIcon(IconoDibujado(QStringLiteral("reporte")));
   auto* hoja = new QWidget(this);
   auto* capa = new QVBoxLayout(hoja);
   const int margen = TwipsAPixeles(100, this);

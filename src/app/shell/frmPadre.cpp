@@ -13,7 +13,18 @@
 #include <QTimer>
 #include <cmath>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <memory>
+
+#include "RtfQt.h"
 #include "frmDocumento.h"
+#include "plataforma/Iconos.h"
+#include "plataforma/Impresion.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Mensajes.h"
@@ -53,6 +64,7 @@ frmPadre::frmPadre() : QMainWindow(nullptr) {
   setObjectName("frmPadre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guardar datos"));
+  setWindowIcon(IconoDibujado(QStringLiteral("reporte")));
 
   area_ = new QMdiArea(this);
   area_->setObjectName("mdiArea");
@@ -120,30 +132,33 @@ void frmPadre::ActualizarReloj() {
   hora_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }
 
+namespace {
+const char* const kClaves[4] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+constexpr int kDefectos[4] = {1000, 1000, 6500, 6500};
+}  // namespace
+
 void frmPadre::CargarPosicion() {
   QSettings s;
   s.beginGroup(QString::fromLatin1(kSeccion));
-  const int izq = LeerTwips(s, "MainLeft", 1000);
-  const int arriba = LeerTwips(s, "MainTop", 1000);
-  const int ancho = LeerTwips(s, "MainWidth", 6500);
-  const int alto = LeerTwips(s, "MainHeight", 6500);
-  move(TwipsAPixeles(izq, this), TwipsAPixeles(arriba, this));
-  resize(TwipsAPixeles(ancho, this), TwipsAPixeles(alto, this));
+  for (int k = 0; k < 4; ++k) {
+    twipsLeidos_[k] = LeerTwips(s, kClaves[k], kDefectos[k]);
+    pixelesFijados_[k] = TwipsAPixeles(twipsLeidos_[k], this);
+  }
+  move(pixelesFijados_[0], pixelesFijados_[1]);
+  resize(pixelesFijados_[2], pixelesFijados_[3]);
 }
 
 void frmPadre::GuardarPosicion() {
   QSettings s;
   s.beginGroup(QString::fromLatin1(kSeccion));
-  auto guardar = [&](const char* clave, int pixeles) {
-    const double twips = PixelesATwips(pixeles, this);
-    s.setValue(QString::fromLatin1(clave), QString::fromStdString(TextoNumero(twips, Precision::Simple)));
-  };
   // A maximised window stores the maximised frame; position and size are
   // the ones the next load gives back to move() and resize().
-  guardar("MainLeft", x());
-  guardar("MainTop", y());
-  guardar("MainWidth", width());
-  guardar("MainHeight", height());
+  const int pixeles[4] = {x(), y(), width(), height()};
+  for (int k = 0; k < 4; ++k) {
+    const int twips = pixeles[k] == pixelesFijados_[k] ? twipsLeidos_[k] : PixelesATwips(pixeles[k], this);
+    s.setValue(QString::fromLatin1(kClaves[k]),
+               QString::fromStdString(TextoNumero(static_cast<double>(twips), Precision::Simple)));
+  }
   s.sync();
 }
 
@@ -182,11 +197,97 @@ frmPadre* frmPadre::Mostrar() {
 
 frmPadre* frmPadre::Abierta() { return Instancia().data(); }
 
-void frmPadre::Abrir() {}
-void frmPadre::Guardar() {}
-void frmPadre::GuardarComo() {}
-void frmPadre::Imprimir() {}
-bool frmPadre::Escribir(frmDocumento*, const QString&) { return false; }
+namespace {
+const QString kFiltro = QStringLiteral("Archivos (*.RTF *.rtf)");
+const QString kFiltroComo = QStringLiteral("Archivos RTF(*.RTF *.rtf)");
+// Larger files are no report documents: refused like an unreadable file.
+constexpr qint64 kTamMaximo = 256LL * 1024 * 1024;
+
+void ErrorArchivo(const QString& texto, const QString& ruta) {
+  MostrarMensaje(texto + ruta, QStringLiteral("Mensaje de error"), QMessageBox::Information);
+}
+}  // namespace
+
+void frmPadre::Abrir() {
+  if (!DocumentoActivo()) nuevodoc();
+  QPointer<frmDocumento> doc = DocumentoActivo();
+  const QString ruta = ElegirArchivo({TipoDialogo::Abrir, QStringLiteral("Abrir"), kFiltro, {}});
+  if (ruta.isEmpty() || !doc) return;
+  const QString error = QStringLiteral("Error desconocido al abrir el archivo ");
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly) || f.size() > kTamMaximo) {
+    ErrorArchivo(error, ruta);
+    return;
+  }
+  const QByteArray bytes = f.read(kTamMaximo + 1);
+  if (f.error() != QFileDevice::NoError || bytes.size() > kTamMaximo) {
+    ErrorArchivo(error, ruta);
+    return;
+  }
+  const std::optional<DocumentoRtf> d =
+      LeerRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (!d) {
+    ErrorArchivo(error, ruta);  // not rich text: the document keeps its text
+    return;
+  }
+  CargarRtf(*doc->rtfText()->document(), *d);
+  doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
+}
+
+void frmPadre::Guardar() {
+  frmDocumento* doc = DocumentoActivo();
+  if (!doc) return;
+  QString ruta = doc->windowTitle();
+  // A caption "Documento n" means the document has no file yet.
+  if (ruta.left(8) == QStringLiteral("Document")) {
+    ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar"), kFiltro, {}});
+    if (ruta.isEmpty()) return;
+  }
+  Escribir(doc, ruta);
+}
+
+void frmPadre::GuardarComo() {
+  frmDocumento* doc = DocumentoActivo();
+  if (!doc) return;
+  const QString ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar como"), kFiltroComo, {}});
+  if (ruta.isEmpty()) return;
+  // The caption names the file only once the file is written.
+  if (Escribir(doc, ruta)) doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
+}
+
+bool frmPadre::Escribir(frmDocumento* doc, const QString& ruta) {
+  const QByteArray bytes = RtfDeDocumento(*doc->rtfText()->document());
+  QSaveFile f(ruta);
+  const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+  if (!ok) {
+    f.cancelWriting();
+    ErrorArchivo(QStringLiteral("Error desconocido al salvar el archivo "), ruta);
+  }
+  return ok;
+}
+
+void frmPadre::Imprimir() {
+  frmDocumento* doc = DocumentoActivo();
+  if (!doc) return;
+  const QTextCursor seleccion = doc->rtfText()->textCursor();
+  const bool haySeleccion = seleccion.hasSelection();
+  std::unique_ptr<QPrinter> impresora = ImpresoraPredeterminada();
+  if (!impresora) impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  bool soloSeleccion = haySeleccion;
+  if (!ElegirImpresion(*impresora, {QStringLiteral("Imprimir"), haySeleccion}, soloSeleccion)) return;
+  const QTextDocument* texto = doc->rtfText()->document();
+  std::unique_ptr<QTextDocument> copia;
+  if (soloSeleccion && haySeleccion) {
+    copia = std::make_unique<QTextDocument>();
+    copia->setDefaultFont(texto->defaultFont());
+    copia->setDefaultTextOption(texto->defaultTextOption());
+    QTextCursor(copia.get()).insertFragment(seleccion.selection());
+  } else {
+    copia.reset(texto->clone());
+  }
+  // A printer that fails prints nothing; the document stays as it was.
+  copia->print(impresora.get());
+}
 
 void frmPadre::Cortar() {
   if (frmDocumento* d = DocumentoActivo()) d->rtfText()->cut();

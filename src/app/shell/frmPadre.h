@@ -58,6 +58,10 @@ class frmPadre : public QMainWindow {
   QMdiArea* area_ = nullptr;
   QLabel* fecha_ = nullptr;
   QLabel* hora_ = nullptr;
+  // The placement as loaded, in twips and in the pixels it gave, so that an
+  // unmoved window stores exactly what it read.
+  int twipsLeidos_[4] = {};
+  int pixelesFijados_[4] = {};
 };
 
 }  // namespace pluvi

@@ -434,6 +434,8 @@ class Lector {
       alto_ = 0;
       Caracter(kReemplazo);
     }
+    // Control characters other than the tab carry nothing printable.
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return;
     Estado& e = E();
     if (e.destino == Destino::Saltar) return;
     if (e.destino == Destino::Fuentes) {

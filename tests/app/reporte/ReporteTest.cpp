@@ -3,8 +3,17 @@
 // The first test must stay first: it checks the first document of the run.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
+#include "plataforma/Impresion.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
 #include "shell/Pantalla.h"
@@ -23,6 +33,21 @@ using namespace pluvi;
 using pruebas::Buscar;
 
 namespace {
+
+// The placement settings of these tests go to a folder of their own.
+class EntornoReporte : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ajustes_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes_->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes_->path());
+  }
+  void TearDown() override { ajustes_.reset(); }
+
+ private:
+  std::unique_ptr<QTemporaryDir> ajustes_;
+};
+[[maybe_unused]] ::testing::Environment* const kEntorno = ::testing::AddGlobalTestEnvironment(new EntornoReporte);
 
 const QString kTitulo = QString::fromUtf8("Ajuste de una serie de datos a la distribución Normal");
 
@@ -99,5 +124,501 @@ TEST(Reporte, ReopeningTheWindowGivesTheNextDocumentNumber) {
   padre = frmPadre::Abierta();
   ASSERT_NE(padre, nullptr);
   EXPECT_EQ(padre->DocumentoActivo()->windowTitle(), QStringLiteral("Documento %1").arg(n + 1));
+  Cerrar(padre);
+}
+
+namespace {
+
+QAction* Accion(QWidget* w, const char* nombre) {
+  QAction* a = w->findChild<QAction*>(nombre);
+  EXPECT_NE(a, nullptr) << nombre;
+  return a;
+}
+
+// The report window open with no document of the earlier tests.
+frmPadre* PadreLimpio() {
+  if (frmPadre* p = frmPadre::Abierta()) Cerrar(p);
+  frmPadre* p = frmPadre::Mostrar();
+  return p;
+}
+
+QTextEdit* Texto(frmPadre* p) {
+  frmDocumento* d = p->DocumentoActivo();
+  return d ? d->rtfText() : nullptr;
+}
+
+int Paginas(const QString& pdf) {
+  QFile f(pdf);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray b = f.readAll();
+  return static_cast<int>(QString::fromLatin1(b).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+}  // namespace
+
+TEST(Reporte, ReportAfterEveryDocumentWasClosedOpensTheNextDocument) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  const int n = frmPadre::ContadorDocumentos();
+  padre->Area()->closeAllSubWindows();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(padre->DocumentoActivo(), nullptr);
+  PantallaPrueba p;
+  p.show();
+  QTest::mouseClick(p.bReporte(), Qt::LeftButton);
+  ASSERT_NE(padre->DocumentoActivo(), nullptr);
+  EXPECT_EQ(padre->DocumentoActivo()->windowTitle(), QStringLiteral("Documento %1").arg(n + 1));
+  EXPECT_EQ(padre->Area()->subWindowList().size(), 1);
+  EXPECT_TRUE(Texto(padre)->toPlainText().startsWith("Resultados\n\n" + kTitulo));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Cerrar(padre);
+}
+
+TEST(Reporte, ReportGoesToTheCurrentDocumentWhileTheScreenHasTheFocus) {
+  frmPadre* padre = PadreLimpio();
+  padre->nuevodoc();
+  padre->nuevodoc();
+  frmDocumento* ultimo = padre->DocumentoActivo();
+  const int n = frmPadre::ContadorDocumentos();
+  PantallaPrueba p;
+  p.show();
+  p.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &p);
+  // With no active child (as the MDI area reports while it is not the active
+  // window) the current one still takes the report.
+  padre->Area()->setActiveSubWindow(nullptr);
+  EXPECT_EQ(padre->Area()->activeSubWindow(), nullptr);
+  p.Reporte();  // the report procedure alone, with the screen active
+  EXPECT_EQ(frmPadre::ContadorDocumentos(), n);
+  EXPECT_EQ(padre->DocumentoActivo(), ultimo);
+  EXPECT_TRUE(ultimo->rtfText()->toPlainText().startsWith("Resultados"));
+  Cerrar(padre);
+}
+
+TEST(Reporte, TwoReportsFollowEachOtherAndAReportReplacesTheSelection) {
+  frmPadre* padre = PadreLimpio();
+  PantallaPrueba p;
+  p.show();
+  QTest::mouseClick(p.bReporte(), Qt::LeftButton);
+  const QString uno = Texto(padre)->toPlainText();
+  QTest::mouseClick(p.bReporte(), Qt::LeftButton);
+  EXPECT_EQ(Texto(padre)->toPlainText(), uno + uno);
+
+  // With "Datos:" of the first report selected, the third report takes its place.
+  QTextEdit* t = Texto(padre);
+  QTextCursor c = t->document()->find(QStringLiteral("Datos:"));
+  ASSERT_FALSE(c.isNull());
+  t->setTextCursor(c);
+  QTest::mouseClick(p.bReporte(), Qt::LeftButton);
+  const QString texto = t->toPlainText();
+  EXPECT_EQ(texto.count(QStringLiteral("Resultados")), 3);
+  EXPECT_EQ(texto.count(QStringLiteral("Datos:")), 2);  // two written, one replaced, one written
+  EXPECT_TRUE(texto.startsWith("Resultados\n\n" + kTitulo + "\n\n\nResultados\n\n" + kTitulo));
+  Cerrar(padre);
+}
+
+TEST(Reporte, FailuresShowTheScreenCaptionOnce) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  const QString antes = Texto(padre)->toPlainText();
+  {
+    ReportePantalla r(kTitulo, 40000);  // more rows than the shared count holds
+    r.Linea(QStringLiteral("nada"));
+    EXPECT_TRUE(r.Fallo());
+  }
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, QStringLiteral("No se puede editar el reporte: ") + kTitulo);
+  EXPECT_EQ(mensajes.mensajes[0].titulo, QStringLiteral("Mensaje de error"));
+  EXPECT_EQ(Texto(padre)->toPlainText(), antes);
+
+  // The document closed under a report: what was written stays, one message.
+  mensajes.mensajes.clear();
+  {
+    ReportePantalla r(kTitulo, 0);
+    r.Linea(QStringLiteral("antes"));
+    padre->DocumentoActivo()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r.Linea(QStringLiteral("despues"));
+    r.Regla(10);
+    EXPECT_TRUE(r.Fallo());
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{QStringLiteral("No se puede editar el reporte: ") + kTitulo});
+  Cerrar(padre);
+}
+
+TEST(Reporte, CentredCellsUseTheCentringRule) {
+  const std::pair<const char*, int> tabla[] = {{"1.5", 4}, {"123.456", 2}, {"0.33333333", 1}, {"-1234.12345678", 0}};
+  for (auto [texto, k] : tabla)
+    EXPECT_EQ(ReportePantalla::Centrar(texto, 12), QString(k, ' ') + texto + QString(k, ' ')) << texto;
+  EXPECT_EQ(ReportePantalla::Centrar(QString::fromUtf8("ºC"), 12), QString(5, ' ') + QString::fromUtf8("ºC") + QString(5, ' '));
+}
+
+TEST(Reporte, MenusAndNewDocuments) {
+  frmPadre* padre = PadreLimpio();
+  const QStringList nombres = {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint",
+                               "mnuFileExit", "mnuEditCut", "mnuEditCopy", "mnuEditPaste"};
+  const QStringList textos = {"&Nuevo", "A&brir...", "&Guardar", "Guardar &como ...", "I&mprimir...",
+                              "&Salir", "Cor&tar", "&Copiar", "&Pegar"};
+  for (int k = 0; k < nombres.size(); ++k) {
+    QAction* a = Accion(padre, nombres[k].toLatin1().constData());
+    if (a) EXPECT_EQ(a->text(), textos[k]);
+  }
+  EXPECT_EQ(Accion(padre, "mnuFile")->text(), "&Archivo");
+  EXPECT_EQ(Accion(padre, "mnuEdit")->text(), QString::fromUtf8("&Edición"));
+  EXPECT_EQ(Accion(padre, "mnuFileNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_EQ(Accion(padre, "mnuEditPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+  EXPECT_TRUE(Accion(padre, "mnuFileBar4")->isSeparator());
+
+  const int n = frmPadre::ContadorDocumentos();
+  for (int k = 1; k <= 3; ++k) {
+    Accion(padre, "mnuFileNew")->trigger();
+    frmDocumento* d = padre->DocumentoActivo();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Documento %1").arg(n + k));
+    EXPECT_TRUE(d->isMaximized());
+    EXPECT_TRUE(d->rtfText()->toPlainText().isEmpty());
+  }
+  EXPECT_EQ(padre->Area()->subWindowList().size(), 4);
+  Accion(padre, "mnuFileExit")->trigger();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmPadre::Abierta(), nullptr);
+}
+
+TEST(Reporte, SaveAndOpenKeepTextAccentsTabsIndentsAndAlignment) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("informe.RTF"));
+  frmPadre* padre = PadreLimpio();
+  {
+    ReportePantalla r(kTitulo, 2);
+    r.Linea(QString::fromUtf8("Año\tCaudal (m³/s)\tTemperatura (ºC)"));
+    r.Fila({QStringLiteral("1998"), ReportePantalla::Centrar(QStringLiteral("12.5"), 12), QString::fromUtf8("ñandú")});
+    r.Regla(25);
+  }
+  frmDocumento* doc = padre->DocumentoActivo();
+  const QString titulo = doc->windowTitle();
+  const QString texto = doc->rtfText()->toPlainText();
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileSave")->trigger();
+    ASSERT_EQ(respuestas.peticiones.size(), 1u);
+    EXPECT_EQ(respuestas.peticiones[0].titulo, "Guardar");
+    EXPECT_EQ(respuestas.peticiones[0].tipo, TipoDialogo::Guardar);
+  }
+  EXPECT_EQ(doc->windowTitle(), titulo);  // "Guardar" leaves the caption
+  ASSERT_TRUE(QFileInfo::exists(ruta));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    EXPECT_TRUE(b.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    EXPECT_TRUE(b.contains("\\li200\\ri200"));
+    EXPECT_TRUE(b.contains("A\\'f1o\\tab Caudal (m\\'b3/s)"));
+  }
+
+  // Into a new document: the same text, indents and alignment.
+  Accion(padre, "mnuFileNew")->trigger();
+  frmDocumento* otro = padre->DocumentoActivo();
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();
+    ASSERT_EQ(respuestas.peticiones.size(), 1u);
+    EXPECT_EQ(respuestas.peticiones[0].titulo, "Abrir");
+  }
+  EXPECT_EQ(padre->DocumentoActivo(), otro);
+  EXPECT_EQ(otro->windowTitle(), QFileInfo(ruta).absoluteFilePath());
+  EXPECT_EQ(otro->rtfText()->toPlainText(), texto);
+  const QTextDocument* a = doc->rtfText()->document();
+  const QTextDocument* b = otro->rtfText()->document();
+  ASSERT_EQ(a->blockCount(), b->blockCount());
+  for (QTextBlock x = a->begin(), y = b->begin(); x.isValid(); x = x.next(), y = y.next()) {
+    EXPECT_EQ(std::lround(DocumentoATwips(y.blockFormat().leftMargin())), 200);
+    EXPECT_EQ(std::lround(DocumentoATwips(y.blockFormat().rightMargin())), 200);
+    EXPECT_EQ(x.blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              y.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
+  }
+
+  // "Guardar como" names the document; "Guardar" then writes there without asking.
+  const QString ruta2 = dir.filePath(QStringLiteral("copia"));
+  {
+    pruebas::RespuestasDialogo respuestas({ruta2});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+    ASSERT_EQ(respuestas.peticiones.size(), 1u);
+    EXPECT_EQ(respuestas.peticiones[0].titulo, "Guardar como");
+  }
+  EXPECT_EQ(otro->windowTitle(), ruta2);  // no extension added
+  otro->rtfText()->append(QStringLiteral("final"));
+  {
+    pruebas::RespuestasDialogo respuestas({});
+    Accion(padre, "mnuFileSave")->trigger();
+    EXPECT_TRUE(respuestas.peticiones.empty());
+  }
+  QFile f(ruta2);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("final"));
+  Cerrar(padre);
+}
+
+TEST(Reporte, FailedOpenOrSaveShowsTheFileNameAndChangesNothing) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString texto = dir.filePath(QStringLiteral("notas.txt"));
+  {
+    QFile f(texto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("esto no es rtf");
+  }
+  frmPadre* padre = PadreLimpio();
+  frmDocumento* doc = padre->DocumentoActivo();
+  doc->rtfText()->setPlainText(QStringLiteral("contenido"));
+  const QString titulo = doc->windowTitle();
+  const QString faltante = dir.filePath(QStringLiteral("no/existe.rtf"));
+  {
+    pruebas::RespuestasDialogo respuestas({texto, faltante});
+    Accion(padre, "mnuFileOpen")->trigger();
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList({"Error desconocido al abrir el archivo " + texto,
+                                            "Error desconocido al abrir el archivo " + faltante}));
+  EXPECT_EQ(doc->rtfText()->toPlainText(), QStringLiteral("contenido"));
+  EXPECT_EQ(doc->windowTitle(), titulo);
+
+  mensajes.mensajes.clear();
+  {
+    pruebas::RespuestasDialogo respuestas({faltante, faltante});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+    Accion(padre, "mnuFileSave")->trigger();
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList({"Error desconocido al salvar el archivo " + faltante,
+                                            "Error desconocido al salvar el archivo " + faltante}));
+  EXPECT_EQ(doc->windowTitle(), titulo);  // the caption changes only after a written file
+  EXPECT_FALSE(QFileInfo::exists(faltante));
+  for (const auto& m : mensajes.mensajes) EXPECT_EQ(m.titulo, QStringLiteral("Mensaje de error"));
+  Cerrar(padre);
+}
+
+TEST(Reporte, OpensAFileOfAnotherWordProcessor) {
+  frmPadre* padre = PadreLimpio();
+  padre->Area()->closeAllSubWindows();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QString ruta = QStringLiteral(PLUVINORA_TEST_DATA "/reporte/otro_procesador.rtf");
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();  // no document open: one is made first
+  }
+  frmDocumento* doc = padre->DocumentoActivo();
+  ASSERT_NE(doc, nullptr);
+  const QTextDocument* d = doc->rtfText()->document();
+  const QStringList b = Bloques(d);
+  ASSERT_GE(b.size(), 6);
+  EXPECT_EQ(b[0], "Informe de caudales");
+  EXPECT_EQ(b[1], QString::fromUtf8("Estación: Río Ñuble, año 2024") + QChar(QChar::LineSeparator) +
+                      QString::fromUtf8("segunda línea"));
+  EXPECT_EQ(b[2], QString::fromUtf8("Q\t12.5\tm³/s"));
+  EXPECT_EQ(b[5], QString::fromUtf8("Euro: €, \U0001F600 emoji, llave { y barra \\"));
+  EXPECT_EQ(d->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(d->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  QTextCursor c(d->begin());
+  c.movePosition(QTextCursor::NextCharacter);
+  EXPECT_TRUE(c.charFormat().font().bold());
+
+  // Cancelling with no document open leaves one new empty document.
+  padre->Area()->closeAllSubWindows();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const int n = frmPadre::ContadorDocumentos();
+  {
+    pruebas::RespuestasDialogo respuestas({QString()});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  ASSERT_NE(padre->DocumentoActivo(), nullptr);
+  EXPECT_EQ(padre->DocumentoActivo()->windowTitle(), QStringLiteral("Documento %1").arg(n + 1));
+  EXPECT_TRUE(Texto(padre)->toPlainText().isEmpty());
+  Cerrar(padre);
+}
+
+TEST(Reporte, CommandsWithNoDocumentDoNothing) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  padre->Area()->closeAllSubWindows();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  bool impreso = false;
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return impreso = true; });
+  QApplication::clipboard()->setText(QStringLiteral("portapapeles"));
+  {
+    pruebas::RespuestasDialogo respuestas({QStringLiteral("/tmp/x.rtf")});
+    for (const char* a : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuEditCut", "mnuEditCopy", "mnuEditPaste"})
+      Accion(padre, a)->trigger();
+    EXPECT_TRUE(respuestas.peticiones.empty());
+  }
+  FijarManejadorImpresion({});
+  EXPECT_FALSE(impreso);
+  EXPECT_EQ(padre->DocumentoActivo(), nullptr);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("portapapeles"));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Cerrar(padre);
+}
+
+TEST(Reporte, CutAndCopyGivePlainAndRichTextPasteKeepsTheFormat) {
+  frmPadre* padre = PadreLimpio();
+  { ReportePantalla r(kTitulo, 0); }
+  QTextEdit* t = Texto(padre);
+  // Select the heading "Resultados" and the empty line after it.
+  QTextCursor c(t->document());
+  c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 2);
+  t->setTextCursor(c);
+  Accion(padre, "mnuEditCopy")->trigger();
+  const QMimeData* m = QApplication::clipboard()->mimeData();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->text(), QStringLiteral("Resultados\n\n"));
+  EXPECT_TRUE(m->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+
+  // Pasted in a new document the heading comes back centred.
+  Accion(padre, "mnuFileNew")->trigger();
+  QTextEdit* t2 = Texto(padre);
+  Accion(padre, "mnuEditPaste")->trigger();
+  EXPECT_EQ(t2->toPlainText(), QStringLiteral("Resultados\n\n"));
+  EXPECT_EQ(t2->document()->begin().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+  // Cut removes the selection and leaves it on the clipboard.
+  QTextCursor todo(t2->document());
+  todo.select(QTextCursor::Document);
+  t2->setTextCursor(todo);
+  Accion(padre, "mnuEditCut")->trigger();
+  EXPECT_TRUE(t2->toPlainText().isEmpty());
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Resultados\n\n"));
+
+  // Plain text from elsewhere goes in as plain text, markup-looking text included only when it is RTF.
+  QApplication::clipboard()->setText(QStringLiteral("<b>uno</b>\tdos"));
+  Accion(padre, "mnuEditPaste")->trigger();
+  EXPECT_EQ(t2->toPlainText(), QStringLiteral("<b>uno</b>\tdos"));
+  QApplication::clipboard()->setText(QStringLiteral("{\\rtf1 {\\b fuerte}}"));
+  Accion(padre, "mnuEditPaste")->trigger();
+  EXPECT_EQ(t2->toPlainText(), QStringLiteral("<b>uno</b>\tdosfuerte"));
+  Cerrar(padre);
+}
+
+TEST(Reporte, PlacementIsStoredOnCloseAndRestored) {
+  {
+    QSettings s;
+    s.remove(QStringLiteral("Settings"));
+  }
+  frmPadre* padre = PadreLimpio();
+  EXPECT_EQ(padre->pos(), QPoint(TwipsAPixeles(1000, padre), TwipsAPixeles(1000, padre)));
+  EXPECT_EQ(padre->size(), QSize(TwipsAPixeles(6500, padre), TwipsAPixeles(6500, padre)));
+  padre->move(TwipsAPixeles(1500, padre), TwipsAPixeles(2250, padre));
+  padre->resize(TwipsAPixeles(9000, padre), TwipsAPixeles(7200, padre));
+  Cerrar(padre);
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s.value("MainLeft").toString(), "1500");
+    EXPECT_EQ(s.value("MainTop").toString(), "2250");
+    EXPECT_EQ(s.value("MainWidth").toString(), "9000");
+    EXPECT_EQ(s.value("MainHeight").toString(), "7200");
+  }
+  padre = frmPadre::Mostrar();
+  EXPECT_EQ(padre->pos(), QPoint(TwipsAPixeles(1500, padre), TwipsAPixeles(2250, padre)));
+  EXPECT_EQ(padre->size(), QSize(TwipsAPixeles(9000, padre), TwipsAPixeles(7200, padre)));
+
+  // Closed while minimised: nothing stored.
+  padre->move(TwipsAPixeles(3000, padre), TwipsAPixeles(3000, padre));
+  padre->showMinimized();
+  Cerrar(padre);
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s.value("MainLeft").toString(), "1500");
+    // A value that is not a number gives its default.
+    s.setValue("MainWidth", "ancho");
+  }
+  padre = frmPadre::Mostrar();
+  EXPECT_FALSE(padre->isMinimized());
+  EXPECT_EQ(padre->width(), TwipsAPixeles(6500, padre));
+  EXPECT_EQ(padre->x(), TwipsAPixeles(1500, padre));
+  Cerrar(padre);
+  // Opened and closed without moving: the values read are stored again as
+  // they were, whatever the pixel rounding.
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    s.setValue("MainLeft", "1001");
+    s.setValue("MainHeight", "6499.5");
+  }
+  Cerrar(frmPadre::Mostrar());
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s.value("MainLeft").toString(), "1001");
+    EXPECT_EQ(s.value("MainHeight").toString(), "6500");
+    EXPECT_EQ(s.value("MainWidth").toString(), "6500");
+  }
+}
+
+TEST(Reporte, ALongReportIsWrittenWithoutAVisiblePause) {
+  frmPadre* padre = PadreLimpio();
+  QElapsedTimer reloj;
+  reloj.start();
+  {
+    ReportePantalla r(kTitulo, 3000);
+    r.Regla(45);
+    for (int k = 1; k <= NumDatos; ++k)
+      r.Fila({QString::number(k), ReportePantalla::Centrar(QStringLiteral("123.456"), 12),
+              ReportePantalla::Centrar(QStringLiteral("0.33333333"), 12)});
+    r.Regla(45);
+  }
+  QApplication::processEvents();
+  EXPECT_LT(reloj.elapsed(), 1500);
+  EXPECT_EQ(Texto(padre)->document()->blockCount(), 5 + 1 + 3000 + 1 + 1);
+  Cerrar(padre);
+}
+
+TEST(Reporte, PrintsTheSelectionOrTheWholeDocumentToPdf) {
+  QTemporaryDir dir;
+  QString salida;
+  FijarProveedorImpresora([&] {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(salida);
+    return p;
+  });
+  std::vector<PeticionImpresion> peticiones;
+  bool aceptar = true;
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion& p, bool&) {
+    peticiones.push_back(p);
+    return aceptar;
+  });
+
+  frmPadre* padre = PadreLimpio();
+  {
+    ReportePantalla r(kTitulo, 0);
+    for (int k = 1; k <= 300; ++k) r.Fila({QStringLiteral("fila"), QString::number(k)});
+  }
+  QTextEdit* t = Texto(padre);
+  QTextCursor c = t->document()->find(QStringLiteral("fila\t7"));
+  ASSERT_FALSE(c.isNull());
+  t->setTextCursor(c);
+
+  salida = dir.filePath(QStringLiteral("seleccion.pdf"));
+  Accion(padre, "mnuFilePrint")->trigger();
+  ASSERT_EQ(peticiones.size(), 1u);
+  EXPECT_EQ(peticiones[0].titulo, "Imprimir");
+  EXPECT_TRUE(peticiones[0].haySeleccion);
+  EXPECT_EQ(Paginas(salida), 1);
+
+  t->moveCursor(QTextCursor::End);
+  salida = dir.filePath(QStringLiteral("todo.pdf"));
+  Accion(padre, "mnuFilePrint")->trigger();
+  ASSERT_EQ(peticiones.size(), 2u);
+  EXPECT_FALSE(peticiones[1].haySeleccion);
+  EXPECT_GT(Paginas(salida), 3);
+
+  aceptar = false;  // cancelled: nothing printed
+  salida = dir.filePath(QStringLiteral("cancelado.pdf"));
+  Accion(padre, "mnuFilePrint")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(salida));
+
+  FijarManejadorImpresion({});
+  FijarProveedorImpresora({});
   Cerrar(padre);
 }

@@ -1,0 +1,161 @@
+#include "RtfQt.h"
+
+#include <QTextBlock>
+#include <QTextFragment>
+#include <cmath>
+
+#include "plataforma/Twips.h"
+
+namespace pluvi {
+namespace {
+
+std::string Utf8(const QString& s) {
+  const QByteArray b = s.toUtf8();
+  return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+QString DesdeUtf8(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+int ATwips(qreal unidades) {
+  const double t = DocumentoATwips(unidades);
+  if (!std::isfinite(t)) return 0;
+  return static_cast<int>(std::lround(std::fmax(-31680.0, std::fmin(31680.0, t))));
+}
+
+AlineacionRtf Alineacion(Qt::Alignment a) {
+  const Qt::Alignment h = a & Qt::AlignHorizontal_Mask;
+  if (h & Qt::AlignHCenter) return AlineacionRtf::Centro;
+  if (h & Qt::AlignJustify) return AlineacionRtf::Justificada;
+  if (h & (Qt::AlignRight | Qt::AlignTrailing)) return AlineacionRtf::Derecha;
+  return AlineacionRtf::Izquierda;
+}
+
+Qt::Alignment Alineacion(AlineacionRtf a) {
+  switch (a) {
+    case AlineacionRtf::Centro: return Qt::AlignHCenter;
+    case AlineacionRtf::Derecha: return Qt::AlignRight;
+    case AlineacionRtf::Justificada: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+  }
+}
+
+int MedioPuntos(const QFont& f) {
+  qreal pt = f.pointSizeF();
+  if (pt <= 0 && f.pixelSize() > 0) pt = f.pixelSize() * 72.0 / 96.0;
+  if (!(pt > 0) || !std::isfinite(pt)) return 0;
+  return static_cast<int>(std::lround(std::fmin(pt * 2.0, 3276.0)));
+}
+
+TramoRtf Tramo(const QTextCharFormat& cf, const QFont& defecto, const QString& texto) {
+  const QFont f = cf.font().resolve(defecto);
+  TramoRtf t;
+  QString limpio;
+  limpio.reserve(texto.size());
+  for (QChar ch : texto)
+    if (ch != QChar::ObjectReplacementCharacter) limpio.append(ch);  // images are not kept
+  t.texto = Utf8(limpio);
+  t.negrita = f.weight() >= QFont::DemiBold;
+  t.cursiva = f.italic();
+  t.subrayado = f.underline();
+  t.medioPuntos = MedioPuntos(f);
+  t.fuente = Utf8(f.family());
+  return t;
+}
+
+QTextBlockFormat FormatoBloque(const ParrafoRtf& p) {
+  QTextBlockFormat bf;
+  bf.setAlignment(Alineacion(p.alineacion));
+  bf.setLeftMargin(TwipsADocumento(p.sangriaIzquierda));
+  bf.setRightMargin(TwipsADocumento(p.sangriaDerecha));
+  bf.setTextIndent(TwipsADocumento(p.sangriaPrimera));
+  return bf;
+}
+
+QTextCharFormat FormatoCaracter(const TramoRtf& t) {
+  QTextCharFormat cf;
+  cf.setFontWeight(t.negrita ? QFont::Bold : QFont::Normal);
+  cf.setFontItalic(t.cursiva);
+  cf.setFontUnderline(t.subrayado);
+  if (t.medioPuntos > 0) cf.setFontPointSize(t.medioPuntos / 2.0);
+  if (!t.fuente.empty()) cf.setFontFamilies(QStringList{DesdeUtf8(t.fuente)});
+  return cf;
+}
+
+}  // namespace
+
+DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde, int hasta) {
+  const int ultima = doc.characterCount() - 1;  // the position after the last character
+  if (hasta < 0 || hasta > ultima) hasta = ultima;
+  if (desde < 0) desde = 0;
+  if (desde > hasta) desde = hasta;
+
+  DocumentoRtf d;
+  const QFont defecto = doc.defaultFont();
+  d.fuente = Utf8(defecto.family());
+  d.medioPuntos = MedioPuntos(defecto) > 0 ? MedioPuntos(defecto) : 20;
+
+  QTextBlock fin = doc.findBlock(hasta);
+  for (QTextBlock b = doc.findBlock(desde); b.isValid(); b = b.next()) {
+    const QTextBlockFormat bf = b.blockFormat();
+    ParrafoRtf p;
+    p.alineacion = Alineacion(bf.alignment());
+    p.sangriaIzquierda = ATwips(bf.leftMargin());
+    p.sangriaDerecha = ATwips(bf.rightMargin());
+    p.sangriaPrimera = ATwips(bf.textIndent());
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (!fr.isValid()) continue;
+      const int a = std::max(fr.position(), desde);
+      const int z = std::min(fr.position() + fr.length(), hasta);
+      if (z <= a) continue;
+      const QString texto = fr.text().mid(a - fr.position(), z - a);
+      TramoRtf t = Tramo(fr.charFormat(), defecto, texto);
+      if (t.texto.empty()) continue;
+      if (!p.tramos.empty() && p.tramos.back().MismoFormato(t))
+        p.tramos.back().texto += t.texto;
+      else
+        p.tramos.push_back(std::move(t));
+    }
+    d.parrafos.push_back(std::move(p));
+    if (b == fin) break;
+  }
+  if (d.parrafos.empty()) d.parrafos.emplace_back();
+  return d;
+}
+
+void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
+  for (size_t k = 0; k < d.parrafos.size(); ++k) {
+    const ParrafoRtf& p = d.parrafos[k];
+    if (k > 0)
+      c.insertBlock(FormatoBloque(p));
+    else if (formatoPrimero)
+      c.setBlockFormat(FormatoBloque(p));
+    for (const TramoRtf& t : p.tramos) {
+      if (t.texto.empty()) continue;
+      c.insertText(DesdeUtf8(t.texto), FormatoCaracter(t));
+    }
+  }
+}
+
+void CargarRtf(QTextDocument& doc, const DocumentoRtf& d) {
+  doc.clear();
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  InsertarRtf(c, d, true);
+  c.endEditBlock();
+}
+
+QByteArray RtfDeDocumento(const QTextDocument& doc) {
+  const std::string s = EscribirRtf(RtfDesdeTexto(doc));
+  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QByteArray RtfDeSeleccion(const QTextCursor& c) {
+  if (!c.document()) return {};
+  const std::string s = EscribirRtf(RtfDesdeTexto(*c.document(), c.selectionStart(), c.selectionEnd()));
+  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace pluvi

@@ -1,0 +1,29 @@
+#pragma once
+// Conversion between the report documents (QTextDocument) and the rich-text
+// file model of the core. Indents convert between twips and document units
+// through plataforma/Twips.h only.
+#include <QByteArray>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "shell/Rtf.h"
+
+namespace pluvi {
+
+// The text between two positions of the document (the whole document when
+// hasta < 0) as the file model: one paragraph per block touched.
+DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde = 0, int hasta = -1);
+
+// Inserts the model at the cursor. The first paragraph continues the cursor's
+// block (taking its paragraph format only when `formatoPrimero`); every other
+// paragraph starts a block of its own format.
+void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero);
+
+// Replaces the whole text of the document by the model.
+void CargarRtf(QTextDocument& doc, const DocumentoRtf& d);
+
+// The file bytes of the whole document / of the cursor's selection.
+QByteArray RtfDeDocumento(const QTextDocument& doc);
+QByteArray RtfDeSeleccion(const QTextCursor& c);
+
+}  // namespace pluvi

@@ -1,0 +1,314 @@
+// Rows: insertion and deletion from the popup, right-click selection, and
+// the cursor placement after a too-few-data refusal.
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "ComunGrid.h"
+
+using namespace pluvi;
+using namespace pruebas;
+
+namespace {
+
+QPoint CentroCelda(GridIngreso* g, int fila, int columna) {
+  return g->grdt()->visualRect(g->grdt()->model()->index(fila - 1, columna - 1)).center();
+}
+
+// A right press over (fila, columna); the popup opens without blocking.
+void ClicDerecho(GridIngreso* g, int fila, int columna) {
+  QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, fila, columna));
+}
+
+struct Bloque {
+  int r1, c1, r2, c2;
+  bool operator==(const Bloque&) const = default;
+};
+
+Bloque Seleccion(GridIngreso* g) {
+  const auto rangos = g->grdt()->selectedRanges();
+  if (rangos.size() != 1) return {-1, -1, -1, -1};
+  const auto& r = rangos[0];
+  return {r.topRow() + 1, r.leftColumn() + 1, r.bottomRow() + 1, r.rightColumn() + 1};
+}
+
+void Cerrar(QMenu* m) {
+  m->hide();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(Filas, InsertAndDeleteOnAnOrdinalScreen) {
+  PantallaAbierta p("frmDisNormal");
+  GridIngreso* g = p.g;
+  g->CargarFilas({{"10.0"}, {"20.0"}, {"30.0"}});
+  g->SetRow(2);
+  g->InsertarFila();
+  EXPECT_EQ(Columna(g, 0), QStringList({QString::fromUtf8("N°"), " 1", " 2", " 3", " 4", "[?]"}));
+  EXPECT_EQ(Columna(g, 1), QStringList({"X", "10.0", "", "20.0", "30.0", ""}));
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 1);
+  g->SetRow(4);  // 30.0
+  g->EliminarFila();
+  EXPECT_EQ(Columna(g, 1), QStringList({"X", "10.0", "", "20.0", ""}));
+  EXPECT_EQ(Columna(g, 0), QStringList({QString::fromUtf8("N°"), " 1", " 2", " 3", "[?]"}));
+  EXPECT_EQ(g->Row(), 4);  // now the entry row
+  EXPECT_EQ(g->Col(), 1);
+  // insertion on the entry row inserts nothing
+  g->InsertarFila();
+  EXPECT_EQ(g->Rows(), 5);
+  // one data row, deleted: the entry row alone, titles kept
+  g->CargarFilas({{"1.5"}});
+  g->SetRow(1);
+  g->EliminarFila();
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 0), "[?]");
+  EXPECT_EQ(g->TextMatrix(0, 1), "X");
+  EXPECT_EQ(g->Row(), 1);
+  // deletion on the entry row empties the grid
+  g->CargarFilas({{"1"}, {"2"}, {"3"}});
+  g->EliminarFila();
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(g->TextMatrix(1, 1), "");
+}
+
+TEST(Filas, YearScreenInsertThenDelete) {
+  PantallaAbierta p("frmQmaxGumbel");
+  GridIngreso* g = p.g;
+  auto* anno = Buscar<QLineEdit>(p.w, "txtanno");
+  anno->setText("1990");
+  anno->setFocus();
+  g->grdt()->setFocus();
+  ASSERT_EQ(g->AnnoInicio(), 1990);
+  Entrar("12.5");
+  Entrar("14.0");
+  Entrar("9.0");
+  g->SetRow(2);
+  g->InsertarFila();
+  EXPECT_EQ(Columna(g, 0), QStringList({QString::fromUtf8("N°"), " 1990", " 1991", " 1992", " 1993", "[?]"}));
+  EXPECT_EQ(Columna(g, 1), QStringList({"X", "12.5", "", "14.0", "9.0", ""}));
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 1);
+  g->SetRow(1);
+  g->EliminarFila();
+  EXPECT_EQ(Columna(g, 0), QStringList({QString::fromUtf8("N°"), " 1990", " 1991", " 1992", "[?]"}));
+  EXPECT_EQ(Columna(g, 1), QStringList({"X", "", "14.0", "9.0", ""}));
+  EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(g->Col(), 1);
+}
+
+TEST(Filas, MonthScreenLabelsStayWithThePositions) {
+  PantallaAbierta p("frmVariacionEsta");
+  GridIngreso* g = p.g;
+  std::vector<std::vector<QString>> doce;
+  for (int i = 1; i <= 12; ++i) doce.push_back({QString::number(i) + ".0"});
+  g->CargarFilas(doce);
+  g->SetRow(3);
+  g->InsertarFila();
+  EXPECT_EQ(g->Rows(), 15);
+  EXPECT_EQ(g->TextMatrix(3, 0), "Mar");
+  EXPECT_EQ(g->TextMatrix(3, 1), "");
+  EXPECT_EQ(g->TextMatrix(4, 0), "Abr");
+  EXPECT_EQ(g->TextMatrix(4, 1), "3.0");
+  EXPECT_EQ(g->TextMatrix(13, 0), "Ene");
+  EXPECT_EQ(g->TextMatrix(13, 1), "12.0");
+  EXPECT_EQ(g->TextMatrix(14, 0), "[?]");
+}
+
+TEST(Filas, RightClickSelectsAndOpensTheMenu) {
+  PantallaAbierta p("frmRegreLineal");
+  GridIngreso* g = p.g;
+  QMenu* menu = g->mnuEdicion();
+  g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  // on a data row: column 1, the row's data cells, "Insertar Fila" enabled;
+  // the cell under the pointer (another row) does not become current
+  g->SetRow(2);
+  g->SetCol(2);
+  ClicDerecho(g, 3, 2);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(Seleccion(g), (Bloque{2, 1, 2, 2}));
+  EXPECT_TRUE(g->mnuEditInsertar()->isEnabled());
+  EXPECT_TRUE(g->mnuEditEliminar()->isEnabled());
+  Cerrar(menu);
+  EXPECT_EQ(Seleccion(g), (Bloque{2, 1, 2, 2}));  // cancelling keeps the selection
+  EXPECT_EQ(g->Rows(), 5);
+  // on the entry row: every data row and the entry row, "Insertar Fila" disabled
+  g->SetRow(4);
+  g->SetCol(2);
+  ClicDerecho(g, 1, 1);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(g->Row(), 4);
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 4, 2}));
+  EXPECT_FALSE(g->mnuEditInsertar()->isEnabled());
+  EXPECT_TRUE(g->mnuEditEliminar()->isEnabled());
+  g->mnuEditEliminar()->trigger();  // removes every data row
+  Cerrar(menu);
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 1}));
+  // a left press enables "Insertar Fila" again and shows no menu
+  QTest::mouseClick(g->grdt()->viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 2));
+  EXPECT_TRUE(g->mnuEditInsertar()->isEnabled());
+  EXPECT_FALSE(menu->isVisible());
+  // a right press on the label column or the titles acts on the current row
+  g->CargarFilas({{"1", "2"}, {"3", "4"}});
+  g->SetRow(1);
+  g->SetCol(2);
+  auto* etiquetas = g->grdt()->verticalHeader();
+  QTest::mousePress(etiquetas->viewport(), Qt::RightButton, Qt::ShiftModifier,
+                    QPoint(etiquetas->width() / 2, etiquetas->sectionViewportPosition(1) + 3));
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 2}));
+  Cerrar(menu);
+  g->EliminarFila();
+  g->EliminarFila();
+  g->EliminarFila();
+  // an empty grid: the entry row's cells alone
+  ClicDerecho(g, 1, 2);
+  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 2}));
+  EXPECT_FALSE(g->mnuEditInsertar()->isEnabled());
+  Cerrar(menu);
+}
+
+TEST(Filas, RightClickThenInsertOnAFiveColumnGrid) {
+  PantallaAbierta p("frmRegMul3Var");
+  GridIngreso* g = p.g;
+  g->CargarFilas({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}});
+  g->SetRow(1);
+  g->SetCol(3);
+  ClicDerecho(g, 2, 4);
+  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 4}));
+  g->mnuEditInsertar()->trigger();
+  Cerrar(g->mnuEdicion());
+  EXPECT_EQ(g->Rows(), 5);
+  EXPECT_EQ(g->TextMatrix(1, 4), "");
+  EXPECT_EQ(g->TextMatrix(2, 4), "4");
+  EXPECT_EQ(g->TextMatrix(3, 1), "5");
+  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 1}));
+}
+
+TEST(Filas, RightPressCommitsAnOpenEditorThroughTheFocus) {
+  PantallaAbierta p("frmDisNormal");
+  GridIngreso* g = p.g;
+  g->CargarFilas({{"1"}, {"2"}});
+  g->SetRow(1);
+  Escribir("8");
+  ASSERT_TRUE(g->EditorAbierto());
+  ClicDerecho(g, 2, 1);
+  EXPECT_FALSE(g->EditorAbierto());
+  EXPECT_EQ(g->TextMatrix(1, 1), "8");
+  Cerrar(g->mnuEdicion());
+}
+
+TEST(Filas, CursorAfterATooFewDataRefusal) {
+  {
+    PantallaAbierta p("frmRegreLineal");
+    auto* otro = Buscar<QPushButton>(p.w, "bReporte");
+    otro->setFocus();
+    p.g->MenorQue2Celdas();
+    EXPECT_EQ(Foco(), p.g->grdt());
+    EXPECT_EQ(p.g->Row(), 1);
+    EXPECT_EQ(p.g->Col(), 1);
+    // one pair, cursor on it: the entry row, marked "[->]"
+    p.g->CargarFilas({{"1", "2"}});
+    p.g->SetRow(1);
+    p.g->SetCol(2);
+    p.g->MenorQue2Celdas();
+    EXPECT_EQ(p.g->Row(), 2);
+    EXPECT_EQ(p.g->Col(), 1);
+    EXPECT_EQ(p.g->TextMatrix(2, 0), "[->]");
+  }
+  {
+    // on the entry row at column 2, after values were confirmed there: back
+    // to column 1 of the same row, the values stay
+    PantallaAbierta p("frmRegMul2Var");
+    p.g->CargarFilas({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
+    Entrar("5");
+    EXPECT_EQ(p.g->Col(), 2);
+    p.g->MenorQue4Celdas();
+    EXPECT_EQ(p.g->Row(), 4);
+    EXPECT_EQ(p.g->Col(), 1);
+    EXPECT_EQ(p.g->TextMatrix(4, 1), "5.0");
+    EXPECT_EQ(p.g->NumDatos(), 3);
+  }
+  {
+    // four pairs, an editor left open: its text reaches its cell, the cursor
+    // goes to row 5
+    PantallaAbierta p("frmRegPoli3Gra");
+    p.g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}});
+    p.g->SetRow(2);
+    Escribir("33");
+    auto* otro = Buscar<QPushButton>(p.w, "bReporte");
+    otro->setFocus(Qt::ActiveWindowFocusReason);  // leaves the editor open, uncommitted
+    ASSERT_TRUE(p.g->EditorAbierto());
+    p.g->MenorQue5Celdas();
+    EXPECT_FALSE(p.g->EditorAbierto());
+    EXPECT_EQ(p.g->TextMatrix(2, 1), "33");
+    EXPECT_EQ(p.g->Row(), 5);
+    EXPECT_EQ(p.g->Col(), 1);
+    EXPECT_EQ(Foco(), p.g->grdt());
+  }
+  {
+    // a grid on a tab page that is not shown: the page comes forward
+    PantallaAbierta p("frmIntensidadMax");
+    auto* tab = Buscar<QTabWidget>(p.w, "SSTab1");
+    tab->setCurrentIndex(1);
+    p.g->MenorQue4Celdas();
+    EXPECT_EQ(tab->currentIndex(), 0);
+    EXPECT_EQ(Foco(), p.g->grdt());
+  }
+}
+
+TEST(Filas, HiddenGridUnderAnOpenEditorWritesNothing) {
+  PantallaAbierta p("frmQmaxMacMath");
+  GridIngreso* g = p.g;
+  auto* tab = Buscar<QTabWidget>(p.w, "SSTab1");
+  tab->setCurrentIndex(2);
+  EXPECT_TRUE(g->grdt()->isHidden());
+  // "Registro de datos" chosen: shown and set up
+  g->grdt()->show();
+  g->IniciarGrid();
+  g->grdt()->setFocus();
+  Escribir("5");
+  ASSERT_TRUE(g->EditorAbierto());
+  // the other option: every cell emptied and the grid hidden, the editor stays
+  g->Clear();
+  g->grdt()->hide();
+  EXPECT_EQ(g->TextMatrix(0, 1), "");
+  EXPECT_EQ(g->TextMatrix(1, 0), "");
+  EXPECT_TRUE(g->EditorAbierto());
+  g->txtt()->setFocus();
+  Tecla(Qt::Key_Return);
+  EXPECT_FALSE(g->EditorAbierto());
+  EXPECT_EQ(g->TextMatrix(1, 1), "");
+  EXPECT_EQ(g->Row(), 1);
+}
+
+TEST(Filas, LargeSeriesLoadAndGrowQuickly) {
+  PantallaAbierta p("frmCurvaDuracion");
+  std::vector<std::vector<QString>> serie;
+  for (int i = 0; i < 3000; ++i) serie.push_back({QString::number(i) + ".5"});
+  QElapsedTimer t;
+  t.start();
+  p.g->CargarFilas(serie);
+  Entrar("1");
+  Entrar("2");
+  p.g->SetRow(1500);
+  p.g->InsertarFila();
+  p.g->EliminarFila();
+  const std::vector<double> v = p.g->Columna(1);
+  EXPECT_LT(t.elapsed(), 2000);
+  ASSERT_EQ(v.size(), 3002u);
+  EXPECT_DOUBLE_EQ(v[1499], 1499.5);
+  EXPECT_DOUBLE_EQ(v[3001], 2.0);
+  EXPECT_EQ(p.g->TextMatrix(3002, 0), " 3002");
+}
