@@ -369,4 +369,9 @@ TEST(CurvaDuracion, DISABLED_TresMilCaudalesDiarios) {
   std::printf("3000 caudales: carga %lld ms, calculo %lld ms, grafico %lld ms, total %lld ms (M = %d)\n",
               static_cast<long long>(carga), static_cast<long long>(calculo),
               static_cast<long long>(total - carga - calculo), static_cast<long long>(total), p.w->Estado().M());
+  t.restart();
+  p.Click("bReporte");
+  std::printf("reporte de 3000 caudales: %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  if (frmPadre* padre = frmPadre::Abierta()) padre->close();
 }
