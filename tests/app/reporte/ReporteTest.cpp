@@ -622,3 +622,48 @@ TEST(Reporte, PrintsTheSelectionOrTheWholeDocumentToPdf) {
   FijarProveedorImpresora({});
   Cerrar(padre);
 }
+
+TEST(Reporte, APastedParagraphComesBackWithItsOwnAlignmentAndIndents) {
+  frmPadre* padre = PadreLimpio();
+  {
+    ReportePantalla r(kTitulo, 0);
+    r.Linea(QStringLiteral("Datos:"));
+  }
+  // Copy the centred heading "Resultados" with its line break.
+  QTextEdit* t = Texto(padre);
+  QTextCursor c(t->document());
+  c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+  t->setTextCursor(c);
+  Accion(padre, "mnuEditCopy")->trigger();
+
+  // Pasted inside a plain left-aligned paragraph "xy|z" of another document:
+  // the heading's paragraph keeps its centring and indents, and the rest of
+  // the paragraph it was pasted into keeps that paragraph's format.
+  Accion(padre, "mnuFileNew")->trigger();
+  QTextEdit* t2 = Texto(padre);
+  t2->setPlainText(QStringLiteral("xyz"));
+  QTextCursor en(t2->document());
+  en.setPosition(2);
+  t2->setTextCursor(en);
+  Accion(padre, "mnuEditPaste")->trigger();
+  const QTextDocument* d = t2->document();
+  ASSERT_EQ(Bloques(d), QStringList({QStringLiteral("xyResultados"), QStringLiteral("z")}));
+  const QTextBlockFormat primero = d->begin().blockFormat();
+  EXPECT_EQ(primero.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(std::lround(DocumentoATwips(primero.leftMargin())), 200);
+  EXPECT_EQ(std::lround(DocumentoATwips(primero.rightMargin())), 200);
+  const QTextBlockFormat resto = d->begin().next().blockFormat();
+  EXPECT_EQ(resto.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(std::lround(DocumentoATwips(resto.leftMargin())), 0);
+  // Text without a line break takes the format of the paragraph it goes into.
+  QTextCursor palabra = d->find(QStringLiteral("Resultados"));
+  t2->setTextCursor(palabra);
+  Accion(padre, "mnuEditCopy")->trigger();
+  QTextCursor fin(t2->document());
+  fin.movePosition(QTextCursor::End);
+  t2->setTextCursor(fin);
+  Accion(padre, "mnuEditPaste")->trigger();
+  EXPECT_EQ(Bloques(d).last(), QStringLiteral("zResultados"));
+  EXPECT_EQ(d->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  Cerrar(padre);
+}
