@@ -667,3 +667,25 @@ TEST(Reporte, APastedParagraphComesBackWithItsOwnAlignmentAndIndents) {
   EXPECT_EQ(d->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
   Cerrar(padre);
 }
+
+TEST(Reporte, ClosedWhileMaximisedItStoresTheMaximisedFrameAndReopensNormal) {
+  frmPadre* padre = PadreLimpio();
+  padre->showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(padre->isMaximized());
+  const QRect marco(padre->pos(), padre->size());
+  Cerrar(padre);
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s.value("MainLeft").toString().toInt(), PixelesATwips(marco.x(), nullptr));
+    EXPECT_EQ(s.value("MainTop").toString().toInt(), PixelesATwips(marco.y(), nullptr));
+    EXPECT_EQ(s.value("MainWidth").toString().toInt(), PixelesATwips(marco.width(), nullptr));
+    EXPECT_EQ(s.value("MainHeight").toString().toInt(), PixelesATwips(marco.height(), nullptr));
+  }
+  padre = frmPadre::Mostrar();
+  EXPECT_FALSE(padre->isMaximized());
+  EXPECT_EQ(padre->pos(), marco.topLeft());
+  EXPECT_EQ(padre->size(), marco.size());
+  Cerrar(padre);
+}
