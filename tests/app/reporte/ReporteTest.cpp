@@ -689,3 +689,46 @@ TEST(Reporte, ClosedWhileMaximisedItStoresTheMaximisedFrameAndReopensNormal) {
   EXPECT_EQ(padre->size(), marco.size());
   Cerrar(padre);
 }
+
+TEST(Reporte, ACountTooLargeForTheSharedCountLeavesNoRowsToRead) {
+  // The report ends at the failed count: the loops after it run zero times
+  // instead of using a count left over from an earlier report.
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  NumDatos = 7;
+  {
+    ReportePantalla r(kTitulo, 32768);
+    EXPECT_TRUE(r.Fallo());
+    EXPECT_EQ(NumDatos, 0);
+  }
+  {
+    ReportePantalla r(kTitulo, 5);
+    EXPECT_EQ(NumDatos, 5);
+    EXPECT_FALSE(r.FijarNumDatos(-32769));
+    EXPECT_EQ(NumDatos, 0);
+  }
+  {
+    ReportePantalla r(kTitulo, 32767);  // the largest count it holds
+    EXPECT_FALSE(r.Fallo());
+    EXPECT_EQ(NumDatos, 32767);
+  }
+  // Any failure ends the report: a row loop bounded by the shared count
+  // stops, and a later count is not taken.
+  int vueltas = 0;
+  {
+    ReportePantalla r(kTitulo, 5);
+    for (int i = 1; i <= NumDatos; ++i) {
+      ++vueltas;
+      if (i == 2) {
+        padre->DocumentoActivo()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }
+      r.Fila({QString::number(i)});
+    }
+    EXPECT_FALSE(r.FijarNumDatos(9));
+    EXPECT_EQ(NumDatos, 0);
+  }
+  EXPECT_EQ(vueltas, 2);
+  EXPECT_EQ(mensajes.mensajes.size(), 3u);
+  Cerrar(padre);
+}
