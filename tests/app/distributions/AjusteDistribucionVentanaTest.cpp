@@ -467,3 +467,50 @@ TEST_F(Pantalla_, LaPantallaCerradaConservaSuTrabajo) {
   EXPECT_EQ(Grafica()->NumPuntos(), 5);
   EXPECT_TRUE(mensajes.mensajes.empty());
 }
+
+// Every fitting screen runs the whole road on one series: calculation, the
+// four calculators, the graph and the report, with nothing but numbers shown.
+TEST_F(Pantalla_, LasOchoPantallasRecorrenElCaminoCompleto) {
+  struct Caso {
+    const char* pantalla;
+    const char* tituloParametros;
+    int series;
+  } casos[] = {
+      {"frmDisNormal", "Parámetros de la distribución normal:", 3},
+      {"frmDisLogNormal2", "Parámetros de la distribución logNormal:", 3},
+      {"frmDisLogNormal3", "Parámetros de la distribución lognormal:", 2},
+      {"frmDisGamma2par", "Los 2 parámetros de la distribución Gamma:", 3},
+      {"frmDisGamma3par", "Los 3 parámetros de la distribución Gamma:", 3},
+      {"frmDisLogPearson3", "Los 3 parámetros de la distribución Log-Pearson tipo 3:", 3},
+      {"frmDisGumbel", "Parámetros de la distribución Gumbel:", 3},
+      {"frmDisLogGumbel", "Parámetros de la distribución logGumbel:", 3},
+  };
+  const std::vector<double> serie = {20, 25, 30, 38, 45, 60, 85, 130, 240};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pantalla);
+    Abrir(c.pantalla);
+    Datos(serie);
+    Pulsar("bCalcular");
+    Escribir("txtxt", "50");
+    Pulsar("bQ");
+    const QString q = Caja("txtxq");
+    Pulsar("bT");
+    EXPECT_NEAR(Caja("txtxt").toDouble(), 50.0, 0.5);  // T of the design value comes back
+    Pulsar("bPmenor");
+    const double menor = Caja("txtxp").toDouble();
+    Pulsar("bPmayor");
+    EXPECT_NEAR(menor + Caja("txtxp").toDouble(), 100.0, 0.011);
+    Pulsar("bGraficar");
+    EXPECT_EQ(Grafica()->NumSeries(), c.series);
+    EXPECT_EQ(Grafica()->NumPuntos(), 10);
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    const QString rep = Reporte();
+    EXPECT_TRUE(rep.contains(QString::fromUtf8(c.tituloParametros)));
+    EXPECT_TRUE(rep.contains(w->windowTitle()));
+    EXPECT_TRUE(rep.contains(QString::fromUtf8(" años, es ") + q + "\n"));
+    EXPECT_FALSE(rep.contains("nan", Qt::CaseInsensitive));
+    EXPECT_FALSE(rep.contains("inf", Qt::CaseInsensitive));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
