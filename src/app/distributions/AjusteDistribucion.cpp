@@ -15,6 +15,7 @@
 #include "grid/GridIngreso.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Grafico.h"
+#include "plataforma/Iconos.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
@@ -39,8 +40,9 @@ QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto, Q
   return o;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda) {
-  auto* b = new QPushButton(texto, padre);
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
+                   const char* icono = nullptr) {
+  auto* b = new QPushButton(icono ? IconoDibujado(QString::fromLatin1(icono)) : QIcon(), texto, padre);
   b->setObjectName(nombre);
   b->setToolTip(ayuda);
   b->setAutoDefault(false);
@@ -170,14 +172,23 @@ void AjusteDistribucion::Construir() {
   derecha->addStretch(1);
   capa->addLayout(derecha);
 
-  // Command buttons beside the common ones.
+  // Command buttons beside the common ones; the data-file buttons with the
+  // report button in their own group.
   auto* filaBotones = static_cast<QHBoxLayout*>(FilaBotones()->layout());
-  auto* bCalcular = Boton(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"));
-  auto* bGraficar = Boton(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"));
-  auto* bLimpiar = Boton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"));
+  auto* bCalcular = Boton(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
+  auto* bGraficar = Boton(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
+  auto* bLimpiar = Boton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
   filaBotones->insertWidget(0, bCalcular);
   filaBotones->insertWidget(1, bGraficar);
   filaBotones->insertWidget(2, bLimpiar);
+  auto* archivos = new QGroupBox(QStringLiteral("Archivos y resultados:"), FilaBotones());
+  archivos->setObjectName(QStringLiteral("Frame7"));
+  auto* capaArchivos = new QHBoxLayout(archivos);
+  capaArchivos->addWidget(Boton(archivos, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo de datos"), "crear"));
+  capaArchivos->addWidget(Boton(archivos, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo de datos"), "accesar"));
+  capaArchivos->addWidget(Boton(archivos, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar datos de Excel"), "excel"));
+  capaArchivos->addWidget(bReporte());
+  filaBotones->insertWidget(3, archivos);
 
   connect(bCalcular, &QPushButton::clicked, this, &AjusteDistribucion::Calcular);
   connect(bGraficar, &QPushButton::clicked, this, &AjusteDistribucion::Graficar);
