@@ -56,7 +56,6 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
   lblQ_->setAlignment(Qt::AlignCenter);
   lblQQm_ = Etiqueta(z, "lblQQm", QStringLiteral("Q/Qm"), 2760, 960, Qt::black, true, 600, 700);
   lblQQm_->setAlignment(Qt::AlignCenter);
-  lblQQm_->hide();
   for (QLabel* l : {lblQ_, lblQQm_}) {
     QFont f = l->font();
     f.setPointSizeF(f.pointSizeF() * 0.85);
