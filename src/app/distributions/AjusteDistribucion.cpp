@@ -205,36 +205,13 @@ QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
   return nullptr;
 }
 
-AjusteDistribucion::~AjusteDistribucion() { Guardar(); }
-
-// The window goes; what it shows stays in the screen's state.
-void AjusteDistribucion::Guardar() {
-  EstadoAjuste& e = Estado();
-  e.guardado = true;
-  e.filas.clear();
-  for (int i = 1; i <= grid_->Rows() - 2; ++i) e.filas.push_back({grid_->TextMatrix(i, 1)});
-  e.txtxq = txtxq_->text();
-  e.txtxt = txtxt_->text();
-  e.txtxp = txtxp_->text();
-  e.lineal = MetodoSeleccionado() == MetodoAjuste::Lineal;
-  e.nivel = NivelSeleccionado();
-}
-
 // ---- load and clearing ----
 
 void AjusteDistribucion::Cargar() {
+  // A screen that opens starts from nothing: no series, no fit.
+  Estado() = EstadoAjuste();
   IniciarGrid();
   InicializarDistri();
-  EstadoAjuste& e = Estado();
-  if (!e.guardado) return;
-  if (!e.filas.empty()) grid_->CargarFilas(e.filas);
-  if (optMomentoLi_) (e.lineal ? optMomentoLi_ : optOrdinario_)->setChecked(true);
-  QRadioButton* niveles[4] = {opt020_, opt010_, opt005_, opt001_};
-  niveles[static_cast<int>(e.nivel)]->setChecked(true);
-  if (e.calculado && e.ultimo) MostrarResultado(*e.ultimo);
-  txtxq_->setText(e.txtxq);
-  txtxt_->setText(e.txtxt);
-  txtxp_->setText(e.txtxp);
 }
 
 void AjusteDistribucion::IniciarGrid() { grid_->IniciarGrid(); }

@@ -72,26 +72,19 @@ struct ConfiguracionAjuste {
   QString negativaOrdinario, negativaLineal;
 };
 
-// Working values of a fitting screen, kept for the whole run: closing the
-// window keeps them, and the next showing puts them back on the screen.
+// Working values of a fitting screen while its window is open; closing the
+// screen discards them and the next showing starts afresh.
 struct EstadoAjuste : EstadoPantalla {
   int numValores = 0;                     // data count as last read from the grid
   std::vector<double> serieX;             // values as last read
   std::optional<ResultadoAjuste> ultimo;  // last completed calculation
   bool calculado = false;
-  // What the window showed when it was closed.
-  bool guardado = false;
-  std::vector<std::vector<QString>> filas;  // data rows of the grid
-  QString txtxq, txtxt, txtxp;
-  bool lineal = false;
-  NivelSignificacion nivel = NivelSignificacion::N005;
 };
 
 class AjusteDistribucion : public Pantalla {
   Q_OBJECT
  public:
   AjusteDistribucion(const QString& nombre, const ConfiguracionAjuste& config, QWidget* parent = nullptr);
-  ~AjusteDistribucion() override;
 
   void Cargar() override;
   void Reporte() override;
@@ -125,7 +118,6 @@ class AjusteDistribucion : public Pantalla {
   QLineEdit* Caja(const QString& nombre) const;
   void Construir();
   void MostrarResultado(const ResultadoAjuste& r);
-  void Guardar();
 
   QString nombre_;
   ConfiguracionAjuste config_;

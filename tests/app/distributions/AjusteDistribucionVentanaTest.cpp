@@ -444,28 +444,22 @@ TEST_F(Pantalla_, LogPearson3) {
   EXPECT_EQ(Caja("txtgamma"), "1068.9723");
 }
 
-TEST_F(Pantalla_, LaPantallaCerradaConservaSuTrabajo) {
+TEST_F(Pantalla_, CerrarLaPantallaDescartaSuTrabajo) {
   Abrir("frmDisGumbel");
   Datos({10, 20, 30, 40});
-  Elegir("optMomentoLi");
   Pulsar("bCalcular");
-  Escribir("txtxt", "100");
-  Pulsar("bQ");
   Pulsar("bMenu");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(RegistroPantallas::Instancia().Ventana("frmDisGumbel"), nullptr);
   Abrir("frmDisGumbel");
-  EXPECT_EQ(w->Grid()->Rows(), 6);
-  EXPECT_EQ(w->Grid()->TextMatrix(4, 1), "40");
-  EXPECT_EQ(Caja("txtalfal"), "12.0225");
-  EXPECT_EQ(Caja("txtxq"), "73.37");
-  EXPECT_TRUE(Buscar<QRadioButton>(w, "optMomentoLi")->isChecked());
-  EXPECT_EQ(Etiqueta("lblAjuste"), "Ajuste con momentos lineales:");
-  EXPECT_EQ(Resultados()->rowCount(), 4);
+  EXPECT_EQ(w->Grid()->Rows(), 2);
+  EXPECT_EQ(Caja("txtalfa"), "");
+  EXPECT_EQ(Resultados()->rowCount(), 0);
+  // No fit stands: the calculators refuse.
+  Escribir("txtxt", "100");
   Pulsar("bQ");
-  Pulsar("bGraficar");
-  EXPECT_EQ(Grafica()->NumPuntos(), 5);
-  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(Caja("txtxq"), "");
 }
 
 // Every fitting screen runs the whole road on one series: calculation, the
