@@ -1,18 +1,54 @@
 #pragma once
-#include "grid/GridIngreso.h"
+// Statistical parameters of ungrouped data: ordinary moments (sample and
+// population) and linear moments of one series.
+#include <QLineEdit>
+#include <QTableWidget>
+#include <vector>
+
 #include "shell/Pantalla.h"
+#include "shell/RegistroPantallas.h"
 
 namespace pluvi {
+
+class GridIngreso;
+class VistaOrdenada;
+
+struct EstadoParamEsta : EstadoPantalla {
+  int n = 0;
+  std::vector<double> X;         // the series in entry order
+  std::vector<double> ordenada;  // its sorted copy
+};
 
 class frmParamEsta : public Pantalla {
   Q_OBJECT
  public:
   explicit frmParamEsta(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
+  ~frmParamEsta() override;
 
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
+  void Cargar() override;
+  void Reporte() override;
+
+  // Procedures the data files use.
+  // Reads n and X from the data grid; false (after its message) when the grid
+  // holds more rows than the screen can take.
+  bool CargarMatrices();
+  void InicializarParam();
+  void InciarCoefiLineal();
+  void MostrarGrid();
+  void OcultarGrid();
+
+  GridIngreso* Grid() const { return grid_; }
+  static EstadoParamEsta& Estado();
+
+ private:
+  void Calcular();
+  void Ordenar();
+  void Limpiar();
+
+  GridIngreso* grid_ = nullptr;
+  QTableWidget* grdParam_ = nullptr;
+  QLineEdit* txtL_[4] = {};
+  VistaOrdenada* vista_ = nullptr;
 };
 
 }  // namespace pluvi
