@@ -86,6 +86,19 @@ void CargarSerieGrid(GridIngreso* g, const QStringList& valores) {
   g->CargarFilas(filas);
 }
 
+// Types the values into the data grid as a user does: each value and Enter
+// on the entry row.
+void Teclear(Pantalla* w, GridIngreso* g, const QStringList& valores) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  g->grdt()->setFocus();
+  g->SetRow(g->Rows() - 1);
+  g->SetCol(1);
+  for (const auto& v : valores) {
+    QTest::keyClicks(QApplication::focusWidget(), v);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+}
+
 const QStringList kOcho = {"2.0", "4.0", "4.0", "4.0", "5.0", "5.0", "7.0", "9.0"};
 
 QStringList Columna(QTableWidget* t, int c, int filas) {
@@ -114,7 +127,9 @@ QString SeccionOrdenada(const QStringList& valores) {
 TEST_F(Parametros, ParamEstaCalculatesTheWorkedExample) {
   auto* w = Abrir<frmParamEsta>("frmParamEsta");
   ASSERT_NE(w, nullptr);
-  CargarSerieGrid(w->Grid(), kOcho);
+  Teclear(w, w->Grid(), {"2", "4", "4", "4", "5", "5", "7", "9"});
+  ASSERT_EQ(w->Grid()->NumDatos(), 8);
+  EXPECT_EQ(w->Grid()->TextMatrix(8, 1), "9.0");
   Clic(w, "bCalcular");
   EXPECT_TRUE(mensajes.mensajes.empty());
   auto* g = Buscar<QTableWidget>(w, "grdParam");
@@ -185,6 +200,13 @@ TEST_F(Parametros, ParamEstaSortedViewAndClearing) {
   EXPECT_EQ(Columna(orden, 0, 4), QStringList({" 1", " 2", " 3", " 4"}));
   EXPECT_EQ(Columna(orden, 1, 4), QStringList({"1.0", "3.0", "5.0", "5.0"}));
   EXPECT_EQ(w->Grid()->TextMatrix(1, 1), "5.0");  // the data keep their order
+
+  // A calculation after editing uses the new value; the view keeps the old
+  // sorted series until "&Ordenar" is pressed again.
+  w->Grid()->SetTextMatrix(4, 1, "9.0");
+  Clic(w, "bCalcular");
+  EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(w, "grdParam"), 1, 1), "5.5000");
+  EXPECT_EQ(TextoTabla(orden, 1, 1), "1.0");
 
   // An empty grid shows the titles only.
   w->Grid()->IniciarGrid();
@@ -266,7 +288,8 @@ TEST_F(Parametros, MoreRowsThanTheCapacityAreRefused) {
 TEST_F(Parametros, ParEstAgruClassesAndGroupedParameters) {
   auto* w = Abrir<frmParEstAgru>("frmParEstAgru");
   ASSERT_NE(w, nullptr);
-  CargarSerieGrid(w->Grid(), kOcho);
+  Teclear(w, w->Grid(), {"2", "4", "4", "4", "5", "5", "7", "9"});
+  ASSERT_EQ(w->Grid()->NumDatos(), 8);
   Clic(w, "bCalcular");
   EXPECT_TRUE(mensajes.mensajes.empty());
   auto* dis = Buscar<QTableWidget>(w, "grddis");
@@ -388,7 +411,7 @@ TEST_F(Parametros, DistriFreTableAndGraph) {
   EXPECT_FALSE(graf->isVisible());
   mensajes.mensajes.clear();
 
-  CargarSerieGrid(w->Grid(), {"1.0", "2.0", "3.0", "4.0"});
+  Teclear(w, w->Grid(), {"1", "2", "3", "4"});
   Clic(w, "bCalcular");
   EXPECT_TRUE(mensajes.mensajes.empty());
   EXPECT_EQ(NumDatos, 4);
