@@ -1,0 +1,658 @@
+// The three data-file procedures driven through a screen window that carries
+// the real data-entry grid of the named screen and the three buttons.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Ayudantes.h"
+#include "datafiles/ArchivosPantalla.h"
+#include "grid/GridIngreso.h"
+
+using namespace pluvi;
+
+namespace {
+
+// A grid screen reduced to what the file buttons use: its grid, its three
+// buttons and a log of the screen procedures they run.
+class VentanaArchivos : public QWidget {
+ public:
+  explicit VentanaArchivos(const QString& pantalla) {
+    setObjectName(pantalla);
+    auto* capa = new QVBoxLayout(this);
+    auto* zona = new QWidget(this);
+    zona->setMinimumSize(600, 500);
+    capa->addWidget(zona);
+    grid = new GridIngreso(pantalla, zona);
+    grid->IniciarGrid();
+    auto b = CrearBotonesArchivo(this);
+    capa->addWidget(b.bCrear);
+    capa->addWidget(b.bAccesar);
+    capa->addWidget(b.bCargarExcel);
+    enlace.pantalla = this;
+    enlace.grid = grid;
+    for (const char* p : {"InicializarDistri", "LimpiarGrafico", "LimpiarDatos", "InicializarParam",
+                          "InciarCoefiLineal", "OcultarGrid", "LimpiarOtros", "LimpiarCalculado"})
+      enlace.procedimientos[QString::fromLatin1(p)] = [this, p] { registro << QString::fromLatin1(p); };
+    enlace.procedimientos[QStringLiteral("IniciarGrid")] = [this] {
+      registro << QStringLiteral("IniciarGrid");
+      grid->IniciarGrid();
+    };
+    enlace.fijarNumDatos = [this](int n) { numDatos.push_back(n); };
+    ConectarArchivos(enlace);
+  }
+
+  QStringList Columna(int c = 1) const {
+    QStringList l;
+    for (int r = 1; r < grid->Rows() - 1; ++r) l << grid->TextMatrix(r, c);
+    return l;
+  }
+  QStringList Etiquetas() const {
+    QStringList l;
+    for (int r = 1; r < grid->Rows() - 1; ++r) l << grid->TextMatrix(r, 0);
+    return l;
+  }
+  void Llenar(const QStringList& valores) {
+    std::vector<std::vector<QString>> filas;
+    for (const auto& v : valores) filas.push_back({v});
+    grid->CargarFilas(filas);
+  }
+  void Pulsar(const char* boton) {
+    auto* b = findChild<QPushButton*>(QString::fromLatin1(boton));
+    ASSERT_NE(b, nullptr) << boton;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  GridIngreso* grid = nullptr;
+  EnlaceArchivos enlace;
+  QStringList registro;
+  std::vector<int> numDatos;
+};
+
+// Answers the file dialogs and notes, in the screen's log, when each was shown.
+class Dialogos {
+ public:
+  Dialogos(VentanaArchivos& v, QStringList nombres) : nombres_(std::move(nombres)) {
+    FijarManejadorDialogos([this, &v](const PeticionArchivo& p) {
+      peticiones.push_back(p);
+      v.registro << QStringLiteral("<dialogo>");
+      return nombres_.isEmpty() ? QString() : nombres_.takeFirst();
+    });
+  }
+  ~Dialogos() { FijarManejadorDialogos({}); }
+  std::vector<PeticionArchivo> peticiones;
+
+ private:
+  QStringList nombres_;
+};
+
+QByteArray Leer(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QByteArray Simples(const std::vector<double>& v) {
+  auto b = CodificarRegistros(v, TipoRegistro::Valor);
+  return b ? QByteArray(b->data(), static_cast<qsizetype>(b->size())) : QByteArray();
+}
+
+QString Error(const char* tipo, const QString& ruta) {
+  return QString::fromUtf8(tipo) + ruta;
+}
+
+// A workbook whose first worksheet holds column A as given (nullptr = empty).
+void LibroXlsx(const QString& ruta, const std::vector<std::optional<double>>& numeros,
+               const std::vector<std::pair<int, std::string>>& textos = {}) {
+  lxw_workbook* libro = workbook_new(ruta.toUtf8().constData());
+  ASSERT_NE(libro, nullptr);
+  lxw_worksheet* hoja = workbook_add_worksheet(libro, nullptr);
+  for (std::size_t i = 0; i < numeros.size(); ++i)
+    if (numeros[i]) worksheet_write_number(hoja, static_cast<lxw_row_t>(i), 0, *numeros[i], nullptr);
+  for (const auto& [fila, texto] : textos)
+    worksheet_write_string(hoja, static_cast<lxw_row_t>(fila), 0, texto.c_str(), nullptr);
+  ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+}
+
+}  // namespace
+
+TEST(ArchivosPantalla, SavedOnNormalLoadsOnGumbel) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("serie.X");
+  pruebas::RegistroMensajes mensajes;
+
+  VentanaArchivos normal("frmDisNormal");
+  normal.Llenar({"0.1", "12.345678", "98.765432", "1234567.8", "-3.25", "7"});
+  {
+    Dialogos d(normal, {ruta});
+    normal.Pulsar("bCrear");
+    ASSERT_EQ(d.peticiones.size(), 1u);
+    EXPECT_EQ(d.peticiones[0].tipo, TipoDialogo::Guardar);
+    EXPECT_EQ(d.peticiones[0].titulo, "Ubicar directorio y escribir el nombre archivo a crear");
+    EXPECT_EQ(d.peticiones[0].filtro, "Valores de X (*.X *.x)");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  const QByteArray bytes = Leer(ruta);
+  ASSERT_EQ(bytes.size(), 24);
+  EXPECT_EQ(bytes.left(8).toHex(' ').toUpper(), "CD CC CC 3D E6 87 45 41");
+  EXPECT_EQ(QString::fromStdString(ArchivoActual()), ruta);
+  EXPECT_TRUE(normal.registro == QStringList{"<dialogo>"}) << normal.registro.join(",").toStdString();
+
+  VentanaArchivos gumbel("frmDisGumbel");
+  gumbel.Llenar({"5", "6"});
+  {
+    Dialogos d(gumbel, {ruta});
+    gumbel.Pulsar("bAccesar");
+    ASSERT_EQ(d.peticiones.size(), 1u);
+    EXPECT_EQ(d.peticiones[0].tipo, TipoDialogo::Abrir);
+    EXPECT_EQ(d.peticiones[0].titulo, "Seleccionar el archivo a cargar");
+    EXPECT_EQ(d.peticiones[0].filtro, "Valores X (*.X *.x)");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(gumbel.registro, (QStringList{"InicializarDistri", "LimpiarGrafico", "LimpiarDatos",
+                                          "<dialogo>", "IniciarGrid"}));
+  EXPECT_EQ(gumbel.Columna(), (QStringList{"0.1", "12.34568", "98.76543", "1234568.0", "-3.25", "7.0"}));
+  EXPECT_EQ(gumbel.Etiquetas(), (QStringList{" 1", " 2", " 3", " 4", " 5", " 6"}));
+  EXPECT_EQ(gumbel.grid->TextMatrix(7, 0), "[->]");
+  EXPECT_EQ(gumbel.grid->Row(), 7);
+  EXPECT_EQ(gumbel.grid->Col(), 1);
+  EXPECT_EQ(gumbel.numDatos, (std::vector<int>{0, 6}));
+  EXPECT_EQ(RegistrosLeidos(), 6);
+  EXPECT_EQ(Leer(ruta), bytes);  // loading never writes
+}
+
+TEST(ArchivosPantalla, CancellingChangesNothingBeyondTheClearingBeforeTheDialog) {
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmDisLogPearson3");
+  v.Llenar({"1", "2", "3"});
+  ArchivoActual() = "anterior";
+  {
+    Dialogos d(v, {""});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(v.registro, (QStringList{"InicializarDistri", "LimpiarGrafico", "LimpiarDatos", "<dialogo>"}));
+  EXPECT_EQ(v.Columna(), (QStringList{"1", "2", "3"}));  // the grid keeps its data
+  EXPECT_EQ(v.grid->NumDatos(), 3);
+  v.registro.clear();
+  {
+    Dialogos d(v, {""});
+    v.Pulsar("bCargarExcel");
+    ASSERT_EQ(d.peticiones.size(), 1u);
+    EXPECT_EQ(d.peticiones[0].filtro,
+              "Archivos de Excel 97-2003 (*.xls *.XLS);;Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
+  }
+  EXPECT_EQ(v.registro, (QStringList{"InicializarDistri", "LimpiarGrafico", "LimpiarDatos",
+                                     "IniciarGrid", "<dialogo>"}));
+  EXPECT_EQ(v.grid->NumDatos(), 0);
+  v.registro.clear();
+  {
+    Dialogos d(v, {""});
+    v.Pulsar("bCrear");
+  }
+  EXPECT_EQ(v.registro, QStringList{"<dialogo>"});
+  EXPECT_EQ(ArchivoActual(), "anterior");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST(ArchivosPantalla, FlowDurationLoadsThreeThousandFlows) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("caudales.CD");
+  std::vector<double> q;
+  for (int i = 1; i <= 3000; ++i) q.push_back(i * 0.25);
+  Escribir(ruta, Simples(q));
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmCurvaDuracion");
+  QElapsedTimer reloj;
+  reloj.start();
+  {
+    Dialogos d(v, {ruta});
+    v.Pulsar("bAccesar");
+    EXPECT_EQ(d.peticiones.at(0).filtro, "Valores de caudales Q (*.CD *.cd)");
+  }
+  EXPECT_LT(reloj.elapsed(), 3000);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  ASSERT_EQ(v.grid->Rows(), 3002);
+  EXPECT_EQ(v.grid->TextMatrix(1, 1), "0.25");
+  EXPECT_EQ(v.grid->TextMatrix(3000, 1), "750.0");
+  EXPECT_EQ(v.grid->TextMatrix(3000, 0), " 3000");
+  EXPECT_EQ(v.grid->TextMatrix(3001, 0), "[->]");
+  EXPECT_EQ(v.numDatos.back(), 3000);
+
+  // The whole grid saves back to the same bytes; one row more fails.
+  const QString copia = dir.filePath("copia.CD");
+  {
+    Dialogos d(v, {copia});
+    v.Pulsar("bCrear");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Leer(copia), Leer(ruta));
+  std::vector<std::vector<QString>> filas(3001, std::vector<QString>{QStringLiteral("1")});
+  v.grid->CargarFilas(filas);
+  {
+    Dialogos d(v, {copia});
+    v.Pulsar("bCrear");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al salvar el archivo ", copia)});
+  EXPECT_EQ(Leer(copia), Leer(ruta));
+}
+
+TEST(ArchivosPantalla, AFailedSaveKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("viejo.X");
+  const QByteArray viejo = Simples({1, 2, 3, 4, 5});
+  VentanaArchivos v("frmDisNormal");
+
+  struct Caso {
+    const char* nombre;
+    QStringList valores;
+    bool soloLectura;
+  } casos[] = {
+      {"valor fuera del rango simple", {"1", "1e39", "3"}, false},
+      {"archivo de solo lectura", {"1", "2"}, true},
+  };
+  for (const auto& c : casos) {
+    Escribir(ruta, viejo);
+    QFile::setPermissions(ruta, c.soloLectura ? QFile::ReadOwner : (QFile::ReadOwner | QFile::WriteOwner));
+    v.Llenar(c.valores);
+    pruebas::RegistroMensajes mensajes;
+    {
+      Dialogos d(v, {ruta});
+      v.Pulsar("bCrear");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al salvar el archivo ", ruta)}) << c.nombre;
+    EXPECT_EQ(mensajes.mensajes.at(0).titulo, "Pluvinora");
+    EXPECT_EQ(Leer(ruta), viejo) << c.nombre;
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+  }
+
+  // Saving a shorter series over a longer file leaves exactly the new records;
+  // an empty grid leaves an empty file.
+  pruebas::RegistroMensajes mensajes;
+  v.Llenar({"0.5", "abc"});
+  {
+    Dialogos d(v, {ruta});
+    v.Pulsar("bCrear");
+  }
+  EXPECT_EQ(Leer(ruta), Simples({0.5, 0}));
+  v.grid->IniciarGrid();
+  {
+    Dialogos d(v, {ruta});
+    v.Pulsar("bCrear");
+  }
+  EXPECT_TRUE(QFile::exists(ruta));
+  EXPECT_EQ(Leer(ruta).size(), 0);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST(ArchivosPantalla, LoadFailuresAndShortFiles) {
+  QTemporaryDir dir;
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmDisGamma3par");
+
+  // A missing file is not created.
+  const QString falta = dir.filePath("falta.X");
+  v.Llenar({"1"});
+  {
+    Dialogos d(v, {falta});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", falta)});
+  EXPECT_FALSE(QFile::exists(falta));
+  EXPECT_EQ(v.grid->Rows(), 2);  // the grid rebuilt after the dialog stays empty
+  mensajes.mensajes.clear();
+
+  // Too many records for the 16-bit row count.
+  const QString largo = dir.filePath("largo.X");
+  Escribir(largo, QByteArray(32766 * 4, '\0'));
+  {
+    Dialogos d(v, {largo});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", largo)});
+  EXPECT_EQ(v.grid->Rows(), 2);
+  mensajes.mensajes.clear();
+
+  // Ten bytes: two rows; three bytes: none, and no message.
+  const QString diez = dir.filePath("diez.X");
+  Escribir(diez, Simples({0.1, 12.345678}) + QByteArray("\x01\x02", 2));
+  {
+    Dialogos d(v, {diez});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(v.Columna(), (QStringList{"0.1", "12.34568"}));
+  const QString corto = dir.filePath("corto.X");
+  Escribir(corto, QByteArray("abc"));
+  {
+    Dialogos d(v, {corto});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(v.grid->Rows(), 2);
+  EXPECT_EQ(v.grid->TextMatrix(1, 0), "[->]");
+  EXPECT_EQ(v.grid->Row(), 1);
+  EXPECT_EQ(v.grid->Col(), 1);
+  EXPECT_EQ(RegistrosLeidos(), 0);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST(ArchivosPantalla, SeasonalFileLoadsWithMonthLabels) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("meses.VE");
+  std::vector<double> v24;
+  for (int i = 1; i <= 24; ++i) v24.push_back(i);
+  Escribir(ruta, Simples(v24));
+  VentanaArchivos v("frmVariacionEsta");
+  {
+    Dialogos d(v, {ruta});
+    v.Pulsar("bAccesar");
+    EXPECT_EQ(d.peticiones.at(0).filtro, "Valores mensuales de X (*.VE *.ve)");
+  }
+  const QStringList meses = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                             "Jul", "Ago", "Set", "Oct", "Nov", "Dic"};
+  EXPECT_EQ(v.Etiquetas(), meses + meses);
+  EXPECT_EQ(v.grid->TextMatrix(24, 1), "24.0");
+}
+
+TEST(ArchivosPantalla, ImportFromAnXlsxWorkbook) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("libro.xlsx");
+  LibroXlsx(ruta, {2, -0.5, 1.0 / 3.0, std::nullopt, std::nullopt, 1e6, std::nullopt, 99},
+            {{3, "abc"}, {4, " "}});
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmParamEsta");
+  v.Llenar({"8", "9"});
+  {
+    Dialogos d(v, {ruta});
+    v.Pulsar("bCargarExcel");
+    EXPECT_EQ(d.peticiones.at(0).titulo, "Seleccionar el archivo a cargar");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(v.registro, (QStringList{"InicializarParam", "InciarCoefiLineal", "OcultarGrid",
+                                     "IniciarGrid", "<dialogo>"}));
+  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "abc", " ", "1000000.0"}));
+  EXPECT_EQ(v.Etiquetas(), (QStringList{" 1", " 2", " 3", " 4", " 5", " 6"}));
+  EXPECT_EQ(v.grid->TextMatrix(7, 0), "[->]");
+  EXPECT_EQ(v.grid->Row(), 7);
+  EXPECT_EQ(v.grid->Col(), 1);
+  EXPECT_EQ(RegistrosLeidos(), 6);
+  EXPECT_EQ(v.numDatos.back(), 6);
+}
+
+TEST(ArchivosPantalla, ImportFromTheCommittedXlsFixture) {
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmDistriFre");
+  std::vector<std::pair<int, CeldaHoja>> guardadas;
+  v.enlace.guardarCelda = [&](int f, int c, const CeldaHoja& celda) {
+    if (c == 1) guardadas.emplace_back(f, celda);
+  };
+  const QString ruta = QStringLiteral(PLUVINORA_TEST_DATA "/serie.xls");
+  {
+    Dialogos d(v, {ruta});
+    CargarDesdeExcel(v.enlace);
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(v.registro, (QStringList{"InicializarDistri", "OcultarGrid", "LimpiarGrafico",
+                                     "LimpiarOtros", "IniciarGrid", "<dialogo>"}));
+  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "abc", " ", "12.345678"}));
+  ASSERT_EQ(guardadas.size(), 6u);
+  EXPECT_EQ(guardadas[3].second.texto, "abc");  // kept as the sheet gives it
+  EXPECT_DOUBLE_EQ(guardadas[5].second.numero, 12.345678);
+}
+
+TEST(ArchivosPantalla, ImportStopsAtTheCapacity) {
+  QTemporaryDir dir;
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmDisNormal");
+  std::vector<std::optional<double>> filas(1500, 1.5);
+  const QString justo = dir.filePath("justo.xlsx");
+  LibroXlsx(justo, filas);
+  {
+    Dialogos d(v, {justo});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(v.grid->NumDatos(), 1500);
+
+  filas.push_back(2.5);
+  const QString largo = dir.filePath("largo.xlsx");
+  LibroXlsx(largo, filas);
+  {
+    Dialogos d(v, {largo});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", largo)});
+  EXPECT_EQ(v.grid->NumDatos(), 0);
+  mensajes.mensajes.clear();
+
+  // A1 empty: no row; a file that is no workbook: the open message.
+  const QString vacio = dir.filePath("vacio.xlsx");
+  LibroXlsx(vacio, {std::nullopt, 5});
+  {
+    Dialogos d(v, {vacio});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(v.grid->Rows(), 2);
+  EXPECT_EQ(v.grid->TextMatrix(1, 0), "[->]");
+  const QString texto = dir.filePath("texto.xlsx");
+  Escribir(texto, "no soy un libro");
+  {
+    Dialogos d(v, {texto});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", texto)});
+}
+
+namespace {
+
+// A screen window with the boxes that trailing records and special rows fill.
+class VentanaConCajas : public VentanaArchivos {
+ public:
+  explicit VentanaConCajas(const QString& pantalla) : VentanaArchivos(pantalla) {
+    for (const char* n : {"txtanno", "txtTdato", "txtUltimaIsoyeta", "txtho", "txtvo", "txtNgen"}) {
+      auto* c = new QLineEdit(this);
+      c->setObjectName(QString::fromLatin1(n));
+      layout()->addWidget(c);
+    }
+  }
+  QString Caja(const char* n) const { return findChild<QLineEdit*>(QString::fromLatin1(n))->text(); }
+  void PonerCaja(const char* n, const QString& t) { findChild<QLineEdit*>(QString::fromLatin1(n))->setText(t); }
+};
+
+}  // namespace
+
+TEST(ArchivosPantalla, StartYearTravelsInTheTrailingRecord) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("caudales.Q");
+  pruebas::RegistroMensajes mensajes;
+  VentanaConCajas gumbel("frmQmaxGumbel");
+  gumbel.Llenar({"100.5", "80", "120"});
+  gumbel.PonerCaja("txtanno", "1990");
+  {
+    Dialogos d(gumbel, {ruta});
+    gumbel.Pulsar("bCrear");
+    EXPECT_EQ(d.peticiones.at(0).filtro, "Valores de Q (*.Q *.q)");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Leer(ruta).toHex(' ').toUpper(), "00 00 C9 42 00 00 A0 42 00 00 F0 42 00 C0 F8 44");
+
+  VentanaConCajas nash("frmQmaxNash");
+  nash.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&nash));
+  {
+    Dialogos d(nash, {ruta});
+    nash.Pulsar("bAccesar");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(nash.Columna(), (QStringList{"100.5", "80.0", "120.0"}));
+  EXPECT_EQ(nash.Etiquetas(), (QStringList{" 1990", " 1991", " 1992"}));
+  EXPECT_EQ(nash.Caja("txtanno"), " 1990");
+  EXPECT_EQ(nash.grid->TextMatrix(4, 0), "[->]");
+  EXPECT_EQ(RegistrosLeidos(), 4);
+  EXPECT_EQ(nash.numDatos.back(), 3);
+  EXPECT_EQ(QApplication::focusWidget(), nash.findChild<QLineEdit*>("txtTdato"));
+
+  // A half saves the even neighbour; a year past 16 bits fails the save.
+  gumbel.PonerCaja("txtanno", "2.5");
+  {
+    Dialogos d(gumbel, {ruta});
+    gumbel.Pulsar("bCrear");
+  }
+  EXPECT_EQ(Leer(ruta).right(4), Simples({2}));
+  const QByteArray antes = Leer(ruta);
+  gumbel.PonerCaja("txtanno", "40000");
+  {
+    Dialogos d(gumbel, {ruta});
+    gumbel.Pulsar("bCrear");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al salvar el archivo ", ruta)});
+  EXPECT_EQ(Leer(ruta), antes);
+  mensajes.mensajes.clear();
+
+  // A worksheet: the year in A1, the flows below; labels without the blank.
+  const QString libro = dir.filePath("nash.xlsx");
+  LibroXlsx(libro, {1990, 100.5, 80, 120});
+  {
+    Dialogos d(nash, {libro});
+    nash.Pulsar("bCargarExcel");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(nash.Etiquetas(), (QStringList{"1990", "1991", "1992"}));
+  EXPECT_EQ(nash.Columna(), (QStringList{"100.5", "80.0", "120.0"}));
+  EXPECT_EQ(nash.Caja("txtanno"), " 1990");
+  EXPECT_EQ(RegistrosLeidos(), 4);
+  const QString titulo = dir.filePath("titulo.xlsx");
+  LibroXlsx(titulo, {std::nullopt, 100.5}, {{0, "Año"}});
+  {
+    Dialogos d(nash, {titulo});
+    nash.Pulsar("bCargarExcel");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", titulo)});
+  EXPECT_EQ(nash.grid->NumDatos(), 0);
+}
+
+TEST(ArchivosPantalla, IsohyetAndGaugingTrailingRecords) {
+  QTemporaryDir dir;
+  pruebas::RegistroMensajes mensajes;
+  VentanaConCajas iso("frmIsoyeta");
+  iso.Llenar({});
+  std::vector<std::vector<QString>> pares = {{"10", "1.5"}, {"20", "2.5"}, {"30", "3.5"}};
+  iso.grid->CargarFilas(pares);
+  iso.PonerCaja("txtUltimaIsoyeta", "150");
+  const QString ia = dir.filePath("iso.IA");
+  {
+    Dialogos d(iso, {ia});
+    iso.Pulsar("bCrear");
+  }
+  const QByteArray bytes = Leer(ia);
+  EXPECT_EQ(bytes.size(), 32);
+  EXPECT_EQ(bytes.right(8), Simples({150, 0}));
+  iso.PonerCaja("txtUltimaIsoyeta", "");
+  {
+    Dialogos d(iso, {ia});
+    iso.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(iso.grid->NumDatos(), 3);
+  EXPECT_EQ(iso.Caja("txtUltimaIsoyeta"), "150");
+  EXPECT_EQ(iso.grid->Row(), 4);
+
+  VentanaConCajas aforo("frmAforoCorren");
+  std::vector<std::vector<QString>> tramos = {{"1", "0.5", "0.1"}, {"2", "0.75", "0.2"}};
+  aforo.grid->CargarFilas(tramos);
+  aforo.PonerCaja("txtho", "0.5");
+  aforo.PonerCaja("txtvo", "0.2");
+  const QString lhv = dir.filePath("aforo.LHV");
+  {
+    Dialogos d(aforo, {lhv});
+    aforo.Pulsar("bCrear");
+  }
+  EXPECT_EQ(Leer(lhv).size(), 36);
+  EXPECT_EQ(Leer(lhv).right(12), [] {
+    auto b = CodificarRegistros({0, 0.5, 0.2}, TipoRegistro::Trio);
+    return QByteArray(b->data(), static_cast<qsizetype>(b->size()));
+  }());
+  aforo.PonerCaja("txtho", "");
+  {
+    Dialogos d(aforo, {lhv});
+    aforo.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(aforo.grid->NumDatos(), 2);
+  EXPECT_EQ(aforo.Caja("txtho"), "0.5");
+  EXPECT_EQ(aforo.Caja("txtvo"), "0.2");
+
+  // Gauging worksheet: a label in A1, the bank values in B1 and C1.
+  const QString libro = dir.filePath("aforo.xlsx");
+  {
+    lxw_workbook* w = workbook_new(libro.toUtf8().constData());
+    lxw_worksheet* h = workbook_add_worksheet(w, nullptr);
+    worksheet_write_string(h, 0, 0, "margen", nullptr);
+    worksheet_write_number(h, 0, 1, 0.5, nullptr);
+    worksheet_write_number(h, 0, 2, 0.2, nullptr);
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 0; c < 3; ++c) worksheet_write_number(h, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), r + c, nullptr);
+    ASSERT_EQ(workbook_close(w), LXW_NO_ERROR);
+  }
+  {
+    Dialogos d(aforo, {libro});
+    aforo.Pulsar("bCargarExcel");
+  }
+  EXPECT_EQ(aforo.grid->NumDatos(), 3);
+  EXPECT_EQ(aforo.Caja("txtho"), " .5");
+  EXPECT_EQ(aforo.Caja("txtvo"), " .2");
+  EXPECT_EQ(aforo.grid->TextMatrix(1, 1), "1.0");
+  EXPECT_EQ(aforo.grid->Row(), 4);
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+TEST(ArchivosPantalla, MonthlyTemperaturesConvertOnImport) {
+  QTemporaryDir dir;
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmThornthwaite");
+  const QString libro = dir.filePath("temperaturas.xlsx");
+  LibroXlsx(libro, {18.25, 7, 12.3456});
+  {
+    Dialogos d(v, {libro});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(v.Columna(), (QStringList{"18.25", "7.0", "12.3456"}));
+  EXPECT_EQ(v.Etiquetas(), (QStringList{"Ene", "Feb", "Mar"}));
+  EXPECT_EQ(v.registro.back(), "LimpiarCalculado");
+
+  // A saved file shows through "0.0#".
+  const QString tm = dir.filePath("t.TM");
+  Escribir(tm, Simples({18.25, 7, 12.3456}));
+  {
+    Dialogos d(v, {tm});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(v.Columna(), (QStringList{"18.25", "7.0", "12.35"}));
+
+  // A text in column A fails the conversion; thirteen rows pass the capacity.
+  const QString texto = dir.filePath("texto.xlsx");
+  LibroXlsx(texto, {18, std::nullopt}, {{1, "abc"}});
+  const QString trece = dir.filePath("trece.xlsx");
+  LibroXlsx(trece, std::vector<std::optional<double>>(13, 10.0));
+  for (const QString& malo : {texto, trece}) {
+    mensajes.mensajes.clear();
+    {
+      Dialogos d(v, {malo});
+      v.Pulsar("bCargarExcel");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", malo)});
+    EXPECT_EQ(v.grid->NumDatos(), 0);
+  }
+}
