@@ -157,6 +157,7 @@ FilasTexto VistaOrdenada::Filas() const { return FilasDeTabla(grdorden_, grdorde
 
 #include <QGroupBox>
 
+#include "datafiles/ArchivosPantalla.h"
 #include "shell/Pantalla.h"
 
 namespace pluvi {
@@ -190,9 +191,14 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   frame7->setObjectName("Frame7");
   frame7->setStyleSheet("QGroupBox { color: blue; }");
   Colocar(frame7, 7200, kFilaBotones, 4455, 1215);
-  b.bCrear = BotonPantalla(frame7, "bCrear", QStringLiteral("&Crear"), QString(), "crear");
-  b.bAccesar = BotonPantalla(frame7, "bAccesar", QStringLiteral("&Accesar"), QString(), "accesar");
-  b.bCargarExcel = BotonPantalla(frame7, "bCargarExcel", QStringLiteral("&Excel"), QString(), "excel");
+  const BotonesArchivo archivos = CrearBotonesArchivo(frame7);
+  b.bCrear = archivos.bCrear;
+  b.bAccesar = archivos.bAccesar;
+  b.bCargarExcel = archivos.bCargarExcel;
+  b.bCrear->setIcon(IconoDibujado("crear"));
+  b.bAccesar->setIcon(IconoDibujado("accesar"));
+  b.bCargarExcel->setIcon(IconoDibujado("excel"));
+  for (QPushButton* a : {b.bCrear, b.bAccesar, b.bCargarExcel}) a->setAutoDefault(false);
   p->bReporte()->setParent(frame7);
   QPushButton* fila7[] = {b.bCrear, b.bAccesar, b.bCargarExcel, p->bReporte()};
   for (int i = 0; i < 4; ++i) Colocar(fila7[i], 120 + 1070 * i, 240, 1030, 855);
@@ -201,6 +207,27 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   Colocar(p->bCalculadora(), 6480, kFilaBotones + 240, 600, 600);
   for (QPushButton* c : {p->bImprimir(), p->bMenu(), p->bReporte(), p->bCalculadora()}) c->show();
   return b;
+}
+
+}  // namespace pluvi
+
+namespace pluvi {
+
+void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,
+                     std::map<QString, std::function<void()>> procedimientos,
+                     std::function<const std::vector<double>*()> leerSerie) {
+  EnlaceArchivos e;
+  e.pantalla = pantalla;
+  e.grid = grid;
+  e.procedimientos = std::move(procedimientos);
+  e.prepararGuardado = [leerSerie](std::vector<double>& valores) {
+    // More rows than the series can hold: the save fails and writes nothing.
+    const std::vector<double>* serie = leerSerie();
+    if (!serie) return Preparacion::Falla;
+    valores = *serie;
+    return Preparacion::Bien;
+  };
+  ConectarArchivos(e);
 }
 
 }  // namespace pluvi

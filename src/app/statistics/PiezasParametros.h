@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,5 +94,15 @@ struct BotonesParametros {
   QPushButton* bCargarExcel = nullptr;
 };
 BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar);
+
+class GridIngreso;
+
+// Ties "&Crear", "&Accesar" and "&Excel" to the data files: the screen's
+// clearing procedures by name, and its series reading for the save
+// (`leerSerie` gives the series read from the grid, or null when the grid
+// holds more rows than the series can take).
+void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,
+                     std::map<QString, std::function<void()>> procedimientos,
+                     std::function<const std::vector<double>*()> leerSerie);
 
 }  // namespace pluvi

@@ -71,6 +71,12 @@ frmDistriFre::frmDistriFre(QWidget* parent) : Pantalla(QStringLiteral("frmDistri
 
   const BotonesParametros b = MontarBotones(this, z, true);
   FilaBotones()->hide();
+  EnlazarArchivos(this, grid_,
+                  {{"InicializarDistri", [this] { InicializarDistri(); }},
+                   {"OcultarGrid", [this] { OcultarGrid(); }},
+                   {"LimpiarGrafico", [this] { LimpiarGrafico(); }},
+                   {"LimpiarOtros", [this] { LimpiarOtros(); }}},
+                  [this]() -> const std::vector<double>* { return LeerSerie() ? &Estado().x : nullptr; });
   connect(b.bCalcular, &QPushButton::clicked, this, &frmDistriFre::Calcular);
   connect(b.bOrdenar, &QPushButton::clicked, this, &frmDistriFre::Ordenar);
   connect(b.bGraficar, &QPushButton::clicked, this, &frmDistriFre::Graficar);
@@ -86,20 +92,24 @@ void frmDistriFre::Cargar() {
   InicializarDistri();
 }
 
-bool frmDistriFre::CargarMatrices() {
+bool frmDistriFre::LeerSerie() {
   auto& e = Estado();
-  const int n = grid_->Rows() - 2;
-  if (n > kCapacidadParametros) {
-    const AvisoCalculo a = AvisoCapacidad();
-    MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
-    return false;
-  }
+  const int n = std::max(grid_->Rows() - 2, 0);
+  if (n > kCapacidadParametros) return false;
   std::vector<std::string> celdas;
+  celdas.reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) celdas.push_back(S(grid_->TextMatrix(r, 1)));
   e.x = *CargarSerie(celdas);
   e.n = n;
-  NumDatos = static_cast<std::int16_t>(std::max(n, 0));
+  NumDatos = static_cast<std::int16_t>(n);
   return true;
+}
+
+bool frmDistriFre::CargarMatrices() {
+  if (LeerSerie()) return true;
+  const AvisoCalculo a = AvisoCapacidad();
+  MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
+  return false;
 }
 
 void frmDistriFre::InicializarDistri() {

@@ -44,6 +44,9 @@ class frmDistriFre : public Pantalla {
   void MostrarGrid();
   void OcultarGrid();
 
+  // The same reading without a message (false past the capacity).
+  bool LeerSerie();
+
   GridIngreso* Grid() const { return grid_; }
   static EstadoDistriFre& Estado();
 

@@ -46,6 +46,11 @@ frmParEstAgru::frmParEstAgru(QWidget* parent) : Pantalla(QStringLiteral("frmParE
 
   const BotonesParametros b = MontarBotones(this, z, false);
   FilaBotones()->hide();
+  EnlazarArchivos(this, grid_,
+                  {{"InicializarParam", [this] { InicializarParam(); }},
+                   {"InicializarDistri", [this] { InicializarDistri(); }},
+                   {"OcultarGrid", [this] { OcultarGrid(); }}},
+                  [this]() -> const std::vector<double>* { return LeerSerie() ? &Estado().X : nullptr; });
   connect(b.bCalcular, &QPushButton::clicked, this, &frmParEstAgru::Calcular);
   connect(b.bOrdenar, &QPushButton::clicked, this, &frmParEstAgru::Ordenar);
   connect(b.bLimpiar, &QPushButton::clicked, this, &frmParEstAgru::Limpiar);
@@ -59,19 +64,23 @@ void frmParEstAgru::Cargar() {
   InicializarDistri();
 }
 
-bool frmParEstAgru::CargarMatrices() {
+bool frmParEstAgru::LeerSerie() {
   auto& e = Estado();
-  const int n = grid_->Rows() - 2;
-  if (n > kCapacidadParametros) {
-    const AvisoCalculo a = AvisoCapacidad();
-    MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
-    return false;
-  }
+  const int n = std::max(grid_->Rows() - 2, 0);
+  if (n > kCapacidadParametros) return false;
   std::vector<std::string> celdas;
+  celdas.reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) celdas.push_back(S(grid_->TextMatrix(r, 1)));
   e.X = *CargarSerie(celdas);
   e.n = n;
   return true;
+}
+
+bool frmParEstAgru::CargarMatrices() {
+  if (LeerSerie()) return true;
+  const AvisoCalculo a = AvisoCapacidad();
+  MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
+  return false;
 }
 
 void frmParEstAgru::InicializarDistri() {

@@ -36,6 +36,9 @@ class frmParEstAgru : public Pantalla {
   void MostrarGrid();
   void OcultarGrid();
 
+  // The same reading without a message (false past the capacity).
+  bool LeerSerie();
+
   GridIngreso* Grid() const { return grid_; }
   static EstadoParEstAgru& Estado();
 

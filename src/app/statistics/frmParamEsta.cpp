@@ -64,6 +64,11 @@ frmParamEsta::frmParamEsta(QWidget* parent) : Pantalla(QStringLiteral("frmParamE
 
   const BotonesParametros b = MontarBotones(this, z, false);
   FilaBotones()->hide();
+  EnlazarArchivos(this, grid_,
+                  {{"InicializarParam", [this] { InicializarParam(); }},
+                   {"InciarCoefiLineal", [this] { InciarCoefiLineal(); }},
+                   {"OcultarGrid", [this] { OcultarGrid(); }}},
+                  [this]() -> const std::vector<double>* { return LeerSerie() ? &Estado().X : nullptr; });
 
   connect(b.bCalcular, &QPushButton::clicked, this, &frmParamEsta::Calcular);
   connect(b.bOrdenar, &QPushButton::clicked, this, &frmParamEsta::Ordenar);
@@ -77,19 +82,23 @@ void frmParamEsta::Cargar() {
   InicializarParam();
 }
 
-bool frmParamEsta::CargarMatrices() {
+bool frmParamEsta::LeerSerie() {
   auto& e = Estado();
+  const int n = std::max(grid_->Rows() - 2, 0);
+  if (n > kCapacidadParametros) return false;
   std::vector<std::string> celdas;
-  const int n = grid_->Rows() - 2;
-  if (n > kCapacidadParametros) {
-    const AvisoCalculo a = AvisoCapacidad();
-    MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
-    return false;
-  }
+  celdas.reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) celdas.push_back(S(grid_->TextMatrix(r, 1)));
   e.X = *CargarSerie(celdas);
   e.n = n;
   return true;
+}
+
+bool frmParamEsta::CargarMatrices() {
+  if (LeerSerie()) return true;
+  const AvisoCalculo a = AvisoCapacidad();
+  MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
+  return false;
 }
 
 void frmParamEsta::InicializarParam() {

@@ -37,6 +37,9 @@ class frmParamEsta : public Pantalla {
   void MostrarGrid();
   void OcultarGrid();
 
+  // The same reading without a message (false past the capacity).
+  bool LeerSerie();
+
   GridIngreso* Grid() const { return grid_; }
   static EstadoParamEsta& Estado();
 

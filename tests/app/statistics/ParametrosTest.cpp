@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -526,4 +528,61 @@ TEST_F(Parametros, DistriFreLargestSeries) {
   EXPECT_EQ(TextoTabla(dis, 12, 0), "");
   EXPECT_EQ(Buscar<Grafico>(w, "Graph1")->PuntosDibujados(1).size(), 12);
   EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(w, "grdorden"), 1500, 1), "1499.25");
+}
+
+// ------------------------------------------------------------ data files
+
+TEST_F(Parametros, SavedSeriesLoadsOnTheOtherScreensAndTheLoadClearsResults) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString archivo = dir.filePath("serie.X");
+  auto* p = Abrir<frmParamEsta>("frmParamEsta");
+  CargarSerieGrid(p->Grid(), kOcho);
+  Clic(p, "bCalcular");
+  Clic(p, "bOrdenar");
+  {
+    pruebas::RespuestasDialogo r({archivo});
+    Clic(p, "bCrear");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  // Loading on the same screen first clears its results and hides the view.
+  {
+    pruebas::RespuestasDialogo r({archivo});
+    Clic(p, "bAccesar");
+  }
+  EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(p, "grdParam"), 1, 1), "");
+  EXPECT_EQ(Buscar<QLineEdit>(p, "txtL1")->text(), "");
+  EXPECT_FALSE(Buscar<QTableWidget>(p, "grdorden")->isVisible());
+  EXPECT_EQ(p->Grid()->NumDatos(), 8);
+
+  auto* d = Abrir<frmDistriFre>("frmDistriFre");
+  CargarSerieGrid(d->Grid(), {"1.0", "2.0", "3.0", "4.0"});
+  Clic(d, "bCalcular");
+  Clic(d, "bGraficar");
+  {
+    pruebas::RespuestasDialogo r({archivo});
+    Clic(d, "bAccesar");
+  }
+  EXPECT_FALSE(Buscar<Grafico>(d, "Graph1")->isVisible());
+  EXPECT_FALSE(Buscar<QWidget>(d, "fraTipoGrafico")->isVisible());
+  EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(d, "grddis"), 1, 0), "");
+  Clic(d, "bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(d, "grddis"), 2, 3), "5");
+}
+
+TEST_F(Parametros, SaveBeyondTheCapacityFailsAndWritesNothing) {
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("grande.X");
+  auto* w = Abrir<frmParEstAgru>("frmParEstAgru");
+  QStringList mucho;
+  for (int i = 0; i < 1501; ++i) mucho << "1.5";
+  CargarSerieGrid(w->Grid(), mucho);
+  {
+    pruebas::RespuestasDialogo r({archivo});
+    Clic(w, "bCrear");
+  }
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error desconocido al salvar el archivo "));
+  EXPECT_FALSE(QFileInfo::exists(archivo));
 }
