@@ -136,7 +136,8 @@ void frmDistriFre::Calcular() {
   auto& e = Estado();
   const ResultadoDistriFre r = CalcularDistriFre(e.x);
   if (r.aviso) {
-    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo), QMessageBox::Critical);
+    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo),
+                   r.aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
     return;
   }
   e.xs = e.x;

@@ -102,7 +102,8 @@ void frmParEstAgru::Calcular() {
   auto& e = Estado();
   const ResultadoParEstAgru r = CalcularParEstAgru(e.X);
   if (r.aviso) {
-    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo), QMessageBox::Critical);
+    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo),
+                   r.aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
     return;
   }
   e.ordenada = e.X;

@@ -121,7 +121,8 @@ void frmParamEsta::Calcular() {
   auto& e = Estado();
   const ResultadoParamEsta r = CalcularParamEsta(e.X);
   if (r.aviso) {
-    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo), QMessageBox::Critical);
+    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo),
+                   r.aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
     return;
   }
   e.ordenada = e.X;

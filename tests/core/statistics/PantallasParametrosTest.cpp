@@ -56,6 +56,7 @@ TEST(CalcularParamEsta, RefusalsWriteNothing) {
     const auto r = CalcularParamEsta(c.x);
     ASSERT_TRUE(r.aviso) << c.x.size();
     EXPECT_EQ(r.aviso->texto, c.texto);
+    EXPECT_EQ(r.aviso->critico, std::string(c.texto) != "Ingresar datos adecuadamente ");
     EXPECT_TRUE(r.filas[0][1].empty());
     EXPECT_TRUE(r.coeficientes[0].empty());
   }
