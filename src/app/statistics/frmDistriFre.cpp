@@ -20,7 +20,7 @@ EstadoDistriFre& frmDistriFre::Estado() {
   return RegistroPantallas::Instancia().Estado<EstadoDistriFre>(QStringLiteral("frmDistriFre"));
 }
 
-frmDistriFre::frmDistriFre(QWidget* parent) : Pantalla(QStringLiteral("frmDistriFre"), parent) {
+frmDistriFre::frmDistriFre(QWidget* parent) : PantallaGrid(QStringLiteral("frmDistriFre"), parent) {
   QWidget* z = Zona();
   z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
 
@@ -35,8 +35,6 @@ frmDistriFre::frmDistriFre(QWidget* parent) : Pantalla(QStringLiteral("frmDistri
   etiqueta("Label2", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 480);
   etiqueta("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;",
            1000, 480);
-
-  grid_ = new GridIngreso(objectName(), z);
 
   grddis_ = CrearTablaResultados(z, "grddis");
   Colocar(grddis_, 480, 5160, 10870, 2000);
@@ -88,7 +86,7 @@ frmDistriFre::frmDistriFre(QWidget* parent) : Pantalla(QStringLiteral("frmDistri
 frmDistriFre::~frmDistriFre() { delete vista_; }
 
 void frmDistriFre::Cargar() {
-  grid_->IniciarGrid();
+  PantallaGrid::Cargar();
   InicializarDistri();
 }
 

@@ -7,12 +7,11 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "shell/Pantalla.h"
+#include "grid/PantallaGrid.h"
 #include "shell/RegistroPantallas.h"
 
 namespace pluvi {
 
-class GridIngreso;
 class Grafico;
 class VistaOrdenada;
 
@@ -27,7 +26,7 @@ struct EstadoDistriFre : EstadoPantalla {
   bool calculado = false;
 };
 
-class frmDistriFre : public Pantalla {
+class frmDistriFre : public PantallaGrid {
   Q_OBJECT
  public:
   explicit frmDistriFre(QWidget* parent = nullptr);
@@ -57,7 +56,6 @@ class frmDistriFre : public Pantalla {
   void DibujarFuncion(bool acumulada);
   void Limpiar();
 
-  GridIngreso* grid_ = nullptr;
   QTableWidget* grddis_ = nullptr;
   Grafico* Graph1_ = nullptr;
   QGroupBox* fraTipoGrafico_ = nullptr;

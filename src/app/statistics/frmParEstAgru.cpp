@@ -19,7 +19,7 @@ EstadoParEstAgru& frmParEstAgru::Estado() {
   return RegistroPantallas::Instancia().Estado<EstadoParEstAgru>(QStringLiteral("frmParEstAgru"));
 }
 
-frmParEstAgru::frmParEstAgru(QWidget* parent) : Pantalla(QStringLiteral("frmParEstAgru"), parent) {
+frmParEstAgru::frmParEstAgru(QWidget* parent) : PantallaGrid(QStringLiteral("frmParEstAgru"), parent) {
   QWidget* z = Zona();
   z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
 
@@ -34,8 +34,6 @@ frmParEstAgru::frmParEstAgru(QWidget* parent) : Pantalla(QStringLiteral("frmParE
   etiqueta("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"),
            "color: red;",
            4080, 960);
-
-  grid_ = new GridIngreso(objectName(), z);
 
   grddis_ = CrearTablaResultados(z, "grddis");
   Colocar(grddis_, 840, 5160, 5500, 1900);
@@ -59,7 +57,7 @@ frmParEstAgru::frmParEstAgru(QWidget* parent) : Pantalla(QStringLiteral("frmParE
 frmParEstAgru::~frmParEstAgru() { delete vista_; }
 
 void frmParEstAgru::Cargar() {
-  grid_->IniciarGrid();
+  PantallaGrid::Cargar();
   InicializarParam();
   InicializarDistri();
 }

@@ -4,12 +4,11 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "shell/Pantalla.h"
+#include "grid/PantallaGrid.h"
 #include "shell/RegistroPantallas.h"
 
 namespace pluvi {
 
-class GridIngreso;
 class VistaOrdenada;
 
 struct EstadoParEstAgru : EstadoPantalla {
@@ -20,7 +19,7 @@ struct EstadoParEstAgru : EstadoPantalla {
   int NumClases = 0;
 };
 
-class frmParEstAgru : public Pantalla {
+class frmParEstAgru : public PantallaGrid {
   Q_OBJECT
  public:
   explicit frmParEstAgru(QWidget* parent = nullptr);
@@ -47,7 +46,6 @@ class frmParEstAgru : public Pantalla {
   void Ordenar();
   void Limpiar();
 
-  GridIngreso* grid_ = nullptr;
   QTableWidget* grddis_ = nullptr;
   QTableWidget* grdParam_ = nullptr;
   VistaOrdenada* vista_ = nullptr;

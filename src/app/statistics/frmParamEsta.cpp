@@ -29,7 +29,7 @@ EstadoParamEsta& frmParamEsta::Estado() {
   return RegistroPantallas::Instancia().Estado<EstadoParamEsta>(QStringLiteral("frmParamEsta"));
 }
 
-frmParamEsta::frmParamEsta(QWidget* parent) : Pantalla(QStringLiteral("frmParamEsta"), parent) {
+frmParamEsta::frmParamEsta(QWidget* parent) : PantallaGrid(QStringLiteral("frmParamEsta"), parent) {
   QWidget* z = Zona();
   z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
 
@@ -39,8 +39,6 @@ frmParamEsta::frmParamEsta(QWidget* parent) : Pantalla(QStringLiteral("frmParamE
                          "color: red;", 3840, 960);
   nota->setWordWrap(true);
   Colocar(nota, 3840, 960, 1400, 960);
-
-  grid_ = new GridIngreso(objectName(), z);
 
   grdParam_ = CrearTablaResultados(z, "grdParam");
   Colocar(grdParam_, 720, 5160, 7935, 2055);
@@ -78,7 +76,7 @@ frmParamEsta::frmParamEsta(QWidget* parent) : Pantalla(QStringLiteral("frmParamE
 frmParamEsta::~frmParamEsta() { delete vista_; }
 
 void frmParamEsta::Cargar() {
-  grid_->IniciarGrid();
+  PantallaGrid::Cargar();
   InicializarParam();
 }
 

@@ -5,12 +5,11 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "shell/Pantalla.h"
+#include "grid/PantallaGrid.h"
 #include "shell/RegistroPantallas.h"
 
 namespace pluvi {
 
-class GridIngreso;
 class VistaOrdenada;
 
 struct EstadoParamEsta : EstadoPantalla {
@@ -19,7 +18,7 @@ struct EstadoParamEsta : EstadoPantalla {
   std::vector<double> ordenada;  // its sorted copy
 };
 
-class frmParamEsta : public Pantalla {
+class frmParamEsta : public PantallaGrid {
   Q_OBJECT
  public:
   explicit frmParamEsta(QWidget* parent = nullptr);
@@ -48,7 +47,6 @@ class frmParamEsta : public Pantalla {
   void Ordenar();
   void Limpiar();
 
-  GridIngreso* grid_ = nullptr;
   QTableWidget* grdParam_ = nullptr;
   QLineEdit* txtL_[4] = {};
   VistaOrdenada* vista_ = nullptr;
