@@ -231,3 +231,11 @@ TEST(ReporteParEstAgru, SmallFixtureTextAsAWhole) {
       R(45) + "\n\n";
   EXPECT_EQ(CuerpoReporteParEstAgru({}, clases, param, {}), esperado);
 }
+
+TEST(ReporteDistriFre, CellLongerThanItsFieldGetsNoBlanks) {
+  const FilasTexto clases = {{"12345678901234567890.5", "1.0", "", "", "", "", ""}};
+  const std::string texto = CuerpoReporteDistriFre({}, clases, {});
+  const std::string fila = " 12345678901234567890.5 " + B(8) + "1.0" + B(8) + " " + B(9) + B(9) +
+                           " " + B(18) + " " + B(18) + " " + B(18) + " " + B(18) + "\n";
+  EXPECT_NE(texto.find(R(153) + "\n" + fila + R(153)), std::string::npos) << texto;
+}
