@@ -1,25 +1,6 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
-
-class QLabel;
-class QLineEdit;
+#include "grid/PantallaGrid.h"
 
 namespace pluvi {
-
-class frmQmaxNash : public Pantalla {
-  Q_OBJECT
- public:
-  explicit frmQmaxNash(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-  // Start year from the box txtanno (the grid keeps it for its year labels).
-  bool CargarannoInicio() { return grid_->CargarannoInicio(); }
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
-  QLabel* Label5_ = nullptr;
-  QLineEdit* txtanno_ = nullptr;  // start year of the series
-};
-
+PLUVI_PANTALLA_GRID(frmQmaxNash)
 }  // namespace pluvi

@@ -1,21 +1,6 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
-
-class QTabWidget;
+#include "grid/PantallaGrid.h"
 
 namespace pluvi {
-
-class frmQmaxRacDyckPeschke : public Pantalla {
-  Q_OBJECT
- public:
-  explicit frmQmaxRacDyckPeschke(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
-  QTabWidget* SSTab1_ = nullptr;
-};
-
+PLUVI_PANTALLA_GRID(frmQmaxRacDyckPeschke)
 }  // namespace pluvi

@@ -47,7 +47,11 @@ struct Rango {
   bool Vacio() const { return !(min <= max); }
 };
 
-QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, Qt::Orientation o) {
+// Positions that are all whole numbers a few steps apart (month numbers,
+// point numbers) get one tick per whole number.
+constexpr int kMaxPasosEnteros = 24;
+
+QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
   if (escala == Grafico::Escala::Logaritmica) {
     auto* eje = new QLogValueAxis;
     eje->setBase(10.0);
@@ -75,9 +79,14 @@ QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, Qt::Orientation o) {
     }
   }
   eje->setRange(inf, sup);
-  eje->setTickCount(o == Qt::Horizontal ? 6 : 6);
-  eje->applyNiceNumbers();
   eje->setLabelFormat("%g");
+  const double pasos = sup - inf;
+  if (enteros && !r.Vacio() && pasos >= 1.0 && pasos <= kMaxPasosEnteros) {
+    eje->setTickCount(static_cast<int>(pasos) + 1);
+    return eje;
+  }
+  eje->setTickCount(6);
+  eje->applyNiceNumbers();
   return eje;
 }
 
@@ -223,6 +232,7 @@ void Grafico::Dibujar() {
 
   // Points of each series, in point order, leaving out what cannot be drawn.
   Rango rx, ry;
+  bool xEnteras = true;
   QList<QList<QPointF>> dibujados(numSeries_);
   for (int s = 1; s <= numSeries_; ++s) {
     QList<QPointF>& puntos = dibujados[s - 1];
@@ -233,6 +243,7 @@ void Grafico::Dibujar() {
       const double x = XDelPunto(p);
       if ((logY && *v <= 0.0) || (logX && x <= 0.0)) continue;
       puntos.append(QPointF(x, *v));
+      xEnteras = xEnteras && x == std::floor(x);
       rx.Incluir(x);
       ry.Incluir(*v);
     }
@@ -267,9 +278,9 @@ void Grafico::Dibujar() {
     eje->setRange(inf - margen, sup + margen);
     ejeX = eje;
   } else {
-    ejeX = EjeNumerico(logX ? Escala::Logaritmica : Escala::Numerica, rx, Qt::Horizontal);
+    ejeX = EjeNumerico(logX ? Escala::Logaritmica : Escala::Numerica, rx, xEnteras);
   }
-  QAbstractAxis* ejeY = EjeNumerico(logY ? Escala::Logaritmica : Escala::Numerica, ry, Qt::Vertical);
+  QAbstractAxis* ejeY = EjeNumerico(logY ? Escala::Logaritmica : Escala::Numerica, ry, false);
   ejeX->setTitleText(tituloX_);
   ejeY->setTitleText(tituloY_);
   grafica_->addAxis(ejeX, Qt::AlignBottom);

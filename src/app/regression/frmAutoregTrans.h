@@ -1,23 +1,6 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
-
-class QTabWidget;
-class QGroupBox;
+#include "grid/PantallaGrid.h"
 
 namespace pluvi {
-
-class frmAutoregTrans : public Pantalla {
-  Q_OBJECT
- public:
-  explicit frmAutoregTrans(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
-  QTabWidget* SSTab1_ = nullptr;
-  QGroupBox* Frame4_ = nullptr;
-};
-
+PLUVI_PANTALLA_GRID(frmAutoregTrans)
 }  // namespace pluvi

@@ -1,18 +1,6 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
+#include "grid/PantallaGrid.h"
 
 namespace pluvi {
-
-class frmRegreLineal : public Pantalla {
-  Q_OBJECT
- public:
-  explicit frmRegreLineal(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
-};
-
+PLUVI_PANTALLA_GRID(frmRegreLineal)
 }  // namespace pluvi

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "grid/TextoNumero.h"
+#include "shell/ConvencionReporte.h"
 #include "statistics/Estadistica.h"
 
 namespace pluvi {
@@ -219,15 +220,7 @@ std::vector<std::array<std::string, 2>> FilasOrdenadas(std::span<const double> o
 
 namespace {
 
-// Length in characters of a UTF-8 text.
-int Largo(const std::string& t) {
-  int n = 0;
-  for (unsigned char c : t)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-std::string Regla(int n) { return std::string(static_cast<std::size_t>(n), '-') + "\n"; }
+std::string Regla(int n) { return ReglaGuiones(n) + "\n"; }
 
 std::string Celda(const FilasTexto& filas, std::size_t r, std::size_t c) {
   if (r >= filas.size() || c >= filas[r].size()) return {};
@@ -248,7 +241,7 @@ std::string TablaCentrada(const FilasTexto& filas, std::size_t columnas, int anc
   std::string s;
   for (std::size_t r = 0; r < filas.size(); ++r) {
     for (std::size_t c = 0; c < columnas; ++c)
-      s += (r == 0 ? " " : "") + CentrarCelda(Celda(filas, r, c), ancho);
+      s += (r == 0 ? " " : "") + CentrarTexto(Celda(filas, r, c), ancho);
     s += "\n";
   }
   return s;
@@ -261,7 +254,7 @@ std::string FilasParametros(const FilasTexto& filas, std::size_t columnas) {
   for (std::size_t r = 0; r < 6; ++r) {
     s += Celda(filas, r, 0) + "\t";
     for (std::size_t c = 1; c < columnas; ++c)
-      s += (r == 0 ? "     " : "") + CentrarCelda(Celda(filas, r, c), 25);
+      s += (r == 0 ? "     " : "") + CentrarTexto(Celda(filas, r, c), 25);
     s += "\n";
   }
   return s;
@@ -269,17 +262,10 @@ std::string FilasParametros(const FilasTexto& filas, std::size_t columnas) {
 
 }  // namespace
 
-std::string CentrarCelda(const std::string& texto, int ancho) {
-  const int libre = ancho - Largo(texto);
-  const int p = libre <= 0 ? 0 : static_cast<int>(RedondearPar(libre / 2.0));
-  const std::string blancos(static_cast<std::size_t>(p), ' ');
-  return blancos + texto + blancos;
-}
-
 std::string CuerpoReporteParamEsta(const FilasTexto& datos, const FilasTexto& parametros,
                                    const std::array<std::string, 4>& coeficientes,
                                    const FilasTexto& ordenados) {
-  std::string s = "\n" + Serie("Serie de datos X:", datos) + Regla(45) + "\n";
+  std::string s = Serie("Serie de datos X:", datos) + Regla(45) + "\n";
   s += "Parámetros Estadísticos:\n\n" + Regla(145);
   s += "     Parámetros       \t                   Muestrales \t Poblacionales  \t    Momentos Lineales  \n";
   s += Regla(145) + FilasParametros(parametros, 4) + Regla(145) + "\n";
@@ -292,7 +278,7 @@ std::string CuerpoReporteParamEsta(const FilasTexto& datos, const FilasTexto& pa
 
 std::string CuerpoReporteParEstAgru(const FilasTexto& datos, const FilasTexto& clases,
                                     const FilasTexto& parametros, const FilasTexto& ordenados) {
-  std::string s = "\n" + Serie("Serie de datos X:", datos) + Regla(45) + "\n";
+  std::string s = Serie("Serie de datos X:", datos) + Regla(45) + "\n";
   s += "Frecuencias absolutas:\n\n" + Regla(90);
   s += "         LCI      \t         MCL      \t         LCS      \t         Fab      \n";
   s += Regla(90) + TablaCentrada(clases, 4, 20) + Regla(90) + "\n";
@@ -305,7 +291,7 @@ std::string CuerpoReporteParEstAgru(const FilasTexto& datos, const FilasTexto& c
 
 std::string CuerpoReporteDistriFre(const FilasTexto& datos, const FilasTexto& clases,
                                    const FilasTexto& ordenados) {
-  std::string s = "\n" + Serie("Serie de datos X:", datos) + Regla(45) + "\n\n\n";
+  std::string s = Serie("Serie de datos X:", datos) + Regla(45) + "\n\n\n";
   s += "Distribución de Frecuencias:\n\n" + Regla(153);
   s += "        LCI  \t        MCL  \t        LCS     FreAbsoluta    FreRelativa    "
        "FunDensidad    FunAcumulada \n";

@@ -77,14 +77,11 @@ std::vector<PuntoGrafico> PuntosDistriFre(const std::vector<double>& marcas,
 // ---- Sorted-series view: label " i" and the value in the cell mask.
 std::vector<std::array<std::string, 2>> FilasOrdenadas(std::span<const double> ordenada);
 
-// ---- Reports (the text after the common heading of every report)
+// ---- Reports: the text after the common heading of every report (which
+// already ends with the first empty left-aligned line). Value cells are
+// centred by the report convention's centring rule.
 
 using FilasTexto = std::vector<std::vector<std::string>>;
-
-// A cell centred in a field: p blanks, the text, p blanks, with p the whole
-// number nearest to (ancho - length)/2, a half going to the even one; a text
-// as long as the field or longer gets no blanks.
-std::string CentrarCelda(const std::string& texto, int ancho);
 
 // datos: label and value of each data row; parametros: rows 1..6 of the
 // parameter grid (four columns); coeficientes: the boxes L1..L4; ordenados:

@@ -88,6 +88,20 @@ TEST(Grafico, HorizontalValuesUnsetAndNonFinitePointsAndRefusedIndexes) {
   h.FijarSerie(1, {5, 6, 7});
   h.Dibujar();
   EXPECT_EQ(h.PuntosDibujados(1), Puntos({{0, 5}, {1, 6}, {2, 7}}));
+
+  // Month numbers: one tick per month, the axis from the first to the last.
+  Grafico m;
+  m.FijarDimensiones(1, 12);
+  std::vector<double> meses, v;
+  for (int k = 1; k <= 12; ++k) meses.push_back(k), v.push_back(k * k);
+  m.FijarPosicionesX(meses);
+  m.FijarSerie(1, v);
+  m.Dibujar();
+  auto* x = qobject_cast<QValueAxis*>(m.Grafica()->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->min(), 1.0);
+  EXPECT_EQ(x->max(), 12.0);
+  EXPECT_EQ(x->tickCount(), 12);
 }
 
 TEST(Grafico, LogarithmicAxisDropsNonPositiveValuesAndStartsBelowTheDecade) {
@@ -186,4 +200,21 @@ TEST(Grafico, CopiesToClipboardAndPrintsWithTheScreen) {
   pluvi::FijarProveedorImpresora({});
   EXPECT_TRUE(mensajes.mensajes.empty());
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST(Grafico, AreaChartReachesDownToZero) {
+  Grafico g;
+  g.FijarTipo(Grafico::Tipo::Area);
+  g.FijarDimensiones(2, 8);
+  // One bar outline (0, 4, 4, 0) over the labels 0, 0, 10, 10; the rest unset.
+  g.FijarEtiquetas({"0", "0", "10", "10"});
+  g.FijarSerie(1, {0, 4, 4, 0});
+  g.Dibujar();
+  EXPECT_EQ(g.PuntosDibujados(1), Puntos({{0, 0}, {1, 4}, {2, 4}, {3, 0}}));
+  EXPECT_TRUE(g.PuntosDibujados(2).isEmpty());
+  auto* y = qobject_cast<QValueAxis*>(g.Grafica()->axes(Qt::Vertical).value(0));
+  ASSERT_NE(y, nullptr);
+  EXPECT_LE(y->min(), 0.0);
+  EXPECT_GE(y->max(), 4.0);
+  EXPECT_EQ(g.EtiquetasDibujadas(), QStringList({"0", "0", "10", "10"}));
 }

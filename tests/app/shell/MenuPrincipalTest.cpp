@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -165,4 +167,19 @@ TEST(MenuPrincipal, SalirEndsTheLoopWithStatusZeroWhateverIsOpen) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(cerrada);  // no close handling ran
   RegistroPantallas::Instancia().Reiniciar();
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how long
+// the main window takes to build and show.
+TEST(MenuPrincipal, DISABLED_TiempoDeApertura) {
+  if (frmPluvinora* w = frmPluvinora::Abierta()) {
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QElapsedTimer t;
+  t.start();
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  QApplication::processEvents();
+  std::printf("ventana principal: %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_TRUE(w->isVisible());
 }

@@ -166,21 +166,6 @@ TEST(FilasOrdenadas, LabelsAndCellMask) {
   EXPECT_EQ(f, esperado);
 }
 
-TEST(CentrarCelda, PadTable) {
-  const struct {
-    const char* t;
-    int ancho;
-    int pad;
-  } casos[] = {
-      {"12345", 18, 6},      {"1234567", 18, 6},    {"123456", 18, 6},  {"1.5", 12, 4},
-      {"123.456", 12, 2},    {"0.33333333", 12, 1}, {"-1234.12345678", 12, 0},
-      {"", 25, 12},          {"4.0", 25, 11},       {"5.0000", 25, 10},
-      {"12345678901234567890123", 20, 0},
-  };
-  for (const auto& c : casos)
-    EXPECT_EQ(CentrarCelda(c.t, c.ancho), B(c.pad) + c.t + B(c.pad)) << c.t << " " << c.ancho;
-}
-
 TEST(ReporteDistriFre, SmallFixtureTextAsAWhole) {
   const FilasTexto datos = {{" 1", "4.0"}, {" 2", "1.0"}};
   const FilasTexto clases = {
@@ -188,7 +173,7 @@ TEST(ReporteDistriFre, SmallFixtureTextAsAWhole) {
   };
   const FilasTexto orden = {{" 1", "1.0"}, {" 2", "4.0"}};
   const std::string esperado =
-      "\nSerie de datos X:\n\n" + R(45) + "\n N°\t\t X\t\t\n" + R(45) + "\n" +
+      "Serie de datos X:\n\n" + R(45) + "\n N°\t\t X\t\t\n" + R(45) + "\n" +
       " 1\t\t4.0\t\t\n 2\t\t1.0\t\t\n" + R(45) + "\n\n\n\n" +
       "Distribución de Frecuencias:\n\n" + R(153) + "\n" +
       "        LCI  \t        MCL  \t        LCS     FreAbsoluta    FreRelativa    FunDensidad    "
@@ -209,7 +194,7 @@ TEST(ReporteParamEsta, SmallFixtureTextAsAWhole) {
   param[0] = {"Media:                      ", "5.0000", "5.0000", "5.0000"};
   param[1] = {"Varianza:                   ", "4.5714", "4.0", "1.4745"};
   const std::string esperado =
-      "\nSerie de datos X:\n\n" + R(45) + "\n N°\t\t X\t\t\n" + R(45) + "\n 1\t\t2.0\t\t\n" + R(45) +
+      "Serie de datos X:\n\n" + R(45) + "\n N°\t\t X\t\t\n" + R(45) + "\n 1\t\t2.0\t\t\n" + R(45) +
       "\n\n" + "Parámetros Estadísticos:\n\n" + R(145) + "\n" +
       "     Parámetros       \t                   Muestrales \t Poblacionales  \t    Momentos "
       "Lineales  \n" +
@@ -230,7 +215,7 @@ TEST(ReporteParEstAgru, SmallFixtureTextAsAWhole) {
   FilasTexto param(6, std::vector<std::string>(2));
   param[0] = {"Media:                      ", "4.9167"};
   const std::string esperado =
-      "\nSerie de datos X:\n\n" + R(45) + "\n N°\t\t X\t\t\n" + R(45) + "\n" + R(45) + "\n\n" +
+      "Serie de datos X:\n\n" + R(45) + "\n N°\t\t X\t\t\n" + R(45) + "\n" + R(45) + "\n\n" +
       "Frecuencias absolutas:\n\n" + R(90) + "\n" +
       "         LCI      \t         MCL      \t         LCS      \t         Fab      \n" + R(90) +
       "\n" +

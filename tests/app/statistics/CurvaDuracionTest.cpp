@@ -1,0 +1,377 @@
+// The flow-duration screen driven as a user would: flows in the grid,
+// "Calc&ular", "&Graficar", the two curve options, "Q=f(P)", "&Limpiar" and
+// "&Reporte". Expected figures worked by hand.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "Ayudantes.h"
+#include "plataforma/Grafico.h"
+#include "shell/Compartido.h"
+#include "shell/RegistroPantallas.h"
+#include "shell/frmDocumento.h"
+#include "shell/frmPadre.h"
+#include "statistics/frmCurvaDuracion.h"
+
+using namespace pluvi;
+using pruebas::Buscar;
+
+namespace {
+
+const QString kPantalla = QStringLiteral("frmCurvaDuracion");
+
+struct Pantalla_ {
+  frmCurvaDuracion* w = nullptr;
+  Pantalla_() {
+    w = static_cast<frmCurvaDuracion*>(RegistroPantallas::Instancia().Mostrar(kPantalla));
+  }
+  ~Pantalla_() {
+    if (w) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <class T = QWidget>
+  T* C(const char* nombre) const {
+    T* t = Buscar<T>(w, QString::fromLatin1(nombre));
+    EXPECT_NE(t, nullptr) << nombre;
+    return t;
+  }
+  void Caudales(const std::vector<QString>& q) {
+    std::vector<std::vector<QString>> filas;
+    for (const QString& t : q) filas.push_back({t});
+    w->Grid()->CargarFilas(filas);
+  }
+  void Click(const char* nombre) { QTest::mouseClick(C<QAbstractButton>(nombre), Qt::LeftButton); }
+  QString Celda(int fila, int col) const {
+    auto* g = C<QTableWidget>("grddis");
+    auto* it = g->item(fila - 1, col);
+    return it ? it->text() : QString();
+  }
+  QString Q(const QString& p) {
+    C<QLineEdit>("txtxp")->setText(p);
+    Click("bQ");
+    return C<QLineEdit>("txtxq")->text();
+  }
+};
+
+const std::vector<QString> kQuince = {"4.2", "3.8", "3.8", "5.1", "6.0", "4.2", "3.1", "2.7",
+                                      "2.7", "2.7", "3.5", "4.8", "7.9", "5.1", "3.8"};
+
+QStringList Bloques(const QTextDocument* d) {
+  QStringList l;
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) l << b.text();
+  return l;
+}
+
+}  // namespace
+
+TEST(CurvaDuracion, OpensWithHiddenGraphVisibleChoicesAndEmptyResults) {
+  Pantalla_ p;
+  EXPECT_EQ(p.w->windowTitle(), QString::fromUtf8("Análisis de frecuencia de caudales, a través de la curva de duración"));
+  EXPECT_FALSE(p.C("Graph1")->isVisible());
+  EXPECT_TRUE(p.C("fraTipoGrafico")->isVisible());
+  EXPECT_TRUE(p.C("lblQ")->isVisible());
+  EXPECT_TRUE(p.C("lblPorcentaje")->isVisible());
+  EXPECT_FALSE(p.C<QRadioButton>("OptNormal")->isChecked());
+  EXPECT_FALSE(p.C<QRadioButton>("OptAdimensional")->isChecked());
+  auto* g = p.C<QTableWidget>("grddis");
+  QStringList t;
+  for (int c = 0; c < g->columnCount(); ++c) t << g->horizontalHeaderItem(c)->text();
+  EXPECT_EQ(t, QStringList({QString::fromUtf8("Nº"), "Q ordenado (m3/s)", "Q considerado", "Q adimensional",
+                            "Probabilidad Q >="}));
+  for (const char* b : {"bCalcular", "bGraficar", "bLimpiar", "bQ", "bCrear", "bAccesar", "bCargarExcel"})
+    EXPECT_NE(Buscar<QPushButton>(p.w, b), nullptr) << b;
+  EXPECT_EQ(p.C<QPushButton>("bCalcular")->text(), "Calc&ular");
+  EXPECT_EQ(p.C<QPushButton>("bQ")->text(), "Q=f(P)");
+}
+
+TEST(CurvaDuracion, FifteenFlowsCalculateDrawAndInterpolate) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  p.Caudales(kQuince);
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(NumDatos, 15);
+  // Columns 0 and 1 over all fifteen sorted flows, 2 to 4 over the nine distinct ones.
+  EXPECT_EQ(p.Celda(1, 0), "1");
+  EXPECT_EQ(p.Celda(1, 1), "7.9");
+  EXPECT_EQ(p.Celda(15, 0), "15");
+  EXPECT_EQ(p.Celda(15, 1), "2.7");
+  EXPECT_EQ(p.Celda(1, 2), "7.9");
+  EXPECT_EQ(p.Celda(1, 3), "1.8691");
+  EXPECT_EQ(p.Celda(1, 4), "6.67");
+  EXPECT_EQ(p.Celda(3, 2), "5.1");
+  EXPECT_EQ(p.Celda(3, 4), "26.67");
+  EXPECT_EQ(p.Celda(9, 2), "2.7");
+  EXPECT_EQ(p.Celda(9, 4), "100.0");
+  EXPECT_EQ(p.Celda(10, 2), "");
+  EXPECT_EQ(p.w->Estado().M(), 9);
+  EXPECT_NEAR(p.w->Estado().Qm, 4.226667, 5e-7);
+
+  EXPECT_EQ(p.Q("10"), "6.95");
+  EXPECT_EQ(p.Q("50"), "4.13333333333333");
+  EXPECT_EQ(p.Q("100"), "2.7");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+
+  p.Click("bGraficar");
+  auto* g = p.C<Grafico>("Graph1");
+  EXPECT_TRUE(g->isVisible());
+  EXPECT_TRUE(p.C<QRadioButton>("OptNormal")->isChecked());
+  EXPECT_EQ(g->Titulo(), QString::fromUtf8("Curva de duración"));
+  EXPECT_EQ(g->ColorFondo(), 11);
+  EXPECT_TRUE(g->Borde());
+  const QList<QPointF> normal = g->PuntosDibujados(1);
+  ASSERT_EQ(normal.size(), 9);
+  EXPECT_NEAR(normal[0].x(), 100.0 / 15.0, 1e-12);
+  EXPECT_DOUBLE_EQ(normal[0].y(), 7.9);
+  EXPECT_DOUBLE_EQ(normal[8].x(), 100.0);
+  EXPECT_DOUBLE_EQ(normal[8].y(), 2.7);
+  EXPECT_TRUE(p.C("lblQ")->isVisible());
+  EXPECT_FALSE(p.C("lblQQm")->isVisible());
+  EXPECT_TRUE(p.C("fraTipoGrafico")->isVisible());
+
+  p.Click("OptAdimensional");
+  EXPECT_EQ(g->Titulo(), QString::fromUtf8("Curva de duración adimencional"));
+  const QList<QPointF> adim = g->PuntosDibujados(1);
+  ASSERT_EQ(adim.size(), 9);
+  EXPECT_NEAR(adim[0].y(), 7.9 / (63.4 / 15.0), 1e-12);
+  EXPECT_FALSE(p.C("lblQ")->isVisible());
+  EXPECT_TRUE(p.C("lblQQm")->isVisible());
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST(CurvaDuracion, SevenFlowsWithTiesAndTheirDesignFlows) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  p.Caudales({"5", "3", "3", "2", "1", "1", "1"});
+  p.Click("bCalcular");
+  const char* qc[] = {"5.0", "3.0", "2.0", "1.0"};
+  const char* qa[] = {"2.1875", "1.3125", "0.875", "0.4375"};
+  const char* pr[] = {"14.29", "42.86", "57.14", "100.0"};
+  for (int m = 1; m <= 4; ++m) {
+    EXPECT_EQ(p.Celda(m, 2), qc[m - 1]);
+    EXPECT_EQ(p.Celda(m, 3), qa[m - 1]);
+    EXPECT_EQ(p.Celda(m, 4), pr[m - 1]);
+  }
+  EXPECT_EQ(p.Celda(7, 1), "1.0");
+  EXPECT_EQ(p.Celda(5, 2), "");
+  EXPECT_EQ(p.Q("50"), "2.5");
+  EXPECT_EQ(p.Q("75"), "1.58333333333333");
+  EXPECT_EQ(p.Q("20"), "4.6");
+  EXPECT_EQ(p.Q("100"), "1");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST(CurvaDuracion, DesignFlowRefusals) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  const QString texto = "Ingresar un valor adecuado para la probabilidad";
+  // No calculation stands yet.
+  EXPECT_EQ(p.Q("50"), "");
+  p.Caudales({"5", "3", "3", "2", "1", "1", "1"});
+  p.Click("bCalcular");
+  mensajes.mensajes.clear();
+  for (const char* mal : {"", "0", "100.5", "10"}) {  // 10 lies below P(1) = 14.29
+    p.C<QLineEdit>("txtxq")->setText("x");
+    p.C<QLineEdit>("txtxp")->setText(mal);
+    p.Click("bQ");
+    ASSERT_EQ(mensajes.mensajes.size(), 1u) << mal;
+    EXPECT_EQ(mensajes.mensajes[0].texto, texto);
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "Error de ingreso de dato");
+    EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Information);
+    EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "") << mal;
+    EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "x") << mal;
+    mensajes.mensajes.clear();
+  }
+  // After "&Limpiar" the kept curve no longer answers.
+  p.Click("bLimpiar");
+  p.C<QLineEdit>("txtxp")->setText("50");
+  p.Click("bQ");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, texto);
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
+}
+
+TEST(CurvaDuracion, ProbabilityBoxTakesDigitsAndOnePoint) {
+  Pantalla_ p;
+  auto* t = p.C<QLineEdit>("txtxp");
+  t->setFocus();
+  QTest::keyClicks(t, "1a.2-.5e");
+  EXPECT_EQ(t->text(), "1.25");
+  QTest::keyClick(t, Qt::Key_Backspace);
+  EXPECT_EQ(t->text(), "1.2");
+  QTest::keyClick(t, Qt::Key_Return);
+  EXPECT_EQ(p.w->focusWidget(), p.C("bQ"));
+}
+
+TEST(CurvaDuracion, GraphRefusals) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  p.Click("bGraficar");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, QString::fromUtf8("Efectuar cálculos antes de graficar"));
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de Error");
+  EXPECT_FALSE(p.C("Graph1")->isVisible());
+  // "&Graficar" shows the choices and the axis names all the same.
+  EXPECT_TRUE(p.C("fraTipoGrafico")->isVisible());
+  EXPECT_TRUE(p.C("lblQ")->isVisible());
+
+  mensajes.mensajes.clear();
+  p.Caudales({"2.5", "2.5", "2.5"});
+  p.Click("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(p.Celda(1, 4), "100.0");
+  EXPECT_EQ(p.Celda(1, 3), "1.0");
+  EXPECT_EQ(p.Q("100"), "2.5");
+  p.Click("OptAdimensional");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, "Para graficar se requiere por lo menos dos puntos");
+  EXPECT_TRUE(p.C("lblQQm")->isVisible());
+  EXPECT_FALSE(p.C("Graph1")->isVisible());
+}
+
+TEST(CurvaDuracion, FailedCalculations) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  p.Click("bCalcular");  // no data
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de error");
+
+  p.Caudales({"3", "1", "2"});
+  p.Click("bCalcular");
+  EXPECT_TRUE(p.w->Estado().calculado);
+  mensajes.mensajes.clear();
+  // A mean flow of 0: the sorted series is written, then the calculation stops;
+  // the earlier curve and flag stay.
+  p.Caudales({"0", "0", "0", "0"});
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
+  EXPECT_EQ(p.Celda(4, 1), "0.0");
+  EXPECT_EQ(p.Celda(1, 2), "3.0");
+  EXPECT_TRUE(p.w->Estado().calculado);
+  EXPECT_EQ(p.w->Estado().M(), 3);
+}
+
+TEST(CurvaDuracion, MoreThanThreeThousandFlowsRefuseBeforeWriting) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  p.Caudales({"3", "1", "2"});
+  p.Click("bCalcular");
+  std::vector<QString> muchos(3001, QStringLiteral("1.5"));
+  p.Caudales(muchos);
+  mensajes.mensajes.clear();
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
+  EXPECT_EQ(p.Celda(1, 1), "3.0");
+  EXPECT_EQ(p.Celda(4, 1), "");
+}
+
+TEST(CurvaDuracion, ClearingEmptiesTheScreenAndReopeningStartsAfresh) {
+  pruebas::RegistroMensajes mensajes;
+  {
+    Pantalla_ p;
+    p.Caudales(kQuince);
+    p.Click("bCalcular");
+    p.Q("10");
+    p.Click("bGraficar");
+    p.Click("bLimpiar");
+    EXPECT_EQ(p.w->Grid()->Rows(), 2);
+    EXPECT_EQ(p.Celda(1, 1), "");
+    EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "");
+    EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
+    EXPECT_FALSE(p.C("Graph1")->isVisible());
+    EXPECT_FALSE(p.C("fraTipoGrafico")->isVisible());
+    EXPECT_FALSE(p.C("lblQ")->isVisible());
+    EXPECT_FALSE(p.C("lblPorcentaje")->isVisible());
+    EXPECT_FALSE(p.w->Estado().calculado);
+    EXPECT_EQ(p.w->Estado().M(), 9);  // the curve stays in memory
+    p.Click("bGraficar");
+    EXPECT_EQ(mensajes.Textos().last(), QString::fromUtf8("Efectuar cálculos antes de graficar"));
+  }
+  Pantalla_ otra;
+  EXPECT_EQ(otra.w->Estado().M(), 0);
+  EXPECT_FALSE(otra.w->Estado().calculado);
+  EXPECT_EQ(otra.w->Grid()->Rows(), 2);
+}
+
+TEST(CurvaDuracion, Report) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  p.Caudales({"5", "3", "3", "2", "1", "1", "1"});
+  p.Click("bCalcular");
+  p.Q("50");
+  p.Click("bReporte");
+  frmPadre* padre = frmPadre::Abierta();
+  ASSERT_NE(padre, nullptr);
+  const QStringList b = Bloques(padre->DocumentoActivo()->rtfText()->document());
+  const int i = b.lastIndexOf(p.w->windowTitle());
+  ASSERT_GE(i, 0);
+  const QString d50(50, '-'), d80(80, '-'), d30(30, '-');
+  QStringList esperado = {p.w->windowTitle(), "", "", "Serie de caudales Q:", "", d50,
+                          QString::fromUtf8(" Día\t\t Caudal (m3/s)\t\t"), d50};
+  for (int r = 1; r <= 7; ++r)
+    esperado << QStringLiteral(" %1\t\t%2\t\t").arg(r).arg(p.w->Grid()->TextMatrix(r, 1));
+  esperado << d50 << "" << "Caudales ordenados descendentemente:" << "" << d50 << ""
+           << QString::fromUtf8(" Nº\t\t Caudal (m3/s)\t\t") << "" << d50;
+  const char* ordenados[] = {"5.0", "3.0", "3.0", "2.0", "1.0", "1.0", "1.0"};
+  for (int r = 1; r <= 7; ++r) esperado << QStringLiteral("%1\t\t%2\t\t").arg(r).arg(ordenados[r - 1]);
+  esperado << d50 << "" << QString::fromUtf8("Resultados de los cálculos de la curva de duración:") << "" << d80
+           << "Q considerado     Q adimensional     Probabilidad Q >=      " << d80;
+  // Centred in 18: "5.0" gets round-half-even(7.5) = 8 blanks a side; the
+  // first row has one more blank before each cell.
+  const QString b8(8, ' '), b6(6, ' ');
+  esperado << " " + b8 + "5.0" + b8 + " " + b6 + "2.1875" + b6 + " " + b6 + "14.29" + b6
+           << b8 + "3.0" + b8 + b6 + "1.3125" + b6 + b6 + "42.86" + b6
+           << b8 + "2.0" + b8 + b6 + "0.875" + b6 + b6 + "57.14" + b6
+           << b8 + "1.0" + b8 + b6 + "0.4375" + b6 + b6 + "100.0" + b6;
+  esperado << d80 << "" << d30 << QString::fromUtf8("Caudal de diseño:") << d30
+           << QString::fromUtf8("El caudal de diseño: Q = 2.5 m3/s, tiene una probalidad del 50 % de ser igualado o "
+                                "excedido")
+           << "";
+  EXPECT_EQ(b.mid(i), esperado);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  padre->close();
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how long
+// 3000 daily flows take to load, calculate and draw.
+TEST(CurvaDuracion, DISABLED_TresMilCaudalesDiarios) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  std::vector<QString> q;
+  unsigned semilla = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    semilla = semilla * 1103515245u + 12345u;
+    q.push_back(QString::number((semilla >> 8) % 100000 / 100.0, 'f', 2));
+  }
+  QElapsedTimer t;
+  t.start();
+  p.Caudales(q);
+  const qint64 carga = t.elapsed();
+  p.Click("bCalcular");
+  const qint64 calculo = t.elapsed() - carga;
+  p.Click("bGraficar");
+  QApplication::processEvents();
+  const qint64 total = t.elapsed();
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_TRUE(p.C<Grafico>("Graph1")->Dibujado());
+  std::printf("3000 caudales: carga %lld ms, calculo %lld ms, grafico %lld ms, total %lld ms (M = %d)\n",
+              static_cast<long long>(carga), static_cast<long long>(calculo),
+              static_cast<long long>(total - carga - calculo), static_cast<long long>(total), p.w->Estado().M());
+  t.restart();
+  p.Click("bReporte");
+  std::printf("reporte de 3000 caudales: %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  if (frmPadre* padre = frmPadre::Abierta()) padre->close();
+}
