@@ -217,20 +217,23 @@ void GuardarArchivoDatos(const EnlaceArchivos& e) {
   if (e.prepararGuardado) {
     prep = e.prepararGuardado(valores);
   } else {
-    // The screen's CargarMatrices, when it has one; a false from it is a
-    // failure. The start year is read from its box below.
-    prep = Preparacion::Bien;
+    // The screen's CargarMatrices, when it has one. A false from it is a
+    // failure when the grid itself cannot be saved (a row past the capacity,
+    // a number past the double range); otherwise it refused with its own
+    // message, and the scheme says whether the save goes on.
+    bool acepta = true;
     for (const auto& paso : esq->preparacionGuardar) {
-      if (paso == "CargarannoInicio") continue;
+      if (paso == "CargarannoInicio") continue;  // the start year is read from its box below
       const QString nombre = Q(paso);
       bool bien = true;
       if (auto it = e.procedimientos.find(nombre); it != e.procedimientos.end() && it->second)
         it->second();
       else
         Invocar(e.pantalla, nombre, &bien);
-      if (!bien) prep = Preparacion::Falla;
+      acepta = acepta && bien;
     }
-    if (prep == Preparacion::Bien) prep = PrepararDesdeGrid(e, *esq, valores);
+    prep = PrepararDesdeGrid(e, *esq, valores);
+    if (prep == Preparacion::Bien && !acepta && !esq->guardaTrasRechazo) prep = Preparacion::Rechazo;
   }
   if (prep == Preparacion::Rechazo) return;
   if (prep == Preparacion::Falla) {

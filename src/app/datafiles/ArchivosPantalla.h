@@ -92,7 +92,10 @@ void ConectarArchivos(const EnlaceArchivos& enlace);
 // CargarMatrices returning bool fails the save with false). The screen
 // registry runs this on every screen window it builds; a screen that called
 // ConectarArchivos itself is left alone, and so is one without a scheme or
-// a grid.
+// a grid. A CargarMatrices that returns false stops the save: with the save's
+// failure message when the grid holds more rows than the capacity or a number
+// past the double range, silently otherwise (the screen refused with its own
+// message), except on the screens whose scheme goes on after a refusal.
 void ConectarArchivosPantalla(QWidget* pantalla);
 
 // The procedures themselves, for handlers of their own.

@@ -78,8 +78,18 @@ TEST(ConexionAutomatica, TheScreensOwnProceduresRunByName) {
   EXPECT_EQ(p.grid->TextMatrix(2, 1), "2.0");
   EXPECT_TRUE(mensajes.mensajes.empty());
 
-  // A CargarMatrices that fails stops the save with its message.
+  // A CargarMatrices that refuses stops the save: silently when the grid
+  // could be saved (the screen gave its own message), with the save's message
+  // when the grid holds more rows than the capacity.
   p.permitir = false;
+  {
+    pruebas::RespuestasDialogo d({dir.filePath("b.X")});
+    Pulsar(&p, "bCrear");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_FALSE(QFile::exists(dir.filePath("b.X")));
+  std::vector<std::vector<QString>> muchas(1501, std::vector<QString>{QStringLiteral("1")});
+  p.grid->CargarFilas(muchas);
   {
     pruebas::RespuestasDialogo d({dir.filePath("b.X")});
     Pulsar(&p, "bCrear");
