@@ -88,7 +88,7 @@ TEST(MenuPrincipal, EveryScreenOpensOnceWithItsCaptionAndClosesToTheMenu) {
 
 TEST(MenuPrincipal, StateOutlivesTheWindowAndTheCalculatorIsShared) {
   auto& reg = RegistroPantallas::Instancia();
-  reg.Estado<PantallaEstado>("frmDisNormal").valor = 7;
+  reg.Estado<PantallaEstado>("pruebaEstado").valor = 7;
   Pantalla* p = reg.Mostrar("frmDisNormal");
   QTest::mouseClick(p->bCalculadora(), Qt::LeftButton);
   frmCalculadora* calc = frmCalculadora::Abierta();
@@ -99,7 +99,7 @@ TEST(MenuPrincipal, StateOutlivesTheWindowAndTheCalculatorIsShared) {
   QTest::mouseClick(p->bMenu(), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(reg.Ventana("frmDisNormal"), nullptr);
-  EXPECT_EQ(reg.Estado<PantallaEstado>("frmDisNormal").valor, 7);
+  EXPECT_EQ(reg.Estado<PantallaEstado>("pruebaEstado").valor, 7);
   EXPECT_NE(frmCalculadora::Abierta(), nullptr);
   q->close();
   calc->close();
