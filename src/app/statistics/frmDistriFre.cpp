@@ -86,6 +86,8 @@ frmDistriFre::frmDistriFre(QWidget* parent) : PantallaGrid(QStringLiteral("frmDi
 frmDistriFre::~frmDistriFre() { delete vista_; }
 
 void frmDistriFre::Cargar() {
+  // A screen that opens starts from nothing: no series, no classes, no graph.
+  Estado() = EstadoDistriFre();
   PantallaGrid::Cargar();
   InicializarDistri();
 }

@@ -57,6 +57,11 @@ frmParEstAgru::frmParEstAgru(QWidget* parent) : PantallaGrid(QStringLiteral("frm
 frmParEstAgru::~frmParEstAgru() { delete vista_; }
 
 void frmParEstAgru::Cargar() {
+  // A screen that opens starts from nothing, except the class count of the
+  // latest calculation, which the report keeps using for the whole run.
+  const int clases = Estado().NumClases;
+  Estado() = EstadoParEstAgru();
+  Estado().NumClases = clases;
   PantallaGrid::Cargar();
   InicializarParam();
   InicializarDistri();

@@ -76,6 +76,9 @@ frmParamEsta::frmParamEsta(QWidget* parent) : PantallaGrid(QStringLiteral("frmPa
 frmParamEsta::~frmParamEsta() { delete vista_; }
 
 void frmParamEsta::Cargar() {
+  // A screen that opens starts from nothing: its series and results went with
+  // the window that was closed.
+  Estado() = EstadoParamEsta();
   PantallaGrid::Cargar();
   InicializarParam();
 }

@@ -586,3 +586,16 @@ TEST_F(Parametros, SaveBeyondTheCapacityFailsAndWritesNothing) {
   EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error desconocido al salvar el archivo "));
   EXPECT_FALSE(QFileInfo::exists(archivo));
 }
+
+TEST_F(Parametros, DistriFreClosedScreenForgetsItsCalculation) {
+  auto* w = Abrir<frmDistriFre>("frmDistriFre");
+  CargarSerieGrid(w->Grid(), kOcho);
+  Clic(w, "bCalcular");
+  Clic(w, "bMenu");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = Abrir<frmDistriFre>("frmDistriFre");
+  pruebas::RegistroMensajes mensajes;
+  Clic(w, "bGraficar");  // no calculation stands on the new screen
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_FALSE(Buscar<Grafico>(w, "Graph1")->Dibujado());
+}
