@@ -179,6 +179,26 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
   Cerrar(menu);
 }
 
+TEST(Filas, ALeftPressOnTheCurrentCellShrinksTheRightClickSelection) {
+  PantallaAbierta p("frmRegreLineal");
+  GridIngreso* g = p.g;
+  g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  // the menu opened from the entry row and cancelled: every row selected
+  ClicDerecho(g, 2, 2);
+  Cerrar(g->mnuEdicion());
+  ASSERT_EQ(Seleccion(g), (Bloque{1, 1, 4, 2}));
+  ASSERT_EQ(g->RowSel(), 1);
+  ASSERT_EQ(g->ColSel(), 2);
+  // a press on the current cell itself makes it the whole selection, in the
+  // grid's own RowSel and ColSel as on the screen
+  QTest::mouseClick(g->grdt()->viewport(), Qt::LeftButton, {}, CentroCelda(g, 4, 1));
+  EXPECT_EQ(g->Row(), 4);
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(Seleccion(g), (Bloque{4, 1, 4, 1}));
+  EXPECT_EQ(g->RowSel(), 4);
+  EXPECT_EQ(g->ColSel(), 1);
+}
+
 TEST(Filas, RightClickThenInsertOnAFiveColumnGrid) {
   PantallaAbierta p("frmRegMul3Var");
   GridIngreso* g = p.g;
