@@ -448,6 +448,10 @@ void GridIngreso::MenorQueNCeldas(int n) {
   SetRow(std::min(Rows() - 1, n));
 }
 
+void GridIngreso::MenorQueCeldas() {
+  if (cfg_->minimoDatos > 0) MenorQueNCeldas(cfg_->minimoDatos);
+}
+
 // Gives the grid the focus, bringing its tab page forward; the grid's focus
 // rule writes an editor left open into its cell.
 void GridIngreso::DarFocoGrid() {
