@@ -1,11 +1,40 @@
-#include "distributions/frmDisGamma2par.h"
+#include "frmDisGamma2par.h"
 
 namespace pluvi {
+namespace {
 
-frmDisGamma2par::frmDisGamma2par(QWidget* parent) : Pantalla(QStringLiteral("frmDisGamma2par"), parent) {
-  grid_ = new GridIngreso(QStringLiteral("frmDisGamma2par"), Zona());
+ConfiguracionAjuste Configurar() {
+  ConfiguracionAjuste c;
+  c.tipo = TipoDistribucion::Gamma2;
+  c.grupoParametros = QStringLiteral("Parámetros distribución Gamma 2 par:");
+  c.cajas = {{"txtgamma", "De forma (gamma):", MetodoAjuste::Ordinario, &Parametros::forma},
+             {"txtbeta", "De escala (beta):", MetodoAjuste::Ordinario, &Parametros::escala},
+             {"txtgammal", "De forma (gammal):", MetodoAjuste::Lineal, &Parametros::forma},
+             {"txtbetal", "De escala (betal):", MetodoAjuste::Lineal, &Parametros::escala}};
+  c.titulo3 = QStringLiteral("G(Y) Ordinario");
+  c.titulo4 = QStringLiteral("G(Y) Mom Lineal");
+  c.cabecera3 = QStringLiteral("G(Y) Ordinario ");
+  c.cabecera4 = QStringLiteral("G(Y) Mom Lineal ");
+  c.cabecera5 = QStringLiteral("Delta ");
+  c.leyendas = {QStringLiteral("Exp"), QStringLiteral("Ord"), QStringLiteral("ML")};
+  c.tituloGrafico = QStringLiteral("Distribución Gamma 2 parámetros");
+  c.veredicto.nombre = "Gamma de 2 parámetros";
+  c.mascaraT = QStringLiteral("###0.0");
+  c.reglaParametros = 65;
+  c.tituloParametros = QStringLiteral("Los 2 parámetros de la distribución Gamma:");
+  c.lineasParametros = {{"Con momentos ordinarios:", ""},
+                        {"Parámetro de forma (gamma)= ", "txtgamma"},
+                        {"Parámetro de escala (beta)= ", "txtbeta"},
+                        {"", ""},
+                        {"Con momentos lineales:", ""},
+                        {"Parámetro de forma (gammal)= ", "txtgammal"},
+                        {"Parámetro de escala (betal)= ", "txtbetal"}};
+  return c;
 }
 
-void frmDisGamma2par::Cargar() { grid_->IniciarGrid(); }
+}  // namespace
+
+frmDisGamma2par::frmDisGamma2par(QWidget* parent)
+    : AjusteDistribucion(QStringLiteral("frmDisGamma2par"), Configurar(), parent) {}
 
 }  // namespace pluvi

@@ -1,18 +1,11 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
+#include "distributions/AjusteDistribucion.h"
 
 namespace pluvi {
 
-class frmDisGamma2par : public Pantalla {
-  Q_OBJECT
+class frmDisGamma2par : public AjusteDistribucion {
  public:
   explicit frmDisGamma2par(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
 };
 
 }  // namespace pluvi

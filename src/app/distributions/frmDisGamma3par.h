@@ -1,18 +1,11 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
+#include "distributions/AjusteDistribucion.h"
 
 namespace pluvi {
 
-class frmDisGamma3par : public Pantalla {
-  Q_OBJECT
+class frmDisGamma3par : public AjusteDistribucion {
  public:
   explicit frmDisGamma3par(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
 };
 
 }  // namespace pluvi

@@ -1,11 +1,40 @@
-#include "distributions/frmDisGumbel.h"
+#include "frmDisGumbel.h"
 
 namespace pluvi {
+namespace {
 
-frmDisGumbel::frmDisGumbel(QWidget* parent) : Pantalla(QStringLiteral("frmDisGumbel"), parent) {
-  grid_ = new GridIngreso(QStringLiteral("frmDisGumbel"), Zona());
+ConfiguracionAjuste Configurar() {
+  ConfiguracionAjuste c;
+  c.tipo = TipoDistribucion::Gumbel;
+  c.grupoParametros = QStringLiteral("Parámetros distribución Gumbel:");
+  c.cajas = {{"txtmodau", "De posición (µ):", MetodoAjuste::Ordinario, &Parametros::ubicacion},
+             {"txtalfa", "De escala (alfa):", MetodoAjuste::Ordinario, &Parametros::escala},
+             {"txtmodaul", "De posición (µl):", MetodoAjuste::Lineal, &Parametros::ubicacion},
+             {"txtalfal", "De escala (alfal):", MetodoAjuste::Lineal, &Parametros::escala}};
+  c.titulo3 = QStringLiteral("G(Y) Ordinario");
+  c.titulo4 = QStringLiteral("G(Y) Mom Lineal");
+  c.cabecera3 = QStringLiteral("G(Y) Ordinario ");
+  c.cabecera4 = QStringLiteral("G(Y) Mom Lineal ");
+  c.cabecera5 = QStringLiteral("Delta ");
+  c.leyendas = {QStringLiteral("Exp"), QStringLiteral("Ord"), QStringLiteral("ML")};
+  c.tituloGrafico = QStringLiteral("Distribución Gumbel");
+  c.veredicto.nombre = "Gumbel";
+  c.mascaraT = QStringLiteral("###0.0");
+  c.reglaParametros = 55;
+  c.tituloParametros = QStringLiteral("Parámetros de la distribución Gumbel:");
+  c.lineasParametros = {{"Con momentos ordinarios:", ""},
+                        {"Parámetro de posición (µ)= ", "txtmodau"},
+                        {"Parámetro de escala (alfa)= ", "txtalfa"},
+                        {"", ""},
+                        {"Con momentos lineales:", ""},
+                        {"Parámetro de posición (µl)= ", "txtmodaul"},
+                        {"Parámetro de escala (alfal)= ", "txtalfal"}};
+  return c;
 }
 
-void frmDisGumbel::Cargar() { grid_->IniciarGrid(); }
+}  // namespace
+
+frmDisGumbel::frmDisGumbel(QWidget* parent)
+    : AjusteDistribucion(QStringLiteral("frmDisGumbel"), Configurar(), parent) {}
 
 }  // namespace pluvi

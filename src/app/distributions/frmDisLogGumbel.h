@@ -1,18 +1,11 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
+#include "distributions/AjusteDistribucion.h"
 
 namespace pluvi {
 
-class frmDisLogGumbel : public Pantalla {
-  Q_OBJECT
+class frmDisLogGumbel : public AjusteDistribucion {
  public:
   explicit frmDisLogGumbel(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
 };
 
 }  // namespace pluvi

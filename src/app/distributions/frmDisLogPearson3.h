@@ -1,18 +1,11 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
+#include "distributions/AjusteDistribucion.h"
 
 namespace pluvi {
 
-class frmDisLogPearson3 : public Pantalla {
-  Q_OBJECT
+class frmDisLogPearson3 : public AjusteDistribucion {
  public:
   explicit frmDisLogPearson3(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
-
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
 };
 
 }  // namespace pluvi

@@ -30,7 +30,8 @@ class RegistroPantallas {
   template <class E>
   E& Estado(const QString& nombre) {
     auto& p = estados_[nombre];
-    if (!p) p = std::make_unique<E>();
+    // A state of another type under the same name is replaced, never reinterpreted.
+    if (!p || !dynamic_cast<E*>(p.get())) p = std::make_unique<E>();
     return static_cast<E&>(*p);
   }
 

@@ -48,20 +48,15 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
 
   Graph1_ = new Grafico(z);
   Graph1_->setObjectName(QStringLiteral("Graph1"));
-  Colocar(Graph1_, 3360, 120, 5415, 4215);
+  // The graph leaves room on its left for the name of its vertical axis.
+  Colocar(Graph1_, 3810, 120, 4965, 4215);
   Graph1_->FijarColorFondo(11);
   Graph1_->hide();
 
-  lblQ_ = Etiqueta(z, "lblQ", QStringLiteral("Q (m3/s)"), 2760, 960, Qt::black, true, 600, 700);
+  lblQ_ = Etiqueta(z, "lblQ", QStringLiteral("Q (m3/s)"), 2900, 960, Qt::black, true, 900, 700);
   lblQ_->setAlignment(Qt::AlignCenter);
-  lblQQm_ = Etiqueta(z, "lblQQm", QStringLiteral("Q/Qm"), 2760, 960, Qt::black, true, 600, 700);
+  lblQQm_ = Etiqueta(z, "lblQQm", QStringLiteral("Q/Qm"), 2900, 960, Qt::black, true, 900, 700);
   lblQQm_->setAlignment(Qt::AlignCenter);
-  lblQQm_->hide();
-  for (QLabel* l : {lblQ_, lblQQm_}) {
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    l->setFont(f);
-  }
   lblPorcentaje_ = Etiqueta(z, "lblPorcentaje",
                             QStringLiteral("% de días en que Q es mayor o igual al límite inferior"), 4320, 4360,
                             Qt::black, true);
@@ -182,11 +177,6 @@ void frmCurvaDuracion::LimpiarEtiqueta() {
   lblPorcentaje_->hide();
   lblQ_->hide();
   lblQQm_->hide();
-  for (QLabel* l : {lblQ_, lblQQm_}) {
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    l->setFont(f);
-  }
 }
 
 void frmCurvaDuracion::LimpiarDatos() {

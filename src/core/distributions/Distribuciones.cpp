@@ -265,7 +265,9 @@ Respuesta CaudalDiseno(TipoDistribucion t, const Parametros& p, double T) {
 Respuesta PeriodoRetorno(TipoDistribucion t, const Parametros& p, double q) {
   auto f = Acumulada(t, p, q);
   if (!f) return f;
-  if (!(f.valor < 1)) return {0, Rechazo::FueraDominio};
+  // F of 1 has no return period; F of 0 would give T = 1, which no design
+  // value has either (Q=f(T) asks for T > 1).
+  if (!(f.valor < 1) || !(f.valor > 0)) return {0, Rechazo::FueraDominio};
   const double T = 1.0 / (1.0 - f.valor);
   if (!Finito(T)) return {0, Rechazo::FueraDominio};
   return {T, Rechazo::Ninguno};

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -86,7 +88,7 @@ TEST(MenuPrincipal, EveryScreenOpensOnceWithItsCaptionAndClosesToTheMenu) {
 
 TEST(MenuPrincipal, StateOutlivesTheWindowAndTheCalculatorIsShared) {
   auto& reg = RegistroPantallas::Instancia();
-  reg.Estado<PantallaEstado>("frmDisNormal").valor = 7;
+  reg.Estado<PantallaEstado>("pruebaEstado").valor = 7;
   Pantalla* p = reg.Mostrar("frmDisNormal");
   QTest::mouseClick(p->bCalculadora(), Qt::LeftButton);
   frmCalculadora* calc = frmCalculadora::Abierta();
@@ -97,7 +99,7 @@ TEST(MenuPrincipal, StateOutlivesTheWindowAndTheCalculatorIsShared) {
   QTest::mouseClick(p->bMenu(), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(reg.Ventana("frmDisNormal"), nullptr);
-  EXPECT_EQ(reg.Estado<PantallaEstado>("frmDisNormal").valor, 7);
+  EXPECT_EQ(reg.Estado<PantallaEstado>("pruebaEstado").valor, 7);
   EXPECT_NE(frmCalculadora::Abierta(), nullptr);
   q->close();
   calc->close();
@@ -165,4 +167,19 @@ TEST(MenuPrincipal, SalirEndsTheLoopWithStatusZeroWhateverIsOpen) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(cerrada);  // no close handling ran
   RegistroPantallas::Instancia().Reiniciar();
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how long
+// the main window takes to build and show.
+TEST(MenuPrincipal, DISABLED_TiempoDeApertura) {
+  if (frmPluvinora* w = frmPluvinora::Abierta()) {
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QElapsedTimer t;
+  t.start();
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  QApplication::processEvents();
+  std::printf("ventana principal: %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_TRUE(w->isVisible());
 }

@@ -78,7 +78,9 @@ TEST(CurvaDuracion, OpensWithHiddenGraphVisibleChoicesAndEmptyResults) {
   EXPECT_EQ(p.w->windowTitle(), QString::fromUtf8("Análisis de frecuencia de caudales, a través de la curva de duración"));
   EXPECT_FALSE(p.C("Graph1")->isVisible());
   EXPECT_TRUE(p.C("fraTipoGrafico")->isVisible());
+  // The three axis names stand on the window until a clearing hides them.
   EXPECT_TRUE(p.C("lblQ")->isVisible());
+  EXPECT_TRUE(p.C("lblQQm")->isVisible());
   EXPECT_TRUE(p.C("lblPorcentaje")->isVisible());
   EXPECT_FALSE(p.C<QRadioButton>("OptNormal")->isChecked());
   EXPECT_FALSE(p.C<QRadioButton>("OptAdimensional")->isChecked());

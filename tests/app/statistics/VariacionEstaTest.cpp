@@ -249,5 +249,18 @@ TEST(VariacionEsta, ReportKeepsTheEnteredYearOrder) {
                          QString(7, ' ') + "3.42" + QString(7, ' ') + QString(7, ' ') + "1.54" + QString(7, ' ') +
                          QString(7, ' ') + "0.47" + QString(7, ' '));
   EXPECT_TRUE(mensajes.mensajes.empty());
+
+  // After "&Limpiar" the report still lists the last accepted series, over a
+  // table of empty cells.
+  p.Click("bLimpiar");
+  p.Click("bReporte");
+  b.clear();
+  for (QTextBlock bl = padre->DocumentoActivo()->rtfText()->document()->begin(); bl.isValid(); bl = bl.next())
+    b << bl.text();
+  const int j = b.lastIndexOf(p.w->windowTitle());
+  ASSERT_GT(j, i);
+  EXPECT_EQ(b.value(j + 8), anio1);
+  EXPECT_EQ(b.value(j + 9), anio2);
+  EXPECT_EQ(b.value(j + 17), QString(9 + 6 * 18, ' '));
   padre->close();
 }

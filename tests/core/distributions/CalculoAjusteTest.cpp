@@ -77,6 +77,8 @@ TEST(AjusteNormal, CalculadorasEnLosBordesDelDominio) {
   EXPECT_NEAR(ProbNoExcedencia(TipoDistribucion::Normal, o, 111).valor, 50.0, 1e-6);
   // Far above the data F is 1: no return period, probabilities still answer.
   EXPECT_EQ(PeriodoRetorno(TipoDistribucion::Normal, o, 111 + 40 * o.escala).rechazo, Rechazo::FueraDominio);
+  EXPECT_EQ(PeriodoRetorno(TipoDistribucion::Normal, o, 111 - 40 * o.escala).rechazo, Rechazo::FueraDominio);
+  EXPECT_EQ(ProbNoExcedencia(TipoDistribucion::Normal, o, 111 - 40 * o.escala).valor, 0.0);
   EXPECT_EQ(ProbNoExcedencia(TipoDistribucion::Normal, o, 111 + 40 * o.escala).valor, 100.0);
   EXPECT_EQ(ProbExcedencia(TipoDistribucion::Normal, o, 111 + 40 * o.escala).valor, 0.0);
   for (double q : {50.0, 111.0, 180.0})

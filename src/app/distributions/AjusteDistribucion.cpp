@@ -1,0 +1,498 @@
+#include "AjusteDistribucion.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Grafico.h"
+#include "plataforma/Iconos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
+#include "shell/Compartido.h"
+#include "shell/ReportePantalla.h"
+
+namespace pluvi {
+namespace {
+
+const QString kTituloError = QStringLiteral("Mensaje de Error");
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+QString Formato(double v, const QString& mascara) { return Texto(FormatoMascara(v, mascara.toStdString())); }
+
+void Avisar(const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
+  MostrarMensaje(Mensaje{texto, titulo, icono, QMessageBox::Ok});
+}
+
+QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto, QLayout* capa) {
+  auto* o = new QRadioButton(texto, padre);
+  o->setObjectName(nombre);
+  capa->addWidget(o);
+  return o;
+}
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
+                   const char* icono = nullptr) {
+  auto* b = new QPushButton(icono ? IconoDibujado(QString::fromLatin1(icono)) : QIcon(), texto, padre);
+  b->setObjectName(nombre);
+  b->setToolTip(ayuda);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLineEdit* CajaTexto(QWidget* padre, const QString& nombre) {
+  auto* c = new QLineEdit(padre);
+  c->setObjectName(nombre);
+  return c;
+}
+
+}  // namespace
+
+AjusteDistribucion::AjusteDistribucion(const QString& nombre, const ConfiguracionAjuste& config, QWidget* parent)
+    : Pantalla(nombre, parent), nombre_(nombre), config_(config) {
+  Construir();
+}
+
+EstadoAjuste& AjusteDistribucion::Estado() const {
+  return RegistroPantallas::Instancia().Estado<EstadoAjuste>(nombre_);
+}
+
+void AjusteDistribucion::Construir() {
+  resize(TwipsAPixeles(11880, this), TwipsAPixeles(8610, this));
+  auto* capa = new QHBoxLayout(Zona());
+
+  // Data entry.
+  auto* ingreso = new QGroupBox(QStringLiteral("Ingreso de datos:"), Zona());
+  auto* capaIngreso = new QVBoxLayout(ingreso);
+  auto* contenedor = new QWidget(ingreso);
+  capaIngreso->addWidget(contenedor, 1);
+  capaIngreso->addWidget(new QLabel(QStringLiteral("Nota:"), ingreso));
+  auto* nota = new QLabel(QStringLiteral("Una vez que digite el dato, presionar ENTER"), ingreso);
+  nota->setWordWrap(true);
+  capaIngreso->addWidget(nota);
+  grid_ = new GridIngreso(nombre_, contenedor);
+  capa->addWidget(ingreso);
+
+  // Results: grid, graph, verdict and the design calculators.
+  auto* centro = new QVBoxLayout;
+  grddis_ = new QTableWidget(Zona());
+  grddis_->setObjectName(QStringLiteral("grddis"));
+  grddis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grddis_->verticalHeader()->hide();
+  centro->addWidget(grddis_, 1);
+  graph_ = new Grafico(Zona());
+  graph_->setObjectName(QStringLiteral("Graph1"));
+  graph_->FijarTitulo(config_.tituloGrafico);
+  graph_->setMinimumHeight(TwipsAPixeles(3000));
+  graph_->hide();
+  centro->addWidget(graph_, 1);
+
+  lblAjuste_ = new QLabel(QStringLiteral("Ajuste:"), Zona());
+  lblAjuste_->setObjectName(QStringLiteral("lblAjuste"));
+  centro->addWidget(lblAjuste_);
+  lblmensaje_ = new QLabel(Zona());
+  lblmensaje_->setObjectName(QStringLiteral("lblmensaje"));
+  lblmensaje_->setFrameShape(QFrame::Box);
+  lblmensaje_->setWordWrap(true);
+  lblmensaje_->setMinimumHeight(TwipsAPixeles(700));
+  centro->addWidget(lblmensaje_);
+
+  auto* diseno = new QGroupBox(QStringLiteral("Caudal de diseño:"), Zona());
+  auto* capaDiseno = new QGridLayout(diseno);
+  auto fila = [&](int f, const QString& etiqueta, const QString& nombre, const QString& unidad) {
+    capaDiseno->addWidget(new QLabel(etiqueta, diseno), f, 0);
+    auto* c = CajaTexto(diseno, nombre);
+    capaDiseno->addWidget(c, f, 1);
+    capaDiseno->addWidget(new QLabel(unidad, diseno), f, 2);
+    return c;
+  };
+  txtxq_ = fila(0, QStringLiteral("Caudal (Q):"), QStringLiteral("txtxq"), QStringLiteral("m3/s"));
+  txtxt_ = fila(1, QStringLiteral("Período de retorno (T):"), QStringLiteral("txtxt"), QStringLiteral("años"));
+  txtxp_ = fila(2, QStringLiteral("Probabilidad (P):"), QStringLiteral("txtxp"), QStringLiteral("%"));
+  auto* bQ = Boton(diseno, "bQ", QStringLiteral("Q=f(T)"), QStringLiteral("Caudal de diseño"));
+  auto* bT = Boton(diseno, "bT", QStringLiteral("T=f(Q)"), QStringLiteral("Periodo de retorno"));
+  auto* bPmenor = Boton(diseno, "bPmenor", QStringLiteral("P(Q<q)"), QStringLiteral("Probabilidad de no excedencia"));
+  auto* bPmayor = Boton(diseno, "bPmayor", QStringLiteral("P(Q>q)"), QStringLiteral("Probabilidad de excedencia"));
+  capaDiseno->addWidget(bQ, 0, 3);
+  capaDiseno->addWidget(bT, 1, 3);
+  capaDiseno->addWidget(bPmenor, 2, 3);
+  capaDiseno->addWidget(bPmayor, 3, 3);
+  centro->addWidget(diseno);
+  capa->addLayout(centro, 1);
+
+  // Parameters and options.
+  auto* derecha = new QVBoxLayout;
+  auto* grupo = new QGroupBox(config_.grupoParametros, Zona());
+  auto* capaGrupo = new QGridLayout(grupo);
+  int f = 0;
+  const bool dosMetodos = !SoloOrdinario(config_.tipo);
+  for (MetodoAjuste m : {MetodoAjuste::Ordinario, MetodoAjuste::Lineal}) {
+    bool encabezado = false;
+    for (const auto& c : config_.cajas) {
+      if (c.metodo != m) continue;
+      if (!encabezado && dosMetodos) {
+        capaGrupo->addWidget(new QLabel(m == MetodoAjuste::Ordinario ? config_.encabezadoOrdinario
+                                                                     : config_.encabezadoLineal, grupo),
+                             f++, 0, 1, 2);
+        encabezado = true;
+      }
+      capaGrupo->addWidget(new QLabel(c.etiqueta, grupo), f, 0);
+      auto* caja = CajaTexto(grupo, c.nombre);
+      cajas_.push_back(caja);
+      capaGrupo->addWidget(caja, f++, 1);
+    }
+  }
+  derecha->addWidget(grupo);
+
+  if (dosMetodos) {
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo de ajuste:"), Zona());
+    auto* capaTipo = new QVBoxLayout(tipo);
+    optOrdinario_ = Opcion(tipo, "optOrdinario", QStringLiteral("Parámetros ordinarios"), capaTipo);
+    optMomentoLi_ = Opcion(tipo, "optMomentoLi", QStringLiteral("Momentos lineales"), capaTipo);
+    optOrdinario_->setChecked(true);
+    derecha->addWidget(tipo);
+  }
+  auto* nivel = new QGroupBox(QStringLiteral("Nivel significación:"), Zona());
+  auto* capaNivel = new QVBoxLayout(nivel);
+  opt020_ = Opcion(nivel, "opt020", QStringLiteral("0.20"), capaNivel);
+  opt010_ = Opcion(nivel, "opt010", QStringLiteral("0.10"), capaNivel);
+  opt005_ = Opcion(nivel, "opt005", QStringLiteral("0.05"), capaNivel);
+  opt001_ = Opcion(nivel, "opt001", QStringLiteral("0.01"), capaNivel);
+  opt005_->setChecked(true);
+  derecha->addWidget(nivel);
+  derecha->addStretch(1);
+  capa->addLayout(derecha);
+
+  // Command buttons beside the common ones; the data-file buttons with the
+  // report button in their own group.
+  auto* filaBotones = static_cast<QHBoxLayout*>(FilaBotones()->layout());
+  auto* bCalcular = Boton(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
+  auto* bGraficar = Boton(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
+  auto* bLimpiar = Boton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
+  filaBotones->insertWidget(0, bCalcular);
+  filaBotones->insertWidget(1, bGraficar);
+  filaBotones->insertWidget(2, bLimpiar);
+  auto* archivos = new QGroupBox(QStringLiteral("Archivos y resultados:"), FilaBotones());
+  archivos->setObjectName(QStringLiteral("Frame7"));
+  auto* capaArchivos = new QHBoxLayout(archivos);
+  capaArchivos->addWidget(Boton(archivos, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo de datos"), "crear"));
+  capaArchivos->addWidget(Boton(archivos, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo de datos"), "accesar"));
+  capaArchivos->addWidget(Boton(archivos, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar datos de Excel"), "excel"));
+  capaArchivos->addWidget(bReporte());
+  filaBotones->insertWidget(3, archivos);
+
+  connect(bCalcular, &QPushButton::clicked, this, &AjusteDistribucion::Calcular);
+  connect(bGraficar, &QPushButton::clicked, this, &AjusteDistribucion::Graficar);
+  connect(bLimpiar, &QPushButton::clicked, this, &AjusteDistribucion::Limpiar);
+  connect(bQ, &QPushButton::clicked, this, &AjusteDistribucion::CalcularQ);
+  connect(bT, &QPushButton::clicked, this, &AjusteDistribucion::CalcularT);
+  connect(bPmenor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmenor);
+  connect(bPmayor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmayor);
+}
+
+QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
+  for (QLineEdit* c : cajas_)
+    if (c->objectName() == nombre) return c;
+  return nullptr;
+}
+
+// ---- load and clearing ----
+
+void AjusteDistribucion::Cargar() {
+  // A screen that opens starts from nothing: no series, no fit.
+  Estado() = EstadoAjuste();
+  IniciarGrid();
+  InicializarDistri();
+}
+
+void AjusteDistribucion::IniciarGrid() { grid_->IniciarGrid(); }
+
+void AjusteDistribucion::InicializarDistri() {
+  grddis_->clear();
+  grddis_->setRowCount(0);
+  grddis_->setColumnCount(6);
+  grddis_->setHorizontalHeaderLabels({QStringLiteral("m"), QStringLiteral("X"), QStringLiteral("P(X)"),
+                                      config_.titulo3, config_.titulo4, QStringLiteral("Delta")});
+  const int anchos[6] = {700, 1000, 1000, 1200, 1300, 1000};
+  int total = 0;
+  for (int c = 0; c < 6; ++c) {
+    grddis_->setColumnWidth(c, TwipsAPixeles(anchos[c]));
+    total += anchos[c];
+  }
+  grddis_->horizontalHeader()->setFixedHeight(TwipsAPixeles(340));
+  grddis_->setMinimumWidth(TwipsAPixeles(total + 300));
+  grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 8 * grddis_->verticalHeader()->defaultSectionSize());
+}
+
+void AjusteDistribucion::LimpiarDatos() {
+  txtxq_->clear();
+  txtxt_->clear();
+  txtxp_->clear();
+  for (QLineEdit* c : cajas_) c->clear();
+  Estado().calculado = false;
+  lblmensaje_->clear();
+  lblAjuste_->setText(QStringLiteral("Ajuste:"));
+}
+
+void AjusteDistribucion::LimpiarGrafico() { graph_->Restablecer(7); }
+
+void AjusteDistribucion::Limpiar() {
+  IniciarGrid();
+  InicializarDistri();
+  LimpiarDatos();
+  LimpiarGrafico();
+}
+
+// ---- calculation ----
+
+bool AjusteDistribucion::CargarMatrices() {
+  EstadoAjuste& e = Estado();
+  const int n = grid_->Rows() - 2;
+  e.numValores = n;
+  NumDatos = static_cast<std::int16_t>(n);
+  if (n > kCapacidadAjuste) return false;
+  e.serieX.assign(n, 0.0);
+  for (int i = 1; i <= n; ++i) e.serieX[i - 1] = ValorCelda(grid_->TextMatrix(i, 1).toStdString());
+  return true;
+}
+
+MetodoAjuste AjusteDistribucion::MetodoSeleccionado() const {
+  return optMomentoLi_ && optMomentoLi_->isChecked() ? MetodoAjuste::Lineal : MetodoAjuste::Ordinario;
+}
+
+NivelSignificacion AjusteDistribucion::NivelSeleccionado() const {
+  if (opt020_->isChecked()) return NivelSignificacion::N020;
+  if (opt010_->isChecked()) return NivelSignificacion::N010;
+  if (opt001_->isChecked()) return NivelSignificacion::N001;
+  return NivelSignificacion::N005;
+}
+
+void AjusteDistribucion::Calcular() {
+  const auto& fd = config_.falloDatos;
+  if (!CargarMatrices()) {
+    Avisar(fd.texto, fd.titulo, fd.icono);
+    return;
+  }
+  EstadoAjuste& e = Estado();
+  const CalculoAjuste c = CalcularAjuste({config_.tipo, e.serieX, MetodoSeleccionado(), NivelSeleccionado()});
+  if (!c.resultado) {
+    const auto& m = c.fallo == FalloAjuste::NoPositivo ? config_.falloNoPositivo : fd;
+    Avisar(m.texto, m.titulo, m.icono);
+    return;
+  }
+  // Everything is computed: now the screen changes all at once.
+  MostrarResultado(*c.resultado);
+  e.ultimo = *c.resultado;
+  e.calculado = true;
+}
+
+void AjusteDistribucion::MostrarResultado(const ResultadoAjuste& r) {
+  const QString m4 = QStringLiteral("#####0.0##0");
+  const bool conZ = config_.tipo == TipoDistribucion::LogNormal3;
+  grddis_->setRowCount(r.n);
+  for (int i = 1; i <= r.n; ++i) {
+    const QString celdas[6] = {QString::number(i),
+                               Formato(r.ordenada[i], QStringLiteral("#####0.0###")),
+                               Formato(r.P[i], m4),
+                               Formato(conZ ? r.Zo[i] : r.Fo[i], m4),
+                               Formato(conZ ? r.Fo[i] : r.Fl[i], m4),
+                               Formato(r.delta[i], m4)};
+    for (int col = 0; col < 6; ++col) {
+      auto* it = new QTableWidgetItem(celdas[col]);
+      it->setTextAlignment(Qt::AlignCenter);
+      grddis_->setItem(i - 1, col, it);
+    }
+  }
+  for (size_t k = 0; k < config_.cajas.size(); ++k) {
+    const auto& cp = config_.cajas[k];
+    const Parametros& p = cp.metodo == MetodoAjuste::Lineal ? r.lineal : r.ordinario;
+    cajas_[k]->setText(Formato(p.*(cp.campo), QStringLiteral("#####0.0###")));
+  }
+  lblAjuste_->setText(r.metodo == MetodoAjuste::Lineal ? QStringLiteral("Ajuste con momentos lineales:")
+                                                       : QStringLiteral("Ajuste con momentos ordinarios:"));
+  lblmensaje_->setText(Texto(TextoVeredicto(r, config_.veredicto)));
+}
+
+// ---- calculators ----
+
+void AjusteDistribucion::CalcularQ() { EjecutarCalculadora(Calculadora::Q); }
+void AjusteDistribucion::CalcularT() { EjecutarCalculadora(Calculadora::T); }
+void AjusteDistribucion::CalcularPmenor() { EjecutarCalculadora(Calculadora::Pmenor); }
+void AjusteDistribucion::CalcularPmayor() { EjecutarCalculadora(Calculadora::Pmayor); }
+
+void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
+  static const QString sinCalculo[4] = {
+      QStringLiteral("Efectuar cálculos antes de evaluar caudal de diseño"),
+      QStringLiteral("Efectuar cálculos antes de evaluar el período de retorno"),
+      QStringLiteral("Efectuar cálculos antes de evaluar la probabilidad de no excedencia"),
+      QStringLiteral("Efectuar cálculos antes de evaluar la probabilidad de excedencia")};
+  const int k = static_cast<int>(c);
+  EstadoAjuste& e = Estado();
+  if (!e.calculado || !e.ultimo) {
+    Avisar(sinCalculo[k], kTituloError, QMessageBox::Critical);
+    return;
+  }
+  QLineEdit* entrada = c == Calculadora::Q ? txtxt_ : txtxq_;
+  if (entrada->text().isEmpty()) {
+    Avisar(c == Calculadora::Q ? QStringLiteral("Ingresar un valor de T, antes de evaluar")
+                               : QStringLiteral("Ingresar un valor para Q, antes de evaluar"),
+           kTituloError, QMessageBox::Critical);
+    return;
+  }
+  const MetodoAjuste metodo = SoloOrdinario(config_.tipo) ? MetodoAjuste::Ordinario : MetodoSeleccionado();
+  const auto v = LeerNumero(entrada->text().toStdString());
+  if (!v) {
+    Rechazar(c, Rechazo::FueraDominio, metodo);
+    return;
+  }
+  const Parametros& p = ParametrosDe(*e.ultimo, metodo);
+  Respuesta r;
+  switch (c) {
+    case Calculadora::Q: r = CaudalDiseno(config_.tipo, p, *v); break;
+    case Calculadora::T: r = PeriodoRetorno(config_.tipo, p, *v); break;
+    case Calculadora::Pmenor: r = ProbNoExcedencia(config_.tipo, p, *v); break;
+    case Calculadora::Pmayor: r = ProbExcedencia(config_.tipo, p, *v); break;
+  }
+  if (!r) {
+    Rechazar(c, r.rechazo, metodo);
+    return;
+  }
+  switch (c) {
+    case Calculadora::Q: txtxq_->setText(Formato(r.valor, config_.mascaraQ)); break;
+    case Calculadora::T: txtxt_->setText(Formato(r.valor, config_.mascaraT)); break;
+    default: txtxp_->setText(Formato(r.valor, config_.mascaraP)); break;
+  }
+}
+
+void AjusteDistribucion::Rechazar(Calculadora c, Rechazo motivo, MetodoAjuste metodo) {
+  const bool lineal = metodo == MetodoAjuste::Lineal;
+  switch (motivo) {
+    case Rechazo::Incorrecto:
+      Avisar(lineal ? config_.incorrectoLineal : config_.incorrectoOrdinario, kTituloError, QMessageBox::Critical);
+      return;
+    case Rechazo::VariableNegativa:
+      Avisar(lineal ? config_.negativaLineal : config_.negativaOrdinario, kTituloError, QMessageBox::Information);
+      return;
+    case Rechazo::MenorQueXo: {
+      QString t = c == Calculadora::T ? QStringLiteral(
+                                            "Para este valor, no es posible calcular el período de retorno, además "
+                                            "este valor es muy pequeño")
+                  : c == Calculadora::Pmayor ? QStringLiteral("Para este valor, no es posible calcular la probabilidad de excedencia")
+                                             : QStringLiteral("Para este valor, no es posible calcular la probabilidad de no excedencia");
+      Avisar(t, QStringLiteral("Error"), QMessageBox::Information);
+      return;
+    }
+    case Rechazo::NoConverge:
+      Avisar(QStringLiteral("No se pudo calcular el caudal de diseño para este período de retorno"), kTituloError,
+             QMessageBox::Critical);
+      return;
+    default:
+      break;
+  }
+  static const QString fuera[4] = {
+      QStringLiteral("Para este período de retorno no es posible calcular el caudal de diseño; "
+                     "ingresar un valor de T mayor que 1"),
+      QStringLiteral("Para este valor, no es posible calcular el período de retorno"),
+      QStringLiteral("Para este valor, no es posible calcular la probabilidad de no excedencia"),
+      QStringLiteral("Para este valor, no es posible calcular la probabilidad de excedencia")};
+  Avisar(fuera[static_cast<int>(c)], kTituloError, QMessageBox::Critical);
+}
+
+// ---- graph ----
+
+void AjusteDistribucion::Graficar() {
+  EstadoAjuste& e = Estado();
+  if (!e.calculado || !e.ultimo) {
+    Avisar(QStringLiteral("Efectuar cálculos antes de graficar"), kTituloError, QMessageBox::Critical);
+    return;
+  }
+  const ResultadoAjuste& r = *e.ultimo;
+  if (r.n <= 1) {
+    Avisar(QStringLiteral("Para graficar se requiere por lo menos dos puntos"), QStringLiteral("Error"),
+           QMessageBox::Critical);
+    return;
+  }
+  const int series = static_cast<int>(config_.leyendas.size());
+  graph_->Limpiar();
+  graph_->FijarTipo(Grafico::Tipo::Linea);
+  graph_->FijarColorFondo(7);
+  graph_->FijarBorde(true);
+  graph_->FijarDimensiones(series, r.n + 1);
+  for (int s = 0; s < series; ++s) graph_->FijarLeyenda(s + 1, config_.leyendas[s]);
+  QStringList etiquetas{QStringLiteral("0")};
+  for (int i = 1; i <= r.n; ++i) etiquetas << Texto(TextoNumero(r.ordenada[i]));
+  graph_->FijarEtiquetas(etiquetas);
+  graph_->FijarSerie(1, r.P);
+  if (series >= 2) graph_->FijarSerie(2, r.Fo);
+  if (series >= 3) graph_->FijarSerie(3, r.Fl);
+  graph_->show();
+  graph_->Dibujar();
+}
+
+// ---- report ----
+
+void AjusteDistribucion::Reporte() {
+  const int numDatos = grid_->Rows() - 2;
+  ReportePantalla rep(windowTitle(), numDatos);
+  const QString tab = QStringLiteral("\t");
+  rep.Linea(QStringLiteral("Serie de datos X:"));
+  rep.Linea();
+  rep.Regla(40);
+  rep.Linea(QStringLiteral(" N°\t\t X\t\t"));
+  rep.Regla(40);
+  for (int i = 1; i <= numDatos && !rep.Fallo(); ++i)
+    rep.Linea(grid_->TextMatrix(i, 0) + tab + tab + grid_->TextMatrix(i, 1) + tab + tab);
+  rep.Regla(40);
+  rep.Linea();
+  rep.Linea();
+  rep.Linea();
+  rep.Linea(QStringLiteral("Cálculos del ajuste Smirnov Kolmogorov:"));
+  rep.Linea();
+  rep.Regla(130);
+  rep.Linea(QStringLiteral("        m  ") + tab + QStringLiteral("        X  ") + tab +
+            QStringLiteral("           P(X)  ") + QStringLiteral("      ") + config_.cabecera3 +
+            QStringLiteral("   ") + config_.cabecera4 + QStringLiteral("   ") + config_.cabecera5 +
+            QStringLiteral("   "));
+  rep.Regla(130);
+  for (int i = 1; i <= numDatos && !rep.Fallo(); ++i) {
+    QString linea;
+    for (int col = 0; col < 6; ++col) {
+      const QTableWidgetItem* it = i <= grddis_->rowCount() ? grddis_->item(i - 1, col) : nullptr;
+      if (i == 1) linea += QLatin1Char(' ');
+      linea += ReportePantalla::Centrar(it ? it->text() : QString(), 18);
+    }
+    rep.Linea(linea);
+  }
+  rep.Regla(130);
+  rep.Linea();
+  rep.Regla(55);
+  rep.Linea(lblAjuste_->text());
+  rep.Regla(55);
+  rep.Linea(lblmensaje_->text());
+  rep.Linea();
+  rep.Regla(config_.reglaParametros);
+  rep.Linea(config_.tituloParametros);
+  rep.Regla(config_.reglaParametros);
+  for (const auto& l : config_.lineasParametros) {
+    QLineEdit* c = l.caja.isEmpty() ? nullptr : Caja(l.caja);
+    rep.Linea(l.texto + (c ? c->text() : QString()));
+  }
+  rep.Linea();
+  rep.Linea();
+  rep.Regla(30);
+  rep.Linea(QStringLiteral("Caudal de diseño:"));
+  rep.Regla(30);
+  rep.Linea(QStringLiteral("El caudal de diseño para un periodo de retorno de ") + txtxt_->text() +
+            QStringLiteral(" años, es ") + txtxq_->text());
+}
+
+}  // namespace pluvi

@@ -1,0 +1,141 @@
+#pragma once
+// The distribution-fitting frame: the window shared by the eight fitting
+// screens. It lays out the data-entry grid, the result grid, the parameter
+// boxes, the method and significance options, the verdict, the four design
+// calculators, the graph and the report; each screen hands it a
+// ConfiguracionAjuste with its distribution, texts, masks and messages.
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "distributions/CalculoAjuste.h"
+#include "shell/Pantalla.h"
+#include "shell/RegistroPantallas.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+
+namespace pluvi {
+
+class GridIngreso;
+class Grafico;
+
+// A parameter box of the screen.
+struct CajaParametro {
+  QString nombre;      // objectName (txtux, txtgamma...)
+  QString etiqueta;    // label beside it
+  MetodoAjuste metodo;
+  double Parametros::*campo;
+};
+
+// A line of the report's parameter section: the text, followed by the text
+// of a box when `caja` names one.
+struct LineaParametro {
+  QString texto;
+  QString caja;
+};
+
+struct MensajeAjuste {
+  QString texto;
+  QString titulo;
+  QMessageBox::Icon icono = QMessageBox::Information;
+};
+
+struct ConfiguracionAjuste {
+  TipoDistribucion tipo = TipoDistribucion::Normal;
+  QString grupoParametros;              // caption of the parameter group
+  QString encabezadoOrdinario = QStringLiteral("Con momentos ordinarios:");
+  QString encabezadoLineal = QStringLiteral("Con momentos lineales:");
+  std::vector<CajaParametro> cajas;
+  QString titulo3, titulo4;             // result-grid columns 3 and 4
+  QString cabecera3, cabecera4, cabecera5;  // report table header pieces of columns 3 to 5
+  QStringList leyendas;                 // graph series legends
+  QString tituloGrafico;
+  TextosVeredicto veredicto;
+  QString mascaraQ = QStringLiteral("#####0.#0");
+  QString mascaraT = QStringLiteral("###.0");
+  QString mascaraP = QStringLiteral("###.#0");
+  // Report parameter section: a title between two rules of `reglaParametros`.
+  int reglaParametros = 55;
+  QString tituloParametros;
+  std::vector<LineaParametro> lineasParametros;
+  // Failure policy of the calculation.
+  MensajeAjuste falloDatos{QStringLiteral("Ingresar datos adecuadamente "), QStringLiteral("Mensaje de error"),
+                           QMessageBox::Information};
+  MensajeAjuste falloNoPositivo = falloDatos;
+  // Calculator refusals of an incorrect set and of a negative reduced variable.
+  QString incorrectoOrdinario, incorrectoLineal;
+  QString negativaOrdinario, negativaLineal;
+};
+
+// Working values of a fitting screen while its window is open; closing the
+// screen discards them and the next showing starts afresh.
+struct EstadoAjuste : EstadoPantalla {
+  int numValores = 0;                     // data count as last read from the grid
+  std::vector<double> serieX;             // values as last read
+  std::optional<ResultadoAjuste> ultimo;  // last completed calculation
+  bool calculado = false;
+};
+
+class AjusteDistribucion : public Pantalla {
+  Q_OBJECT
+ public:
+  AjusteDistribucion(const QString& nombre, const ConfiguracionAjuste& config, QWidget* parent = nullptr);
+
+  void Cargar() override;
+  void Reporte() override;
+
+  // Procedures the data-file and spreadsheet buttons run.
+  bool CargarMatrices();   // false when the grid holds more values than the series
+  void InicializarDistri();
+  void LimpiarDatos();
+  void LimpiarGrafico();
+  void IniciarGrid();
+
+  GridIngreso* Grid() const { return grid_; }
+  EstadoAjuste& Estado() const;
+  const ConfiguracionAjuste& Configuracion() const { return config_; }
+
+  // Event handlers (public so that tests and other screens may run them).
+  void Calcular();
+  void Graficar();
+  void Limpiar();
+  void CalcularQ();
+  void CalcularT();
+  void CalcularPmenor();
+  void CalcularPmayor();
+
+ private:
+  enum class Calculadora { Q, T, Pmenor, Pmayor };
+  void EjecutarCalculadora(Calculadora c);
+  void Rechazar(Calculadora c, Rechazo motivo, MetodoAjuste metodo);
+  MetodoAjuste MetodoSeleccionado() const;
+  NivelSignificacion NivelSeleccionado() const;
+  QLineEdit* Caja(const QString& nombre) const;
+  void Construir();
+  void MostrarResultado(const ResultadoAjuste& r);
+
+  QString nombre_;
+  ConfiguracionAjuste config_;
+  GridIngreso* grid_ = nullptr;
+  QTableWidget* grddis_ = nullptr;
+  Grafico* graph_ = nullptr;
+  QRadioButton* optOrdinario_ = nullptr;
+  QRadioButton* optMomentoLi_ = nullptr;
+  QRadioButton* opt020_ = nullptr;
+  QRadioButton* opt010_ = nullptr;
+  QRadioButton* opt005_ = nullptr;
+  QRadioButton* opt001_ = nullptr;
+  QLabel* lblAjuste_ = nullptr;
+  QLabel* lblmensaje_ = nullptr;
+  QLineEdit* txtxq_ = nullptr;
+  QLineEdit* txtxt_ = nullptr;
+  QLineEdit* txtxp_ = nullptr;
+  std::vector<QLineEdit*> cajas_;
+};
+
+}  // namespace pluvi

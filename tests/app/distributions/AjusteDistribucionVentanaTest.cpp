@@ -1,0 +1,510 @@
+// The fitting screens driven as a user would: data into the grid, "Calc&ular",
+// the four calculators, "&Graficar" and "&Reporte". Expected numbers are the
+// worked examples of each screen, checked apart from the code.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "Ayudantes.h"
+#include "distributions/AjusteDistribucion.h"
+#include "grid/GridIngreso.h"
+#include "plataforma/Grafico.h"
+#include "shell/RegistroPantallas.h"
+#include "shell/frmDocumento.h"
+#include "shell/frmPadre.h"
+
+using namespace pluvi;
+using pruebas::Buscar;
+
+namespace {
+
+class Pantalla_ : public ::testing::Test {
+ protected:
+  void TearDown() override { RegistroPantallas::Instancia().Reiniciar(); }
+
+  AjusteDistribucion* Abrir(const char* nombre) {
+    w = qobject_cast<AjusteDistribucion*>(RegistroPantallas::Instancia().Mostrar(QString::fromLatin1(nombre)));
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  void Datos(const std::vector<double>& x) {
+    std::vector<std::vector<QString>> filas;
+    for (double v : x) filas.push_back({QString::number(v, 'g', 15)});
+    w->Grid()->CargarFilas(filas);
+  }
+  void Pulsar(const char* boton) {
+    auto* b = Buscar<QPushButton>(w, boton);
+    ASSERT_NE(b, nullptr) << boton;
+    b->click();
+  }
+  QString Caja(const char* nombre) {
+    auto* c = Buscar<QLineEdit>(w, nombre);
+    EXPECT_NE(c, nullptr) << nombre;
+    return c ? c->text() : QString();
+  }
+  void Escribir(const char* nombre, const QString& t) { Buscar<QLineEdit>(w, nombre)->setText(t); }
+  QString Etiqueta(const char* nombre) { return Buscar<QLabel>(w, nombre)->text(); }
+  QTableWidget* Resultados() { return Buscar<QTableWidget>(w, "grddis"); }
+  QString Celda(int fila, int col) {
+    auto* it = Resultados()->item(fila - 1, col);
+    return it ? it->text() : QString();
+  }
+  void Elegir(const char* opcion) { Buscar<QRadioButton>(w, opcion)->setChecked(true); }
+  Grafico* Grafica() { return Buscar<Grafico>(w, "Graph1"); }
+  QString Reporte() {
+    Pulsar("bReporte");
+    frmPadre* p = frmPadre::Abierta();
+    if (!p || !p->DocumentoActivo()) return {};
+    return p->DocumentoActivo()->rtfText()->toPlainText();
+  }
+
+  AjusteDistribucion* w = nullptr;
+  pruebas::RegistroMensajes mensajes;
+};
+
+const std::vector<double> kNormal = {112, 85, 143, 97, 128, 76, 155, 104, 119, 91};
+
+}  // namespace
+
+TEST_F(Pantalla_, NormalCalculaContestaGraficaYReporta) {
+  Abrir("frmDisNormal");
+  EXPECT_EQ(Etiqueta("lblAjuste"), "Ajuste:");
+  EXPECT_FALSE(Grafica()->isVisible());
+  Datos(kNormal);
+  Pulsar("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(Caja("txtux"), "111.0");
+  EXPECT_EQ(Caja("txtsx"), "25.5169");
+  EXPECT_EQ(Caja("txtmedial"), "111.0");
+  EXPECT_EQ(Caja("txtsl"), "27.0988");
+  EXPECT_EQ(Etiqueta("lblAjuste"), "Ajuste con momentos ordinarios:");
+  EXPECT_EQ(Etiqueta("lblmensaje"),
+            QString::fromUtf8("Como el delta teórico 0.0769, es menor que el delta tabular 0.4301. Los datos se "
+                              "ajustan a la distribución Normal, con un nivel de significación del 5%"));
+  ASSERT_EQ(Resultados()->rowCount(), 10);
+  EXPECT_EQ(Celda(1, 0), "1");
+  EXPECT_EQ(Celda(1, 1), "76.0");
+  EXPECT_EQ(Celda(1, 2), "0.0909");
+  EXPECT_EQ(Celda(1, 3), "0.0851");
+  EXPECT_EQ(Celda(10, 1), "155.0");
+  EXPECT_EQ(Resultados()->horizontalHeaderItem(3)->text(), "F(Z) Ordinario");
+
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "170.37");
+  Elegir("optMomentoLi");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "174.05");
+  Elegir("optOrdinario");
+  Escribir("txtxq", "150");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "15.8");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "93.68");
+  Pulsar("bPmayor");
+  EXPECT_EQ(Caja("txtxp"), "6.32");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+
+  Pulsar("bGraficar");
+  EXPECT_TRUE(Grafica()->isVisible());
+  EXPECT_EQ(Grafica()->NumSeries(), 3);
+  EXPECT_EQ(Grafica()->NumPuntos(), 11);
+  EXPECT_EQ(Grafica()->Leyenda(1), "Exp");
+  EXPECT_EQ(Grafica()->Leyenda(3), "ML");
+  EXPECT_EQ(Grafica()->Etiqueta(1), "0");
+  EXPECT_EQ(Grafica()->Etiqueta(2), "76");
+  EXPECT_EQ(Grafica()->Valor(1, 1).value_or(-1), 0.0);
+  EXPECT_NEAR(Grafica()->Valor(1, 11).value_or(-1), 10.0 / 11, 1e-12);
+  EXPECT_EQ(Grafica()->ColorFondo(), 7);
+
+  const QString rep = Reporte();
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("Resultados\n\nAjuste de una serie de datos a la distribución Normal\n\n\nSerie de datos X:\n\n")));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8(" N°\t\t X\t\t\n")));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("        m  \t        X  \t           P(X)        F(Z) Ordinario    F(Z) Mom Lineal    Delta    \n")));
+  // Row 1 carries one more blank before every cell.
+  EXPECT_TRUE(rep.contains("\n" + QString(9, ' ') + "1" + QString(8, ' ') + QString(8, ' ') + "76.0" + QString(7, ' ')));
+  EXPECT_TRUE(rep.contains("\n" + QString(8, ' ') + "2" + QString(8, ' ') + QString(7, ' ') + "85.0" + QString(7, ' ')));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("Parámetros de la distribución normal:\n") + QString(55, '-') +
+                           QString::fromUtf8("\nCon momentos ordinarios:\nParámetro de localización (Xm)= 111.0\n")));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("Desviación estándar lineal (Sl)= 27.0988\n\n\n") + QString(30, '-')));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("El caudal de diseño para un periodo de retorno de 15.8 años, es 150")));
+}
+
+TEST_F(Pantalla_, CalculoRechazadoDejaTodoComoEstaba) {
+  Abrir("frmDisNormal");
+  Datos(kNormal);
+  Pulsar("bCalcular");
+  Pulsar("bGraficar");
+  const QString veredicto = Etiqueta("lblmensaje");
+  Datos({5, 5, 5, 5});
+  Pulsar("bCalcular");
+  ASSERT_EQ(mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de error");
+  EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Information);
+  EXPECT_EQ(Caja("txtsx"), "25.5169");
+  EXPECT_EQ(Etiqueta("lblmensaje"), veredicto);
+  EXPECT_EQ(Resultados()->rowCount(), 10);
+  EXPECT_EQ(Celda(1, 1), "76.0");
+  // The flag and the parameters of the last completed calculation remain.
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "170.37");
+  // The graph still draws the last completed calculation.
+  Datos({1, 2});
+  Pulsar("bGraficar");
+  EXPECT_EQ(Grafica()->NumPuntos(), 11);
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+}
+
+TEST_F(Pantalla_, CalculoMasCortoNoDejaFilasViejasYSerieLargaCalcula) {
+  Abrir("frmDisNormal");
+  std::vector<double> largo;
+  for (int i = 0; i < 1500; ++i) largo.push_back(50 + (i * 37) % 101 + i * 0.01);
+  Datos(largo);
+  Pulsar("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Resultados()->rowCount(), 1500);
+  EXPECT_EQ(Celda(1500, 0), "1500");
+  Pulsar("bGraficar");
+  EXPECT_EQ(Grafica()->NumPuntos(), 1501);
+  Datos(kNormal);
+  Pulsar("bCalcular");
+  EXPECT_EQ(Resultados()->rowCount(), 10);
+}
+
+TEST_F(Pantalla_, CalculadorasRehusanSinCalculoSinDatoYFueraDelDominio) {
+  Abrir("frmDisNormal");
+  Escribir("txtxt", "10");
+  Escribir("txtxq", "100");
+  for (const char* b : {"bQ", "bT", "bPmenor", "bPmayor", "bGraficar"}) Pulsar(b);
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList({QString::fromUtf8("Efectuar cálculos antes de evaluar caudal de diseño"),
+                         QString::fromUtf8("Efectuar cálculos antes de evaluar el período de retorno"),
+                         QString::fromUtf8("Efectuar cálculos antes de evaluar la probabilidad de no excedencia"),
+                         QString::fromUtf8("Efectuar cálculos antes de evaluar la probabilidad de excedencia"),
+                         QString::fromUtf8("Efectuar cálculos antes de graficar")}));
+  for (const auto& m : mensajes.mensajes) {
+    EXPECT_EQ(m.titulo, "Mensaje de Error");
+    EXPECT_EQ(m.icono, QMessageBox::Critical);
+  }
+  mensajes.mensajes.clear();
+  Datos(kNormal);
+  Pulsar("bCalcular");
+  Escribir("txtxt", "");
+  Pulsar("bQ");
+  Escribir("txtxq", "");
+  Pulsar("bT");
+  EXPECT_EQ(mensajes.Textos(), QStringList({"Ingresar un valor de T, antes de evaluar",
+                                            "Ingresar un valor para Q, antes de evaluar"}));
+  mensajes.mensajes.clear();
+  Escribir("txtxq", "77");
+  for (const char* t : {"1", "0.5", "abc", "-4", "1e999"}) {
+    Escribir("txtxt", t);
+    Pulsar("bQ");
+    EXPECT_EQ(Caja("txtxq"), "77") << t;
+  }
+  EXPECT_EQ(mensajes.mensajes.size(), 5u);
+  Escribir("txtxt", "9");
+  Escribir("txtxq", "5000");  // F is 1: no return period
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "9");
+  EXPECT_EQ(mensajes.mensajes.size(), 6u);
+  Pulsar("bPmayor");
+  EXPECT_EQ(Caja("txtxp"), ".00");
+
+  // "&Limpiar" clears the flag again.
+  mensajes.mensajes.clear();
+  Pulsar("bLimpiar");
+  EXPECT_EQ(Caja("txtux"), "");
+  EXPECT_EQ(Etiqueta("lblAjuste"), "Ajuste:");
+  EXPECT_EQ(Resultados()->rowCount(), 0);
+  EXPECT_EQ(w->Grid()->Rows(), 2);
+  Escribir("txtxt", "10");
+  Pulsar("bQ");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("Efectuar cálculos antes de evaluar caudal de diseño")});
+}
+
+TEST_F(Pantalla_, GumbelYLogGumbel) {
+  Abrir("frmDisGumbel");
+  Datos({10, 20, 30, 40});
+  Pulsar("bCalcular");
+  EXPECT_EQ(Caja("txtalfa"), "10.0658");
+  EXPECT_EQ(Caja("txtmodau"), "19.1898");
+  EXPECT_EQ(Caja("txtalfal"), "12.0225");
+  EXPECT_EQ(Caja("txtmodaul"), "18.0604");
+  Escribir("txtxq", "50");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "21.8");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "95.42");
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "65.49");
+  EXPECT_TRUE(Reporte().contains(QString::fromUtf8("Parámetros de la distribución Gumbel:\n") + QString(55, '-') +
+                                 QString::fromUtf8("\nCon momentos ordinarios:\nParámetro de posición (µ)= 19.1898")));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  w->close();
+
+  Abrir("frmDisLogGumbel");
+  Datos({10, 20, 30, 40});
+  Pulsar("bCalcular");
+  EXPECT_EQ(Caja("txtalfa"), "0.4687");
+  EXPECT_EQ(Caja("txtmodaul"), "2.7804");
+  EXPECT_EQ(Celda(1, 1), "10.0");
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "145.88");
+  Escribir("txtxq", "0");
+  Pulsar("bT");
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  const QString antes = Caja("txtalfa");
+  mensajes.mensajes.clear();
+  Datos({-10, -5, 5, 10});
+  Pulsar("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8(
+                                   "Para esta distribución, los valores de la serie no pueden ser iguales a 0, ¡Corregir valores¡")});
+  mensajes.mensajes.clear();
+  Datos({7, 7, 7, 7});
+  Pulsar("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
+  EXPECT_EQ(Caja("txtalfa"), antes);  // no zero scale left behind
+  Escribir("txtxq", "50");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "10.6");
+}
+
+TEST_F(Pantalla_, LogNormal2YLogNormal3) {
+  Abrir("frmDisLogNormal2");
+  Datos({1, 10, 100, 1000});
+  Pulsar("bCalcular");
+  EXPECT_EQ(Caja("txtux"), "3.4539");
+  EXPECT_EQ(Caja("txtsx"), "2.9726");
+  EXPECT_EQ(Caja("txtsl"), "3.401");
+  Escribir("txtxq", "100");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "2.9");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "65.07");
+  Pulsar("bGraficar");
+  EXPECT_EQ(Grafica()->Etiqueta(4), "100");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  w->close();
+
+  Abrir("frmDisLogNormal3");
+  EXPECT_EQ(Buscar<QRadioButton>(w, "optMomentoLi"), nullptr);
+  Datos({1, 2, 4, 10});
+  Pulsar("bCalcular");
+  EXPECT_EQ(Caja("txtxo"), "0.2");
+  EXPECT_EQ(Caja("txtux"), "0.9955");
+  EXPECT_EQ(Caja("txtsx"), "0.925");
+  EXPECT_EQ(Resultados()->horizontalHeaderItem(3)->text(), "Z");
+  EXPECT_EQ(Celda(1, 3), "-1.3174");
+  EXPECT_EQ(Celda(4, 4), "0.9179");
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "23.49");
+  Escribir("txtxq", "10");
+  Pulsar("bPmayor");
+  EXPECT_EQ(Caja("txtxp"), "8.21");
+  Pulsar("bGraficar");
+  EXPECT_EQ(Grafica()->NumSeries(), 2);
+  EXPECT_EQ(Grafica()->Leyenda(2), "Teo");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Escribir("txtxq", "0.2");
+  Pulsar("bT");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            QString::fromUtf8("Para este valor, no es posible calcular el período de retorno, además este valor es muy pequeño"));
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Error");
+  mensajes.mensajes.clear();
+  // xo above the largest value: refused before anything changes.
+  Datos({1, 9, 10});
+  Pulsar("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
+  EXPECT_EQ(Caja("txtxo"), "0.2");
+  mensajes.mensajes.clear();
+  Datos({3, 0, 5});
+  Pulsar("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("Verificar que los datos sean positivos y mayor que 0 ¡ Corregir datos!")});
+  const QString rep = Reporte();
+  EXPECT_TRUE(rep.contains(QStringLiteral("           P(X)  ") + "      " + "           Z  " + "   " +
+                           "             F(Z)  " + "   " + "            Delta " + "   " + "\n"));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("Parámetros de la distribución lognormal:\n") + QString(55, '-') +
+                           QString::fromUtf8("\nParámetro de posición (xo)= 0.2\n")));
+}
+
+TEST_F(Pantalla_, Gamma2Parametros) {
+  Abrir("frmDisGamma2par");
+  Datos({12, 15, 20, 25, 30, 40, 55});
+  Pulsar("bCalcular");
+  EXPECT_EQ(Caja("txtgamma"), "4.2473");
+  EXPECT_EQ(Caja("txtbeta"), "6.626");
+  EXPECT_EQ(Caja("txtgammal"), "2.8525");
+  EXPECT_EQ(Caja("txtbetal"), "9.866");
+  EXPECT_EQ(Celda(2, 5), "0.0924");
+  EXPECT_TRUE(Etiqueta("lblmensaje").contains("0.0924, es menor que el delta tabular 0.5140. Los datos se ajustan"));
+  Escribir("txtxt", "10");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "46.44");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "10.0");
+  Escribir("txtxq", "50");
+  Pulsar("bPmayor");
+  EXPECT_EQ(Caja("txtxp"), "7.16");
+  Elegir("optMomentoLi");
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "80.40");
+  Pulsar("bGraficar");
+  EXPECT_EQ(Grafica()->NumPuntos(), 8);
+  EXPECT_TRUE(Reporte().contains(QString(65, '-') + QString::fromUtf8("\nLos 2 parámetros de la distribución Gamma:\n")));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST_F(Pantalla_, Gamma3ParametrosConConjuntoIncorrecto) {
+  Abrir("frmDisGamma3par");
+  Datos({12, 15, 17, 20, 26, 35, 48});
+  Pulsar("bCalcular");
+  EXPECT_EQ(Caja("txtgamma"), "3.1596");
+  EXPECT_EQ(Caja("txtxol"), "10.2417");
+  EXPECT_TRUE(Etiqueta("lblmensaje").contains("delta teórico 0.08096, es menor que el delta tabular 0.514."));
+  Escribir("txtxq", "30");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "71.54");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "3.5");
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "64.47");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Escribir("txtxq", "1");
+  Pulsar("bT");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.contains("por momentos ordinarios, es negativa"));
+  mensajes.mensajes.clear();
+
+  Datos({10, 30, 38, 41, 43, 45});
+  Pulsar("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Caja("txtgamma"), "1.3882");
+  EXPECT_EQ(Caja("txtbeta"), "-11.1149");
+  EXPECT_EQ(Celda(1, 3), "0.0000");
+  EXPECT_EQ(Celda(1, 4), "0.0000");
+  EXPECT_EQ(Etiqueta("lblmensaje"),
+            QString::fromUtf8("Los parámetros: Xo, gamma y ß calculada por momentos ordinarios, son incorrectos, por lo "
+                              "que los datos no se ajustan a la distribución gamma de 3 parámetros"));
+  Escribir("txtxt", "10");
+  Pulsar("bQ");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8(
+                                   "Los datos no se ajustan a la distribución Gamma de 3 parámetros, con momentos ordinarios")});
+  Pulsar("bGraficar");
+  EXPECT_EQ(Grafica()->Valor(2, 3).value_or(-1), 0.0);
+}
+
+TEST_F(Pantalla_, LogPearson3) {
+  Abrir("frmDisLogPearson3");
+  Datos({20, 25, 30, 38, 45, 60, 85, 130, 240});
+  Pulsar("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Caja("txtxo"), "1.6479");
+  EXPECT_EQ(Caja("txtgamma"), "8.3146");
+  EXPECT_EQ(Caja("txtbetal"), "0.5248");
+  EXPECT_TRUE(Etiqueta("lblmensaje").contains("Los datos se ajustan a la distribución Log-Pearson tipo 3"));
+  Escribir("txtxq", "100");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "79.05");
+  Escribir("txtxq", "5");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "79.05");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Information);
+  mensajes.mensajes.clear();
+  Pulsar("bGraficar");
+  EXPECT_EQ(Grafica()->Leyenda(1), "Teo");
+  const QString rep = Reporte();
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("Los 3 parámetros de la distribución Log-Pearson tipo 3:\n") +
+                           QString(65, '-') + QString::fromUtf8("\nCon momentos ordinarios:\nParámetro de localización (Xo)= 1.6479\n")));
+  // A failure keeps the last fit.
+  Datos({5, 0, 7, 9});
+  Pulsar("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8(
+                                   "Sus datos no se ajustan a la distribución log-Pearson tipo 3. Guarde sus datos y "
+                                   "pruebe ajustar con otra distribución ")});
+  EXPECT_EQ(Caja("txtxo"), "1.6479");
+  mensajes.mensajes.clear();
+  // Nearly symmetric logarithms: a very large shape still fits.
+  Datos({120, 85, 230, 150, 310, 95, 180, 140, 260, 200, 110, 170});
+  Pulsar("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Caja("txtgamma"), "1068.9723");
+}
+
+TEST_F(Pantalla_, CerrarLaPantallaDescartaSuTrabajo) {
+  Abrir("frmDisGumbel");
+  Datos({10, 20, 30, 40});
+  Pulsar("bCalcular");
+  Pulsar("bMenu");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(RegistroPantallas::Instancia().Ventana("frmDisGumbel"), nullptr);
+  Abrir("frmDisGumbel");
+  EXPECT_EQ(w->Grid()->Rows(), 2);
+  EXPECT_EQ(Caja("txtalfa"), "");
+  EXPECT_EQ(Resultados()->rowCount(), 0);
+  // No fit stands: the calculators refuse.
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(Caja("txtxq"), "");
+}
+
+// Every fitting screen runs the whole road on one series: calculation, the
+// four calculators, the graph and the report, with nothing but numbers shown.
+TEST_F(Pantalla_, LasOchoPantallasRecorrenElCaminoCompleto) {
+  struct Caso {
+    const char* pantalla;
+    const char* tituloParametros;
+    int series;
+  } casos[] = {
+      {"frmDisNormal", "Parámetros de la distribución normal:", 3},
+      {"frmDisLogNormal2", "Parámetros de la distribución logNormal:", 3},
+      {"frmDisLogNormal3", "Parámetros de la distribución lognormal:", 2},
+      {"frmDisGamma2par", "Los 2 parámetros de la distribución Gamma:", 3},
+      {"frmDisGamma3par", "Los 3 parámetros de la distribución Gamma:", 3},
+      {"frmDisLogPearson3", "Los 3 parámetros de la distribución Log-Pearson tipo 3:", 3},
+      {"frmDisGumbel", "Parámetros de la distribución Gumbel:", 3},
+      {"frmDisLogGumbel", "Parámetros de la distribución logGumbel:", 3},
+  };
+  const std::vector<double> serie = {20, 25, 30, 38, 45, 60, 85, 130, 240};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pantalla);
+    Abrir(c.pantalla);
+    Datos(serie);
+    Pulsar("bCalcular");
+    Escribir("txtxt", "50");
+    Pulsar("bQ");
+    const QString q = Caja("txtxq");
+    Pulsar("bT");
+    EXPECT_NEAR(Caja("txtxt").toDouble(), 50.0, 0.5);  // T of the design value comes back
+    Pulsar("bPmenor");
+    const double menor = Caja("txtxp").toDouble();
+    Pulsar("bPmayor");
+    EXPECT_NEAR(menor + Caja("txtxp").toDouble(), 100.0, 0.011);
+    Pulsar("bGraficar");
+    EXPECT_EQ(Grafica()->NumSeries(), c.series);
+    EXPECT_EQ(Grafica()->NumPuntos(), 10);
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    const QString rep = Reporte();
+    EXPECT_TRUE(rep.contains(QString::fromUtf8(c.tituloParametros)));
+    EXPECT_TRUE(rep.contains(w->windowTitle()));
+    EXPECT_TRUE(rep.contains(QString::fromUtf8(" años, es ") + q + "\n"));
+    EXPECT_FALSE(rep.contains("nan", Qt::CaseInsensitive));
+    EXPECT_FALSE(rep.contains("inf", Qt::CaseInsensitive));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
