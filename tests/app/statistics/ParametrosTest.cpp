@@ -599,3 +599,20 @@ TEST_F(Parametros, DistriFreClosedScreenForgetsItsCalculation) {
   EXPECT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_FALSE(Buscar<Grafico>(w, "Graph1")->Dibujado());
 }
+
+// The graph-type options show their whole captions side by side inside their
+// frame.
+TEST_F(Parametros, DistriFreGraphOptionsShowTheirWholeCaptions) {
+  auto* w = Abrir<frmDistriFre>("frmDistriFre");
+  auto* marco = Buscar<QWidget>(w, "fraTipoGrafico");
+  auto* acum = Buscar<QRadioButton>(w, "optAcumulada");
+  auto* dens = Buscar<QRadioButton>(w, "optDensidad");
+  ASSERT_TRUE(marco && acum && dens);
+  EXPECT_EQ(acum->text(), "F. Acumulada");
+  EXPECT_EQ(dens->text(), "F. Densidad");
+  for (QRadioButton* o : {acum, dens}) {
+    EXPECT_GE(o->width(), o->sizeHint().width()) << o->objectName().toStdString();
+    EXPECT_TRUE(marco->rect().contains(o->geometry())) << o->objectName().toStdString();
+  }
+  EXPECT_LE(acum->geometry().right(), dens->geometry().left());
+}
