@@ -616,3 +616,29 @@ TEST_F(Parametros, DistriFreGraphOptionsShowTheirWholeCaptions) {
   }
   EXPECT_LE(acum->geometry().right(), dens->geometry().left());
 }
+
+// The command buttons of the three screens are narrower than their captions
+// on one line: each shows its picture above the caption and breaks the
+// caption between its words, so that every word is seen whole.
+TEST_F(Parametros, CommandButtonCaptionsFitTheirButtons) {
+  for (const char* nombre : {"frmParamEsta", "frmParEstAgru", "frmDistriFre"}) {
+    Pantalla* w = RegistroPantallas::Instancia().Mostrar(nombre);
+    ASSERT_NE(w, nullptr);
+    for (const char* boton : {"bCalcular", "bOrdenar", "bGraficar", "bLimpiar", "bImprimir", "bMenu",
+                              "bCrear", "bAccesar", "bCargarExcel", "bReporte"}) {
+      auto* b = Buscar<QPushButton>(w, boton);
+      if (!b) continue;  // "&Graficar" is on the frequency screen only
+      const QFontMetrics fm(b->font());
+      QString texto = b->text();
+      texto.remove('&');
+      int palabraMayor = 0;
+      const QStringList palabras = texto.split(' ', Qt::SkipEmptyParts);
+      for (const QString& p : palabras) palabraMayor = std::max(palabraMayor, fm.horizontalAdvance(p));
+      EXPECT_LE(palabraMayor + 6, b->width()) << nombre << " " << boton;
+      const int alto = (b->icon().isNull() ? 0 : b->iconSize().height() + 2) +
+                       static_cast<int>(palabras.size()) * fm.lineSpacing() + 6;
+      EXPECT_LE(alto, b->height()) << nombre << " " << boton;
+      EXPECT_TRUE(LeyendaCabeEnBoton(b)) << nombre << " " << boton;
+    }
+  }
+}
