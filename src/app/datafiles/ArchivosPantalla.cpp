@@ -174,7 +174,12 @@ BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel) {
   };
   b.bCrear = crear("bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"));
   b.bAccesar = crear("bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"));
-  b.bCargarExcel = crear("bCargarExcel", textoExcel, QStringLiteral("Cargar archivo desde Excel"));
+  QString excel = textoExcel;
+  if (excel.isEmpty()) {
+    const EsquemaArchivo* esq = padre ? BuscarEsquema(U(padre->window()->objectName())) : nullptr;
+    excel = esq ? Q(esq->textoExcel) : QStringLiteral("&Excel");
+  }
+  b.bCargarExcel = crear("bCargarExcel", excel, QStringLiteral("Cargar archivo desde Excel"));
   return b;
 }
 

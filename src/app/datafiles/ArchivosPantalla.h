@@ -74,13 +74,14 @@ struct EnlaceArchivos {
 };
 
 // The three buttons with their names, captions and tooltips, children of
-// `padre` (the screen places them).
+// `padre` (the screen places them). The import button's caption is the
+// screen's own ("&Excel", "Cargar &Excel", "Excel") unless one is given.
 struct BotonesArchivo {
   QPushButton* bCrear = nullptr;
   QPushButton* bAccesar = nullptr;
   QPushButton* bCargarExcel = nullptr;
 };
-BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel = QStringLiteral("&Excel"));
+BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel = QString());
 
 // Connects the screen's buttons bCrear, bAccesar and bCargarExcel (found by
 // name under enlace.pantalla) to the three procedures.

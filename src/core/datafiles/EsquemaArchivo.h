@@ -78,6 +78,7 @@ struct EsquemaArchivo {
   std::vector<std::string> antesImportar;        // before the workbook dialog
   std::vector<std::string> finalImportar;        // after the grid is filled
   std::vector<std::string> preparacionGuardar;   // run after the save dialog
+  std::string textoExcel = "&Excel";             // caption of the import button
   // Whether a save goes on after its preparation refused with the screen's
   // own message (the seasonal screen's incomplete years) or ends there.
   bool guardaTrasRechazo = false;

@@ -64,6 +64,9 @@ TEST(EsquemaArchivo, DialogFiltersMatchBothCases) {
   ASSERT_TRUE(ve);
   EXPECT_EQ(ve->FiltroAccesar(), "Valores mensuales de X (*.VE *.ve)");
   EXPECT_EQ(BuscarEsquema("frmAforoCorren")->FiltroAccesar(), "Trio valores L,h,V (*.LHV *.lhv)");
+  EXPECT_EQ(n->textoExcel, "&Excel");
+  EXPECT_EQ(BuscarEsquema("frmAutoregTrans")->textoExcel, "Cargar &Excel");
+  EXPECT_EQ(BuscarEsquema("frmDyckPeschkeImax")->textoExcel, "Excel");
   EXPECT_EQ(kFiltroExcel,
             "Archivos de Excel 97-2003 (*.xls *.XLS);;Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
 }
