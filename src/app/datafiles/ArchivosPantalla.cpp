@@ -238,7 +238,13 @@ void GuardarArchivoDatos(const EnlaceArchivos& e) {
       acepta = acepta && bien;
     }
     prep = PrepararDesdeGrid(e, *esq, valores);
-    if (prep == Preparacion::Bien && !acepta && !esq->guardaTrasRechazo) prep = Preparacion::Rechazo;
+    if (prep == Preparacion::Bien && !acepta) {
+      switch (esq->trasRechazo) {
+        case TrasRechazo::Termina: prep = Preparacion::Rechazo; break;
+        case TrasRechazo::Falla: prep = Preparacion::Falla; break;
+        case TrasRechazo::Sigue: break;
+      }
+    }
   }
   if (prep == Preparacion::Rechazo) return;
   if (prep == Preparacion::Falla) {

@@ -95,8 +95,8 @@ void ConectarArchivos(const EnlaceArchivos& enlace);
 // ConectarArchivos itself is left alone, and so is one without a scheme or
 // a grid. A CargarMatrices that returns false stops the save: with the save's
 // failure message when the grid holds more rows than the capacity or a number
-// past the double range, silently otherwise (the screen refused with its own
-// message), except on the screens whose scheme goes on after a refusal.
+// past the double range; otherwise as the scheme's `trasRechazo` says
+// (silently by default: the screen refused with its own message).
 void ConectarArchivosPantalla(QWidget* pantalla);
 
 // The procedures themselves, for handlers of their own.

@@ -64,7 +64,7 @@ std::vector<EsquemaArchivo> Construir() {
   {
     auto e = Base("frmVariacionEsta", "Valores mensuales X, enero del primer año primero", ".VE",
                   "Valores mensuales de X", "Valores mensuales de X", V, 1500, limpiezaDistri);
-    e.guardaTrasRechazo = true;
+    e.trasRechazo = TrasRechazo::Sigue;
     t.push_back(e);
   }
 
@@ -115,6 +115,7 @@ std::vector<EsquemaArchivo> Construir() {
                   {"DesmarcarTipoGrafico", "OcultarGrafico", "OcultarEtiGra", "VaciarIntensidad"},
                   finalRegresion);
     e.capacidadImportar = 1550;
+    e.trasRechazo = TrasRechazo::Falla;
     t.push_back(e);
   }
   {

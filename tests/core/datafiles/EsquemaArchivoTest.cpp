@@ -108,7 +108,10 @@ TEST(EsquemaArchivo, ParameterAndSeasonalSchemes) {
   }
   EXPECT_EQ(BuscarEsquema("frmVariacionEsta")->extension, ".VE");
   for (const auto& e : Esquemas())
-    EXPECT_EQ(e.guardaTrasRechazo, e.pantalla == "frmVariacionEsta") << e.pantalla;
+    EXPECT_EQ(e.trasRechazo, e.pantalla == "frmVariacionEsta" ? TrasRechazo::Sigue
+                             : e.pantalla == "frmAnalisisTor" ? TrasRechazo::Falla
+                                                              : TrasRechazo::Termina)
+        << e.pantalla;
 }
 
 TEST(EsquemaArchivo, EveryImportRebuildsTheGridBeforeItsDialogAndEveryLoadOnce) {
