@@ -8,8 +8,9 @@
 // bAccesar, bCargarExcel), its GridIngreso, and its scheme's procedures as
 // Q_INVOKABLE methods: the screen registry connects them when it builds the
 // window (ConectarArchivosPantalla). A screen that needs more (a save
-// preparation that refuses with its own message, its series arrays filled by
-// an import) hands them over itself, in its constructor:
+// preparation of its own, its series arrays filled by an import, its data
+// count kept) hands it over itself, in its constructor, and the registry then
+// leaves it alone; the buttons must not be connected to anything else:
 //
 //   EnlaceArchivos e;
 //   e.pantalla = this;
