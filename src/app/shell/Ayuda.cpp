@@ -7,6 +7,7 @@
 
 #include "plataforma/CarpetaDatos.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Ventanas.h"
 
 namespace pluvi {
 
@@ -27,9 +28,7 @@ QWidget* MostrarAyuda() {
     w->resize(760, 600);
   }
   w->setSource(QUrl::fromLocalFile(archivo));
-  w->show();
-  w->raise();
-  w->activateWindow();
+  TraerAlFrente(w);
   return w;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Catalogo.h"
 #include "datafiles/ArchivosPantalla.h"
+#include "plataforma/Ventanas.h"
 
 namespace pluvi {
 
@@ -20,9 +21,7 @@ Pantalla* RegistroPantallas::Mostrar(const QString& nombre) {
     ventanas_[nombre] = w;
     w->Cargar();
   }
-  w->show();
-  w->raise();
-  w->activateWindow();
+  TraerAlFrente(w);
   return w;
 }
 

@@ -20,6 +20,7 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
 #include "shell/BBCalc.h"
+#include "plataforma/Ventanas.h"
 
 namespace pluvi {
 
@@ -345,9 +346,7 @@ void frmCalculadora::showEvent(QShowEvent* e) {
 frmCalculadora* frmCalculadora::Mostrar() {
   auto& w = Instancia();
   if (!w) w = new frmCalculadora();
-  w->show();
-  w->raise();
-  w->activateWindow();
+  TraerAlFrente(w);
   return w;
 }
 

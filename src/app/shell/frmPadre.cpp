@@ -29,6 +29,7 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
+#include "plataforma/Ventanas.h"
 
 namespace pluvi {
 namespace {
@@ -187,10 +188,7 @@ frmPadre* frmPadre::Mostrar() {
   auto& w = Instancia();
   const bool nueva = !w;
   if (nueva) w = new frmPadre();
-  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-  w->show();
-  w->raise();
-  w->activateWindow();
+  TraerAlFrente(w);
   if (nueva) w->nuevodoc();
   return w;
 }

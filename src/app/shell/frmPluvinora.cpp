@@ -11,6 +11,7 @@
 #include "frmacerc.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
+#include "plataforma/Ventanas.h"
 
 namespace pluvi {
 namespace {
@@ -168,9 +169,7 @@ void frmPluvinora::Cargar() {
 frmPluvinora* frmPluvinora::Mostrar() {
   auto& w = Instancia();
   if (!w) w = new frmPluvinora();
-  w->show();
-  w->raise();
-  w->activateWindow();
+  TraerAlFrente(w);
   return w;
 }
 

@@ -7,6 +7,7 @@
 #include "frmPluvinora.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
+#include "plataforma/Ventanas.h"
 
 namespace pluvi {
 
@@ -56,9 +57,7 @@ frmacerc::frmacerc() : QWidget(nullptr, Qt::Window) {
 frmacerc* frmacerc::Mostrar() {
   static QPointer<frmacerc> w;
   if (!w) w = new frmacerc();
-  w->show();
-  w->raise();
-  w->activateWindow();
+  TraerAlFrente(w);
   return w;
 }
 
