@@ -1,13 +1,14 @@
 #include "Ventanas.h"
 
 #include <QWidget>
-#include "plataforma/Ventanas.h"
 
 namespace pluvi {
 
 void TraerAlFrente(QWidget* ventana) {
   if (ventana->isMinimized()) ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
-  TraerAlFrente(ventana);
+  ventana->show();
+  ventana->raise();
+  ventana->activateWindow();
 }
 
 }  // namespace pluvi
