@@ -51,6 +51,13 @@ struct Rango {
 // point numbers) get one tick per whole number.
 constexpr int kMaxPasosEnteros = 24;
 
+// Axis bounds: a logarithmic axis spans decades between these; a numeric
+// axis stays within plus or minus kMaxLineal, where its span and its tick
+// labels are still finite numbers.
+constexpr double kMinLog = 1e-300;
+constexpr double kMaxLog = 1e300;
+constexpr double kMaxLineal = 1e300;
+
 QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
   if (escala == Grafico::Escala::Logaritmica) {
     auto* eje = new QLogValueAxis;
@@ -59,8 +66,11 @@ QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
     eje->setMinorTickCount(-1);
     double inf = 1.0, sup = 10.0;
     if (!r.Vacio()) {
-      inf = std::pow(10.0, std::floor(std::log10(r.min)));
-      sup = std::pow(10.0, std::ceil(std::log10(r.max)));
+      // Decades held well inside the double range: a bound of 0 or infinity
+      // (values near the ends of the range) sends the axis into endless
+      // recalculation. Points beyond the bounds are clipped.
+      inf = std::clamp(std::pow(10.0, std::floor(std::log10(r.min))), kMinLog, kMaxLog);
+      sup = std::clamp(std::pow(10.0, std::ceil(std::log10(r.max))), kMinLog, kMaxLog);
       if (!(sup > inf)) sup = inf * 10.0;
     }
     // A range that starts exactly on a power of ten loses its first label.
@@ -70,10 +80,14 @@ QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
   auto* eje = new QValueAxis;
   double inf = 0.0, sup = 1.0;
   if (!r.Vacio()) {
-    inf = r.min;
-    sup = r.max;
-    if (sup == inf) {
-      const double d = inf == 0.0 ? 1.0 : std::fabs(inf) * 0.1;
+    // Bounds held where their difference stays a finite number (otherwise
+    // the axis labels read "inf" and "nan" and nothing is drawn).
+    inf = std::clamp(r.min, -kMaxLineal, kMaxLineal);
+    sup = std::clamp(r.max, -kMaxLineal, kMaxLineal);
+    // One value, or values too close together for the axis to tell apart
+    // (it draws nothing over a span below the smallest normal numbers).
+    if (!(sup - inf >= kMinLog)) {
+      const double d = std::fabs(inf) < kMinLog ? 1.0 : std::fabs(inf) * 0.1;
       inf -= d;
       sup += d;
     }
@@ -270,7 +284,7 @@ void Grafico::Dibujar() {
       etiquetasDibujadas_ << t;
       ++usadas;
     }
-    double inf = todas.min, sup = todas.max;
+    double inf = std::clamp(todas.min, -kMaxLineal, kMaxLineal), sup = std::clamp(todas.max, -kMaxLineal, kMaxLineal);
     if (todas.Vacio()) inf = 0.0, sup = 1.0;
     if (sup == inf) inf -= 1.0, sup += 1.0;
     const double margen = (sup - inf) * 0.02;

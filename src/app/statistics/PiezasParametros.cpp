@@ -156,11 +156,81 @@ FilasTexto VistaOrdenada::Filas() const { return FilasDeTabla(grdorden_, grdorde
 }  // namespace pluvi
 
 #include <QGroupBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
 
 #include "datafiles/ArchivosPantalla.h"
 #include "shell/Pantalla.h"
 
 namespace pluvi {
+
+namespace {
+
+// The command buttons of these frames are narrow: like graphical buttons they
+// show their picture above the caption, and a caption too long for one line
+// breaks between its words ("Menú" over "Principal").
+class EstiloBotonGrafico : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                   const QWidget* widget) const override {
+    const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opcion);
+    if (elemento != CE_PushButtonLabel || !b) {
+      QProxyStyle::drawControl(elemento, opcion, pintor, widget);
+      return;
+    }
+    const AreasBoton a = Areas(*b);
+    if (!b->icon.isNull()) {
+      const QPixmap px = b->icon.pixmap(
+          b->iconSize, (b->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled);
+      drawItemPixmap(pintor, a.icono, Qt::AlignCenter, px);
+    }
+    int banderas = kBanderasLeyenda;
+    if (!proxy()->styleHint(SH_UnderlineShortcut, b, widget)) banderas |= Qt::TextHideMnemonic;
+    drawItemText(pintor, a.leyenda, banderas, b->palette, (b->state & State_Enabled) != 0, b->text,
+                 QPalette::ButtonText);
+  }
+
+  static constexpr int kBanderasLeyenda =
+      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+  // Picture and caption areas of a button: the two stacked and centred as a
+  // block inside the button's margins.
+  struct AreasBoton {
+    QRect icono, leyenda;
+  };
+  static AreasBoton Areas(const QStyleOptionButton& b) {
+    const QRect r = b.rect.adjusted(3, 3, -3, -3);
+    const QRect texto =
+        b.fontMetrics.boundingRect(QRect(0, 0, r.width(), 10000), kBanderasLeyenda, b.text);
+    const int altoIcono = b.icon.isNull() ? 0 : b.iconSize.height();
+    const int separacion = b.icon.isNull() || b.text.isEmpty() ? 0 : 2;
+    const int bloque = altoIcono + separacion + texto.height();
+    const int y = r.top() + std::max(0, (r.height() - bloque) / 2);
+    AreasBoton a;
+    a.icono = QRect(r.left(), y, r.width(), altoIcono);
+    a.leyenda = QRect(r.left(), y + altoIcono + separacion, r.width(), r.bottom() + 1 - (y + altoIcono + separacion));
+    return a;
+  }
+};
+
+}  // namespace
+
+bool LeyendaCabeEnBoton(const QPushButton* b) {
+  QStyleOptionButton o;
+  o.initFrom(b);
+  o.text = b->text();
+  o.icon = b->icon();
+  o.iconSize = b->iconSize();
+  const auto a = EstiloBotonGrafico::Areas(o);
+  const QRect necesaria =
+      o.fontMetrics.boundingRect(QRect(0, 0, a.leyenda.width(), 10000),
+                                 EstiloBotonGrafico::kBanderasLeyenda, o.text);
+  return necesaria.width() <= a.leyenda.width() && necesaria.height() <= a.leyenda.height() &&
+         a.icono.top() >= o.rect.top();
+}
 
 BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   BotonesParametros b;
@@ -206,6 +276,11 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   p->bCalculadora()->setParent(z);
   Colocar(p->bCalculadora(), 6480, kFilaBotones + 240, 600, 600);
   for (QPushButton* c : {p->bImprimir(), p->bMenu(), p->bReporte(), p->bCalculadora()}) c->show();
+
+  auto* estilo = new EstiloBotonGrafico();
+  estilo->setParent(z);
+  for (QPushButton* c : fila6) c->setStyle(estilo);
+  for (QPushButton* c : fila7) c->setStyle(estilo);
   return b;
 }
 

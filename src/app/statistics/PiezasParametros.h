@@ -93,7 +93,13 @@ struct BotonesParametros {
   QPushButton* bAccesar = nullptr;
   QPushButton* bCargarExcel = nullptr;
 };
+// The buttons of both frames show their picture above the caption and break
+// a long caption between its words.
 BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar);
+
+// True when the caption of a frame button, laid out as the button draws it,
+// fits inside the button.
+bool LeyendaCabeEnBoton(const QPushButton* boton);
 
 class GridIngreso;
 

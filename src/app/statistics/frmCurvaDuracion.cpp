@@ -57,6 +57,12 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
   lblQ_->setAlignment(Qt::AlignCenter);
   lblQQm_ = Etiqueta(z, "lblQQm", QStringLiteral("Q/Qm"), 2900, 960, Qt::black, true, 900, 700);
   lblQQm_->setAlignment(Qt::AlignCenter);
+  // The two vertical-axis names share one place and both stand at load:
+  // each paints its own background, so the upper one covers the other
+  // instead of the two texts running into each other.
+  lblQ_->setAutoFillBackground(true);
+  lblQQm_->setAutoFillBackground(true);
+  lblQQm_->raise();
   lblPorcentaje_ = Etiqueta(z, "lblPorcentaje",
                             QStringLiteral("% de días en que Q es mayor o igual al límite inferior"), 4320, 4360,
                             Qt::black, true);

@@ -1,5 +1,7 @@
 #include "statistics/frmDistriFre.h"
 
+#include <algorithm>
+
 #include "grid/GridIngreso.h"
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
@@ -51,11 +53,18 @@ frmDistriFre::frmDistriFre(QWidget* parent) : PantallaGrid(QStringLiteral("frmDi
   optAcumulada_ = new QRadioButton(QStringLiteral("F. Acumulada"), fraTipoGrafico_);
   optAcumulada_->setObjectName("optAcumulada");
   optAcumulada_->setStyleSheet("color: black;");
-  Colocar(optAcumulada_, 120, 260, 1400, 300);
   optDensidad_ = new QRadioButton(QStringLiteral("F. Densidad"), fraTipoGrafico_);
   optDensidad_->setObjectName("optDensidad");
   optDensidad_->setStyleSheet("color: black;");
-  Colocar(optDensidad_, 1640, 260, 1400, 300);
+  // Each option as wide as its caption needs: the cumulative one at the left
+  // of the frame, the density one against its right edge.
+  Colocar(optAcumulada_, 120, 260);
+  Colocar(optDensidad_, 120, 260);
+  {
+    const int derecha = fraTipoGrafico_->width() - TwipsAPixeles(60, fraTipoGrafico_);
+    const int x = std::max(optAcumulada_->geometry().right() + 1, derecha - optDensidad_->width());
+    optDensidad_->move(x, optAcumulada_->y());
+  }
   fraTipoGrafico_->hide();
 
   lblFuncion_ = etiqueta("lblFuncion", QStringLiteral("fx"), "", 3480, 1800);

@@ -245,8 +245,12 @@ std::optional<double> NormalInversa(double p) {
   constexpr double d1 = 1.432788, d2 = 0.189269, d3 = 0.001308;
   const bool inferior = p <= 0.5;
   const double q = inferior ? p : 1 - p;
-  // ln(1/q^2) written as -2 ln q so that a tiny tail does not underflow.
-  const double t = std::sqrt(-2 * std::log(q));
+  // t = sqrt(ln(1/q^2)), evaluated as written; only a tail so small that q^2
+  // underflows (or 1/q^2 overflows) takes the equal form -2 ln q.
+  const double q2 = q * q;
+  const double inversa = q2 > 0 ? 1 / q2 : 0;
+  const double t = std::isfinite(inversa) && inversa > 0 ? std::sqrt(std::log(inversa))
+                                                        : std::sqrt(-2 * std::log(q));
   const double w = t - (c0 + t * c1 + t * (t * c2)) / (1 + t * d1 + t * (t * d2) + t * (t * (t * d3)));
   if (!std::isfinite(w)) return std::nullopt;
   return inferior ? -w : w;

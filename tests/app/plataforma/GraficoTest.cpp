@@ -218,3 +218,36 @@ TEST(Grafico, AreaChartReachesDownToZero) {
   EXPECT_GE(y->max(), 4.0);
   EXPECT_EQ(g.EtiquetasDibujadas(), QStringList({"0", "0", "10", "10"}));
 }
+
+TEST(Grafico, ValuesNearTheEndsOfTheDoubleRangeKeepUsableAxes) {
+  // Bounds of 0 or infinity sent a logarithmic axis into endless recursion,
+  // and a span past the double range turned the numeric labels into "inf".
+  const std::pair<double, double> casos[] = {{-1e308, 1e308}, {0, 1.7e308},  {1e-320, 2e-320},
+                                             {5e-324, 1},     {1, 1.7e308},  {-1e308, -1e308}};
+  auto limites = [](QAbstractAxis* a) -> std::pair<double, double> {
+    if (auto* v = qobject_cast<QValueAxis*>(a)) return {v->min(), v->max()};
+    if (auto* l = qobject_cast<QLogValueAxis*>(a)) return {l->min(), l->max()};
+    return {0, 0};
+  };
+  for (bool logaritmica : {false, true})
+    for (auto [a, b] : casos) {
+      Grafico g;
+      g.resize(400, 300);
+      g.show();
+      if (logaritmica) g.FijarEscalaY(Grafico::Escala::Logaritmica);
+      g.FijarDimensiones(1, 2);
+      g.FijarSerie(1, {a, b});
+      g.FijarPosicionesX({a, b});
+      g.Dibujar();
+      QApplication::processEvents();
+      for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        auto [inf, sup] = limites(g.Grafica()->axes(o).value(0));
+        EXPECT_TRUE(std::isfinite(inf) && std::isfinite(sup)) << a << " " << b << " " << logaritmica;
+        EXPECT_LT(inf, sup) << a << " " << b << " " << logaritmica;
+        if (!logaritmica || o == Qt::Horizontal) {
+          // A numeric axis needs a span it can divide into ticks.
+          EXPECT_TRUE(std::isnormal(sup - inf)) << a << " " << b << " " << o;
+        }
+      }
+    }
+}

@@ -96,6 +96,21 @@ TEST(CurvaDuracion, OpensWithHiddenGraphVisibleChoicesAndEmptyResults) {
   EXPECT_EQ(p.C<QPushButton>("bQ")->text(), "Q=f(P)");
 }
 
+TEST(CurvaDuracion, TheTwoVerticalAxisNamesAtLoadDoNotOverprint) {
+  Pantalla_ p;
+  QWidget* q = p.C("lblQ");
+  QWidget* qqm = p.C("lblQQm");
+  ASSERT_TRUE(q->isVisible() && qqm->isVisible());
+  const QRect sitio = qqm->geometry().united(q->geometry());
+  QWidget* zona = qqm->parentWidget();
+  const QImage ambas = zona->grab(sitio).toImage();
+  q->hide();
+  const QImage sola = zona->grab(sitio).toImage();
+  q->show();
+  // What shows at that place is one name, not the two texts over each other.
+  EXPECT_EQ(ambas, sola);
+}
+
 TEST(CurvaDuracion, FifteenFlowsCalculateDrawAndInterpolate) {
   pruebas::RegistroMensajes mensajes;
   Pantalla_ p;

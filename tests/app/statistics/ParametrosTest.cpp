@@ -599,3 +599,46 @@ TEST_F(Parametros, DistriFreClosedScreenForgetsItsCalculation) {
   EXPECT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_FALSE(Buscar<Grafico>(w, "Graph1")->Dibujado());
 }
+
+// The graph-type options show their whole captions side by side inside their
+// frame.
+TEST_F(Parametros, DistriFreGraphOptionsShowTheirWholeCaptions) {
+  auto* w = Abrir<frmDistriFre>("frmDistriFre");
+  auto* marco = Buscar<QWidget>(w, "fraTipoGrafico");
+  auto* acum = Buscar<QRadioButton>(w, "optAcumulada");
+  auto* dens = Buscar<QRadioButton>(w, "optDensidad");
+  ASSERT_TRUE(marco && acum && dens);
+  EXPECT_EQ(acum->text(), "F. Acumulada");
+  EXPECT_EQ(dens->text(), "F. Densidad");
+  for (QRadioButton* o : {acum, dens}) {
+    EXPECT_GE(o->width(), o->sizeHint().width()) << o->objectName().toStdString();
+    EXPECT_TRUE(marco->rect().contains(o->geometry())) << o->objectName().toStdString();
+  }
+  EXPECT_LE(acum->geometry().right(), dens->geometry().left());
+}
+
+// The command buttons of the three screens are narrower than their captions
+// on one line: each shows its picture above the caption and breaks the
+// caption between its words, so that every word is seen whole.
+TEST_F(Parametros, CommandButtonCaptionsFitTheirButtons) {
+  for (const char* nombre : {"frmParamEsta", "frmParEstAgru", "frmDistriFre"}) {
+    Pantalla* w = RegistroPantallas::Instancia().Mostrar(nombre);
+    ASSERT_NE(w, nullptr);
+    for (const char* boton : {"bCalcular", "bOrdenar", "bGraficar", "bLimpiar", "bImprimir", "bMenu",
+                              "bCrear", "bAccesar", "bCargarExcel", "bReporte"}) {
+      auto* b = Buscar<QPushButton>(w, boton);
+      if (!b) continue;  // "&Graficar" is on the frequency screen only
+      const QFontMetrics fm(b->font());
+      QString texto = b->text();
+      texto.remove('&');
+      int palabraMayor = 0;
+      const QStringList palabras = texto.split(' ', Qt::SkipEmptyParts);
+      for (const QString& p : palabras) palabraMayor = std::max(palabraMayor, fm.horizontalAdvance(p));
+      EXPECT_LE(palabraMayor + 6, b->width()) << nombre << " " << boton;
+      const int alto = (b->icon().isNull() ? 0 : b->iconSize().height() + 2) +
+                       static_cast<int>(palabras.size()) * fm.lineSpacing() + 6;
+      EXPECT_LE(alto, b->height()) << nombre << " " << boton;
+      EXPECT_TRUE(LeyendaCabeEnBoton(b)) << nombre << " " << boton;
+    }
+  }
+}

@@ -150,6 +150,19 @@ TEST(VariacionEstacional, ThreeYearsAgainstAnIndependentComputation) {
   }
 }
 
+TEST(VariacionEstacional, AMonthWhoseLogarithmsAverageZeroIsComputedLikeAnyOther) {
+  // March holds 0.5 and 2: m = 0, s = ln 2 * sqrt 2 = 0.980258.
+  std::vector<double> X(24, 3.0);
+  X[2] = 0.5;
+  X[14] = 2.0;
+  VariacionEstacional v = CalcularVariacionEstacional(SeriesMensuales(X));
+  ASSERT_TRUE(v.Correcta());
+  EXPECT_NEAR(v.m[2], 0.0, 1e-15);
+  EXPECT_NEAR(v.s[2], 0.980258, 5e-7);
+  const char* marzo[6] = {"0.6", "0.52", "0.44", "0.36", "0.28", "0.2"};
+  for (int f = 0; f < 6; ++f) EXPECT_EQ(FormatoMascara(v.Q[f][2], "#####0.0#"), marzo[f]) << f;
+}
+
 TEST(VariacionEstacional, RefusesNonPositiveValuesAndASingleYear) {
   std::vector<double> X(24, 1.0);
   VariacionEstacional todosUno = CalcularVariacionEstacional(SeriesMensuales(X));

@@ -337,6 +337,15 @@ TEST(NormalInversa, TableAndEdgeValues) {
   EXPECT_NEAR(*NormalInversa(0.3), -*NormalInversa(0.7), 1e-12);
 }
 
+// The deviate is t - (c0 + c1 t + c2 t^2)/(1 + d1 t + d2 t^2 + d3 t^3) with
+// t = sqrt(ln(1/q^2)) evaluated as written; these two probabilities are ones
+// where the algebraically equal sqrt(-2 ln q) lands one unit of the last place
+// away. Values from the formula evaluated literally in Python.
+TEST(NormalInversa, TailTermEvaluatedAsWritten) {
+  EXPECT_EQ(*NormalInversa(0.01), -2.3267853325589662);
+  EXPECT_EQ(*NormalInversa(0.8), 0.841456717354784);
+}
+
 TEST(NormalInversa, WithinThePublishedBoundOfTheExactQuantile) {
   // Exact quantiles from Python's statistics.NormalDist.
   const struct {
