@@ -174,7 +174,12 @@ BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel) {
   };
   b.bCrear = crear("bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"));
   b.bAccesar = crear("bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"));
-  b.bCargarExcel = crear("bCargarExcel", textoExcel, QStringLiteral("Cargar archivo desde Excel"));
+  QString excel = textoExcel;
+  if (excel.isEmpty()) {
+    const EsquemaArchivo* esq = padre ? BuscarEsquema(U(padre->window()->objectName())) : nullptr;
+    excel = esq ? Q(esq->textoExcel) : QStringLiteral("&Excel");
+  }
+  b.bCargarExcel = crear("bCargarExcel", excel, QStringLiteral("Cargar archivo desde Excel"));
   return b;
 }
 
@@ -233,7 +238,13 @@ void GuardarArchivoDatos(const EnlaceArchivos& e) {
       acepta = acepta && bien;
     }
     prep = PrepararDesdeGrid(e, *esq, valores);
-    if (prep == Preparacion::Bien && !acepta && !esq->guardaTrasRechazo) prep = Preparacion::Rechazo;
+    if (prep == Preparacion::Bien && !acepta) {
+      switch (esq->trasRechazo) {
+        case TrasRechazo::Termina: prep = Preparacion::Rechazo; break;
+        case TrasRechazo::Falla: prep = Preparacion::Falla; break;
+        case TrasRechazo::Sigue: break;
+      }
+    }
   }
   if (prep == Preparacion::Rechazo) return;
   if (prep == Preparacion::Falla) {

@@ -8,8 +8,9 @@
 // bAccesar, bCargarExcel), its GridIngreso, and its scheme's procedures as
 // Q_INVOKABLE methods: the screen registry connects them when it builds the
 // window (ConectarArchivosPantalla). A screen that needs more (a save
-// preparation that refuses with its own message, its series arrays filled by
-// an import) hands them over itself, in its constructor:
+// preparation of its own, its series arrays filled by an import, its data
+// count kept) hands it over itself, in its constructor, and the registry then
+// leaves it alone; the buttons must not be connected to anything else:
 //
 //   EnlaceArchivos e;
 //   e.pantalla = this;
@@ -74,13 +75,14 @@ struct EnlaceArchivos {
 };
 
 // The three buttons with their names, captions and tooltips, children of
-// `padre` (the screen places them).
+// `padre` (the screen places them). The import button's caption is the
+// screen's own ("&Excel", "Cargar &Excel", "Excel") unless one is given.
 struct BotonesArchivo {
   QPushButton* bCrear = nullptr;
   QPushButton* bAccesar = nullptr;
   QPushButton* bCargarExcel = nullptr;
 };
-BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel = QStringLiteral("&Excel"));
+BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel = QString());
 
 // Connects the screen's buttons bCrear, bAccesar and bCargarExcel (found by
 // name under enlace.pantalla) to the three procedures.
@@ -94,8 +96,8 @@ void ConectarArchivos(const EnlaceArchivos& enlace);
 // ConectarArchivos itself is left alone, and so is one without a scheme or
 // a grid. A CargarMatrices that returns false stops the save: with the save's
 // failure message when the grid holds more rows than the capacity or a number
-// past the double range, silently otherwise (the screen refused with its own
-// message), except on the screens whose scheme goes on after a refusal.
+// past the double range; otherwise as the scheme's `trasRechazo` says
+// (silently by default: the screen refused with its own message).
 void ConectarArchivosPantalla(QWidget* pantalla);
 
 // The procedures themselves, for handlers of their own.

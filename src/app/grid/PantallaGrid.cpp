@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <initializer_list>
 
@@ -38,6 +39,8 @@ PantallaGrid::PantallaGrid(const QString& nombre, QWidget* parent) : Pantalla(no
   if (cfg && cfg->contenedor != ContenedorGrid::Ventana) {
     SSTab1_ = new QTabWidget(Zona());
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    // Every page caption shows whole: the control is never narrower than its tabs.
+    SSTab1_->tabBar()->setUsesScrollButtons(false);
     std::vector<QWidget*> paginas;
     for (const auto& p : kPaginas) {
       if (clave != p.pantalla) continue;

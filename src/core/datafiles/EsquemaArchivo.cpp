@@ -64,7 +64,7 @@ std::vector<EsquemaArchivo> Construir() {
   {
     auto e = Base("frmVariacionEsta", "Valores mensuales X, enero del primer año primero", ".VE",
                   "Valores mensuales de X", "Valores mensuales de X", V, 1500, limpiezaDistri);
-    e.guardaTrasRechazo = true;
+    e.trasRechazo = TrasRechazo::Sigue;
     t.push_back(e);
   }
 
@@ -101,10 +101,12 @@ std::vector<EsquemaArchivo> Construir() {
   regresion("frmRegPoli3Gra", "Pares X, Y", ".XY", "Pares valores X,Y", P, 1500);
   regresion("frmRegMul2Var", "Tríos X1, X2, Y", ".XYZ", "Trio valores X,Y,Z", T, 1500);
   regresion("frmRegMul3Var", "Cuartetos X1, X2, X3, Y", ".XSY", "Cuartetos valores XS,Y", C, 1500);
-  for (const char* p : {"frmAutoregresivo", "frmAutoregTrans"})
-    t.push_back(Base(p, "Serie histórica anual X", ".X", "Valores de X", "Valores X", V, 3000,
-                     {"LimpiarGrafico", "IniciarGridGenerado", "LimpiarResultados"},
-                     {"Foco:txtNgen"}));
+  for (const char* p : {"frmAutoregresivo", "frmAutoregTrans"}) {
+    auto e = Base(p, "Serie histórica anual X", ".X", "Valores de X", "Valores X", V, 3000,
+                  {"LimpiarGrafico", "IniciarGridGenerado", "LimpiarResultados"}, {"Foco:txtNgen"});
+    e.textoExcel = "Cargar &Excel";
+    t.push_back(e);
+  }
 
   // Precipitation and gauging.
   {
@@ -113,6 +115,7 @@ std::vector<EsquemaArchivo> Construir() {
                   {"DesmarcarTipoGrafico", "OcultarGrafico", "OcultarEtiGra", "VaciarIntensidad"},
                   finalRegresion);
     e.capacidadImportar = 1550;
+    e.trasRechazo = TrasRechazo::Falla;
     t.push_back(e);
   }
   {
@@ -122,10 +125,14 @@ std::vector<EsquemaArchivo> Construir() {
     e.antesImportar = e.despuesDialogoCarga;
     t.push_back(e);
   }
-  t.push_back(Base("frmDyckPeschkeImax", "Lluvia máxima de 24 horas de cada año", ".X",
-                   "Valores de X", "Valores X", V, 1500,
-                   {"InicializarDistri", "LimpiarGrafico", "LimpiarDatos", "InicializarEcua",
-                    "InicializarImaxTD"}));
+  {
+    auto e = Base("frmDyckPeschkeImax", "Lluvia máxima de 24 horas de cada año", ".X",
+                  "Valores de X", "Valores X", V, 1500,
+                  {"InicializarDistri", "LimpiarGrafico", "LimpiarDatos", "InicializarEcua",
+                   "InicializarImaxTD"});
+    e.textoExcel = "Excel";
+    t.push_back(e);
+  }
   t.push_back(Base("frmPromArit", "Precipitación de cada estación (mm)", ".P",
                    "Valores de precipitación P", "Valores de precipitación P", V, 1550, {},
                    {"IniciarResto"}));

@@ -57,6 +57,8 @@ enum class ConversionCelda {
 
 // Record field j fills grid data column j (1..Campos()) on a load and an
 // import. Row labels are the grid's own (its configuration record).
+enum class TrasRechazo { Termina, Sigue, Falla };
+
 struct EsquemaArchivo {
   std::string pantalla;           // screen class
   std::string serie;              // what the series is
@@ -78,9 +80,12 @@ struct EsquemaArchivo {
   std::vector<std::string> antesImportar;        // before the workbook dialog
   std::vector<std::string> finalImportar;        // after the grid is filled
   std::vector<std::string> preparacionGuardar;   // run after the save dialog
-  // Whether a save goes on after its preparation refused with the screen's
-  // own message (the seasonal screen's incomplete years) or ends there.
-  bool guardaTrasRechazo = false;
+  std::string textoExcel = "&Excel";             // caption of the import button
+  // What a save does when its preparation refuses a grid that fits the
+  // capacity: end there (the screen gave its own message), go on writing
+  // (the seasonal screen's incomplete years), or fail with the save's
+  // message (the storm screen's partial time of 0).
+  TrasRechazo trasRechazo = TrasRechazo::Termina;
 
   int Campos() const { return CamposRegistro(registro); }
   // Dialog filters in Qt form, matching the extension in either case:

@@ -99,4 +99,26 @@ TEST(ConexionAutomatica, TheScreensOwnProceduresRunByName) {
   EXPECT_FALSE(QFile::exists(dir.filePath("b.X")));
 }
 
+TEST(ConexionAutomatica, ButtonsCarryTheScreensCaptionsAndTooltips) {
+  struct Caso {
+    const char* pantalla;
+    const char* excel;
+  } casos[] = {{"frmDisNormal", "&Excel"}, {"frmAutoregresivo", "Cargar &Excel"},
+               {"frmDyckPeschkeImax", "Excel"}, {"frmPenman", "&Excel"}};
+  for (const auto& c : casos) {
+    QWidget ventana;
+    ventana.setObjectName(QString::fromLatin1(c.pantalla));
+    auto* marco = new QWidget(&ventana);
+    const BotonesArchivo b = CrearBotonesArchivo(marco);
+    EXPECT_EQ(b.bCrear->objectName(), "bCrear");
+    EXPECT_EQ(b.bCrear->text(), "&Crear");
+    EXPECT_EQ(b.bCrear->toolTip(), "Crear archivo");
+    EXPECT_EQ(b.bAccesar->text(), "&Accesar");
+    EXPECT_EQ(b.bAccesar->toolTip(), "Cargar archivo");
+    EXPECT_EQ(b.bCargarExcel->objectName(), "bCargarExcel");
+    EXPECT_EQ(b.bCargarExcel->text(), QString::fromLatin1(c.excel)) << c.pantalla;
+    EXPECT_EQ(b.bCargarExcel->toolTip(), "Cargar archivo desde Excel");
+  }
+}
+
 #include "ConexionAutomaticaTest.moc"

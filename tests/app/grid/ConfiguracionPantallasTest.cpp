@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,6 +95,52 @@ TEST(ConfiguracionPantallas, TheGridHasTheFocusWhereItComesFirst) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     auto* grdt = Buscar<QTableWidget>(w, "grdt");
     EXPECT_EQ(grdt->hasFocus(), BuscarConfiguracionGrid(nombre)->primeroEnTab) << nombre;
+    w->close();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  RegistroPantallas::Instancia().Reiniciar();
+}
+
+TEST(ConfiguracionPantallas, TabPagesCarryTheGridAndShowTheirCaptionsWhole) {
+  struct Caso {
+    const char* pantalla;
+    QStringList paginas;
+    int paginaGrid;  // 0 first page, 2 third page
+    bool enFrame4;
+  };
+  const QString imax1 = QString::fromUtf8("Ingreso de datos y cálculo ecuación Imax");
+  const QString imax2 = QString::fromUtf8("Resultados y gráfico Imax-D-T");
+  const QString q = QString::fromUtf8("Cálculo de Q"), c = QString::fromUtf8("Cálculo de C");
+  const QStringList autoreg = {QString::fromUtf8("Generar serie sintética"), "Graficar series"};
+  const Caso casos[] = {
+      {"frmAutoregresivo", autoreg, 0, true},
+      {"frmAutoregTrans", autoreg, 0, true},
+      {"frmIntensidadMax", {imax1, imax2}, 0, false},
+      {"frmDyckPeschkeImax", {imax1, imax2}, 0, false},
+      {"frmQmaxRacional", {q, c, QString::fromUtf8("Cálculo de I")}, 2, false},
+      {"frmQmaxMacMath", {q, c, QString::fromUtf8("Cálculo de I")}, 2, false},
+      {"frmQmaxRacDyckPeschke", {q, c, QString::fromUtf8("Cálculo de I con Dyck y Peschke")}, 2, false},
+      {"frmQmaxMacMathDyckPeschke", {q, c, QString::fromUtf8("Cálculo de I con Dyck y Peschke")}, 2, false},
+  };
+  RegistroPantallas::Instancia().Reiniciar();
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.pantalla);
+    Pantalla* w = RegistroPantallas::Instancia().Mostrar(k.pantalla);
+    ASSERT_NE(w, nullptr);
+    auto* tab = Buscar<QTabWidget>(w, "SSTab1");
+    ASSERT_NE(tab, nullptr);
+    QStringList titulos;
+    for (int i = 0; i < tab->count(); ++i) titulos << tab->tabText(i);
+    EXPECT_EQ(titulos, k.paginas);
+    auto* grdt = Buscar<QTableWidget>(w, "grdt");
+    QWidget* contenedor = k.enFrame4 ? Buscar<QWidget>(w, "Frame4") : tab->widget(k.paginaGrid);
+    ASSERT_NE(contenedor, nullptr);
+    EXPECT_EQ(grdt->parentWidget(), contenedor);
+    if (k.enFrame4) EXPECT_EQ(contenedor->parentWidget(), tab->widget(0));
+    // every caption is whole in the tab bar: the last tab ends inside it
+    QTabBar* barra = tab->tabBar();
+    EXPECT_LE(barra->tabRect(barra->count() - 1).right(), barra->width() - 1);
+    EXPECT_LE(barra->sizeHint().width(), barra->width());
     w->close();
   }
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

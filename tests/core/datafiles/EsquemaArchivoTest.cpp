@@ -64,6 +64,9 @@ TEST(EsquemaArchivo, DialogFiltersMatchBothCases) {
   ASSERT_TRUE(ve);
   EXPECT_EQ(ve->FiltroAccesar(), "Valores mensuales de X (*.VE *.ve)");
   EXPECT_EQ(BuscarEsquema("frmAforoCorren")->FiltroAccesar(), "Trio valores L,h,V (*.LHV *.lhv)");
+  EXPECT_EQ(n->textoExcel, "&Excel");
+  EXPECT_EQ(BuscarEsquema("frmAutoregTrans")->textoExcel, "Cargar &Excel");
+  EXPECT_EQ(BuscarEsquema("frmDyckPeschkeImax")->textoExcel, "Excel");
   EXPECT_EQ(kFiltroExcel,
             "Archivos de Excel 97-2003 (*.xls *.XLS);;Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
 }
@@ -105,7 +108,10 @@ TEST(EsquemaArchivo, ParameterAndSeasonalSchemes) {
   }
   EXPECT_EQ(BuscarEsquema("frmVariacionEsta")->extension, ".VE");
   for (const auto& e : Esquemas())
-    EXPECT_EQ(e.guardaTrasRechazo, e.pantalla == "frmVariacionEsta") << e.pantalla;
+    EXPECT_EQ(e.trasRechazo, e.pantalla == "frmVariacionEsta" ? TrasRechazo::Sigue
+                             : e.pantalla == "frmAnalisisTor" ? TrasRechazo::Falla
+                                                              : TrasRechazo::Termina)
+        << e.pantalla;
 }
 
 TEST(EsquemaArchivo, EveryImportRebuildsTheGridBeforeItsDialogAndEveryLoadOnce) {
