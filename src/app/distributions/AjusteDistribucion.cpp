@@ -404,7 +404,7 @@ void AjusteDistribucion::Rechazar(Calculadora c, Rechazo motivo, MetodoAjuste me
       QStringLiteral("Para este valor, no es posible calcular el período de retorno"),
       QStringLiteral("Para este valor, no es posible calcular la probabilidad de no excedencia"),
       QStringLiteral("Para este valor, no es posible calcular la probabilidad de excedencia")};
-  Avisar(fuera[static_cast<int>(c)], kTituloError, QMessageBox::Critical);
+  Avisar(fuera[static_cast<int>(c)], config_.tituloFueraDominio, config_.iconoFueraDominio);
 }
 
 // ---- graph ----

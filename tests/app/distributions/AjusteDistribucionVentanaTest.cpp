@@ -508,3 +508,27 @@ TEST_F(Pantalla_, LasOchoPantallasRecorrenElCaminoCompleto) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
+
+// The three-parameter log-normal screen refuses an unusable value as it
+// refuses a flow below xo: title "Error", information icon, box unchanged.
+TEST_F(Pantalla_, LogNormal3RehusaFueraDelDominioConSuEstilo) {
+  Abrir("frmDisLogNormal3");
+  Datos({1, 2, 4, 10});
+  Pulsar("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  Escribir("txtxq", "7");
+  for (const char* t : {"1", "0.5", "0"}) {
+    Escribir("txtxt", t);
+    Pulsar("bQ");
+    EXPECT_EQ(Caja("txtxq"), "7") << t;
+  }
+  Escribir("txtxt", "3");
+  Escribir("txtxq", "1e30");  // F is 1: no return period
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "3");
+  ASSERT_EQ(mensajes.mensajes.size(), 4u);
+  for (const auto& m : mensajes.mensajes) {
+    EXPECT_EQ(m.titulo, "Error") << m.texto.toStdString();
+    EXPECT_EQ(m.icono, QMessageBox::Information) << m.texto.toStdString();
+  }
+}
