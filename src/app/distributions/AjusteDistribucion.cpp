@@ -95,6 +95,12 @@ void AjusteDistribucion::Construir() {
   graph_->setMinimumHeight(TwipsAPixeles(3000));
   graph_->hide();
   centro->addWidget(graph_, 1);
+  if (config_.tipo == TipoDistribucion::LogNormal3) {
+    // The static caption at the lower left of the graph area.
+    auto* labSm = new QLabel(QStringLiteral("Sm"), Zona());
+    labSm->setObjectName(QStringLiteral("labSm"));
+    centro->addWidget(labSm, 0, Qt::AlignLeft);
+  }
 
   lblAjuste_ = new QLabel(QStringLiteral("Ajuste:"), Zona());
   lblAjuste_->setObjectName(QStringLiteral("lblAjuste"));

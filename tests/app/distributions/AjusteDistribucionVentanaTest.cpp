@@ -297,6 +297,8 @@ TEST_F(Pantalla_, LogNormal2YLogNormal3) {
 
   Abrir("frmDisLogNormal3");
   EXPECT_EQ(Buscar<QRadioButton>(w, "optMomentoLi"), nullptr);
+  ASSERT_NE(Buscar<QLabel>(w, "labSm"), nullptr);
+  EXPECT_EQ(Buscar<QLabel>(w, "labSm")->text(), "Sm");
   Datos({1, 2, 4, 10});
   Pulsar("bCalcular");
   EXPECT_EQ(Caja("txtxo"), "0.2");
