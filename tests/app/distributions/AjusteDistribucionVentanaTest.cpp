@@ -534,3 +534,39 @@ TEST_F(Pantalla_, LogNormal3RehusaFueraDelDominioConSuEstilo) {
     EXPECT_EQ(m.icono, QMessageBox::Information) << m.texto.toStdString();
   }
 }
+
+// Log-Pearson with negatively skewed logarithms: the ordinary set is
+// incorrect (its column at 0, its verdict, its calculators refuse), the
+// linear set fits and answers at once when selected. Values computed apart:
+// γl = 1.6700427, βl = 0.4621600, x0l = 3.0806848; P(Q<50) = 63.917 %.
+TEST_F(Pantalla_, LogPearson3ConjuntoOrdinarioIncorrecto) {
+  Abrir("frmDisLogPearson3");
+  Datos({22, 27, 56, 60, 66, 83});
+  Pulsar("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  const QString incorrecto = QString::fromUtf8(
+      "Los parámetros: Xo, gamma y ß calculada por momentos ordinarios, son incorrectos, por lo que los datos no se "
+      "ajustan a la distribución Log-Pearson tipo 3");
+  EXPECT_EQ(Etiqueta("lblmensaje"), incorrecto);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Celda(i, 3), "0.0000") << i;
+  EXPECT_EQ(Celda(1, 4), "0.0011");
+  EXPECT_EQ(Caja("txtgammal"), "1.67");
+  EXPECT_EQ(Caja("txtxol"), "3.0807");
+  Escribir("txtxq", "50");
+  Pulsar("bPmenor");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, incorrecto);
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de Error");
+  EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Critical);
+  EXPECT_EQ(Caja("txtxp"), "");
+  Elegir("optMomentoLi");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "63.92");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "2.8");
+  Pulsar("bCalcular");
+  EXPECT_EQ(Etiqueta("lblmensaje"),
+            QString::fromUtf8("Como el delta teórico 0.2722, es menor que el delta tabular 0.5552. Los datos se ajustan a "
+                              "la distribución Log-Pearson tipo 3, con un nivel de significación del 5%"));
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+}
