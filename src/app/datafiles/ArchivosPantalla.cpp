@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QSaveFile>
 
 #include <cmath>
@@ -15,6 +16,8 @@
 
 namespace pluvi {
 namespace {
+
+constexpr const char* kPropiedadConectada = "pluviArchivosConectados";
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string U(const QString& s) { return s.toUtf8().toStdString(); }
@@ -37,12 +40,34 @@ void PonerCaja(const EnlaceArchivos& e, const char* nombre, const std::string& t
   if (auto* c = Caja(e, nombre)) c->setText(Q(texto));
 }
 
-// Runs the scheme's steps in order.
+// Calls the screen's procedure of that name (an invokable method or a slot
+// without arguments). False when the screen has none; `resultado` receives
+// what a procedure returning bool returned (true for the others).
+bool Invocar(QObject* objeto, const QString& nombre, bool* resultado = nullptr) {
+  if (resultado) *resultado = true;
+  if (!objeto) return false;
+  const QMetaObject* mo = objeto->metaObject();
+  const int i = mo->indexOfMethod(QMetaObject::normalizedSignature((nombre + QStringLiteral("()")).toLatin1().constData()));
+  if (i < 0) return false;
+  const QMetaMethod m = mo->method(i);
+  if (m.returnType() == QMetaType::Bool) {
+    bool r = true;
+    if (!m.invoke(objeto, Qt::DirectConnection, Q_RETURN_ARG(bool, r))) return false;
+    if (resultado) *resultado = r;
+    return true;
+  }
+  return m.invoke(objeto, Qt::DirectConnection);
+}
+
+// Runs the scheme's steps in order: the procedure the screen handed over, or
+// else its own method of that name, or else the built-in step.
 void Ejecutar(const EnlaceArchivos& e, const std::vector<std::string>& pasos) {
   for (const auto& paso : pasos) {
     const QString nombre = Q(paso);
     if (auto it = e.procedimientos.find(nombre); it != e.procedimientos.end() && it->second) {
       it->second();
+    } else if (Invocar(e.pantalla, nombre)) {
+      // done by the screen
     } else if (paso == kPasoIniciarGrid) {
       if (e.grid) e.grid->IniciarGrid();
     } else if (std::string_view(paso).starts_with(kPrefijoFoco)) {
@@ -155,6 +180,7 @@ BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel) {
 
 void ConectarArchivos(const EnlaceArchivos& enlace) {
   if (!enlace.pantalla) return;
+  enlace.pantalla->setProperty(kPropiedadConectada, true);
   auto conectar = [&](const char* nombre, void (*procedimiento)(const EnlaceArchivos&)) {
     if (auto* b = enlace.pantalla->findChild<QPushButton*>(QString::fromLatin1(nombre)))
       QObject::connect(b, &QPushButton::clicked, enlace.pantalla,
@@ -163,6 +189,16 @@ void ConectarArchivos(const EnlaceArchivos& enlace) {
   conectar("bCrear", &GuardarArchivoDatos);
   conectar("bAccesar", &CargarArchivoDatos);
   conectar("bCargarExcel", &CargarDesdeExcel);
+}
+
+void ConectarArchivosPantalla(QWidget* pantalla) {
+  if (!pantalla || pantalla->property(kPropiedadConectada).toBool()) return;
+  if (!BuscarEsquema(U(pantalla->objectName()))) return;
+  EnlaceArchivos e;
+  e.pantalla = pantalla;
+  e.grid = pantalla->findChild<GridIngreso*>();
+  if (!e.grid) return;
+  ConectarArchivos(e);
 }
 
 void GuardarArchivoDatos(const EnlaceArchivos& e) {
@@ -181,8 +217,23 @@ void GuardarArchivoDatos(const EnlaceArchivos& e) {
   if (e.prepararGuardado) {
     prep = e.prepararGuardado(valores);
   } else {
-    Ejecutar(e, esq->preparacionGuardar);  // the screen's CargarMatrices, when it gives one
+    // The screen's CargarMatrices, when it has one. A false from it is a
+    // failure when the grid itself cannot be saved (a row past the capacity,
+    // a number past the double range); otherwise it refused with its own
+    // message, and the scheme says whether the save goes on.
+    bool acepta = true;
+    for (const auto& paso : esq->preparacionGuardar) {
+      if (paso == "CargarannoInicio") continue;  // the start year is read from its box below
+      const QString nombre = Q(paso);
+      bool bien = true;
+      if (auto it = e.procedimientos.find(nombre); it != e.procedimientos.end() && it->second)
+        it->second();
+      else
+        Invocar(e.pantalla, nombre, &bien);
+      acepta = acepta && bien;
+    }
     prep = PrepararDesdeGrid(e, *esq, valores);
+    if (prep == Preparacion::Bien && !acepta && !esq->guardaTrasRechazo) prep = Preparacion::Rechazo;
   }
   if (prep == Preparacion::Rechazo) return;
   if (prep == Preparacion::Falla) {

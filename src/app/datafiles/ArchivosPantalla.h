@@ -4,8 +4,12 @@
 // reads a series from the first worksheet of a workbook. One procedure each,
 // driven by the screen's entry in the file-scheme table (EsquemaArchivo).
 //
-// A screen hands over its grid and its own procedures once, in its
-// constructor:
+// A screen gets the three buttons working by having them (named bCrear,
+// bAccesar, bCargarExcel), its GridIngreso, and its scheme's procedures as
+// Q_INVOKABLE methods: the screen registry connects them when it builds the
+// window (ConectarArchivosPantalla). A screen that needs more (a save
+// preparation that refuses with its own message, its series arrays filled by
+// an import) hands them over itself, in its constructor:
 //
 //   EnlaceArchivos e;
 //   e.pantalla = this;
@@ -81,6 +85,18 @@ BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel = Q
 // Connects the screen's buttons bCrear, bAccesar and bCargarExcel (found by
 // name under enlace.pantalla) to the three procedures.
 void ConectarArchivos(const EnlaceArchivos& enlace);
+
+// The same for a screen that hands nothing over: its grid is the
+// GridIngreso among its children, and each procedure its scheme names is the
+// screen's own method of that name (Q_INVOKABLE or a slot, no arguments; a
+// CargarMatrices returning bool fails the save with false). The screen
+// registry runs this on every screen window it builds; a screen that called
+// ConectarArchivos itself is left alone, and so is one without a scheme or
+// a grid. A CargarMatrices that returns false stops the save: with the save's
+// failure message when the grid holds more rows than the capacity or a number
+// past the double range, silently otherwise (the screen refused with its own
+// message), except on the screens whose scheme goes on after a refusal.
+void ConectarArchivosPantalla(QWidget* pantalla);
 
 // The procedures themselves, for handlers of their own.
 void GuardarArchivoDatos(const EnlaceArchivos& enlace);

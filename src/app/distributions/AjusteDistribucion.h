@@ -92,12 +92,12 @@ class AjusteDistribucion : public Pantalla {
   void Cargar() override;
   void Reporte() override;
 
-  // Procedures the data-file and spreadsheet buttons run.
-  bool CargarMatrices();   // false when the grid holds more values than the series
-  void InicializarDistri();
-  void LimpiarDatos();
-  void LimpiarGrafico();
-  void IniciarGrid();
+  // Procedures the data-file and spreadsheet buttons run (found by name).
+  Q_INVOKABLE bool CargarMatrices();   // false when the grid holds more values than the series
+  Q_INVOKABLE void InicializarDistri();
+  Q_INVOKABLE void LimpiarDatos();
+  Q_INVOKABLE void LimpiarGrafico();
+  Q_INVOKABLE void IniciarGrid();
 
   GridIngreso* Grid() const { return grid_; }
   EstadoAjuste& Estado() const;

@@ -129,6 +129,13 @@ GridIngreso::GridIngreso(const QString& pantalla, QWidget* contenedor)
 
   connect(grdt_, &QTableWidget::currentCellChanged, this,
           [this](int f, int c, int, int) { CambioCeldaVista(f, c); });
+  // A press on the current cell reselects that cell alone without a cell
+  // change: the selection block shrinks to the current cell as the view shows.
+  connect(grdt_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (sincronizando_) return;
+    rowSel_ = row_;
+    colSel_ = col_;
+  });
   auto alDesplazar = [this] {
     if (EditorAbierto() && !cerrando_) CerrarEditor(Cierre::Descartar);
   };
@@ -439,6 +446,10 @@ void GridIngreso::MenorQueNCeldas(int n) {
   DarFocoGrid();
   SetCol(1);
   SetRow(std::min(Rows() - 1, n));
+}
+
+void GridIngreso::MenorQueCeldas() {
+  if (cfg_->minimoDatos > 0) MenorQueNCeldas(cfg_->minimoDatos);
 }
 
 // Gives the grid the focus, bringing its tab page forward; the grid's focus

@@ -99,6 +99,9 @@ class GridIngreso : public QObject {
   void MenorQue4Celdas() { MenorQueNCeldas(4); }
   void MenorQue5Celdas() { MenorQueNCeldas(5); }
   void MenorQueNCeldas(int n);
+  // The same with the screen's own N from its grid record (2, 4 or 5 on the
+  // ten screens that refuse too few data); nothing on the other screens.
+  void MenorQueCeldas();
 
   // The popup's two commands ("Insertar Fila", "Eliminar Fila").
   void InsertarFila();

@@ -1,6 +1,7 @@
 #include "RegistroPantallas.h"
 
 #include "Catalogo.h"
+#include "datafiles/ArchivosPantalla.h"
 
 namespace pluvi {
 
@@ -15,6 +16,7 @@ Pantalla* RegistroPantallas::Mostrar(const QString& nombre) {
     const EntradaCatalogo* e = BuscarPantalla(nombre);
     if (!e) return nullptr;
     w = e->crear();
+    ConectarArchivosPantalla(w);  // the data-file buttons of a grid screen
     ventanas_[nombre] = w;
     w->Cargar();
   }

@@ -63,7 +63,10 @@ ReportePantalla::~ReportePantalla() {
 }
 
 bool ReportePantalla::FijarNumDatos(int numDatos) {
-  if (fallo_) return false;
+  if (fallo_) {
+    NumDatos = 0;
+    return false;
+  }
   if (numDatos < std::numeric_limits<std::int16_t>::min() || numDatos > std::numeric_limits<std::int16_t>::max()) {
     Falla();
     return false;
@@ -83,6 +86,10 @@ bool ReportePantalla::Listo() {
 }
 
 void ReportePantalla::Falla() {
+  // The report ends at its first failure: the row loops bounded by NumDatos
+  // run no further, and none runs on a count left over from an earlier
+  // report.
+  NumDatos = 0;
   if (fallo_) return;
   fallo_ = true;
   MostrarMensaje(QStringLiteral("No se puede editar el reporte: ") + titulo_, QStringLiteral("Mensaje de error"),

@@ -14,6 +14,7 @@
 //
 // A failure shows "No se puede editar el reporte: " + caption once; every
 // later write does nothing, so the caller may simply go on (or test Fallo()).
+// A failure also sets NumDatos to 0, so row loops bounded by it stop.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,8 @@ class ReportePantalla {
   // A piece of text written as it is (it may hold line feeds and tabs).
   void Texto(const QString& pieza);
   // Sets NumDatos again in the middle of a report (before a second table); a
-  // count outside the 16-bit range is a report failure. Returns !Fallo().
+  // count outside the 16-bit range is a report failure. After a failure
+  // NumDatos stays 0. Returns !Fallo().
   bool FijarNumDatos(int numDatos);
 
  private:

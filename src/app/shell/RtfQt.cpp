@@ -126,11 +126,18 @@ DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde, int hasta) {
 }
 
 void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
-  for (size_t k = 0; k < d.parrafos.size(); ++k) {
+  // A paragraph's format travels with its paragraph break. Pasted text, the
+  // breaks it carries bring their paragraphs' formats; the last paragraph has
+  // no break of its own and joins the paragraph it was pasted into, whose
+  // format it keeps.
+  const QTextBlockFormat destino = c.blockFormat();
+  const size_t n = d.parrafos.size();
+  for (size_t k = 0; k < n; ++k) {
     const ParrafoRtf& p = d.parrafos[k];
+    const bool conFormato = formatoPrimero || k + 1 < n;
     if (k > 0)
-      c.insertBlock(FormatoBloque(p));
-    else if (formatoPrimero)
+      c.insertBlock(conFormato ? FormatoBloque(p) : destino);
+    else if (conFormato)
       c.setBlockFormat(FormatoBloque(p));
     for (const TramoRtf& t : p.tramos) {
       if (t.texto.empty()) continue;

@@ -15,8 +15,11 @@ namespace pluvi {
 DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde = 0, int hasta = -1);
 
 // Inserts the model at the cursor. The first paragraph continues the cursor's
-// block (taking its paragraph format only when `formatoPrimero`); every other
-// paragraph starts a block of its own format.
+// block and the last one ends in it. With `formatoPrimero` every paragraph
+// takes its own format (loading a whole file). Without it (pasting), each
+// paragraph that ends in a paragraph break takes its own format and the last
+// one keeps the format of the block it was pasted into, as a word processor
+// does: the format belongs to the paragraph break.
 void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero);
 
 // Replaces the whole text of the document by the model.

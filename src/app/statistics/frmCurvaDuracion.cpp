@@ -319,6 +319,9 @@ bool frmCurvaDuracion::FiltrarTeclaProbabilidad(QKeyEvent* k) {
     bQ_->setFocus();
     return true;
   }
+  // Tab and Shift+Tab move between controls and Delete edits: none of them
+  // types a character, so none is filtered.
+  if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete) return false;
   const QString t = k->text();
   if (t.isEmpty()) return false;  // movement keys type nothing
   const QChar c = t.at(0);

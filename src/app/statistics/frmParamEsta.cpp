@@ -1,11 +1,168 @@
 #include "statistics/frmParamEsta.h"
 
+#include <QGroupBox>
+#include <QLabel>
+
+#include "grid/GridIngreso.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
+#include "shell/ReportePantalla.h"
+#include "statistics/Estadistica.h"
+#include "statistics/PiezasParametros.h"
+
 namespace pluvi {
 
-frmParamEsta::frmParamEsta(QWidget* parent) : Pantalla(QStringLiteral("frmParamEsta"), parent) {
-  grid_ = new GridIngreso(QStringLiteral("frmParamEsta"), Zona());
+namespace {
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const char* estilo,
+                 int x, int y) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  l->setStyleSheet(estilo);
+  Colocar(l, x, y);
+  return l;
 }
 
-void frmParamEsta::Cargar() { grid_->IniciarGrid(); }
+}  // namespace
+
+EstadoParamEsta& frmParamEsta::Estado() {
+  return RegistroPantallas::Instancia().Estado<EstadoParamEsta>(QStringLiteral("frmParamEsta"));
+}
+
+frmParamEsta::frmParamEsta(QWidget* parent) : PantallaGrid(QStringLiteral("frmParamEsta"), parent) {
+  QWidget* z = Zona();
+  z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
+
+  Etiqueta(z, "lbl1", QStringLiteral("Ingreso de datos:"), "color: blue; font-weight: bold;", 1200, 240);
+  Etiqueta(z, "Label2", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 3840, 720);
+  QLabel* nota = Etiqueta(z, "Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"),
+                         "color: red;", 3840, 960);
+  nota->setWordWrap(true);
+  Colocar(nota, 3840, 960, 1400, 960);
+
+  grdParam_ = CrearTablaResultados(z, "grdParam");
+  Colocar(grdParam_, 720, 5160, 7935, 2055);
+
+  auto* frame8 = new QGroupBox(QStringLiteral("Coeficientes Lineales:"), z);
+  frame8->setObjectName("Frame8");
+  frame8->setStyleSheet("QGroupBox { color: blue; }");
+  Colocar(frame8, 9000, 4800, 2055, 2295);
+  const char* nombres[4] = {"txtL1", "txtL2", "txtL3", "txtL4"};
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new QLabel(QStringLiteral("L%1:").arg(i + 1), frame8);
+    l->setStyleSheet("color: black;");
+    Colocar(l, 120, 240 + 480 * i + 40);
+    txtL_[i] = new QLineEdit(frame8);
+    txtL_[i]->setObjectName(nombres[i]);
+    txtL_[i]->setStyleSheet("color: black;");
+    Colocar(txtL_[i], 480, 240 + 480 * i, 1095, 285);
+  }
+
+  vista_ = new VistaOrdenada(z, 5280, 720, 5640, 240, true);
+
+  const BotonesParametros b = MontarBotones(this, z, false);
+  FilaBotones()->hide();
+  EnlazarArchivos(this, grid_,
+                  {{"InicializarParam", [this] { InicializarParam(); }},
+                   {"InciarCoefiLineal", [this] { InciarCoefiLineal(); }},
+                   {"OcultarGrid", [this] { OcultarGrid(); }}},
+                  [this]() -> const std::vector<double>* { return LeerSerie() ? &Estado().X : nullptr; });
+
+  connect(b.bCalcular, &QPushButton::clicked, this, &frmParamEsta::Calcular);
+  connect(b.bOrdenar, &QPushButton::clicked, this, &frmParamEsta::Ordenar);
+  connect(b.bLimpiar, &QPushButton::clicked, this, &frmParamEsta::Limpiar);
+}
+
+frmParamEsta::~frmParamEsta() { delete vista_; }
+
+void frmParamEsta::Cargar() {
+  // A screen that opens starts from nothing: its series and results went with
+  // the window that was closed.
+  Estado() = EstadoParamEsta();
+  PantallaGrid::Cargar();
+  InicializarParam();
+}
+
+bool frmParamEsta::LeerSerie() {
+  auto& e = Estado();
+  const int n = std::max(grid_->Rows() - 2, 0);
+  if (n > kCapacidadParametros) return false;
+  std::vector<std::string> celdas;
+  celdas.reserve(static_cast<std::size_t>(n));
+  for (int r = 1; r <= n; ++r) celdas.push_back(S(grid_->TextMatrix(r, 1)));
+  e.X = *CargarSerie(celdas);
+  e.n = n;
+  return true;
+}
+
+bool frmParamEsta::CargarMatrices() {
+  if (LeerSerie()) return true;
+  const AvisoCalculo a = AvisoCapacidad();
+  MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
+  return false;
+}
+
+void frmParamEsta::InicializarParam() {
+  FormatearTabla(grdParam_,
+                 {QStringLiteral("Parámetros"), QStringLiteral("Muestrales"),
+                  QStringLiteral("Poblacionales"), QStringLiteral("Momentos Lineales")},
+                 {2050, 1750, 1750, 1750}, 6, 6, false);
+  for (int c = 0; c < 4; ++c) AlinearColumna(grdParam_, c, Qt::AlignCenter);
+}
+
+void frmParamEsta::InciarCoefiLineal() {
+  for (auto* t : txtL_) t->clear();
+}
+
+void frmParamEsta::MostrarGrid() { vista_->MostrarGrid(); }
+void frmParamEsta::OcultarGrid() { vista_->OcultarGrid(); }
+
+void frmParamEsta::Calcular() {
+  if (!CargarMatrices()) return;
+  auto& e = Estado();
+  const ResultadoParamEsta r = CalcularParamEsta(e.X);
+  if (r.aviso) {
+    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo),
+                   r.aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
+    return;
+  }
+  e.ordenada = e.X;
+  OrdenarSerie(e.ordenada);
+  for (int i = 0; i < 4; ++i) txtL_[i]->setText(Q(r.coeficientes[i]));
+  AlinearColumna(grdParam_, 0, Qt::AlignLeft);
+  for (int f = 1; f <= 6; ++f)
+    for (int c = 0; c < 4; ++c) FijarTextoTabla(grdParam_, f, c, Q(r.filas[f - 1][c]));
+}
+
+void frmParamEsta::Ordenar() {
+  MostrarGrid();
+  if (!CargarMatrices()) return;
+  auto& e = Estado();
+  e.ordenada = e.X;
+  OrdenarSerie(e.ordenada);
+  vista_->Llenar(e.ordenada);
+}
+
+void frmParamEsta::Limpiar() {
+  grid_->IniciarGrid();
+  InicializarParam();
+  InciarCoefiLineal();
+  OcultarGrid();
+}
+
+void frmParamEsta::Reporte() {
+  const int n = std::max(grid_->Rows() - 2, 0);
+  ReportePantalla rep(windowTitle(), n);
+  if (rep.Fallo()) return;
+  FilasTexto datos;
+  for (int r = 1; r <= n; ++r) datos.push_back({S(grid_->TextMatrix(r, 0)), S(grid_->TextMatrix(r, 1))});
+  const std::array<std::string, 4> coef = {S(txtL_[0]->text()), S(txtL_[1]->text()),
+                                           S(txtL_[2]->text()), S(txtL_[3]->text())};
+  const FilasTexto ordenados = vista_->Filas();
+  const std::string cuerpo = CuerpoReporteParamEsta(datos, FilasDeTabla(grdParam_, 6, 4), coef, ordenados);
+  // The sorted section counts the rows of the sorted view.
+  if (!rep.FijarNumDatos(static_cast<int>(ordenados.size()))) return;
+  rep.Texto(Q(cuerpo));
+}
 
 }  // namespace pluvi

@@ -1,18 +1,55 @@
 #pragma once
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
+// Statistical parameters of ungrouped data: ordinary moments (sample and
+// population) and linear moments of one series.
+#include <QLineEdit>
+#include <QTableWidget>
+#include <vector>
+
+#include "grid/PantallaGrid.h"
+#include "shell/RegistroPantallas.h"
 
 namespace pluvi {
 
-class frmParamEsta : public Pantalla {
+class VistaOrdenada;
+
+struct EstadoParamEsta : EstadoPantalla {
+  int n = 0;
+  std::vector<double> X;         // the series in entry order
+  std::vector<double> ordenada;  // its sorted copy
+};
+
+class frmParamEsta : public PantallaGrid {
   Q_OBJECT
  public:
   explicit frmParamEsta(QWidget* parent = nullptr);
-  // Load procedure: sets the data-entry grid up.
-  void Cargar() override;
+  ~frmParamEsta() override;
 
- protected:
-  GridIngreso* grid_ = nullptr;  // grdt, txtt, mnuEdicion
+  void Cargar() override;
+  void Reporte() override;
+
+  // Procedures the data files use.
+  // Reads n and X from the data grid; false (after its message) when the grid
+  // holds more rows than the screen can take.
+  bool CargarMatrices();
+  void InicializarParam();
+  void InciarCoefiLineal();
+  void MostrarGrid();
+  void OcultarGrid();
+
+  // The same reading without a message (false past the capacity).
+  bool LeerSerie();
+
+  GridIngreso* Grid() const { return grid_; }
+  static EstadoParamEsta& Estado();
+
+ private:
+  void Calcular();
+  void Ordenar();
+  void Limpiar();
+
+  QTableWidget* grdParam_ = nullptr;
+  QLineEdit* txtL_[4] = {};
+  VistaOrdenada* vista_ = nullptr;
 };
 
 }  // namespace pluvi

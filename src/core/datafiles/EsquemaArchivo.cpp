@@ -64,6 +64,7 @@ std::vector<EsquemaArchivo> Construir() {
   {
     auto e = Base("frmVariacionEsta", "Valores mensuales X, enero del primer año primero", ".VE",
                   "Valores mensuales de X", "Valores mensuales de X", V, 1500, limpiezaDistri);
+    e.guardaTrasRechazo = true;
     t.push_back(e);
   }
 

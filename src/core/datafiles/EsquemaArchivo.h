@@ -78,6 +78,9 @@ struct EsquemaArchivo {
   std::vector<std::string> antesImportar;        // before the workbook dialog
   std::vector<std::string> finalImportar;        // after the grid is filled
   std::vector<std::string> preparacionGuardar;   // run after the save dialog
+  // Whether a save goes on after its preparation refused with the screen's
+  // own message (the seasonal screen's incomplete years) or ends there.
+  bool guardaTrasRechazo = false;
 
   int Campos() const { return CamposRegistro(registro); }
   // Dialog filters in Qt form, matching the extension in either case:

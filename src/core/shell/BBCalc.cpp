@@ -313,8 +313,10 @@ void BBCalc::TrigOp(std::int32_t codigo) {
   bool falla = false;
   if (codigo >= kFnSeno && codigo <= kFnArcoTangente) falla = !NumeroDeEntrada(x);
   const double pi = kPiCalculadora;
-  // Degrees by default; radians when the angle mode says so.
-  const double aGrados = angleMode_ ? 1.0 : 180.0 / pi;
+  // Degrees by default; radians when the angle mode says so. An angle in
+  // radians becomes degrees as (a * 180) / pi, in that order: the last of the
+  // 15 digits depends on it.
+  auto aGrados = [&](double radianes) { return angleMode_ ? radianes : radianes * 180.0 / pi; };
   const double vuelta = angleMode_ ? 2.0 * pi : 360.0;
   const double media = angleMode_ ? pi : 180.0;
   double r = 0;
@@ -345,15 +347,15 @@ void BBCalc::TrigOp(std::int32_t codigo) {
         }
         const double q = x / std::sqrt(1.0 - x * x);
         if (codigo == kFnArcoSeno) {
-          const double g = std::atan(q) * aGrados;
+          const double g = aGrados(std::atan(q));
           r = x > 0 ? g : x < 0 ? vuelta - std::fabs(g) : 0.0;
         } else {
-          r = (std::atan(-q) + 2.0 * std::atan(1.0)) * aGrados;
+          r = aGrados(std::atan(-q) + 2.0 * std::atan(1.0));
         }
         break;
       }
       case kFnArcoTangente: {
-        const double g = std::atan(x) * aGrados;
+        const double g = aGrados(std::atan(x));
         r = x > 0 ? g : x < 0 ? media - std::fabs(g) : 0.0;
         break;
       }

@@ -16,9 +16,11 @@ const char* const kNombres[6] = {
     "Coeficiente de Sesgo:       ", "Coeficiente de Curtosis:    ",
 };
 
-AvisoCalculo Error(const char* texto) { return {texto, "Error"}; }
+AvisoCalculo Error(const char* texto) { return {texto, "Error", true}; }
 
-AvisoCalculo DatosInadecuados() { return {"Ingresar datos adecuadamente ", "Mensaje de error"}; }
+AvisoCalculo DatosInadecuados() {
+  return {"Ingresar datos adecuadamente ", "Mensaje de error", false};
+}
 
 bool TodosFinitos(std::initializer_list<double> v) {
   for (double x : v)
@@ -38,8 +40,8 @@ std::optional<std::vector<double>> CargarSerie(const std::vector<std::string>& c
 }
 
 AvisoCalculo AvisoCapacidad(int capacidad) {
-  return {"Para el cálculo se admiten como máximo " + std::to_string(capacidad) + " datos",
-          "Error"};
+  return {"Para el cálculo se admiten como máximo " + std::to_string(capacidad) + " datos", "Error",
+          true};
 }
 
 // ------------------------------------------------------------ ungrouped

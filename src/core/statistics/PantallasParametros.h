@@ -15,10 +15,11 @@ namespace pluvi {
 inline constexpr int kCapacidadParametros = 1500;
 
 // A refusal before anything is written: the screen shows this message box
-// (critical icon) and keeps its earlier results.
+// and keeps its earlier results.
 struct AvisoCalculo {
   std::string texto;
   std::string titulo;
+  bool critico = true;  // critical icon; otherwise the information icon
 };
 
 // Reads the value column of the data rows (cell texts in row order) by the

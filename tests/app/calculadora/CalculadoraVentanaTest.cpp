@@ -2,6 +2,7 @@
 // releases on its display box.
 #include <QAction>
 #include <QClipboard>
+#include <QFrame>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -337,6 +338,25 @@ TEST_F(VentanaCalc, DisplayTextEndsNearTheRightEdge) {
   ASSERT_GE(derecha, 0);
   EXPECT_GT(izquierda, img.width() / 2);  // right-aligned
   EXPECT_LT(derecha, img.width() - 3);  // with a margin before the edge
+}
+
+TEST_F(VentanaCalc, AnEntryWiderThanTheBoxShowsItsRightEnd) {
+  // Forty digits are far wider than the box: the text still ends before the
+  // right edge, and its beginning is cut off at the left edge.
+  Pulsar("1234567890123456789012345678901234567890");
+  QImage img = display->grab().toImage();
+  const QColor fondo = display->palette().color(QPalette::Base);
+  const QRect dentro = static_cast<QFrame*>(display)->contentsRect();
+  int izquierda = img.width(), derecha = -1;
+  for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+    for (int x = dentro.left(); x <= dentro.right(); ++x)
+      if (img.pixelColor(x, y) != fondo) {
+        izquierda = std::min(izquierda, x);
+        derecha = std::max(derecha, x);
+      }
+  ASSERT_GE(derecha, 0);
+  EXPECT_LE(izquierda, dentro.left() + 2);
+  EXPECT_LT(derecha, dentro.right() - 1);
 }
 
 TEST(CalculadoraUnica, OneWindowForEveryScreenLostWhenClosed) {

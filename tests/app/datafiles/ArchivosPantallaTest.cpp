@@ -656,3 +656,22 @@ TEST(ArchivosPantalla, MonthlyTemperaturesConvertOnImport) {
     EXPECT_EQ(v.grid->NumDatos(), 0);
   }
 }
+
+TEST(ArchivosPantalla, TheLargestFileThatFitsTheGridLoads) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("grande.X");
+  Escribir(ruta, QByteArray(32765 * 4, '\0'));
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmDisNormal");
+  QElapsedTimer reloj;
+  reloj.start();
+  {
+    Dialogos d(v, {ruta});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_LT(reloj.elapsed(), 5000);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(v.grid->Rows(), 32767);
+  EXPECT_EQ(v.grid->TextMatrix(32765, 1), "0.0");
+  EXPECT_EQ(v.grid->TextMatrix(32766, 0), "[->]");
+}

@@ -179,6 +179,26 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
   Cerrar(menu);
 }
 
+TEST(Filas, ALeftPressOnTheCurrentCellShrinksTheRightClickSelection) {
+  PantallaAbierta p("frmRegreLineal");
+  GridIngreso* g = p.g;
+  g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  // the menu opened from the entry row and cancelled: every row selected
+  ClicDerecho(g, 2, 2);
+  Cerrar(g->mnuEdicion());
+  ASSERT_EQ(Seleccion(g), (Bloque{1, 1, 4, 2}));
+  ASSERT_EQ(g->RowSel(), 1);
+  ASSERT_EQ(g->ColSel(), 2);
+  // a press on the current cell itself makes it the whole selection, in the
+  // grid's own RowSel and ColSel as on the screen
+  QTest::mouseClick(g->grdt()->viewport(), Qt::LeftButton, {}, CentroCelda(g, 4, 1));
+  EXPECT_EQ(g->Row(), 4);
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(Seleccion(g), (Bloque{4, 1, 4, 1}));
+  EXPECT_EQ(g->RowSel(), 4);
+  EXPECT_EQ(g->ColSel(), 1);
+}
+
 TEST(Filas, RightClickThenInsertOnAFiveColumnGrid) {
   PantallaAbierta p("frmRegMul3Var");
   GridIngreso* g = p.g;
@@ -265,6 +285,34 @@ TEST(Filas, CursorAfterATooFewDataRefusal) {
     p.g->MenorQue4Celdas();
     EXPECT_EQ(tab->currentIndex(), 0);
     EXPECT_EQ(Foco(), p.g->grdt());
+  }
+}
+
+TEST(Filas, EachRefusingScreenPlacesTheCursorWithItsOwnCount) {
+  // the ten screens that refuse too few data and their N; with more rows
+  // than N the procedure chooses row N, and the other screens have none
+  const std::pair<const char*, int> pantallas[] = {
+      {"frmAnalisisTor", 2},   {"frmEjRegSimple", 2},  {"frmRegreLineal", 2}, {"frmIntensidadMax", 4},
+      {"frmQmaxMacMath", 4},   {"frmQmaxRacional", 4}, {"frmRegMul2Var", 4},  {"frmRegPoli2Gra", 4},
+      {"frmRegMul3Var", 5},    {"frmRegPoli3Gra", 5},  {"frmDisNormal", 0},   {"frmBalanceHidro", 0},
+  };
+  for (const auto& [nombre, n] : pantallas) {
+    SCOPED_TRACE(nombre);
+    PantallaAbierta p(nombre);
+    p.g->CargarFilas(std::vector<std::vector<QString>>(8, {"1", "2", "3", "4"}));
+    p.g->SetCol(p.g->Cols() - 1);
+    p.g->MenorQueCeldas();
+    EXPECT_EQ(p.g->Row(), n > 0 ? n : 9);
+    EXPECT_EQ(p.g->Col(), n > 0 ? 1 : p.g->Cols() - 1);
+    // fewer data rows than N: column 1 of the entry row
+    if (n > 0) {
+      p.g->CargarFilas(std::vector<std::vector<QString>>(static_cast<size_t>(n - 1), {"1", "2", "3", "4"}));
+      p.g->SetRow(1);
+      p.g->MenorQueCeldas();
+      EXPECT_EQ(p.g->Row(), n);
+      EXPECT_EQ(p.g->Row(), p.g->Rows() - 1);
+      EXPECT_EQ(p.g->Col(), 1);
+    }
   }
 }
 

@@ -622,3 +622,113 @@ TEST(Reporte, PrintsTheSelectionOrTheWholeDocumentToPdf) {
   FijarProveedorImpresora({});
   Cerrar(padre);
 }
+
+TEST(Reporte, APastedParagraphComesBackWithItsOwnAlignmentAndIndents) {
+  frmPadre* padre = PadreLimpio();
+  {
+    ReportePantalla r(kTitulo, 0);
+    r.Linea(QStringLiteral("Datos:"));
+  }
+  // Copy the centred heading "Resultados" with its line break.
+  QTextEdit* t = Texto(padre);
+  QTextCursor c(t->document());
+  c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+  t->setTextCursor(c);
+  Accion(padre, "mnuEditCopy")->trigger();
+
+  // Pasted inside a plain left-aligned paragraph "xy|z" of another document:
+  // the heading's paragraph keeps its centring and indents, and the rest of
+  // the paragraph it was pasted into keeps that paragraph's format.
+  Accion(padre, "mnuFileNew")->trigger();
+  QTextEdit* t2 = Texto(padre);
+  t2->setPlainText(QStringLiteral("xyz"));
+  QTextCursor en(t2->document());
+  en.setPosition(2);
+  t2->setTextCursor(en);
+  Accion(padre, "mnuEditPaste")->trigger();
+  const QTextDocument* d = t2->document();
+  ASSERT_EQ(Bloques(d), QStringList({QStringLiteral("xyResultados"), QStringLiteral("z")}));
+  const QTextBlockFormat primero = d->begin().blockFormat();
+  EXPECT_EQ(primero.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(std::lround(DocumentoATwips(primero.leftMargin())), 200);
+  EXPECT_EQ(std::lround(DocumentoATwips(primero.rightMargin())), 200);
+  const QTextBlockFormat resto = d->begin().next().blockFormat();
+  EXPECT_EQ(resto.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(std::lround(DocumentoATwips(resto.leftMargin())), 0);
+  // Text without a line break takes the format of the paragraph it goes into.
+  QTextCursor palabra = d->find(QStringLiteral("Resultados"));
+  t2->setTextCursor(palabra);
+  Accion(padre, "mnuEditCopy")->trigger();
+  QTextCursor fin(t2->document());
+  fin.movePosition(QTextCursor::End);
+  t2->setTextCursor(fin);
+  Accion(padre, "mnuEditPaste")->trigger();
+  EXPECT_EQ(Bloques(d).last(), QStringLiteral("zResultados"));
+  EXPECT_EQ(d->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  Cerrar(padre);
+}
+
+TEST(Reporte, ClosedWhileMaximisedItStoresTheMaximisedFrameAndReopensNormal) {
+  frmPadre* padre = PadreLimpio();
+  padre->showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(padre->isMaximized());
+  const QRect marco(padre->pos(), padre->size());
+  Cerrar(padre);
+  {
+    QSettings s;
+    s.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s.value("MainLeft").toString().toInt(), PixelesATwips(marco.x(), nullptr));
+    EXPECT_EQ(s.value("MainTop").toString().toInt(), PixelesATwips(marco.y(), nullptr));
+    EXPECT_EQ(s.value("MainWidth").toString().toInt(), PixelesATwips(marco.width(), nullptr));
+    EXPECT_EQ(s.value("MainHeight").toString().toInt(), PixelesATwips(marco.height(), nullptr));
+  }
+  padre = frmPadre::Mostrar();
+  EXPECT_FALSE(padre->isMaximized());
+  EXPECT_EQ(padre->pos(), marco.topLeft());
+  EXPECT_EQ(padre->size(), marco.size());
+  Cerrar(padre);
+}
+
+TEST(Reporte, ACountTooLargeForTheSharedCountLeavesNoRowsToRead) {
+  // The report ends at the failed count: the loops after it run zero times
+  // instead of using a count left over from an earlier report.
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  NumDatos = 7;
+  {
+    ReportePantalla r(kTitulo, 32768);
+    EXPECT_TRUE(r.Fallo());
+    EXPECT_EQ(NumDatos, 0);
+  }
+  {
+    ReportePantalla r(kTitulo, 5);
+    EXPECT_EQ(NumDatos, 5);
+    EXPECT_FALSE(r.FijarNumDatos(-32769));
+    EXPECT_EQ(NumDatos, 0);
+  }
+  {
+    ReportePantalla r(kTitulo, 32767);  // the largest count it holds
+    EXPECT_FALSE(r.Fallo());
+    EXPECT_EQ(NumDatos, 32767);
+  }
+  // Any failure ends the report: a row loop bounded by the shared count
+  // stops, and a later count is not taken.
+  int vueltas = 0;
+  {
+    ReportePantalla r(kTitulo, 5);
+    for (int i = 1; i <= NumDatos; ++i) {
+      ++vueltas;
+      if (i == 2) {
+        padre->DocumentoActivo()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }
+      r.Fila({QString::number(i)});
+    }
+    EXPECT_FALSE(r.FijarNumDatos(9));
+    EXPECT_EQ(NumDatos, 0);
+  }
+  EXPECT_EQ(vueltas, 2);
+  EXPECT_EQ(mensajes.mensajes.size(), 3u);
+  Cerrar(padre);
+}

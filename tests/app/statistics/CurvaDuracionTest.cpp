@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,6 +213,22 @@ TEST(CurvaDuracion, ProbabilityBoxTakesDigitsAndOnePoint) {
   EXPECT_EQ(t->text(), "1.2");
   QTest::keyClick(t, Qt::Key_Return);
   EXPECT_EQ(p.w->focusWidget(), p.C("bQ"));
+}
+
+TEST(CurvaDuracion, TabLeavesTheProbabilityBoxAndDeleteEdits) {
+  Pantalla_ p;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));
+  auto* t = p.C<QLineEdit>("txtxp");
+  t->setFocus();
+  QTest::keyClicks(t, "123");
+  t->setCursorPosition(0);
+  // Delete as the platform sends it, with its DEL character.
+  QKeyEvent borrar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+  QApplication::sendEvent(t, &borrar);
+  EXPECT_EQ(t->text(), "23");
+  QTest::keyClick(t, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), t);
+  EXPECT_EQ(t->text(), "23");
 }
 
 TEST(CurvaDuracion, GraphRefusals) {

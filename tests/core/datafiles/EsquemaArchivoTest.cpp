@@ -104,6 +104,8 @@ TEST(EsquemaArchivo, ParameterAndSeasonalSchemes) {
     EXPECT_EQ(e.capacidadGuardar, 1500);
   }
   EXPECT_EQ(BuscarEsquema("frmVariacionEsta")->extension, ".VE");
+  for (const auto& e : Esquemas())
+    EXPECT_EQ(e.guardaTrasRechazo, e.pantalla == "frmVariacionEsta") << e.pantalla;
 }
 
 TEST(EsquemaArchivo, EveryImportRebuildsTheGridBeforeItsDialogAndEveryLoadOnce) {

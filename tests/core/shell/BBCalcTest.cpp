@@ -157,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"1 ± acos", "-1.", 1}, Caso{"0 acos", "90.0000000000001", 0},
         Caso{"0.5 acos", "60.0000000000001", 0}, Caso{"1 atan", "45.", 0}, Caso{"1 ± atan", "135.", 0},
         Caso{"0 asin", "0.", 0},
+        // The angle becomes degrees as (a * 180) / pi: these differ in the
+        // 15th digit from a * (180 / pi).
+        Caso{"0.7 asin", "44.4270040008057", 0}, Caso{"0.05 asin", "2.86598398259887", 0},
+        Caso{"0.08 acos", "85.4114342642142", 0}, Caso{"0.13 acos", "82.5304076835832", 0},
+        Caso{"3.8 atan", "75.2564371635294", 0}, Caso{"9.1 ± atan", "96.271077449501", 0},
         Caso{"pi", "3.14159265358979", 0}, Caso{"pi 5", "3.141592653589795", 0},
         // Memory.
         Caso{"5 MS + MR =", "10.", 0}, Caso{"5 MS 3 M+ MR", "58.", 0}, Caso{"5 MS MC MR", "0.", 0},

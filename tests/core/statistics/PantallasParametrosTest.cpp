@@ -56,6 +56,7 @@ TEST(CalcularParamEsta, RefusalsWriteNothing) {
     const auto r = CalcularParamEsta(c.x);
     ASSERT_TRUE(r.aviso) << c.x.size();
     EXPECT_EQ(r.aviso->texto, c.texto);
+    EXPECT_EQ(r.aviso->critico, std::string(c.texto) != "Ingresar datos adecuadamente ");
     EXPECT_TRUE(r.filas[0][1].empty());
     EXPECT_TRUE(r.coeficientes[0].empty());
   }
@@ -229,4 +230,12 @@ TEST(ReporteParEstAgru, SmallFixtureTextAsAWhole) {
       R(90) + "\n\n" + "Serie de datos ordenados:\n\n" + R(45) + "\n N°\t\t X\t\t\n" + R(45) + "\n" +
       R(45) + "\n\n";
   EXPECT_EQ(CuerpoReporteParEstAgru({}, clases, param, {}), esperado);
+}
+
+TEST(ReporteDistriFre, CellLongerThanItsFieldGetsNoBlanks) {
+  const FilasTexto clases = {{"12345678901234567890.5", "1.0", "", "", "", "", ""}};
+  const std::string texto = CuerpoReporteDistriFre({}, clases, {});
+  const std::string fila = " 12345678901234567890.5 " + B(8) + "1.0" + B(8) + " " + B(9) + B(9) +
+                           " " + B(18) + " " + B(18) + " " + B(18) + " " + B(18) + "\n";
+  EXPECT_NE(texto.find(R(153) + "\n" + fila + R(153)), std::string::npos) << texto;
 }

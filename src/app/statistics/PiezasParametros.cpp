@@ -1,0 +1,233 @@
+#include "statistics/PiezasParametros.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLayout>
+
+#include "plataforma/Iconos.h"
+#include "plataforma/Twips.h"
+
+namespace pluvi {
+
+void Colocar(QWidget* w, int x, int y, int ancho, int alto) {
+  const int px = TwipsAPixeles(x, w), py = TwipsAPixeles(y, w);
+  if (ancho > 0 && alto > 0) {
+    w->setGeometry(px, py, TwipsAPixeles(ancho, w), TwipsAPixeles(alto, w));
+  } else {
+    w->adjustSize();
+    w->move(px, py);
+  }
+}
+
+QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& texto,
+                           const QString& ayuda, const char* icono) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(nombre);
+  b->setToolTip(ayuda);
+  b->setAutoDefault(false);
+  if (icono) b->setIcon(IconoDibujado(icono));
+  return b;
+}
+
+QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre) {
+  auto* t = new QTableWidget(padre);
+  t->setObjectName(nombre);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setTabKeyNavigation(false);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->setFocusPolicy(Qt::NoFocus);
+  t->verticalHeader()->hide();
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  t->horizontalHeader()->setHighlightSections(false);
+  t->setWordWrap(false);
+  t->setTextElideMode(Qt::ElideNone);
+  QFont fuente(QStringLiteral("MS Sans Serif"));
+  fuente.setPointSizeF(8.25);
+  t->setFont(fuente);
+  t->horizontalHeader()->setFont(fuente);
+  t->horizontalHeader()->setMinimumSectionSize(1);
+  t->verticalHeader()->setMinimumSectionSize(1);
+  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  const QFontMetrics fm(fuente);
+  t->verticalHeader()->setDefaultSectionSize(std::max(TwipsAPixeles(240, t), fm.height() + 6));
+  return t;
+}
+
+void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vector<int>& anchos,
+                    int filasDatos, int filasVisibles, bool borde) {
+  t->clearContents();
+  t->setColumnCount(static_cast<int>(titulos.size()));
+  t->setRowCount(filasDatos);
+  t->setHorizontalHeaderLabels(titulos);
+  int ancho = 0;
+  for (int c = 0; c < t->columnCount(); ++c) {
+    const int px = TwipsAPixeles(c < static_cast<int>(anchos.size()) ? anchos[c] : 1000, t);
+    t->setColumnWidth(c, px);
+    ancho += px;
+    if (auto* h = t->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignCenter);
+  }
+  const int altoTitulo = TwipsAPixeles(340, t);
+  t->horizontalHeader()->setFixedHeight(altoTitulo);
+  t->setFrameShape(borde ? QFrame::Box : QFrame::NoFrame);
+  const int marco = 2 * t->frameWidth();
+  const int altoFila = t->verticalHeader()->defaultSectionSize();
+  const int visibles = filasVisibles > 0 ? filasVisibles : filasDatos;
+  t->setFixedSize(ancho + TwipsAPixeles(300, t) + marco, visibles * altoFila + altoTitulo + marco);
+}
+
+QString TextoTabla(const QTableWidget* t, int r, int c) {
+  if (r < 1 || r > t->rowCount() || c < 0 || c >= t->columnCount()) return {};
+  const QTableWidgetItem* i = t->item(r - 1, c);
+  return i ? i->text() : QString();
+}
+
+void FijarTextoTabla(QTableWidget* t, int r, int c, const QString& texto) {
+  if (r < 1 || r > t->rowCount() || c < 0 || c >= t->columnCount()) return;
+  QTableWidgetItem* i = t->item(r - 1, c);
+  if (!i) {
+    i = new QTableWidgetItem();
+    i->setTextAlignment(t->property("alin" + QByteArray::number(c)).isValid()
+                            ? Qt::Alignment(t->property("alin" + QByteArray::number(c)).toInt())
+                            : Qt::AlignCenter);
+    t->setItem(r - 1, c, i);
+  }
+  i->setText(texto);
+}
+
+void AlinearColumna(QTableWidget* t, int c, Qt::Alignment a) {
+  t->setProperty("alin" + QByteArray::number(c), static_cast<int>(a | Qt::AlignVCenter));
+  for (int r = 0; r < t->rowCount(); ++r)
+    if (auto* i = t->item(r, c)) i->setTextAlignment(a | Qt::AlignVCenter);
+}
+
+FilasTexto FilasDeTabla(const QTableWidget* t, int filas, int columnas) {
+  FilasTexto f;
+  f.reserve(static_cast<std::size_t>(std::max(filas, 0)));
+  for (int r = 1; r <= filas; ++r) {
+    std::vector<std::string> fila;
+    for (int c = 0; c < columnas; ++c) fila.push_back(S(TextoTabla(t, r, c)));
+    f.push_back(std::move(fila));
+  }
+  return f;
+}
+
+// ------------------------------------------------------------ sorted view
+
+VistaOrdenada::VistaOrdenada(QWidget* padre, int xGrid, int yGrid, int xEtiqueta, int yEtiqueta,
+                             bool etiquetaNegrita) {
+  lblOrdenado_ = new QLabel(QStringLiteral("Datos ordenados:"), padre);
+  lblOrdenado_->setObjectName("lblOrdenado");
+  lblOrdenado_->setStyleSheet(etiquetaNegrita ? "color: blue; font-weight: bold;" : "color: blue;");
+  Colocar(lblOrdenado_, xEtiqueta, yEtiqueta);
+  grdorden_ = CrearTablaResultados(padre, "grdorden");
+  Colocar(grdorden_, xGrid, yGrid, 2415, 3615);
+  IniciarGridOrdenado(0);
+  lblOrdenado_->hide();
+  grdorden_->hide();
+}
+
+void VistaOrdenada::MostrarGrid() {
+  lblOrdenado_->show();
+  grdorden_->show();
+}
+
+void VistaOrdenada::OcultarGrid() {
+  lblOrdenado_->hide();
+  grdorden_->hide();
+}
+
+void VistaOrdenada::IniciarGridOrdenado(int n) {
+  FormatearTabla(grdorden_, {QString::fromUtf8("N°"), "X"}, {700, 1800}, n, 14, true);
+}
+
+void VistaOrdenada::Llenar(const std::vector<double>& ordenada) {
+  const auto filas = FilasOrdenadas(ordenada);
+  grdorden_->setUpdatesEnabled(false);
+  IniciarGridOrdenado(static_cast<int>(filas.size()));
+  for (int r = 1; r <= static_cast<int>(filas.size()); ++r) {
+    FijarTextoTabla(grdorden_, r, 0, Q(filas[r - 1][0]));
+    FijarTextoTabla(grdorden_, r, 1, Q(filas[r - 1][1]));
+  }
+  grdorden_->setUpdatesEnabled(true);
+}
+
+FilasTexto VistaOrdenada::Filas() const { return FilasDeTabla(grdorden_, grdorden_->rowCount(), 2); }
+
+}  // namespace pluvi
+
+#include <QGroupBox>
+
+#include "datafiles/ArchivosPantalla.h"
+#include "shell/Pantalla.h"
+
+namespace pluvi {
+
+BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
+  BotonesParametros b;
+  if (p->layout()) p->layout()->setContentsMargins(0, 0, 0, 0);
+  auto* frame6 = new QGroupBox(z);
+  frame6->setObjectName("Frame6");
+  Colocar(frame6, 120, kFilaBotones, 6255, 1215);
+  b.bCalcular = BotonPantalla(frame6, "bCalcular", QStringLiteral("Calc&ular"),
+                              QStringLiteral("Efectuar cálculos"), "calcular");
+  b.bOrdenar = BotonPantalla(frame6, "bOrdenar", QStringLiteral("&Ordenar"),
+                             QStringLiteral("Mostrar serie ordenada"));
+  if (conGraficar)
+    b.bGraficar = BotonPantalla(frame6, "bGraficar", QStringLiteral("&Graficar"),
+                                QStringLiteral("Mostrar gráfico"), "graficar");
+  b.bLimpiar = BotonPantalla(frame6, "bLimpiar", QStringLiteral("&Limpiar"),
+                             QStringLiteral("Limpiar pantalla"), "limpiar");
+  p->bImprimir()->setParent(frame6);
+  p->bImprimir()->setToolTip(QStringLiteral("Imprimir pantalla"));
+  p->bMenu()->setParent(frame6);
+  std::vector<QPushButton*> fila6{b.bCalcular, b.bOrdenar};
+  if (b.bGraficar) fila6.push_back(b.bGraficar);
+  fila6.insert(fila6.end(), {b.bLimpiar, p->bImprimir(), p->bMenu()});
+  const int ancho = (6255 - 240) / static_cast<int>(fila6.size());
+  for (std::size_t i = 0; i < fila6.size(); ++i)
+    Colocar(fila6[i], 120 + ancho * static_cast<int>(i), 240, ancho - 40, 855);
+
+  auto* frame7 = new QGroupBox(QStringLiteral("Archivos y resultados:"), z);
+  frame7->setObjectName("Frame7");
+  frame7->setStyleSheet("QGroupBox { color: blue; }");
+  Colocar(frame7, 7200, kFilaBotones, 4455, 1215);
+  const BotonesArchivo archivos = CrearBotonesArchivo(frame7);
+  b.bCrear = archivos.bCrear;
+  b.bAccesar = archivos.bAccesar;
+  b.bCargarExcel = archivos.bCargarExcel;
+  b.bCrear->setIcon(IconoDibujado("crear"));
+  b.bAccesar->setIcon(IconoDibujado("accesar"));
+  b.bCargarExcel->setIcon(IconoDibujado("excel"));
+  for (QPushButton* a : {b.bCrear, b.bAccesar, b.bCargarExcel}) a->setAutoDefault(false);
+  p->bReporte()->setParent(frame7);
+  QPushButton* fila7[] = {b.bCrear, b.bAccesar, b.bCargarExcel, p->bReporte()};
+  for (int i = 0; i < 4; ++i) Colocar(fila7[i], 120 + 1070 * i, 240, 1030, 855);
+
+  p->bCalculadora()->setParent(z);
+  Colocar(p->bCalculadora(), 6480, kFilaBotones + 240, 600, 600);
+  for (QPushButton* c : {p->bImprimir(), p->bMenu(), p->bReporte(), p->bCalculadora()}) c->show();
+  return b;
+}
+
+}  // namespace pluvi
+
+namespace pluvi {
+
+void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,
+                     std::map<QString, std::function<void()>> procedimientos,
+                     std::function<const std::vector<double>*()> leerSerie) {
+  EnlaceArchivos e;
+  e.pantalla = pantalla;
+  e.grid = grid;
+  e.procedimientos = std::move(procedimientos);
+  e.prepararGuardado = [leerSerie](std::vector<double>& valores) {
+    // More rows than the series can hold: the save fails and writes nothing.
+    const std::vector<double>* serie = leerSerie();
+    if (!serie) return Preparacion::Falla;
+    valores = *serie;
+    return Preparacion::Bien;
+  };
+  ConectarArchivos(e);
+}
+
+}  // namespace pluvi

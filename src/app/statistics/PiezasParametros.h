@@ -1,0 +1,108 @@
+#pragma once
+// Pieces shared by the three screens of the "Parámetros" menu: placement in
+// twips, the display-only result tables and the sorted-series view.
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "statistics/PantallasParametros.h"
+
+namespace pluvi {
+
+// The grids of this program draw their rows a little taller than the 240
+// twips of the original layout, so the result grids and the button frames
+// sit lower than there, and the screens are a little taller.
+inline constexpr int kFilaBotones = 7620;
+inline constexpr int kAltoZona = 8900;
+
+// Places a widget at (x, y) with size (w, h), all in twips; a size of 0
+// keeps the widget's own.
+void Colocar(QWidget* w, int x, int y, int ancho = 0, int alto = 0);
+
+// A button of the screen's own frames.
+QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& texto,
+                           const QString& ayuda, const char* icono = nullptr);
+
+// A display-only result table. Row 0 of the original grids (the titles) is
+// the table's header; data row r (1-based) is table row r - 1.
+QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre);
+
+// Clears the table and lays it out: titles, column widths in twips, number of
+// data rows, number of visible data rows (0: all), border.
+void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vector<int>& anchos,
+                    int filasDatos, int filasVisibles, bool borde);
+
+// Text of data row r (1-based), column c; "" for an empty or missing cell.
+QString TextoTabla(const QTableWidget* t, int r, int c);
+void FijarTextoTabla(QTableWidget* t, int r, int c, const QString& texto);
+// Left or centred alignment of a whole column.
+void AlinearColumna(QTableWidget* t, int c, Qt::Alignment a);
+// Data rows 1..filas, columns 0..columnas-1, as UTF-8 texts for the report.
+FilasTexto FilasDeTabla(const QTableWidget* t, int filas, int columnas);
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+// The sorted-series view behind "&Ordenar": the label "Datos ordenados:" and
+// the read-only grid grdorden. It starts hidden and with no data rows.
+class VistaOrdenada {
+ public:
+  // (x, y) of the grid and of the label, in twips.
+  VistaOrdenada(QWidget* padre, int xGrid, int yGrid, int xEtiqueta, int yEtiqueta,
+                bool etiquetaNegrita);
+
+  void MostrarGrid();
+  void OcultarGrid();
+  // Lays the grid out for n values and writes the sorted series.
+  void Llenar(const std::vector<double>& ordenada);
+  // Its rows as the report writes them.
+  FilasTexto Filas() const;
+  int NumFilas() const { return grdorden_->rowCount(); }
+
+  QTableWidget* Tabla() const { return grdorden_; }
+  QLabel* Etiqueta() const { return lblOrdenado_; }
+
+ private:
+  void IniciarGridOrdenado(int n);
+  QTableWidget* grdorden_;
+  QLabel* lblOrdenado_;
+};
+
+}  // namespace pluvi
+
+namespace pluvi {
+
+class Pantalla;
+
+// The two button frames of the three screens: Frame6 (calculate, sort,
+// [graph,] clear, print, main menu) and Frame7 "Archivos y resultados:"
+// (create, open, spreadsheet, report), and the calculator button between
+// them. The common buttons of the screen are moved into them.
+struct BotonesParametros {
+  QPushButton* bCalcular = nullptr;
+  QPushButton* bOrdenar = nullptr;
+  QPushButton* bGraficar = nullptr;  // only with conGraficar
+  QPushButton* bLimpiar = nullptr;
+  QPushButton* bCrear = nullptr;
+  QPushButton* bAccesar = nullptr;
+  QPushButton* bCargarExcel = nullptr;
+};
+BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar);
+
+class GridIngreso;
+
+// Ties "&Crear", "&Accesar" and "&Excel" to the data files: the screen's
+// clearing procedures by name, and its series reading for the save
+// (`leerSerie` gives the series read from the grid, or null when the grid
+// holds more rows than the series can take).
+void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,
+                     std::map<QString, std::function<void()>> procedimientos,
+                     std::function<const std::vector<double>*()> leerSerie);
+
+}  // namespace pluvi
