@@ -570,3 +570,21 @@ TEST_F(Pantalla_, LogPearson3ConjuntoOrdinarioIncorrecto) {
                               "la distribución Log-Pearson tipo 3, con un nivel de significación del 5%"));
   EXPECT_EQ(mensajes.mensajes.size(), 1u);
 }
+
+// A report before any calculation: the series, a Smirnov-Kolmogorov table of
+// empty cells (18 blanks each, 19 on the first row), "Ajuste:", an empty
+// verdict and empty parameter and design texts.
+TEST_F(Pantalla_, ReporteAntesDeCalcular) {
+  Abrir("frmDisGamma2par");
+  Datos({12, 15, 20});
+  const QString rep = Reporte();
+  const QString r130(130, '-'), r55(55, '-'), r65(65, '-');
+  EXPECT_TRUE(rep.contains(QString::fromUtf8(" 1\t\t12\t\t\n 2\t\t15\t\t\n 3\t\t20\t\t\n") + QString(40, '-') + "\n\n\n\n"));
+  EXPECT_TRUE(rep.contains(QStringLiteral("Delta    \n") + r130 + "\n" + QString(114, ' ') + "\n" + QString(108, ' ') +
+                           "\n" + QString(108, ' ') + "\n" + r130 + "\n\n" + r55 + "\nAjuste:\n" + r55 + "\n\n\n" + r65 +
+                           "\n"));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("Con momentos ordinarios:\nParámetro de forma (gamma)= \nParámetro de "
+                                             "escala (beta)= \n\nCon momentos lineales:\n")));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("El caudal de diseño para un periodo de retorno de  años, es ")));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
