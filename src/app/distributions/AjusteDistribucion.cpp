@@ -95,6 +95,12 @@ void AjusteDistribucion::Construir() {
   graph_->setMinimumHeight(TwipsAPixeles(3000));
   graph_->hide();
   centro->addWidget(graph_, 1);
+  if (config_.tipo == TipoDistribucion::LogNormal3) {
+    // The static caption at the lower left of the graph area.
+    auto* labSm = new QLabel(QStringLiteral("Sm"), Zona());
+    labSm->setObjectName(QStringLiteral("labSm"));
+    centro->addWidget(labSm, 0, Qt::AlignLeft);
+  }
 
   lblAjuste_ = new QLabel(QStringLiteral("Ajuste:"), Zona());
   lblAjuste_->setObjectName(QStringLiteral("lblAjuste"));
@@ -404,7 +410,7 @@ void AjusteDistribucion::Rechazar(Calculadora c, Rechazo motivo, MetodoAjuste me
       QStringLiteral("Para este valor, no es posible calcular el período de retorno"),
       QStringLiteral("Para este valor, no es posible calcular la probabilidad de no excedencia"),
       QStringLiteral("Para este valor, no es posible calcular la probabilidad de excedencia")};
-  Avisar(fuera[static_cast<int>(c)], kTituloError, QMessageBox::Critical);
+  Avisar(fuera[static_cast<int>(c)], config_.tituloFueraDominio, config_.iconoFueraDominio);
 }
 
 // ---- graph ----

@@ -70,6 +70,9 @@ struct ConfiguracionAjuste {
   // Calculator refusals of an incorrect set and of a negative reduced variable.
   QString incorrectoOrdinario, incorrectoLineal;
   QString negativaOrdinario, negativaLineal;
+  // Title and icon of a refusal of an input outside the calculator's domain.
+  QString tituloFueraDominio = QStringLiteral("Mensaje de Error");
+  QMessageBox::Icon iconoFueraDominio = QMessageBox::Critical;
 };
 
 // Working values of a fitting screen while its window is open; closing the

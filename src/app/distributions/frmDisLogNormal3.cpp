@@ -25,6 +25,9 @@ ConfiguracionAjuste Configurar() {
                         {"Parámetro de forma (Sy)= ", "txtsx"}};
   c.falloNoPositivo = {QStringLiteral("Verificar que los datos sean positivos y mayor que 0 ¡ Corregir datos!"),
                        QStringLiteral("Mensaje de Error"), QMessageBox::Information};
+  // An unusable value is refused as the screen refuses a flow below xo.
+  c.tituloFueraDominio = QStringLiteral("Error");
+  c.iconoFueraDominio = QMessageBox::Information;
   return c;
 }
 

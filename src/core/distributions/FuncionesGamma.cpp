@@ -86,7 +86,11 @@ std::optional<double> Acumulada(double g, double y, const double* tgammac, doubl
     const double r = std::pow(y, (g + k - 1) / 3.0) / raiz4;
     const double s = std::exp(-y) / raiz4;
     const double termino = s * r * r * r;
-    if (!std::isfinite(pk) || !std::isfinite(termino)) return AcumuladaEscalada(g, y, lnGamma);
+    // A factor that leaves the range, or one that sinks below the normal
+    // doubles (e^-y over a large product: the term would read 0 and end the
+    // sum long before it is complete), sends the evaluation to the scaled form.
+    if (!std::isfinite(pk) || !std::isnormal(s) || !std::isnormal(termino))
+      return AcumuladaEscalada(g, y, lnGamma);
     suma += termino;
     if (!(suma > 0)) return AcumuladaEscalada(g, y, lnGamma);
     if (termino / suma < 0.0000001) {

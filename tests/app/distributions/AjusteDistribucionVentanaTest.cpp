@@ -297,6 +297,8 @@ TEST_F(Pantalla_, LogNormal2YLogNormal3) {
 
   Abrir("frmDisLogNormal3");
   EXPECT_EQ(Buscar<QRadioButton>(w, "optMomentoLi"), nullptr);
+  ASSERT_NE(Buscar<QLabel>(w, "labSm"), nullptr);
+  EXPECT_EQ(Buscar<QLabel>(w, "labSm")->text(), "Sm");
   Datos({1, 2, 4, 10});
   Pulsar("bCalcular");
   EXPECT_EQ(Caja("txtxo"), "0.2");
@@ -507,4 +509,82 @@ TEST_F(Pantalla_, LasOchoPantallasRecorrenElCaminoCompleto) {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The three-parameter log-normal screen refuses an unusable value as it
+// refuses a flow below xo: title "Error", information icon, box unchanged.
+TEST_F(Pantalla_, LogNormal3RehusaFueraDelDominioConSuEstilo) {
+  Abrir("frmDisLogNormal3");
+  Datos({1, 2, 4, 10});
+  Pulsar("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  Escribir("txtxq", "7");
+  for (const char* t : {"1", "0.5", "0"}) {
+    Escribir("txtxt", t);
+    Pulsar("bQ");
+    EXPECT_EQ(Caja("txtxq"), "7") << t;
+  }
+  Escribir("txtxt", "3");
+  Escribir("txtxq", "1e30");  // F is 1: no return period
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "3");
+  ASSERT_EQ(mensajes.mensajes.size(), 4u);
+  for (const auto& m : mensajes.mensajes) {
+    EXPECT_EQ(m.titulo, "Error") << m.texto.toStdString();
+    EXPECT_EQ(m.icono, QMessageBox::Information) << m.texto.toStdString();
+  }
+}
+
+// Log-Pearson with negatively skewed logarithms: the ordinary set is
+// incorrect (its column at 0, its verdict, its calculators refuse), the
+// linear set fits and answers at once when selected. Values computed apart:
+// γl = 1.6700427, βl = 0.4621600, x0l = 3.0806848; P(Q<50) = 63.917 %.
+TEST_F(Pantalla_, LogPearson3ConjuntoOrdinarioIncorrecto) {
+  Abrir("frmDisLogPearson3");
+  Datos({22, 27, 56, 60, 66, 83});
+  Pulsar("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  const QString incorrecto = QString::fromUtf8(
+      "Los parámetros: Xo, gamma y ß calculada por momentos ordinarios, son incorrectos, por lo que los datos no se "
+      "ajustan a la distribución Log-Pearson tipo 3");
+  EXPECT_EQ(Etiqueta("lblmensaje"), incorrecto);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Celda(i, 3), "0.0000") << i;
+  EXPECT_EQ(Celda(1, 4), "0.0011");
+  EXPECT_EQ(Caja("txtgammal"), "1.67");
+  EXPECT_EQ(Caja("txtxol"), "3.0807");
+  Escribir("txtxq", "50");
+  Pulsar("bPmenor");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, incorrecto);
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de Error");
+  EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Critical);
+  EXPECT_EQ(Caja("txtxp"), "");
+  Elegir("optMomentoLi");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "63.92");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "2.8");
+  Pulsar("bCalcular");
+  EXPECT_EQ(Etiqueta("lblmensaje"),
+            QString::fromUtf8("Como el delta teórico 0.2722, es menor que el delta tabular 0.5552. Los datos se ajustan a "
+                              "la distribución Log-Pearson tipo 3, con un nivel de significación del 5%"));
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+}
+
+// A report before any calculation: the series, a Smirnov-Kolmogorov table of
+// empty cells (18 blanks each, 19 on the first row), "Ajuste:", an empty
+// verdict and empty parameter and design texts.
+TEST_F(Pantalla_, ReporteAntesDeCalcular) {
+  Abrir("frmDisGamma2par");
+  Datos({12, 15, 20});
+  const QString rep = Reporte();
+  const QString r130(130, '-'), r55(55, '-'), r65(65, '-');
+  EXPECT_TRUE(rep.contains(QString::fromUtf8(" 1\t\t12\t\t\n 2\t\t15\t\t\n 3\t\t20\t\t\n") + QString(40, '-') + "\n\n\n\n"));
+  EXPECT_TRUE(rep.contains(QStringLiteral("Delta    \n") + r130 + "\n" + QString(114, ' ') + "\n" + QString(108, ' ') +
+                           "\n" + QString(108, ' ') + "\n" + r130 + "\n\n" + r55 + "\nAjuste:\n" + r55 + "\n\n\n" + r65 +
+                           "\n"));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("Con momentos ordinarios:\nParámetro de forma (gamma)= \nParámetro de "
+                                             "escala (beta)= \n\nCon momentos lineales:\n")));
+  EXPECT_TRUE(rep.contains(QString::fromUtf8("El caudal de diseño para un periodo de retorno de  años, es ")));
+  EXPECT_TRUE(mensajes.mensajes.empty());
 }

@@ -437,3 +437,14 @@ TEST(Calculadoras, InversaGammaSinConvergenciaSeRehusa) {
   EXPECT_EQ(r.rechazo, Rechazo::NoConverge);
   EXPECT_TRUE(CaudalDiseno(TipoDistribucion::Gamma2, p, 10));
 }
+
+// A value far above the data (q/β ≈ 600) is certain not to be exceeded.
+TEST(AjusteGamma2, ValorMuyAltoTieneProbabilidadUno) {
+  const auto T = TipoDistribucion::Gamma2;
+  const auto r = Ajustar(T, {12, 15, 20, 25, 30, 40, 55});
+  for (double q : {3800.0, 4000.0, 4600.0, 4900.0}) {
+    EXPECT_NEAR(ProbNoExcedencia(T, r.ordinario, q).valor, 100.0, 1e-9) << q;
+    EXPECT_NEAR(ProbExcedencia(T, r.ordinario, q).valor, 0.0, 1e-9) << q;
+    EXPECT_EQ(PeriodoRetorno(T, r.ordinario, q).rechazo, Rechazo::FueraDominio) << q;
+  }
+}

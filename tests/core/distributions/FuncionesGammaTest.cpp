@@ -115,3 +115,14 @@ TEST(NormalAcumulada, Aproximacion26217) {
   EXPECT_EQ(NormalAcumulada(40), 1.0);
   EXPECT_EQ(NormalAcumulada(-40), 0.0);
 }
+
+// Between y ≈ 570 and y ≈ 745, e^-y over the growing product sinks below the
+// normal doubles before the series is complete; the sum must not stop there.
+TEST(GammaAcumulada, BandaDondeLosTerminosSeDesvanecen) {
+  for (double g : {0.05, 1.0, 5.0, 50.0, 150.0})
+    for (double y : {570.0, 600.0, 650.0, 700.0, 740.0}) {
+      const auto p = gammaacumulada(g, y, *gammacompleta(g));
+      ASSERT_TRUE(p) << g << " " << y;
+      EXPECT_NEAR(*p, 1.0, 1e-12) << g << " " << y;
+    }
+}
