@@ -12,6 +12,7 @@
 #include "grid/GridIngreso.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/Iconos.h"
 #include "plataforma/Mensajes.h"
 
 namespace pluvi {
@@ -167,10 +168,7 @@ Preparacion PrepararDesdeGrid(const EnlaceArchivos& e, const EsquemaArchivo& esq
 BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel) {
   BotonesArchivo b;
   auto crear = [padre](const char* nombre, const QString& texto, const QString& ayuda) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(QString::fromLatin1(nombre));
-    boton->setToolTip(ayuda);
-    return boton;
+    return CrearBoton(padre, nombre, texto, ayuda);
   };
   b.bCrear = crear("bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"));
   b.bAccesar = crear("bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"));

@@ -42,11 +42,7 @@ QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto, Q
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
                    const char* icono = nullptr) {
-  auto* b = new QPushButton(icono ? IconoDibujado(QString::fromLatin1(icono)) : QIcon(), texto, padre);
-  b->setObjectName(nombre);
-  b->setToolTip(ayuda);
-  b->setAutoDefault(false);
-  return b;
+  return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
 QLineEdit* CajaTexto(QWidget* padre, const QString& nombre) {
@@ -190,9 +186,9 @@ void AjusteDistribucion::Construir() {
   auto* archivos = new QGroupBox(QStringLiteral("Archivos y resultados:"), FilaBotones());
   archivos->setObjectName(QStringLiteral("Frame7"));
   auto* capaArchivos = new QHBoxLayout(archivos);
-  capaArchivos->addWidget(Boton(archivos, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo de datos"), "crear"));
-  capaArchivos->addWidget(Boton(archivos, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo de datos"), "accesar"));
-  capaArchivos->addWidget(Boton(archivos, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar datos de Excel"), "excel"));
+  capaArchivos->addWidget(Boton(archivos, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear"));
+  capaArchivos->addWidget(Boton(archivos, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar"));
+  capaArchivos->addWidget(Boton(archivos, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel"));
   capaArchivos->addWidget(bReporte());
   filaBotones->insertWidget(3, archivos);
 

@@ -35,10 +35,7 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
 
   auto boton = [&](const char* nombreBoton, const QString& texto, const QString& ayuda,
                    const char* icono) {
-    auto* b = new QPushButton(IconoDibujado(icono), texto, filaBotones_);
-    b->setObjectName(nombreBoton);
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
+    auto* b = CrearBoton(filaBotones_, nombreBoton, texto, ayuda, icono);
     fila->addWidget(b);
     return b;
   };

@@ -41,12 +41,7 @@ inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto
 
 inline QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
                           const char* icono = nullptr) {
-  auto* b = icono ? new QPushButton(IconoDibujado(QString::fromLatin1(icono)), texto, padre)
-                  : new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setToolTip(ayuda);
-  b->setAutoDefault(false);
-  return b;
+  return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
 inline QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int x, int y, int ancho,

@@ -21,12 +21,7 @@ void Colocar(QWidget* w, int x, int y, int ancho, int alto) {
 
 QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& texto,
                            const QString& ayuda, const char* icono) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(nombre);
-  b->setToolTip(ayuda);
-  b->setAutoDefault(false);
-  if (icono) b->setIcon(IconoDibujado(icono));
-  return b;
+  return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
 QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre) {

@@ -65,9 +65,9 @@ frmVariacionEsta::frmVariacionEsta(QWidget* parent) : Pantalla(kNombre, parent) 
   auto* bLimpiar = Boton(z, "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
   QGroupBox* Frame6 = Marco(z, "Frame6", QString(), 120, 6960, 6255, 1215, false);
   FilaEnMarco(Frame6, {bCalcular, bGraficar, bLimpiar, bImprimir(), bMenu()});
-  auto* bCrear = Boton(z, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo de datos"), "crear");
-  auto* bAccesar = Boton(z, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo de datos"), "accesar");
-  auto* bCargarExcel = Boton(z, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar datos de Excel"), "excel");
+  auto* bCrear = Boton(z, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear");
+  auto* bAccesar = Boton(z, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar");
+  auto* bCargarExcel = Boton(z, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel");
   QGroupBox* Frame7 = Marco(z, "Frame7", QStringLiteral("Archivos y resultados:"), 7200, 6960, 4455, 1215);
   FilaEnMarco(Frame7, {bCrear, bAccesar, bCargarExcel, bReporte()});
   bCalculadora()->setParent(z);
