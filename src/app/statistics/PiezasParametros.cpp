@@ -156,6 +156,8 @@ FilasTexto VistaOrdenada::Filas() const { return FilasDeTabla(grdorden_, grdorde
 #include <QStyleOptionButton>
 
 #include "datafiles/ArchivosPantalla.h"
+#include "grid/GridIngreso.h"
+#include "plataforma/Mensajes.h"
 #include "shell/Pantalla.h"
 
 namespace pluvi {
@@ -298,6 +300,26 @@ void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,
     return Preparacion::Bien;
   };
   ConectarArchivos(e);
+}
+
+std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid) {
+  const int n = std::max(grid.Rows() - 2, 0);
+  std::vector<std::string> celdas;
+  celdas.reserve(static_cast<std::size_t>(std::min(n, kCapacidadParametros + 1)));
+  for (int r = 1; r <= n && r <= kCapacidadParametros + 1; ++r) celdas.push_back(S(grid.TextMatrix(r, 1)));
+  return CargarSerie(celdas);
+}
+
+void AvisarCapacidad() {
+  const AvisoCalculo a = AvisoCapacidad();
+  MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
+}
+
+bool MostrarAviso(const std::optional<AvisoCalculo>& aviso) {
+  if (!aviso) return false;
+  MostrarMensaje(Q(aviso->texto), Q(aviso->titulo),
+                 aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
+  return true;
 }
 
 }  // namespace pluvi

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ FilasTexto FilasDeTabla(const QTableWidget* t, int filas, int columnas);
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
+
+class GridIngreso;
+// The series of data column 1 of the grid; nothing when the grid holds more
+// rows than the screens can take.
+std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid);
+// The message of a grid past the screens' capacity.
+void AvisarCapacidad();
+// Shows a calculation's refusal, when there is one; true when it was shown.
+bool MostrarAviso(const std::optional<AvisoCalculo>& aviso);
 
 // The sorted-series view behind "&Ordenar": the label "Datos ordenados:" and
 // the read-only grid grdorden. It starts hidden and with no data rows.

@@ -102,22 +102,18 @@ void frmDistriFre::Cargar() {
 }
 
 bool frmDistriFre::LeerSerie() {
+  auto x = LeerSerieGrid(*grid_);
+  if (!x) return false;
   auto& e = Estado();
-  const int n = std::max(grid_->Rows() - 2, 0);
-  if (n > kCapacidadParametros) return false;
-  std::vector<std::string> celdas;
-  celdas.reserve(static_cast<std::size_t>(n));
-  for (int r = 1; r <= n; ++r) celdas.push_back(S(grid_->TextMatrix(r, 1)));
-  e.x = *CargarSerie(celdas);
-  e.n = n;
-  NumDatos = static_cast<std::int16_t>(n);
+  e.x = std::move(*x);
+  e.n = static_cast<int>(e.x.size());
+  NumDatos = static_cast<std::int16_t>(e.n);
   return true;
 }
 
 bool frmDistriFre::CargarMatrices() {
   if (LeerSerie()) return true;
-  const AvisoCalculo a = AvisoCapacidad();
-  MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
+  AvisarCapacidad();
   return false;
 }
 
@@ -144,11 +140,7 @@ void frmDistriFre::Calcular() {
   if (!CargarMatrices()) return;
   auto& e = Estado();
   const ResultadoDistriFre r = CalcularDistriFre(e.x);
-  if (r.aviso) {
-    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo),
-                   r.aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
-    return;
-  }
+  if (MostrarAviso(r.aviso)) return;
   e.xs = e.x;
   OrdenarSerie(e.xs);
   e.NC = r.NC;

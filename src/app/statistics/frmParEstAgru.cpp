@@ -68,21 +68,17 @@ void frmParEstAgru::Cargar() {
 }
 
 bool frmParEstAgru::LeerSerie() {
+  auto x = LeerSerieGrid(*grid_);
+  if (!x) return false;
   auto& e = Estado();
-  const int n = std::max(grid_->Rows() - 2, 0);
-  if (n > kCapacidadParametros) return false;
-  std::vector<std::string> celdas;
-  celdas.reserve(static_cast<std::size_t>(n));
-  for (int r = 1; r <= n; ++r) celdas.push_back(S(grid_->TextMatrix(r, 1)));
-  e.X = *CargarSerie(celdas);
-  e.n = n;
+  e.X = std::move(*x);
+  e.n = static_cast<int>(e.X.size());
   return true;
 }
 
 bool frmParEstAgru::CargarMatrices() {
   if (LeerSerie()) return true;
-  const AvisoCalculo a = AvisoCapacidad();
-  MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
+  AvisarCapacidad();
   return false;
 }
 
@@ -104,11 +100,7 @@ void frmParEstAgru::Calcular() {
   if (!CargarMatrices()) return;
   auto& e = Estado();
   const ResultadoParEstAgru r = CalcularParEstAgru(e.X);
-  if (r.aviso) {
-    MostrarMensaje(Q(r.aviso->texto), Q(r.aviso->titulo),
-                   r.aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
-    return;
-  }
+  if (MostrarAviso(r.aviso)) return;
   e.ordenada = e.X;
   OrdenarSerie(e.ordenada);
   e.NumClases = r.NC;
