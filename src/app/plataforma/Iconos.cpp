@@ -67,25 +67,26 @@ QIcon IconoDibujado(const QString& nombre) {
   return QIcon(pm);
 }
 
-QPixmap FondoPrincipal() {
-  QPixmap pm(800, 600);
+QPixmap FondoPrincipal(QSize tam) {
+  QPixmap pm(tam);
+  const int ancho = tam.width();
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, 0, 600);
+  QLinearGradient g(0, 0, 0, tam.height());
   g.setColorAt(0, QColor(75, 115, 166));
   g.setColorAt(1, QColor(200, 220, 240));
   p.fillRect(pm.rect(), g);
-  for (int i = 0; i < 14; ++i) Gota(p, QRectF(40 + i * 55, 60 + (i % 4) * 25, 18, 30), QColor(255, 255, 255, 90));
+  for (int i = 0; 40 + i * 55 + 18 < ancho; ++i) Gota(p, QRectF(40 + i * 55, 60 + (i % 4) * 25, 18, 30), QColor(255, 255, 255, 90));
   QFont f = p.font();
   f.setPointSize(40);
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRect(0, 200, 800, 80), Qt::AlignCenter, QStringLiteral("Pluvinora 2"));
+  p.drawText(QRect(0, 200, ancho, 80), Qt::AlignCenter, QStringLiteral("Pluvinora 2"));
   f.setPointSize(14);
   f.setBold(false);
   p.setFont(f);
-  p.drawText(QRect(0, 280, 800, 40), Qt::AlignCenter,
+  p.drawText(QRect(0, 280, ancho, 40), Qt::AlignCenter,
              QStringLiteral("Cálculos hidrológicos y estadísticos aplicados a la hidrología"));
   p.end();
   return pm;

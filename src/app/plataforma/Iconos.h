@@ -8,8 +8,9 @@ namespace pluvi {
 // Names: "salir", "menu", "calculadora", "imprimir", "reporte", "calcular",
 // "limpiar", "crear", "accesar", "excel", "graficar", "pluvinora".
 QIcon IconoDibujado(const QString& nombre);
-// The main window's background picture, 800 x 600 pixels.
-QPixmap FondoPrincipal();
+// The main window's background picture (800 x 600 pixels unless asked
+// otherwise).
+QPixmap FondoPrincipal(QSize tam = QSize(800, 600));
 }  // namespace pluvi
 
 class QPushButton;

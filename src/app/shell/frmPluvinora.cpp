@@ -1,6 +1,7 @@
 #include "frmPluvinora.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -114,10 +115,6 @@ frmPluvinora::frmPluvinora() : QMainWindow(nullptr) {
   fondo->setObjectName("fondo");
   setCentralWidget(fondo);
   fondo->setAutoFillBackground(true);
-  QPalette pal = fondo->palette();
-  pal.setBrush(QPalette::Window, QBrush(FondoPrincipal()));
-  fondo->setPalette(pal);
-  fondo->setFixedSize(TwipsAPixeles(11880, this), TwipsAPixeles(8310, this));
 
   bsalir_ = new QPushButton(IconoDibujado("salir"), QStringLiteral("&Salir"), fondo);
   bsalir_->setObjectName("bsalir");
@@ -155,6 +152,15 @@ frmPluvinora::frmPluvinora() : QMainWindow(nullptr) {
         break;
     }
   }
+  // The client area keeps its designed size, widened where the menu bar
+  // would otherwise hide its last groups behind an overflow arrow.
+  const int ancho = std::max(TwipsAPixeles(11880, this), menuBar()->sizeHint().width());
+  const int alto = TwipsAPixeles(8310, this);
+  QPalette pal = fondo->palette();
+  pal.setBrush(QPalette::Window, QBrush(FondoPrincipal(QSize(std::max(ancho, 800), std::max(alto, 600)))));
+  fondo->setPalette(pal);
+  fondo->setFixedSize(ancho, alto);
+
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, [] { MostrarAyuda(); });
 

@@ -45,6 +45,12 @@ TEST(MenuPrincipal, CaptionButtonAndEveryMenuItem) {
                                  "&Distribuciones", QString::fromUtf8("Curvas características"),
                                  QString::fromUtf8("Precipitación"), "Aforo", QString::fromUtf8("Caudales máximos"),
                                  QString::fromUtf8("Evapotranspiración"), "Ayuda"}));
+  // Every group is reachable on the bar itself, none behind an overflow arrow.
+  QApplication::processEvents();
+  for (QAction* g : grupos) {
+    const QRect r = w->menuBar()->actionGeometry(g);
+    EXPECT_TRUE(r.isValid() && r.right() < w->menuBar()->width()) << g->text().toStdString();
+  }
   ASSERT_NE(Accion(w, "mnuprecibell"), nullptr);
   EXPECT_EQ(Accion(w, "mnuprecibell")->text(),
             QString::fromUtf8("Cálculo de intensidad máxima con el criterio de  Frederich Bell"));
