@@ -251,3 +251,30 @@ TEST(HojaCalculo, OneZipEntryInflatesOnlyUpToTheBound) {
   EXPECT_EQ(entera.filas.size(), 39000u);
   fs::remove(ruta);
 }
+
+TEST(HojaCalculo, NonFiniteStoredNumbersComeAsErrorText) {
+  // A hand-made part may store NaN or infinity where a number goes: no such
+  // value may reach a grid, so it comes as the error text "#NUM!".
+  auto ruta = Temporal("nofinito.xlsx");
+  EscribirZip(ruta,
+              {{"[Content_Types].xml", kTipos},
+               {"xl/workbook.xml", R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+               {"xl/_rels/workbook.xml.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)")},
+               {"xl/worksheets/sheet1.xml",
+                "<worksheet><sheetData>"
+                "<row r=\"1\"><c r=\"A1\"><v>nan</v></c></row>"
+                "<row r=\"2\"><c r=\"A2\"><v>inf</v></c></row>"
+                "<row r=\"3\"><c r=\"A3\"><v>-infinity</v></c></row>"
+                "<row r=\"4\"><c r=\"A4\"><v>2.5</v></c></row>"
+                "</sheetData></worksheet>"}});
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(10, 1));
+  ASSERT_TRUE(h.Bien());
+  for (std::size_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(h.Celda(r, 1).tipo, CeldaHoja::Tipo::Texto) << r;
+    EXPECT_EQ(h.Celda(r, 1).texto, "#NUM!") << r;
+  }
+  EXPECT_EQ(h.Celda(4, 1).tipo, CeldaHoja::Tipo::Numero);
+  EXPECT_DOUBLE_EQ(h.Celda(4, 1).numero, 2.5);
+  fs::remove(ruta);
+}
