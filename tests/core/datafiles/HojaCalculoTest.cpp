@@ -278,3 +278,47 @@ TEST(HojaCalculo, NonFiniteStoredNumbersComeAsErrorText) {
   EXPECT_DOUBLE_EQ(h.Celda(4, 1).numero, 2.5);
   fs::remove(ruta);
 }
+
+namespace {
+// Peak resident memory of this process so far, in kB.
+long PicoMemoriaKb() {
+  std::ifstream f("/proc/self/status");
+  std::string linea;
+  while (std::getline(f, linea))
+    if (linea.rfind("VmHWM:", 0) == 0) return std::stol(linea.substr(6));
+  return 0;
+}
+}  // namespace
+
+TEST(HojaCalculo, AHugeSharedStringTableCostsNoMoreThanTheStringsUsed) {
+  // Twelve million empty shared strings fit in 60 MB of XML (and a few
+  // hundred kB of zip); held one by one they would take hundreds of MB.
+  // Only the strings the rows read use are kept.
+  const std::size_t cuantas = 12'000'000;
+  std::string sst = "<sst>";
+  sst.reserve(cuantas * 5 + 64);
+  for (std::size_t i = 0; i + 1 < cuantas; ++i) sst += "<si/>";
+  sst += "<si><t>final</t></si></sst>";
+  auto ruta = Temporal("sst.xlsx");
+  EscribirZip(ruta,
+              {{"[Content_Types].xml", kTipos},
+               {"xl/workbook.xml", R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+               {"xl/_rels/workbook.xml.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+                     R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)")},
+               {"xl/worksheets/sheet1.xml",
+                "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>" +
+                    std::to_string(cuantas - 1) +
+                    "</v></c></row><row r=\"2\"><c r=\"A2\"><v>4</v></c></row></sheetData></worksheet>"},
+               {"xl/sharedStrings.xml", sst}});
+  std::string().swap(sst);
+  const long antes = PicoMemoriaKb();
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(10, 1));
+  const long despues = PicoMemoriaKb();
+  fs::remove(ruta);
+  ASSERT_TRUE(h.Bien());
+  EXPECT_EQ(h.Celda(1, 1).texto, "final");
+  EXPECT_DOUBLE_EQ(h.Celda(2, 1).numero, 4);
+  // The 60 MB part itself is read whole; twelve million strings are not kept.
+  EXPECT_LT(despues - antes, 150 * 1024) << "peak grew by " << (despues - antes) << " kB";
+}
