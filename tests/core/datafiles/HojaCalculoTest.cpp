@@ -322,3 +322,48 @@ TEST(HojaCalculo, AHugeSharedStringTableCostsNoMoreThanTheStringsUsed) {
   // The 60 MB part itself is read whole; twelve million strings are not kept.
   EXPECT_LT(despues - antes, 150 * 1024) << "peak grew by " << (despues - antes) << " kB";
 }
+
+namespace {
+// The committed .xls fixture with every sheet's declared dimensions
+// (the DIMENSIONS records, id 0x0200, 14 bytes) replaced.
+fs::path XlsConDimensiones(const std::string& nombre, std::uint32_t filas, std::uint16_t columnas) {
+  std::ifstream f(PLUVINORA_TEST_DATA "/serie.xls", std::ios::binary);
+  std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::string firma("\x00\x02\x0e\x00", 4);
+  int cambiados = 0;
+  for (auto i = d.find(firma); i != std::string::npos; i = d.find(firma, i + 1)) {
+    auto poner = [&](std::size_t o, std::uint32_t v, int bytes) {
+      for (int b = 0; b < bytes; ++b) d[i + 4 + o + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
+    };
+    poner(0, 0, 4);
+    poner(4, filas, 4);
+    poner(8, 0, 2);
+    poner(10, columnas, 2);
+    ++cambiados;
+  }
+  EXPECT_EQ(cambiados, 2);  // one per worksheet
+  auto ruta = Temporal(nombre);
+  std::ofstream(ruta, std::ios::binary) << d;
+  return ruta;
+}
+}  // namespace
+
+TEST(HojaCalculo, AnXlsDeclaringHugeSheetsIsRefusedWithoutItsCellTable) {
+  // 65536 x 256 is the largest sheet the format allows; declared on two
+  // sheets of a 6 kB file it would ask for a table of 33 million cells.
+  auto enorme = XlsConDimensiones("enorme.xls", 65536, 256);
+  const long antes = PicoMemoriaKb();
+  auto h = LeerPrimeraHoja(enorme.string(), Opciones(3001, 1));
+  const long despues = PicoMemoriaKb();
+  EXPECT_FALSE(h.Bien());
+  EXPECT_TRUE(h.filas.empty());
+  EXPECT_LT(despues - antes, 64 * 1024) << "peak grew by " << (despues - antes) << " kB";
+  // Declared sizes of ordinary workbooks still read.
+  auto comun = XlsConDimensiones("comun.xls", 1000, 4);
+  auto c = LeerPrimeraHoja(comun.string(), Opciones(3001, 1));
+  ASSERT_TRUE(c.Bien());
+  EXPECT_DOUBLE_EQ(c.Celda(2, 1).numero, -0.5);
+  EXPECT_EQ(c.Celda(4, 1).texto, "abc");
+  fs::remove(enorme);
+  fs::remove(comun);
+}
