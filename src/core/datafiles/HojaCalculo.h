@@ -2,6 +2,7 @@
 // Reading the first worksheet of a workbook file: .xls (through libfreexl)
 // or .xlsx (through libzip and LectorXml). The kind is told by the file's
 // first bytes, not by its name.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +16,12 @@ struct CeldaHoja {
   double numero = 0;  // Numero
   std::string texto;  // Texto (dates, truth values and error values come as text)
 
-  static CeldaHoja DeNumero(double v) { return {Tipo::Numero, v, {}}; }
+  // A stored value that is not a finite number (NaN or infinity) is no
+  // number anyone can compute with: it comes as the error text "#NUM!".
+  static CeldaHoja DeNumero(double v) {
+    if (!std::isfinite(v)) return {Tipo::Texto, 0, "#NUM!"};
+    return {Tipo::Numero, v, {}};
+  }
   static CeldaHoja DeTexto(std::string t) {
     // A text of no characters joins to the empty text: the cell is empty.
     if (t.empty()) return {};

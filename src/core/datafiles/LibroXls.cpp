@@ -2,6 +2,13 @@
 #include <freexl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include "datafiles/HojaCalculo.h"
@@ -17,6 +24,145 @@ struct LibroFreexl {
   }
 };
 
+// freexl builds, when it opens a workbook (also for information only), a
+// table of every cell of every worksheet as large as the sheet's declared
+// dimensions: a few kilobytes of hostile file may declare 65536 rows by 256
+// columns and cost half a gigabyte. The declared sizes are read here first,
+// from the DIMENSIONS records of the workbook stream, and a workbook that
+// declares more cells than this is refused before freexl sees it.
+constexpr std::uint64_t kMaximoCeldasLibro = 4ull * 1024 * 1024;
+
+std::uint32_t U32(const std::string& d, std::uint64_t o) {
+  if (o + 4 > d.size()) return 0xFFFFFFFFu;
+  const auto* p = reinterpret_cast<const unsigned char*>(d.data() + o);
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t U16(const std::string& d, std::uint64_t o) {
+  if (o + 2 > d.size()) return 0xFFFFu;
+  const auto* p = reinterpret_cast<const unsigned char*>(d.data() + o);
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+// Cells the workbook's worksheets declare; nothing when the container cannot
+// be followed (freexl then judges the file itself).
+std::optional<std::uint64_t> CeldasDeclaradas(const std::string& d) {
+  if (d.size() < 512) return std::nullopt;
+  const int shift = U16(d, 0x1E), miniShift = U16(d, 0x20);
+  if (shift < 7 || shift > 16 || miniShift < 2 || miniShift >= shift) return std::nullopt;
+  const std::uint64_t tam = 1ull << shift, miniTam = 1ull << miniShift;
+  const std::uint64_t sectores = (d.size() + tam - 1) / tam;
+  auto sectorArchivo = [&](std::uint32_t n, std::string& r) {
+    const std::uint64_t o = (static_cast<std::uint64_t>(n) + 1) * tam;
+    if (o >= d.size()) return false;
+    r.append(d, static_cast<std::size_t>(o), static_cast<std::size_t>(std::min<std::uint64_t>(tam, d.size() - o)));
+    return true;
+  };
+  // The FAT, from the header's 109 entries and the DIFAT chain.
+  std::vector<std::uint32_t> sectoresFat;
+  for (int i = 0; i < 109; ++i) sectoresFat.push_back(U32(d, 0x4C + 4 * i));
+  std::uint32_t difat = U32(d, 0x44);
+  for (std::uint64_t pasos = 0; difat < 0xFFFFFFFAu; ++pasos) {
+    if (pasos > sectores) return std::nullopt;
+    const std::uint64_t o = (static_cast<std::uint64_t>(difat) + 1) * tam;
+    if (o + tam > d.size()) return std::nullopt;
+    for (std::uint64_t j = 0; j + 1 < tam / 4; ++j) sectoresFat.push_back(U32(d, o + 4 * j));
+    difat = U32(d, o + tam - 4);
+  }
+  std::vector<std::uint32_t> fat;
+  for (std::uint32_t sf : sectoresFat) {
+    if (sf >= 0xFFFFFFFAu) continue;
+    const std::uint64_t o = (static_cast<std::uint64_t>(sf) + 1) * tam;
+    if (o + tam > d.size()) return std::nullopt;
+    for (std::uint64_t j = 0; j < tam / 4; ++j) fat.push_back(U32(d, o + 4 * j));
+    if (fat.size() > sectores + tam) break;
+  }
+  // The directory.
+  std::string directorio;
+  {
+    std::uint32_t s = U32(d, 0x30);
+    for (std::size_t pasos = 0; s < fat.size(); ++pasos) {
+      if (pasos > fat.size() || !sectorArchivo(s, directorio)) return std::nullopt;
+      s = fat[s];
+    }
+  }
+  if (directorio.size() < 128) return std::nullopt;
+  std::uint32_t inicio = 0, largo = 0;
+  bool hallado = false;
+  for (std::size_t e = 0; e + 128 <= directorio.size(); e += 128) {
+    const std::uint16_t bytesNombre = U16(directorio, e + 0x40);
+    std::string nombre;
+    for (std::size_t k = 0; k + 2 < bytesNombre && k < 64; k += 2)
+      nombre.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(directorio[e + k]))));
+    if (directorio[e + 0x42] == 2 && (nombre == "workbook" || nombre == "book")) {
+      inicio = U32(directorio, e + 0x74);
+      largo = U32(directorio, e + 0x78);
+      hallado = true;
+      break;
+    }
+  }
+  if (!hallado) return std::nullopt;
+  std::string libro;
+  if (largo < U32(d, 0x38)) {
+    // A small stream lives in the mini stream, inside the root's chain.
+    std::string mini;
+    {
+      std::uint32_t s = U32(directorio, 0x74);
+      for (std::size_t pasos = 0; s < fat.size(); ++pasos) {
+        if (pasos > fat.size() || !sectorArchivo(s, mini)) return std::nullopt;
+        s = fat[s];
+      }
+    }
+    std::string miniFatBytes;
+    {
+      std::uint32_t s = U32(d, 0x3C);
+      for (std::size_t pasos = 0; s < fat.size(); ++pasos) {
+        if (pasos > fat.size() || !sectorArchivo(s, miniFatBytes)) return std::nullopt;
+        s = fat[s];
+      }
+    }
+    std::vector<std::uint32_t> miniFat;
+    for (std::size_t j = 0; j + 4 <= miniFatBytes.size(); j += 4) miniFat.push_back(U32(miniFatBytes, j));
+    std::uint32_t s = inicio;
+    for (std::size_t pasos = 0; libro.size() < largo; ++pasos) {
+      const std::uint64_t o = static_cast<std::uint64_t>(s) * miniTam;
+      if (s >= miniFat.size() || pasos > miniFat.size() || o + miniTam > mini.size()) return std::nullopt;
+      libro.append(mini, static_cast<std::size_t>(o), static_cast<std::size_t>(miniTam));
+      s = miniFat[s];
+    }
+  } else {
+    std::uint32_t s = inicio;
+    for (std::size_t pasos = 0; libro.size() < largo; ++pasos) {
+      if (s >= fat.size() || pasos > fat.size() || !sectorArchivo(s, libro)) return std::nullopt;
+      s = fat[s];
+    }
+  }
+  if (libro.size() > largo) libro.resize(largo);
+  // A workbook stream starts with a BOF record; anything else is not read here.
+  const std::uint16_t bof = U16(libro, 0);
+  if (bof != 0x0809 && bof != 0x0409 && bof != 0x0209 && bof != 0x0009) return std::nullopt;
+  // The records: id, length, body. DIMENSIONS is 14 bytes in BIFF8 (32-bit
+  // rows) and 10 in earlier versions.
+  std::uint64_t celdas = 0;
+  for (std::uint64_t o = 0; o + 4 <= libro.size();) {
+    const std::uint16_t id = U16(libro, o), len = U16(libro, o + 2);
+    if (id == 0x0200 && o + 4 + len <= libro.size()) {
+      std::uint64_t filas = 0, columnas = 0;
+      // The table is sized by the last row and column, whatever the first.
+      if (len >= 14) {
+        filas = U32(libro, o + 8);
+        columnas = U16(libro, o + 14);
+      } else if (len >= 10) {
+        filas = U16(libro, o + 6);
+        columnas = U16(libro, o + 10);
+      }
+      celdas += filas * columnas;
+    }
+    o += 4 + static_cast<std::uint64_t>(len);
+  }
+  return celdas;
+}
+
 }  // namespace
 
 HojaLeida LeerHojaXls(const std::string& ruta, const OpcionesHoja& opciones) {
@@ -27,6 +173,14 @@ HojaLeida LeerHojaXls(const std::string& ruta, const OpcionesHoja& opciones) {
   if (tam > opciones.maximoParte) {
     hoja.estado = HojaLeida::Estado::Demasiado;
     return hoja;
+  }
+  {
+    std::ifstream f(ruta, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (auto celdas = CeldasDeclaradas(bytes); celdas && *celdas > kMaximoCeldasLibro) {
+      hoja.estado = HojaLeida::Estado::Demasiado;
+      return hoja;
+    }
   }
   LibroFreexl libro;
   if (freexl_open(ruta.c_str(), &libro.h) != FREEXL_OK) {

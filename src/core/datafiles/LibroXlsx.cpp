@@ -130,16 +130,34 @@ bool LeerTextoRico(LectorXml& x, std::string& texto) {
   }
 }
 
-bool LeerCompartidas(const std::string& xml, std::vector<std::string>& tabla) {
+// A cell of the rows read that holds a shared string, waiting for its text.
+struct Pendiente {
+  std::size_t fila, columna, indice;
+};
+
+// The texts of the shared strings that the cells need, and no others: a
+// part of millions of tiny strings costs no more memory than the cells
+// read. Reading stops past the largest index needed. False when a needed
+// string is missing (a broken or cut part).
+bool LeerCompartidas(const std::string& xml, const std::vector<Pendiente>& pendientes,
+                     std::map<std::size_t, std::string>& tabla) {
+  if (pendientes.empty()) return true;
+  std::size_t ultimo = 0;
+  for (const auto& p : pendientes) {
+    ultimo = std::max(ultimo, p.indice);
+    tabla.emplace(p.indice, std::string());
+  }
   LectorXml x(xml);
+  std::size_t i = 0;
+  std::string t;
   for (;;) {
     auto e = x.Siguiente();
-    if (e == LectorXml::Evento::FinDocumento) return true;
-    if (e == LectorXml::Evento::Error) return !tabla.empty();  // a cut part keeps what it had
+    if (e == LectorXml::Evento::FinDocumento || e == LectorXml::Evento::Error) return false;
     if (e == LectorXml::Evento::Inicio && x.Nombre() == "si") {
-      std::string t;
-      if (!LeerTextoRico(x, t)) return !tabla.empty();
-      tabla.push_back(std::move(t));
+      if (!LeerTextoRico(x, t)) return false;
+      if (auto it = tabla.find(i); it != tabla.end()) it->second = std::move(t);
+      if (i == ultimo) return true;
+      ++i;
     }
   }
 }
@@ -172,7 +190,7 @@ std::optional<double> Numero(std::string_view s) {
 
 // Reads <sheetData> rows 1..maximoFilas. Returns false on a broken part
 // before the rows needed have been read.
-bool LeerHojaXml(const std::string& xml, const std::vector<std::string>& compartidas,
+bool LeerHojaXml(const std::string& xml, std::vector<Pendiente>& compartidas,
                  const OpcionesHoja& op, HojaLeida& hoja) {
   LectorXml x(xml);
   std::size_t fila = 0;
@@ -245,8 +263,9 @@ bool LeerHojaXml(const std::string& xml, const std::vector<std::string>& compart
         } else if (tipo == "s") {
           std::size_t i = 0;
           auto r = std::from_chars(valor.data(), valor.data() + valor.size(), i);
-          if (r.ec != std::errc() || i >= compartidas.size()) return false;
-          celda = CeldaHoja::DeTexto(compartidas[i]);
+          if (r.ec != std::errc() || r.ptr != valor.data() + valor.size()) return false;
+          compartidas.push_back({fila, c, i});
+          continue;  // its text comes from the shared strings
         } else if (tipo == "str" || tipo == "e" || tipo == "d") {
           celda = CeldaHoja::DeTexto(valor);
         } else if (tipo == "b") {
@@ -326,24 +345,34 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
   }
   if (parteHoja.empty()) return fallo(Parte::Falta);
 
-  // Shared strings (a workbook of numbers alone may have none).
-  std::vector<std::string> compartidas;
-  std::string parteCompartidas;
-  for (const auto& [id, r] : rels)
-    if (TerminaEn(r.tipo, "/sharedStrings")) parteCompartidas = Resolver(carpeta, r.destino);
-  bool cortadas = false, cortada = false;
-  if (!parteCompartidas.empty()) {
-    auto p = LeerParte(zip.z, parteCompartidas, op.maximoParte, true, xml, &cortadas);
-    if (p == Parte::Error) return fallo(p);
-    if (p == Parte::Bien && !LeerCompartidas(xml, compartidas)) return fallo(Parte::Error);
-  }
-
   // The worksheet: a longer part is cut at the bound; the rows needed are at
-  // its start, and a cut before them shows as a broken part.
+  // its start, and a cut before them shows as a part too large.
+  bool cortada = false;
   if (auto p = LeerParte(zip.z, parteHoja, op.maximoParte, true, xml, &cortada); p != Parte::Bien)
     return fallo(p);
-  if (!LeerHojaXml(xml, compartidas, op, hoja))
-    return fallo(cortada || cortadas ? Parte::Demasiado : Parte::Error);
+  std::vector<Pendiente> pendientes;
+  if (!LeerHojaXml(xml, pendientes, op, hoja)) return fallo(cortada ? Parte::Demasiado : Parte::Error);
+
+  // The shared strings those rows use (a workbook of numbers alone may have
+  // none), cut at the same bound.
+  if (!pendientes.empty()) {
+    std::string parteCompartidas;
+    for (const auto& [id, r] : rels)
+      if (TerminaEn(r.tipo, "/sharedStrings")) parteCompartidas = Resolver(carpeta, r.destino);
+    if (parteCompartidas.empty()) return fallo(Parte::Error);
+    bool cortadas = false;
+    auto p = LeerParte(zip.z, parteCompartidas, op.maximoParte, true, xml, &cortadas);
+    if (p != Parte::Bien) return fallo(p == Parte::Falta ? Parte::Error : p);
+    std::map<std::size_t, std::string> tabla;
+    if (!LeerCompartidas(xml, pendientes, tabla))
+      return fallo(cortadas ? Parte::Demasiado : Parte::Error);
+    for (const auto& pd : pendientes) {
+      CeldaHoja celda = CeldaHoja::DeTexto(tabla[pd.indice]);
+      if (celda.EsVacia()) continue;
+      if (hoja.filas.size() < pd.fila) hoja.filas.resize(pd.fila, std::vector<CeldaHoja>(op.columnas));
+      hoja.filas[pd.fila - 1][pd.columna - 1] = std::move(celda);
+    }
+  }
   hoja.estado = HojaLeida::Estado::Bien;
   return hoja;
 }

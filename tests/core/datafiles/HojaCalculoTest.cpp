@@ -251,3 +251,119 @@ TEST(HojaCalculo, OneZipEntryInflatesOnlyUpToTheBound) {
   EXPECT_EQ(entera.filas.size(), 39000u);
   fs::remove(ruta);
 }
+
+TEST(HojaCalculo, NonFiniteStoredNumbersComeAsErrorText) {
+  // A hand-made part may store NaN or infinity where a number goes: no such
+  // value may reach a grid, so it comes as the error text "#NUM!".
+  auto ruta = Temporal("nofinito.xlsx");
+  EscribirZip(ruta,
+              {{"[Content_Types].xml", kTipos},
+               {"xl/workbook.xml", R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+               {"xl/_rels/workbook.xml.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)")},
+               {"xl/worksheets/sheet1.xml",
+                "<worksheet><sheetData>"
+                "<row r=\"1\"><c r=\"A1\"><v>nan</v></c></row>"
+                "<row r=\"2\"><c r=\"A2\"><v>inf</v></c></row>"
+                "<row r=\"3\"><c r=\"A3\"><v>-infinity</v></c></row>"
+                "<row r=\"4\"><c r=\"A4\"><v>2.5</v></c></row>"
+                "</sheetData></worksheet>"}});
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(10, 1));
+  ASSERT_TRUE(h.Bien());
+  for (std::size_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(h.Celda(r, 1).tipo, CeldaHoja::Tipo::Texto) << r;
+    EXPECT_EQ(h.Celda(r, 1).texto, "#NUM!") << r;
+  }
+  EXPECT_EQ(h.Celda(4, 1).tipo, CeldaHoja::Tipo::Numero);
+  EXPECT_DOUBLE_EQ(h.Celda(4, 1).numero, 2.5);
+  fs::remove(ruta);
+}
+
+namespace {
+// Peak resident memory of this process so far, in kB.
+long PicoMemoriaKb() {
+  std::ifstream f("/proc/self/status");
+  std::string linea;
+  while (std::getline(f, linea))
+    if (linea.rfind("VmHWM:", 0) == 0) return std::stol(linea.substr(6));
+  return 0;
+}
+}  // namespace
+
+TEST(HojaCalculo, AHugeSharedStringTableCostsNoMoreThanTheStringsUsed) {
+  // Twelve million empty shared strings fit in 60 MB of XML (and a few
+  // hundred kB of zip); held one by one they would take hundreds of MB.
+  // Only the strings the rows read use are kept.
+  const std::size_t cuantas = 12'000'000;
+  std::string sst = "<sst>";
+  sst.reserve(cuantas * 5 + 64);
+  for (std::size_t i = 0; i + 1 < cuantas; ++i) sst += "<si/>";
+  sst += "<si><t>final</t></si></sst>";
+  auto ruta = Temporal("sst.xlsx");
+  EscribirZip(ruta,
+              {{"[Content_Types].xml", kTipos},
+               {"xl/workbook.xml", R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+               {"xl/_rels/workbook.xml.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+                     R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)")},
+               {"xl/worksheets/sheet1.xml",
+                "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>" +
+                    std::to_string(cuantas - 1) +
+                    "</v></c></row><row r=\"2\"><c r=\"A2\"><v>4</v></c></row></sheetData></worksheet>"},
+               {"xl/sharedStrings.xml", sst}});
+  std::string().swap(sst);
+  const long antes = PicoMemoriaKb();
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(10, 1));
+  const long despues = PicoMemoriaKb();
+  fs::remove(ruta);
+  ASSERT_TRUE(h.Bien());
+  EXPECT_EQ(h.Celda(1, 1).texto, "final");
+  EXPECT_DOUBLE_EQ(h.Celda(2, 1).numero, 4);
+  // The 60 MB part itself is read whole; twelve million strings are not kept.
+  EXPECT_LT(despues - antes, 150 * 1024) << "peak grew by " << (despues - antes) << " kB";
+}
+
+namespace {
+// The committed .xls fixture with every sheet's declared dimensions
+// (the DIMENSIONS records, id 0x0200, 14 bytes) replaced.
+fs::path XlsConDimensiones(const std::string& nombre, std::uint32_t filas, std::uint16_t columnas) {
+  std::ifstream f(PLUVINORA_TEST_DATA "/serie.xls", std::ios::binary);
+  std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::string firma("\x00\x02\x0e\x00", 4);
+  int cambiados = 0;
+  for (auto i = d.find(firma); i != std::string::npos; i = d.find(firma, i + 1)) {
+    auto poner = [&](std::size_t o, std::uint32_t v, int bytes) {
+      for (int b = 0; b < bytes; ++b) d[i + 4 + o + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
+    };
+    poner(0, 0, 4);
+    poner(4, filas, 4);
+    poner(8, 0, 2);
+    poner(10, columnas, 2);
+    ++cambiados;
+  }
+  EXPECT_EQ(cambiados, 2);  // one per worksheet
+  auto ruta = Temporal(nombre);
+  std::ofstream(ruta, std::ios::binary) << d;
+  return ruta;
+}
+}  // namespace
+
+TEST(HojaCalculo, AnXlsDeclaringHugeSheetsIsRefusedWithoutItsCellTable) {
+  // 65536 x 256 is the largest sheet the format allows; declared on two
+  // sheets of a 6 kB file it would ask for a table of 33 million cells.
+  auto enorme = XlsConDimensiones("enorme.xls", 65536, 256);
+  const long antes = PicoMemoriaKb();
+  auto h = LeerPrimeraHoja(enorme.string(), Opciones(3001, 1));
+  const long despues = PicoMemoriaKb();
+  EXPECT_FALSE(h.Bien());
+  EXPECT_TRUE(h.filas.empty());
+  EXPECT_LT(despues - antes, 64 * 1024) << "peak grew by " << (despues - antes) << " kB";
+  // Declared sizes of ordinary workbooks still read.
+  auto comun = XlsConDimensiones("comun.xls", 1000, 4);
+  auto c = LeerPrimeraHoja(comun.string(), Opciones(3001, 1));
+  ASSERT_TRUE(c.Bien());
+  EXPECT_DOUBLE_EQ(c.Celda(2, 1).numero, -0.5);
+  EXPECT_EQ(c.Celda(4, 1).texto, "abc");
+  fs::remove(enorme);
+  fs::remove(comun);
+}
