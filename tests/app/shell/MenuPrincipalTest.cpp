@@ -157,6 +157,27 @@ TEST(MenuPrincipal, HelpOpensTheShippedDocumentAboutBoxClosesToMenu) {
   EXPECT_FALSE(acerca->isVisible());
 }
 
+TEST(MenuPrincipal, F1InTheAboutBoxOpensTheHelp) {
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // windows closed before
+  pruebas::RegistroMensajes mensajes;
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  Accion(w, "mayuacerca")->trigger();
+  QWidget* acerca = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == "frmacerc" && t->isVisible()) acerca = t;
+  ASSERT_NE(acerca, nullptr);
+  acerca->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(acerca));
+  QTest::keyClick(acerca, Qt::Key_F1);
+  QWidget* ayuda = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == "frmAyuda" && t->isVisible()) ayuda = t;
+  ASSERT_NE(ayuda, nullptr);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  ayuda->close();
+  acerca->close();
+}
+
 TEST(MenuPrincipal, SalirEndsTheLoopWithStatusZeroWhateverIsOpen) {
   frmPluvinora* w = frmPluvinora::Mostrar();
   RegistroPantallas::Instancia().Mostrar("frmDisNormal");
