@@ -125,6 +125,19 @@ TEST(MenuPrincipal, PrintGoesToTheInjectedPrinterOrSaysThereIsNone) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.contains("impresora"));
   EXPECT_TRUE(p->isVisible());
+
+  // A printer that cannot start the job (here a PDF in a folder that does not
+  // exist): a message, and the screen stays as it was.
+  FijarProveedorImpresora([] {
+    auto q = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    q->setOutputFormat(QPrinter::PdfFormat);
+    q->setOutputFileName("/nonexistent-pluvinora/pantalla.pdf");
+    return q;
+  });
+  QTest::mouseClick(p->bImprimir(), Qt::LeftButton);
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].titulo, "Mensaje de error");
+  EXPECT_TRUE(p->isVisible());
   FijarProveedorImpresora({});
   p->close();
 }
