@@ -177,12 +177,21 @@ struct Mascara {
 
 Mascara LeerMascara(std::string_view m) {
   Mascara r;
-  size_t primero = m.find_first_of("0#.");
+  // The number runs from the first digit placeholder to the last one, with a
+  // point that stands right before or right after them; any other point is a
+  // literal character of the text around the number ("0.0 mm.").
+  size_t primero = m.find_first_of("0#");
   if (primero == std::string_view::npos) {
     r.prefijo = std::string(m);
     return r;
   }
-  size_t ultimo = m.find_last_of("0#.");
+  size_t ultimo = m.find_last_of("0#");
+  const bool puntoDentro = m.substr(primero, ultimo - primero + 1).find('.') != std::string_view::npos;
+  if (!puntoDentro && primero > 0 && m[primero - 1] == '.') {
+    --primero;
+  } else if (!puntoDentro && ultimo + 1 < m.size() && m[ultimo + 1] == '.') {
+    ++ultimo;
+  }
   r.prefijo = std::string(m.substr(0, primero));
   r.sufijo = std::string(m.substr(ultimo + 1));
   bool enDecimales = false;

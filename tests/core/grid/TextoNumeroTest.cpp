@@ -106,6 +106,13 @@ TEST(Mascara, CarriesAcrossAPowerOfTen) {
     EXPECT_EQ(FormatoMascara(c.v, c.mascara), c.texto) << c.v << " " << c.mascara;
 }
 
+TEST(Mascara, LiteralTextAroundTheNumber) {
+  EXPECT_EQ(FormatoMascara(3.14159, "Q = 0.00 m3/s"), "Q = 3.14 m3/s");
+  EXPECT_EQ(FormatoMascara(3.14159, "0.0 mm."), "3.1 mm.");
+  EXPECT_EQ(FormatoMascara(2.5, "Cap. 0.0"), "Cap. 2.5");
+  EXPECT_EQ(FormatoMascara(0.5, ".00"), ".50");
+}
+
 TEST(Mascara, AppliedToText) {
   EXPECT_EQ(FormatoMascaraTexto("2", kMascaraCelda), "2.0");
   EXPECT_EQ(FormatoMascaraTexto("  3e2 ", kMascaraCelda), "300.0");
