@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -189,6 +190,27 @@ TEST(MenuPrincipal, F1InTheAboutBoxOpensTheHelp) {
   EXPECT_TRUE(mensajes.mensajes.empty());
   ayuda->close();
   acerca->close();
+}
+
+TEST(MenuPrincipal, ClosingTheMainWindowLeavesTheScreensOpen) {
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  Pantalla* p = RegistroPantallas::Instancia().Mostrar("frmDisGumbel");
+  QPointer<frmPluvinora> principal(w);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(principal.isNull());
+  ASSERT_EQ(RegistroPantallas::Instancia().Ventana("frmDisGumbel"), p);
+  EXPECT_TRUE(p->isVisible());
+  QTest::mouseClick(p->bMenu(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frmPluvinora* otra = frmPluvinora::Abierta();
+  ASSERT_NE(otra, nullptr);
+  EXPECT_TRUE(otra->isVisible());
+  auto* salir = Buscar<QPushButton>(otra, "bsalir");
+  ASSERT_NE(salir, nullptr);
+  // The button's colour (red 75, green 115, blue 166) is set again.
+  EXPECT_EQ(salir->palette().color(QPalette::Button), QColor(75, 115, 166));
 }
 
 TEST(MenuPrincipal, SalirEndsTheLoopWithStatusZeroWhateverIsOpen) {
