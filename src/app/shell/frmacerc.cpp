@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 
+#include "Ayuda.h"
 #include "frmPluvinora.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
@@ -51,6 +53,9 @@ frmacerc::frmacerc() : QWidget(nullptr, Qt::Window) {
     close();
     frmPluvinora::Mostrar();
   });
+  // F1 opens the help here as in every other window of the program.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [] { MostrarAyuda(); });
   move(TwipsAPixeles(1125, this), TwipsAPixeles(945, this));
 }
 

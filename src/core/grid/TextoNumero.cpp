@@ -106,6 +106,20 @@ Decimal Descomponer(double v, Precision precision) {
   return d;
 }
 
+// The value's 15-significant-digit decimal form.
+Decimal DescomponerQuince(double v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  std::string s(buf, r.ptr);
+  Decimal d;
+  size_t pe = s.find('e');
+  for (size_t i = 0; i < pe; ++i)
+    if (EsDigito(s[i])) d.digitos.push_back(s[i]);
+  d.exponente = std::atoi(s.c_str() + pe + 1);
+  while (d.digitos.size() > 1 && d.digitos.back() == '0') d.digitos.pop_back();
+  return d;
+}
+
 // Rounds half away from zero to `decimales` decimals. Returns the integer
 // digits (possibly empty for 0) and exactly `decimales` fraction digits.
 void RedondearDecimal(const Decimal& d, int decimales, std::string& entero,
@@ -163,12 +177,21 @@ struct Mascara {
 
 Mascara LeerMascara(std::string_view m) {
   Mascara r;
-  size_t primero = m.find_first_of("0#.");
+  // The number runs from the first digit placeholder to the last one, with a
+  // point that stands right before or right after them; any other point is a
+  // literal character of the text around the number ("0.0 mm.").
+  size_t primero = m.find_first_of("0#");
   if (primero == std::string_view::npos) {
     r.prefijo = std::string(m);
     return r;
   }
-  size_t ultimo = m.find_last_of("0#.");
+  size_t ultimo = m.find_last_of("0#");
+  const bool puntoDentro = m.substr(primero, ultimo - primero + 1).find('.') != std::string_view::npos;
+  if (!puntoDentro && primero > 0 && m[primero - 1] == '.') {
+    --primero;
+  } else if (!puntoDentro && ultimo + 1 < m.size() && m[ultimo + 1] == '.') {
+    ++ultimo;
+  }
   r.prefijo = std::string(m.substr(0, primero));
   r.sufijo = std::string(m.substr(ultimo + 1));
   bool enDecimales = false;
@@ -244,7 +267,16 @@ std::string FormatoMascara(double valor, std::string_view mascara, Precision pre
   if (abs == 0.0) {
     fraccion.assign(m.decimalesMax, '0');
   } else {
-    RedondearDecimal(Descomponer(abs, precision), m.decimalesMax, entero, fraccion);
+    Decimal d = Descomponer(abs, precision);
+    if (precision == Precision::Doble) {
+      // A value cut within its first 15 significant digits is rounded on its
+      // 15-digit form, so that 1.5 * 0.7 (stored as 1.0499999999999998) gives
+      // 1.1 with one decimal, as the number the user computed; only a mask that
+      // keeps 16 digits or more looks at the longer form.
+      Decimal d15 = DescomponerQuince(abs);
+      if (d15.exponente + 1 + m.decimalesMax <= 15) d = d15;
+    }
+    RedondearDecimal(d, m.decimalesMax, entero, fraccion);
   }
   bool cero = entero.empty() && fraccion.find_first_not_of('0') == std::string::npos;
   while (static_cast<int>(fraccion.size()) > m.decimalesMin && fraccion.back() == '0')

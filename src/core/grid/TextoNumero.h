@@ -29,8 +29,9 @@ enum class Precision { Doble, Simple };
 // Display mask: '0' always writes a digit, '#' only a significant one;
 // decimals are written at least up to the last '0' of the mask and at most
 // to its last placeholder; other characters are literal. Rounding is half
-// away from zero on the value's shortest decimal form (15 significant digits
-// for values that need no more; 7 for single-precision values). A value that
+// away from zero on the value's 15-significant-digit decimal form (7 digits
+// for single-precision values); a mask that keeps more than 15 digits of a
+// double rounds its shortest exact decimal form instead. A value that
 // rounds to zero has no minus sign. Non-finite values give "".
 std::string FormatoMascara(double valor, std::string_view mascara,
                            Precision precision = Precision::Doble);

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -131,6 +132,19 @@ TEST(MenuPrincipal, PrintGoesToTheInjectedPrinterOrSaysThereIsNone) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.contains("impresora"));
   EXPECT_TRUE(p->isVisible());
+
+  // A printer that cannot start the job (here a PDF in a folder that does not
+  // exist): a message, and the screen stays as it was.
+  FijarProveedorImpresora([] {
+    auto q = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    q->setOutputFormat(QPrinter::PdfFormat);
+    q->setOutputFileName("/nonexistent-pluvinora/pantalla.pdf");
+    return q;
+  });
+  QTest::mouseClick(p->bImprimir(), Qt::LeftButton);
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].titulo, "Mensaje de error");
+  EXPECT_TRUE(p->isVisible());
   FijarProveedorImpresora({});
   p->close();
 }
@@ -161,6 +175,48 @@ TEST(MenuPrincipal, HelpOpensTheShippedDocumentAboutBoxClosesToMenu) {
   EXPECT_EQ(acerca->windowTitle(), "Acerca de Pluvinora para Windows");
   QTest::mouseClick(Buscar<QPushButton>(acerca, "bsalir"), Qt::LeftButton);
   EXPECT_FALSE(acerca->isVisible());
+}
+
+TEST(MenuPrincipal, F1InTheAboutBoxOpensTheHelp) {
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // windows closed before
+  pruebas::RegistroMensajes mensajes;
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  Accion(w, "mayuacerca")->trigger();
+  QWidget* acerca = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == "frmacerc" && t->isVisible()) acerca = t;
+  ASSERT_NE(acerca, nullptr);
+  acerca->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(acerca));
+  QTest::keyClick(acerca, Qt::Key_F1);
+  QWidget* ayuda = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == "frmAyuda" && t->isVisible()) ayuda = t;
+  ASSERT_NE(ayuda, nullptr);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  ayuda->close();
+  acerca->close();
+}
+
+TEST(MenuPrincipal, ClosingTheMainWindowLeavesTheScreensOpen) {
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frmPluvinora* w = frmPluvinora::Mostrar();
+  Pantalla* p = RegistroPantallas::Instancia().Mostrar("frmDisGumbel");
+  QPointer<frmPluvinora> principal(w);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(principal.isNull());
+  ASSERT_EQ(RegistroPantallas::Instancia().Ventana("frmDisGumbel"), p);
+  EXPECT_TRUE(p->isVisible());
+  QTest::mouseClick(p->bMenu(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frmPluvinora* otra = frmPluvinora::Abierta();
+  ASSERT_NE(otra, nullptr);
+  EXPECT_TRUE(otra->isVisible());
+  auto* salir = Buscar<QPushButton>(otra, "bsalir");
+  ASSERT_NE(salir, nullptr);
+  // The button's colour (red 75, green 115, blue 166) is set again.
+  EXPECT_EQ(salir->palette().color(QPalette::Button), QColor(75, 115, 166));
 }
 
 TEST(MenuPrincipal, SalirEndsTheLoopWithStatusZeroWhateverIsOpen) {

@@ -79,6 +79,40 @@ TEST(Mascara, OtherMasks) {
   EXPECT_EQ(FormatoMascara(DBL_MAX, "0").size(), 309u);
 }
 
+TEST(Mascara, RoundsTheFifteenDigitFormOfComputedValues) {
+  // Products whose double lies just under a decimal half: the user's number
+  // is the half itself and rounds away from zero.
+  EXPECT_EQ(FormatoMascara(1.5 * 0.7, "0.0"), "1.1");          // 1.05
+  EXPECT_EQ(FormatoMascara(0.65 * 0.7, "0.00"), "0.46");       // 0.455
+  EXPECT_EQ(FormatoMascara(-(1.5 * 0.7), "#####0.#0"), "-1.05");
+  EXPECT_EQ(FormatoMascara(-(1.5 * 0.7), "0.0"), "-1.1");
+}
+
+TEST(Mascara, CarriesAcrossAPowerOfTen) {
+  struct Caso {
+    double v;
+    const char* mascara;
+    const char* texto;
+  } casos[] = {
+      {9.9999, "0.00", "10.00"},          {99.999, "###.#0", "100.00"},
+      {0.999, "#.0#", "1.0"},             {0.99996, "0.##00", "1.0000"},
+      {-9.99999, "#####0.0###", "-10.0"}, {999.96, "###.0", "1000.0"},
+      {0.96, "###.0", "1.0"},             {0.04, "###.0", ".0"},
+      {99.5, "##0", "100"},               {0.4, "##0", "0"},
+      {0.0, "+#####0.##00", "+0.0000"},   {9.99995, "+#####0.##00", "+10.0000"},
+      {0.0995, "0.0#", "0.1"},            {-0.00004, "#0.0000", "0.0000"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(FormatoMascara(c.v, c.mascara), c.texto) << c.v << " " << c.mascara;
+}
+
+TEST(Mascara, LiteralTextAroundTheNumber) {
+  EXPECT_EQ(FormatoMascara(3.14159, "Q = 0.00 m3/s"), "Q = 3.14 m3/s");
+  EXPECT_EQ(FormatoMascara(3.14159, "0.0 mm."), "3.1 mm.");
+  EXPECT_EQ(FormatoMascara(2.5, "Cap. 0.0"), "Cap. 2.5");
+  EXPECT_EQ(FormatoMascara(0.5, ".00"), ".50");
+}
+
 TEST(Mascara, AppliedToText) {
   EXPECT_EQ(FormatoMascaraTexto("2", kMascaraCelda), "2.0");
   EXPECT_EQ(FormatoMascaraTexto("  3e2 ", kMascaraCelda), "300.0");
