@@ -1,6 +1,8 @@
 #include "Ayuda.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -30,6 +32,32 @@ QWidget* MostrarAyuda() {
   w->setSource(QUrl::fromLocalFile(archivo));
   TraerAlFrente(w);
   return w;
+}
+
+namespace {
+
+class FiltroTeclaAyuda : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1 &&
+        objeto->isWidgetType()) {
+      MostrarAyuda();
+      return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+}  // namespace
+
+void InstalarTeclaAyuda() {
+  static FiltroTeclaAyuda* filtro = nullptr;
+  if (filtro || !qApp) return;
+  filtro = new FiltroTeclaAyuda(qApp);
+  qApp->installEventFilter(filtro);
 }
 
 }  // namespace pluvi

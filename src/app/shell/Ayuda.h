@@ -6,4 +6,7 @@ namespace pluvi {
 // help window. A missing document gives a message. Returns the window, or
 // null when the document could not be found.
 QWidget* MostrarAyuda();
+// F1 opens the help from any window of the program; installed once, by the
+// first window that is built.
+void InstalarTeclaAyuda();
 }  // namespace pluvi

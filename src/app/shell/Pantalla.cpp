@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "Catalogo.h"
@@ -50,8 +49,7 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
   connect(bImprimir_, &QPushButton::clicked, this, &Pantalla::ImprimirPantalla);
   connect(bReporte_, &QPushButton::clicked, this, &Pantalla::GenerarReporte);
 
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(f1, &QShortcut::activated, this, [] { MostrarAyuda(); });
+  InstalarTeclaAyuda();
 }
 
 void Pantalla::Reporte() {}

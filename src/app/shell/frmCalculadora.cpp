@@ -21,6 +21,7 @@
 #include "plataforma/Twips.h"
 #include "shell/BBCalc.h"
 #include "plataforma/Ventanas.h"
+#include "shell/Ayuda.h"
 
 namespace pluvi {
 
@@ -132,6 +133,7 @@ frmCalculadora::frmCalculadora()
                                Qt::MSWindowsFixedSizeDialogHint),
       portapapeles_(std::make_unique<PortapapelesQt>()),
       motor_(std::make_unique<BBCalc>(portapapeles_.get())) {
+  InstalarTeclaAyuda();
   setObjectName("frmCalculadora");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Calculadora científica"));

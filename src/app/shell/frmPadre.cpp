@@ -30,6 +30,7 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
 #include "plataforma/Ventanas.h"
+#include "shell/Ayuda.h"
 
 namespace pluvi {
 namespace {
@@ -62,6 +63,7 @@ int LeerTwips(const QSettings& s, const char* clave, int defecto) {
 }  // namespace
 
 frmPadre::frmPadre() : QMainWindow(nullptr) {
+  InstalarTeclaAyuda();
   setObjectName("frmPadre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guardar datos"));

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "Ayuda.h"
 #include "RegistroPantallas.h"
@@ -161,8 +160,7 @@ frmPluvinora::frmPluvinora() : QMainWindow(nullptr) {
   fondo->setPalette(pal);
   fondo->setFixedSize(ancho, alto);
 
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(f1, &QShortcut::activated, this, [] { MostrarAyuda(); });
+  InstalarTeclaAyuda();
 
   move(TwipsAPixeles(120, this), TwipsAPixeles(750, this));
   Cargar();

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "Ayuda.h"
 #include "frmPluvinora.h"
@@ -54,8 +53,7 @@ frmacerc::frmacerc() : QWidget(nullptr, Qt::Window) {
     frmPluvinora::Mostrar();
   });
   // F1 opens the help here as in every other window of the program.
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(f1, &QShortcut::activated, this, [] { MostrarAyuda(); });
+  InstalarTeclaAyuda();
   move(TwipsAPixeles(1125, this), TwipsAPixeles(945, this));
 }
 

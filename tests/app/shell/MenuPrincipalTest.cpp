@@ -15,6 +15,7 @@
 #include "shell/Catalogo.h"
 #include "shell/RegistroPantallas.h"
 #include "shell/frmCalculadora.h"
+#include "shell/frmPadre.h"
 #include "shell/frmPluvinora.h"
 
 using namespace pluvi;
@@ -177,7 +178,7 @@ TEST(MenuPrincipal, HelpOpensTheShippedDocumentAboutBoxClosesToMenu) {
   EXPECT_FALSE(acerca->isVisible());
 }
 
-TEST(MenuPrincipal, F1InTheAboutBoxOpensTheHelp) {
+TEST(MenuPrincipal, F1InAnyWindowOpensTheHelp) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // windows closed before
   pruebas::RegistroMensajes mensajes;
   frmPluvinora* w = frmPluvinora::Mostrar();
@@ -186,16 +187,19 @@ TEST(MenuPrincipal, F1InTheAboutBoxOpensTheHelp) {
   for (QWidget* t : QApplication::topLevelWidgets())
     if (t->objectName() == "frmacerc" && t->isVisible()) acerca = t;
   ASSERT_NE(acerca, nullptr);
-  acerca->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(acerca));
-  QTest::keyClick(acerca, Qt::Key_F1);
-  QWidget* ayuda = nullptr;
-  for (QWidget* t : QApplication::topLevelWidgets())
-    if (t->objectName() == "frmAyuda" && t->isVisible()) ayuda = t;
-  ASSERT_NE(ayuda, nullptr);
+  QWidget* ventanas[] = {acerca, frmCalculadora::Mostrar(), frmPadre::Mostrar()};
+  for (QWidget* v : ventanas) {
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+    QTest::keyClick(v, Qt::Key_F1);
+    QWidget* ayuda = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == "frmAyuda" && t->isVisible()) ayuda = t;
+    ASSERT_NE(ayuda, nullptr) << v->objectName().toStdString();
+    ayuda->close();
+    v->close();
+  }
   EXPECT_TRUE(mensajes.mensajes.empty());
-  ayuda->close();
-  acerca->close();
 }
 
 TEST(MenuPrincipal, ClosingTheMainWindowLeavesTheScreensOpen) {
