@@ -51,9 +51,15 @@ struct ConfiguracionAjuste {
   QString encabezadoOrdinario = QStringLiteral("Con momentos ordinarios:");
   QString encabezadoLineal = QStringLiteral("Con momentos lineales:");
   std::vector<CajaParametro> cajas;
-  QString titulo3, titulo4;             // result-grid columns 3 and 4
-  QString cabecera3, cabecera4, cabecera5;  // report table header pieces of columns 3 to 5
-  QStringList leyendas;                 // graph series legends
+  // Result-grid columns 3 and 4 and the report table's header pieces of
+  // columns 3 to 5; most screens show the fitted probability G(Y).
+  QString titulo3 = QStringLiteral("G(Y) Ordinario");
+  QString titulo4 = QStringLiteral("G(Y) Mom Lineal");
+  QString cabecera3 = QStringLiteral("G(Y) Ordinario ");
+  QString cabecera4 = QStringLiteral("G(Y) Mom Lineal ");
+  QString cabecera5 = QStringLiteral("Delta ");
+  // Graph series legends: empirical, ordinary and linear-moment fits.
+  QStringList leyendas = {QStringLiteral("Exp"), QStringLiteral("Ord"), QStringLiteral("ML")};
   QString tituloGrafico;
   TextosVeredicto veredicto;
   QString mascaraQ = QStringLiteral("#####0.#0");

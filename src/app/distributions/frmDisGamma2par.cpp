@@ -11,12 +11,6 @@ ConfiguracionAjuste Configurar() {
              {"txtbeta", "De escala (beta):", MetodoAjuste::Ordinario, &Parametros::escala},
              {"txtgammal", "De forma (gammal):", MetodoAjuste::Lineal, &Parametros::forma},
              {"txtbetal", "De escala (betal):", MetodoAjuste::Lineal, &Parametros::escala}};
-  c.titulo3 = QStringLiteral("G(Y) Ordinario");
-  c.titulo4 = QStringLiteral("G(Y) Mom Lineal");
-  c.cabecera3 = QStringLiteral("G(Y) Ordinario ");
-  c.cabecera4 = QStringLiteral("G(Y) Mom Lineal ");
-  c.cabecera5 = QStringLiteral("Delta ");
-  c.leyendas = {QStringLiteral("Exp"), QStringLiteral("Ord"), QStringLiteral("ML")};
   c.tituloGrafico = QStringLiteral("Distribución Gamma 2 parámetros");
   c.veredicto.nombre = "Gamma de 2 parámetros";
   c.mascaraT = QStringLiteral("###0.0");

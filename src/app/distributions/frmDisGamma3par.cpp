@@ -15,12 +15,6 @@ ConfiguracionAjuste Configurar() {
              {"txtxol", "De posición (x0l):", MetodoAjuste::Lineal, &Parametros::x0},
              {"txtgammal", "De forma (gammal):", MetodoAjuste::Lineal, &Parametros::forma},
              {"txtbetal", "De escala (betal):", MetodoAjuste::Lineal, &Parametros::escala}};
-  c.titulo3 = QStringLiteral("G(Y) Ordinario");
-  c.titulo4 = QStringLiteral("G(Y) Mom Lineal");
-  c.cabecera3 = QStringLiteral("G(Y) Ordinario ");
-  c.cabecera4 = QStringLiteral("G(Y) Mom Lineal ");
-  c.cabecera5 = QStringLiteral("Delta ");
-  c.leyendas = {QStringLiteral("Exp"), QStringLiteral("Ord"), QStringLiteral("ML")};
   c.tituloGrafico = QStringLiteral("Distribución Gamma 3 parámetros");
   c.veredicto.nombre = "Gamma de 3 parámetros";
   c.veredicto.mascaraDelta = "#####0.0####";

@@ -11,12 +11,6 @@ ConfiguracionAjuste Configurar() {
              {"txtalfa", "De escala (alfa):", MetodoAjuste::Ordinario, &Parametros::escala},
              {"txtmodaul", "De posición (µl):", MetodoAjuste::Lineal, &Parametros::ubicacion},
              {"txtalfal", "De escala (alfal):", MetodoAjuste::Lineal, &Parametros::escala}};
-  c.titulo3 = QStringLiteral("G(Y) Ordinario");
-  c.titulo4 = QStringLiteral("G(Y) Mom Lineal");
-  c.cabecera3 = QStringLiteral("G(Y) Ordinario ");
-  c.cabecera4 = QStringLiteral("G(Y) Mom Lineal ");
-  c.cabecera5 = QStringLiteral("Delta ");
-  c.leyendas = {QStringLiteral("Exp"), QStringLiteral("Ord"), QStringLiteral("ML")};
   c.tituloGrafico = QStringLiteral("Distribución Gumbel");
   c.veredicto.nombre = "Gumbel";
   c.mascaraT = QStringLiteral("###0.0");

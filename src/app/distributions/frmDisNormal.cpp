@@ -15,8 +15,6 @@ ConfiguracionAjuste Configurar() {
   c.titulo4 = QStringLiteral("F(Z) Mom Lineal");
   c.cabecera3 = QStringLiteral("F(Z) Ordinario ");
   c.cabecera4 = QStringLiteral("F(Z) Mom Lineal ");
-  c.cabecera5 = QStringLiteral("Delta ");
-  c.leyendas = {QStringLiteral("Exp"), QStringLiteral("Ord"), QStringLiteral("ML")};
   c.tituloGrafico = QStringLiteral("Distribución normal");
   c.veredicto.nombre = "Normal";
   c.reglaParametros = 55;
