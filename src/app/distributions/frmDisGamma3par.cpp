@@ -1,9 +1,8 @@
 #include "frmDisGamma3par.h"
 
 namespace pluvi {
-namespace {
 
-ConfiguracionAjuste Configurar() {
+ConfiguracionAjuste ConfiguracionGamma3par() {
   ConfiguracionAjuste c;
   c.tipo = TipoDistribucion::Gamma3;
   c.grupoParametros = QStringLiteral("Parámetros distribución Gamma 3 par:");
@@ -51,9 +50,7 @@ ConfiguracionAjuste Configurar() {
   return c;
 }
 
-}  // namespace
-
 frmDisGamma3par::frmDisGamma3par(QWidget* parent)
-    : AjusteDistribucion(QStringLiteral("frmDisGamma3par"), Configurar(), parent) {}
+    : AjusteDistribucion(QStringLiteral("frmDisGamma3par"), ConfiguracionGamma3par(), parent) {}
 
 }  // namespace pluvi
