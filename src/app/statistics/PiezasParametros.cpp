@@ -157,6 +157,7 @@ FilasTexto VistaOrdenada::Filas() const { return FilasDeTabla(grdorden_, grdorde
 
 #include "datafiles/ArchivosPantalla.h"
 #include "grid/GridIngreso.h"
+#include "statistics/Estadistica.h"
 #include "plataforma/Mensajes.h"
 #include "shell/Pantalla.h"
 
@@ -320,6 +321,18 @@ bool MostrarAviso(const std::optional<AvisoCalculo>& aviso) {
   MostrarMensaje(Q(aviso->texto), Q(aviso->titulo),
                  aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
   return true;
+}
+
+FilasTexto FilasDatosReporte(const GridIngreso& grid, int n) {
+  FilasTexto datos;
+  for (int r = 1; r <= n; ++r) datos.push_back({S(grid.TextMatrix(r, 0)), S(grid.TextMatrix(r, 1))});
+  return datos;
+}
+
+void VistaOrdenada::LlenarOrdenando(const std::vector<double>& serie, std::vector<double>& ordenada) {
+  ordenada = serie;
+  OrdenarSerie(ordenada);
+  Llenar(ordenada);
 }
 
 }  // namespace pluvi

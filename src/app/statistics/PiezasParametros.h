@@ -54,6 +54,8 @@ class GridIngreso;
 // The series of data column 1 of the grid; nothing when the grid holds more
 // rows than the screens can take.
 std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid);
+// Label and value texts of the data rows 1..n, as the report copies them.
+FilasTexto FilasDatosReporte(const GridIngreso& grid, int n);
 // The message of a grid past the screens' capacity.
 void AvisarCapacidad();
 // Shows a calculation's refusal, when there is one; true when it was shown.
@@ -71,6 +73,8 @@ class VistaOrdenada {
   void OcultarGrid();
   // Lays the grid out for n values and writes the sorted series.
   void Llenar(const std::vector<double>& ordenada);
+  // Sorts a copy of the series into `ordenada` and writes it.
+  void LlenarOrdenando(const std::vector<double>& serie, std::vector<double>& ordenada);
   // Its rows as the report writes them.
   FilasTexto Filas() const;
   int NumFilas() const { return grdorden_->rowCount(); }

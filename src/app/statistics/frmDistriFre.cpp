@@ -161,10 +161,7 @@ void frmDistriFre::Calcular() {
 void frmDistriFre::Ordenar() {
   MostrarGrid();
   if (!CargarMatrices()) return;
-  auto& e = Estado();
-  e.xs = e.x;
-  OrdenarSerie(e.xs);
-  vista_->Llenar(e.xs);
+  vista_->LlenarOrdenando(Estado().x, Estado().xs);
 }
 
 void frmDistriFre::Graficar() {
@@ -223,8 +220,7 @@ void frmDistriFre::Reporte() {
   const int n = std::max(grid_->Rows() - 2, 0);
   ReportePantalla rep(windowTitle(), n);
   if (rep.Fallo()) return;
-  FilasTexto datos;
-  for (int r = 1; r <= n; ++r) datos.push_back({S(grid_->TextMatrix(r, 0)), S(grid_->TextMatrix(r, 1))});
+  const FilasTexto datos = FilasDatosReporte(*grid_, n);
   const int clases = std::min(Estado().NC, grddis_->rowCount());
   const FilasTexto ordenados = vista_->Filas();
   const std::string cuerpo = CuerpoReporteDistriFre(datos, FilasDeTabla(grddis_, clases, 7), ordenados);

@@ -117,10 +117,7 @@ void frmParEstAgru::Calcular() {
 void frmParEstAgru::Ordenar() {
   MostrarGrid();
   if (!CargarMatrices()) return;
-  auto& e = Estado();
-  e.ordenada = e.X;
-  OrdenarSerie(e.ordenada);
-  vista_->Llenar(e.ordenada);
+  vista_->LlenarOrdenando(Estado().X, Estado().ordenada);
 }
 
 void frmParEstAgru::Limpiar() {
@@ -134,8 +131,7 @@ void frmParEstAgru::Reporte() {
   const int n = std::max(grid_->Rows() - 2, 0);
   ReportePantalla rep(windowTitle(), n);
   if (rep.Fallo()) return;
-  FilasTexto datos;
-  for (int r = 1; r <= n; ++r) datos.push_back({S(grid_->TextMatrix(r, 0)), S(grid_->TextMatrix(r, 1))});
+  const FilasTexto datos = FilasDatosReporte(*grid_, n);
   const int clases = std::min(Estado().NumClases, grddis_->rowCount());
   const FilasTexto ordenados = vista_->Filas();
   const std::string cuerpo = CuerpoReporteParEstAgru(datos, FilasDeTabla(grddis_, clases, 4),

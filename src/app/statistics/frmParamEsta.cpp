@@ -129,10 +129,7 @@ void frmParamEsta::Calcular() {
 void frmParamEsta::Ordenar() {
   MostrarGrid();
   if (!CargarMatrices()) return;
-  auto& e = Estado();
-  e.ordenada = e.X;
-  OrdenarSerie(e.ordenada);
-  vista_->Llenar(e.ordenada);
+  vista_->LlenarOrdenando(Estado().X, Estado().ordenada);
 }
 
 void frmParamEsta::Limpiar() {
@@ -146,8 +143,7 @@ void frmParamEsta::Reporte() {
   const int n = std::max(grid_->Rows() - 2, 0);
   ReportePantalla rep(windowTitle(), n);
   if (rep.Fallo()) return;
-  FilasTexto datos;
-  for (int r = 1; r <= n; ++r) datos.push_back({S(grid_->TextMatrix(r, 0)), S(grid_->TextMatrix(r, 1))});
+  const FilasTexto datos = FilasDatosReporte(*grid_, n);
   const std::array<std::string, 4> coef = {S(txtL_[0]->text()), S(txtL_[1]->text()),
                                            S(txtL_[2]->text()), S(txtL_[3]->text())};
   const FilasTexto ordenados = vista_->Filas();
