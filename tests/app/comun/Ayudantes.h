@@ -1,7 +1,9 @@
 #pragma once
 // Shared helpers of the window tests: find controls by name, record message
 // boxes instead of showing them, answer file dialogs.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +11,7 @@
 
 #include "plataforma/Dialogos.h"
 #include "plataforma/Mensajes.h"
+#include "shell/RegistroPantallas.h"
 
 namespace pruebas {
 
@@ -18,6 +21,28 @@ T* Buscar(QWidget* raiz, const QString& nombre) {
   if (raiz->objectName() == nombre) if (auto* t = qobject_cast<T*>(raiz)) return t;
   return raiz->findChild<T*>(nombre);
 }
+
+// A calculation screen opened through the registry for one test and closed
+// (window destroyed) at its end; finds and clicks its controls by name.
+template <class W>
+struct PantallaAbierta {
+  W* w = nullptr;
+  explicit PantallaAbierta(const QString& nombre)
+      : w(static_cast<W*>(pluvi::RegistroPantallas::Instancia().Mostrar(nombre))) {}
+  ~PantallaAbierta() {
+    if (w) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <class T = QWidget>
+  T* C(const char* nombre) const {
+    T* t = Buscar<T>(w, QString::fromLatin1(nombre));
+    EXPECT_NE(t, nullptr) << nombre;
+    return t;
+  }
+  void Click(const char* nombre) {
+    if (auto* b = C<QAbstractButton>(nombre)) QTest::mouseClick(b, Qt::LeftButton);
+  }
+};
 
 // Records every message box while alive; answers with `respuesta`.
 class RegistroMensajes {

@@ -21,20 +21,8 @@ using pruebas::Buscar;
 
 namespace {
 
-struct Ajuste {
-  AjusteDistribucion* w = nullptr;
-  explicit Ajuste(const char* nombre) {
-    w = qobject_cast<AjusteDistribucion*>(RegistroPantallas::Instancia().Mostrar(QString::fromLatin1(nombre)));
-  }
-  ~Ajuste() {
-    if (w) w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  void Click(const char* nombre) {
-    auto* b = Buscar<QPushButton>(w, QString::fromLatin1(nombre));
-    ASSERT_NE(b, nullptr) << nombre;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
+struct Ajuste : pruebas::PantallaAbierta<AjusteDistribucion> {
+  explicit Ajuste(const char* nombre) : PantallaAbierta(QString::fromLatin1(nombre)) {}
   QStringList Columna(int c) const {
     QStringList l;
     for (int r = 1; r < w->Grid()->Rows() - 1; ++r) l << w->Grid()->TextMatrix(r, c);

@@ -23,20 +23,9 @@ using pruebas::Buscar;
 namespace {
 
 template <class W>
-struct Abierta {
-  W* w = nullptr;
-  explicit Abierta(const char* nombre) {
-    w = static_cast<W*>(RegistroPantallas::Instancia().Mostrar(QString::fromLatin1(nombre)));
-  }
-  ~Abierta() {
-    if (w) w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  void Click(const char* nombre) {
-    auto* b = Buscar<QPushButton>(w, QString::fromLatin1(nombre));
-    ASSERT_NE(b, nullptr) << nombre;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
+struct Abierta : pruebas::PantallaAbierta<W> {
+  using pruebas::PantallaAbierta<W>::w;
+  explicit Abierta(const char* nombre) : pruebas::PantallaAbierta<W>(QString::fromLatin1(nombre)) {}
   void Llenar(const std::vector<QString>& valores) {
     std::vector<std::vector<QString>> filas;
     for (const auto& v : valores) filas.push_back({v});

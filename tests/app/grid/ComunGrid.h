@@ -11,15 +11,15 @@
 
 namespace pruebas {
 
-struct PantallaAbierta {
-  explicit PantallaAbierta(const char* nombre) {
+struct GridAbierta {
+  explicit GridAbierta(const char* nombre) {
     pluvi::RegistroPantallas::Instancia().Reiniciar();
     w = pluvi::RegistroPantallas::Instancia().Mostrar(QString::fromUtf8(nombre));
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     g = w->findChild<pluvi::GridIngreso*>();
     g->grdt()->setFocus();
   }
-  ~PantallaAbierta() {
+  ~GridAbierta() {
     pluvi::RegistroPantallas::Instancia().Reiniciar();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -17,7 +17,7 @@ const QString kPista = QStringLiteral("Para introducir o modificar datos, digita
 }  // namespace
 
 TEST(Edicion, MainRoadTypeEnterGrowLabelAndHint) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   GridIngreso* g = p.g;
   EXPECT_EQ(Pista(p.w), "");
   Escribir("12.5");
@@ -53,7 +53,7 @@ TEST(Edicion, MainRoadTypeEnterGrowLabelAndHint) {
 }
 
 TEST(Edicion, EnterCommitsTheValueThroughTheMask) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   struct Caso {
     const char* tecleado;
     const char* celda;
@@ -73,7 +73,7 @@ TEST(Edicion, EnterCommitsTheValueThroughTheMask) {
 }
 
 TEST(Edicion, ControlKeysOpenTheEditorOnTheCellValue) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   GridIngreso* g = p.g;
   g->CargarFilas({{"2"}, {"abc"}, {"  12abc "}, {"0.123456789"}, {"3.0"}});
   struct Caso {
@@ -133,7 +133,7 @@ TEST(Edicion, ControlKeysOpenTheEditorOnTheCellValue) {
 }
 
 TEST(Edicion, ArrowsCommitAsTypedAndStopAtTheBounds) {
-  PantallaAbierta p("frmRegreLineal");
+  GridAbierta p("frmRegreLineal");
   GridIngreso* g = p.g;
   g->CargarFilas({{"1", "2"}, {"3", "4"}});
   // Up on the first data row writes and stays
@@ -181,7 +181,7 @@ TEST(Edicion, ArrowsCommitAsTypedAndStopAtTheBounds) {
 }
 
 TEST(Edicion, FiveColumnEntryRowMovesRightThenGrows) {
-  PantallaAbierta p("frmRegMul3Var");
+  GridAbierta p("frmRegMul3Var");
   GridIngreso* g = p.g;
   Entrar("1");
   EXPECT_EQ(g->Row(), 1);
@@ -218,7 +218,7 @@ TEST(Edicion, FiveColumnEntryRowMovesRightThenGrows) {
 TEST(Edicion, MonthLabelsAndTheLatitudeHandOver) {
   for (const char* nombre : {"frmThornthwaite", "frmBlaneyCriddle", "frmVariacionEsta"}) {
     SCOPED_TRACE(nombre);
-    PantallaAbierta p(nombre);
+    GridAbierta p(nombre);
     auto* lat = new QComboBox(p.w);
     lat->setObjectName("cobLatitud");
     lat->setEditable(true);
@@ -248,7 +248,7 @@ TEST(Edicion, MonthLabelsAndTheLatitudeHandOver) {
 }
 
 TEST(Edicion, BalanceHandsOverFromTheFirstColumnOfRowThirteen) {
-  PantallaAbierta p("frmBalanceHidro");
+  GridAbierta p("frmBalanceHidro");
   auto* lat = new QComboBox(p.w);
   lat->setObjectName("cobLatitud");
   lat->show();
@@ -263,7 +263,7 @@ TEST(Edicion, BalanceHandsOverFromTheFirstColumnOfRowThirteen) {
 }
 
 TEST(Edicion, YearLabelsFollowTheStartYearAtTheNextRelabelling) {
-  PantallaAbierta p("frmQmaxGumbel");
+  GridAbierta p("frmQmaxGumbel");
   auto* anno = Buscar<QLineEdit>(p.w, "txtanno");
   ASSERT_NE(anno, nullptr);
   // empty box: the rows count from 0
@@ -281,7 +281,7 @@ TEST(Edicion, YearLabelsFollowTheStartYearAtTheNextRelabelling) {
 }
 
 TEST(Edicion, StartYearBoxTakesDigitsAndPointsAndRoundsHalfToEven) {
-  PantallaAbierta p("frmQmaxNash");
+  GridAbierta p("frmQmaxNash");
   RegistroMensajes mensajes;
   auto* anno = Buscar<QLineEdit>(p.w, "txtanno");
   anno->setFocus();
@@ -310,7 +310,7 @@ TEST(Edicion, StartYearBoxTakesDigitsAndPointsAndRoundsHalfToEven) {
 }
 
 TEST(Edicion, TopRowAfterEnterOnTheGrid) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   GridIngreso* g = p.g;
   g->CargarFilas(std::vector<std::vector<QString>>(25, {"1.0"}));
   g->SetRow(19);
@@ -332,7 +332,7 @@ TEST(Edicion, TopRowAfterEnterOnTheGrid) {
 }
 
 TEST(Edicion, TypeAheadKeysAreNeitherLostNorDoubled) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   QWindow* ventana = p.w->windowHandle();
   auto poner = [&](int tecla, const QString& texto) {
     QCoreApplication::postEvent(ventana, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, texto));
@@ -349,7 +349,7 @@ TEST(Edicion, TypeAheadKeysAreNeitherLostNorDoubled) {
 }
 
 TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   auto* caja = new QLineEdit(p.w);
   caja->setObjectName("otraCaja");
   caja->show();
@@ -394,7 +394,7 @@ TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
 }
 
 TEST(Edicion, ComposedAndNonAsciiCharactersOpenTheEditor) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   p.g->CargarFilas({{"1"}, {"2"}, {"3"}});
   p.g->SetRow(1);
   QInputMethodEvent im;
@@ -417,7 +417,7 @@ TEST(Edicion, ComposedAndNonAsciiCharactersOpenTheEditor) {
 }
 
 TEST(Edicion, EnterPastTheDoubleRangeKeepsTheEditorOpen) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   Escribir("1e999");
   Tecla(Qt::Key_Return);
   EXPECT_TRUE(p.g->EditorAbierto());
@@ -441,7 +441,7 @@ TEST(Edicion, EnterPastTheDoubleRangeKeepsTheEditorOpen) {
 }
 
 TEST(Edicion, ResetWithTheEditorOpenDiscardsItsText) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   Entrar("1");
   Escribir("99");
   ASSERT_TRUE(p.g->EditorAbierto());
@@ -467,7 +467,7 @@ TEST(Edicion, ResetWithTheEditorOpenDiscardsItsText) {
 }
 
 TEST(Edicion, MarkerFollowsTheCursorAndDropsAHalfTypedRow) {
-  PantallaAbierta p("frmRegreLineal");
+  GridAbierta p("frmRegreLineal");
   GridIngreso* g = p.g;
   g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
   EXPECT_EQ(g->Row(), 4);

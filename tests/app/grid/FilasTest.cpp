@@ -43,7 +43,7 @@ void Cerrar(QMenu* m) {
 }  // namespace
 
 TEST(Filas, InsertAndDeleteOnAnOrdinalScreen) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   GridIngreso* g = p.g;
   g->CargarFilas({{"10.0"}, {"20.0"}, {"30.0"}});
   g->SetRow(2);
@@ -79,7 +79,7 @@ TEST(Filas, InsertAndDeleteOnAnOrdinalScreen) {
 }
 
 TEST(Filas, YearScreenInsertThenDelete) {
-  PantallaAbierta p("frmQmaxGumbel");
+  GridAbierta p("frmQmaxGumbel");
   GridIngreso* g = p.g;
   auto* anno = Buscar<QLineEdit>(p.w, "txtanno");
   anno->setText("1990");
@@ -104,7 +104,7 @@ TEST(Filas, YearScreenInsertThenDelete) {
 }
 
 TEST(Filas, MonthScreenLabelsStayWithThePositions) {
-  PantallaAbierta p("frmVariacionEsta");
+  GridAbierta p("frmVariacionEsta");
   GridIngreso* g = p.g;
   std::vector<std::vector<QString>> doce;
   for (int i = 1; i <= 12; ++i) doce.push_back({QString::number(i) + ".0"});
@@ -122,7 +122,7 @@ TEST(Filas, MonthScreenLabelsStayWithThePositions) {
 }
 
 TEST(Filas, RightClickSelectsAndOpensTheMenu) {
-  PantallaAbierta p("frmRegreLineal");
+  GridAbierta p("frmRegreLineal");
   GridIngreso* g = p.g;
   QMenu* menu = g->mnuEdicion();
   g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
@@ -180,7 +180,7 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
 }
 
 TEST(Filas, ALeftPressOnTheCurrentCellShrinksTheRightClickSelection) {
-  PantallaAbierta p("frmRegreLineal");
+  GridAbierta p("frmRegreLineal");
   GridIngreso* g = p.g;
   g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
   // the menu opened from the entry row and cancelled: every row selected
@@ -200,7 +200,7 @@ TEST(Filas, ALeftPressOnTheCurrentCellShrinksTheRightClickSelection) {
 }
 
 TEST(Filas, RightClickThenInsertOnAFiveColumnGrid) {
-  PantallaAbierta p("frmRegMul3Var");
+  GridAbierta p("frmRegMul3Var");
   GridIngreso* g = p.g;
   g->CargarFilas({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}});
   g->SetRow(1);
@@ -217,7 +217,7 @@ TEST(Filas, RightClickThenInsertOnAFiveColumnGrid) {
 }
 
 TEST(Filas, RightPressCommitsAnOpenEditorThroughTheFocus) {
-  PantallaAbierta p("frmDisNormal");
+  GridAbierta p("frmDisNormal");
   GridIngreso* g = p.g;
   g->CargarFilas({{"1"}, {"2"}});
   g->SetRow(1);
@@ -231,7 +231,7 @@ TEST(Filas, RightPressCommitsAnOpenEditorThroughTheFocus) {
 
 TEST(Filas, CursorAfterATooFewDataRefusal) {
   {
-    PantallaAbierta p("frmRegreLineal");
+    GridAbierta p("frmRegreLineal");
     auto* otro = Buscar<QPushButton>(p.w, "bReporte");
     otro->setFocus();
     p.g->MenorQue2Celdas();
@@ -250,7 +250,7 @@ TEST(Filas, CursorAfterATooFewDataRefusal) {
   {
     // on the entry row at column 2, after values were confirmed there: back
     // to column 1 of the same row, the values stay
-    PantallaAbierta p("frmRegMul2Var");
+    GridAbierta p("frmRegMul2Var");
     p.g->CargarFilas({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
     Entrar("5");
     EXPECT_EQ(p.g->Col(), 2);
@@ -263,7 +263,7 @@ TEST(Filas, CursorAfterATooFewDataRefusal) {
   {
     // four pairs, an editor left open: its text reaches its cell, the cursor
     // goes to row 5
-    PantallaAbierta p("frmRegPoli3Gra");
+    GridAbierta p("frmRegPoli3Gra");
     p.g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}});
     p.g->SetRow(2);
     Escribir("33");
@@ -279,7 +279,7 @@ TEST(Filas, CursorAfterATooFewDataRefusal) {
   }
   {
     // a grid on a tab page that is not shown: the page comes forward
-    PantallaAbierta p("frmIntensidadMax");
+    GridAbierta p("frmIntensidadMax");
     auto* tab = Buscar<QTabWidget>(p.w, "SSTab1");
     tab->setCurrentIndex(1);
     p.g->MenorQue4Celdas();
@@ -298,7 +298,7 @@ TEST(Filas, EachRefusingScreenPlacesTheCursorWithItsOwnCount) {
   };
   for (const auto& [nombre, n] : pantallas) {
     SCOPED_TRACE(nombre);
-    PantallaAbierta p(nombre);
+    GridAbierta p(nombre);
     p.g->CargarFilas(std::vector<std::vector<QString>>(8, {"1", "2", "3", "4"}));
     p.g->SetCol(p.g->Cols() - 1);
     p.g->MenorQueCeldas();
@@ -317,7 +317,7 @@ TEST(Filas, EachRefusingScreenPlacesTheCursorWithItsOwnCount) {
 }
 
 TEST(Filas, HiddenGridUnderAnOpenEditorWritesNothing) {
-  PantallaAbierta p("frmQmaxMacMath");
+  GridAbierta p("frmQmaxMacMath");
   GridIngreso* g = p.g;
   auto* tab = Buscar<QTabWidget>(p.w, "SSTab1");
   tab->setCurrentIndex(2);
@@ -342,7 +342,7 @@ TEST(Filas, HiddenGridUnderAnOpenEditorWritesNothing) {
 }
 
 TEST(Filas, LargeSeriesLoadAndGrowQuickly) {
-  PantallaAbierta p("frmCurvaDuracion");
+  GridAbierta p("frmCurvaDuracion");
   std::vector<std::vector<QString>> serie;
   for (int i = 0; i < 3000; ++i) serie.push_back({QString::number(i) + ".5"});
   QElapsedTimer t;

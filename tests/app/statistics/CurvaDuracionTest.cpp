@@ -30,27 +30,13 @@ namespace {
 
 const QString kPantalla = QStringLiteral("frmCurvaDuracion");
 
-struct Pantalla_ {
-  frmCurvaDuracion* w = nullptr;
-  Pantalla_() {
-    w = static_cast<frmCurvaDuracion*>(RegistroPantallas::Instancia().Mostrar(kPantalla));
-  }
-  ~Pantalla_() {
-    if (w) w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  template <class T = QWidget>
-  T* C(const char* nombre) const {
-    T* t = Buscar<T>(w, QString::fromLatin1(nombre));
-    EXPECT_NE(t, nullptr) << nombre;
-    return t;
-  }
+struct Pantalla_ : pruebas::PantallaAbierta<frmCurvaDuracion> {
+  Pantalla_() : PantallaAbierta(kPantalla) {}
   void Caudales(const std::vector<QString>& q) {
     std::vector<std::vector<QString>> filas;
     for (const QString& t : q) filas.push_back({t});
     w->Grid()->CargarFilas(filas);
   }
-  void Click(const char* nombre) { QTest::mouseClick(C<QAbstractButton>(nombre), Qt::LeftButton); }
   QString Celda(int fila, int col) const {
     auto* g = C<QTableWidget>("grddis");
     auto* it = g->item(fila - 1, col);

@@ -22,27 +22,13 @@ using pruebas::Buscar;
 
 namespace {
 
-struct Pantalla_ {
-  frmVariacionEsta* w = nullptr;
-  Pantalla_() {
-    w = static_cast<frmVariacionEsta*>(RegistroPantallas::Instancia().Mostrar(QStringLiteral("frmVariacionEsta")));
-  }
-  ~Pantalla_() {
-    if (w) w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  template <class T = QWidget>
-  T* C(const char* nombre) const {
-    T* t = Buscar<T>(w, QString::fromLatin1(nombre));
-    EXPECT_NE(t, nullptr) << nombre;
-    return t;
-  }
+struct Pantalla_ : pruebas::PantallaAbierta<frmVariacionEsta> {
+  Pantalla_() : PantallaAbierta(QStringLiteral("frmVariacionEsta")) {}
   void Valores(const std::vector<double>& x) {
     std::vector<std::vector<QString>> filas;
     for (double v : x) filas.push_back({QString::number(v, 'g', 15)});
     w->Grid()->CargarFilas(filas);
   }
-  void Click(const char* nombre) { QTest::mouseClick(C<QAbstractButton>(nombre), Qt::LeftButton); }
   QStringList Fila(int fila) const {
     auto* g = C<QTableWidget>("grddis");
     QStringList l;
