@@ -86,30 +86,15 @@ struct Decimal {
   int exponente = 0;
 };
 
-Decimal Descomponer(double v, Precision precision) {
+// Significant digits of a positive finite value: `digitos` of them, or
+// (0) the shortest form that reads back as the same double, which is 15
+// digits or fewer for almost every value and up to 17 where it needs them.
+// Trailing zeros are dropped.
+Decimal Descomponer(double v, int digitos) {
   char buf[64];
-  std::to_chars_result r;
-  if (precision == Precision::Simple) {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
-  } else {
-    // Shortest form that reads back as the same double: 15 digits or fewer
-    // for almost every value, up to 17 where the value needs them.
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  }
-  std::string s(buf, r.ptr);
-  Decimal d;
-  size_t pe = s.find('e');
-  for (size_t i = 0; i < pe; ++i)
-    if (EsDigito(s[i])) d.digitos.push_back(s[i]);
-  d.exponente = std::atoi(s.c_str() + pe + 1);
-  while (d.digitos.size() > 1 && d.digitos.back() == '0') d.digitos.pop_back();
-  return d;
-}
-
-// The value's 15-significant-digit decimal form.
-Decimal DescomponerQuince(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  std::to_chars_result r =
+      digitos > 0 ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digitos - 1)
+                  : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   std::string s(buf, r.ptr);
   Decimal d;
   size_t pe = s.find('e');
@@ -267,13 +252,13 @@ std::string FormatoMascara(double valor, std::string_view mascara, Precision pre
   if (abs == 0.0) {
     fraccion.assign(m.decimalesMax, '0');
   } else {
-    Decimal d = Descomponer(abs, precision);
+    Decimal d = Descomponer(abs, precision == Precision::Simple ? 7 : 0);
     if (precision == Precision::Doble) {
       // A value cut within its first 15 significant digits is rounded on its
       // 15-digit form, so that 1.5 * 0.7 (stored as 1.0499999999999998) gives
       // 1.1 with one decimal, as the number the user computed; only a mask that
       // keeps 16 digits or more looks at the longer form.
-      Decimal d15 = DescomponerQuince(abs);
+      Decimal d15 = Descomponer(abs, 15);
       if (d15.exponente + 1 + m.decimalesMax <= 15) d = d15;
     }
     RedondearDecimal(d, m.decimalesMax, entero, fraccion);
@@ -306,16 +291,9 @@ std::string TextoNumero(double valor, Precision precision) {
   if (!std::isfinite(valor)) return "";
   if (valor == 0.0) return "0";
   const int digitosMax = precision == Precision::Simple ? 7 : 15;
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
-                         digitosMax - 1);
-  std::string s(buf, r.ptr);
-  size_t pe = s.find('e');
-  std::string dig;
-  for (size_t i = 0; i < pe; ++i)
-    if (EsDigito(s[i])) dig.push_back(s[i]);
-  int e = std::atoi(s.c_str() + pe + 1);
-  while (dig.size() > 1 && dig.back() == '0') dig.pop_back();
+  const Decimal d = Descomponer(std::fabs(valor), digitosMax);
+  const std::string& dig = d.digitos;
+  const int e = d.exponente;
   std::string out;
   if (valor < 0) out.push_back('-');
   if (e >= digitosMax || e < -4) {
