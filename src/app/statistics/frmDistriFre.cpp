@@ -9,7 +9,7 @@
 #include "shell/Compartido.h"
 #include "shell/ReportePantalla.h"
 #include "statistics/Estadistica.h"
-#include "statistics/PiezasParametros.h"
+#include "comun/PiezasPantalla.h"
 
 namespace pluvi {
 

@@ -8,7 +8,7 @@
 #include "plataforma/Twips.h"
 #include "shell/ReportePantalla.h"
 #include "statistics/Estadistica.h"
-#include "statistics/PiezasParametros.h"
+#include "comun/PiezasPantalla.h"
 
 namespace pluvi {
 

@@ -9,26 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "comun/SeriePantalla.h"
+
 namespace pluvi {
 
 // Capacity of the series arrays of the three screens.
 inline constexpr int kCapacidadParametros = 1500;
 
-// A refusal before anything is written: the screen shows this message box
-// and keeps its earlier results.
-struct AvisoCalculo {
-  std::string texto;
-  std::string titulo;
-  bool critico = true;  // critical icon; otherwise the information icon
-};
-
-// Reads the value column of the data rows (cell texts in row order) by the
-// leading-number rule. No series when there are more rows than the capacity.
-std::optional<std::vector<double>> CargarSerie(const std::vector<std::string>& celdas,
-                                               int capacidad = kCapacidadParametros);
-
-// Message for a grid holding more rows than the screen can take.
-AvisoCalculo AvisoCapacidad(int capacidad = kCapacidadParametros);
 
 // ---- Statistical parameters, ungrouped data
 
@@ -82,7 +69,6 @@ std::vector<std::array<std::string, 2>> FilasOrdenadas(std::span<const double> o
 // already ends with the first empty left-aligned line). Value cells are
 // centred by the report convention's centring rule.
 
-using FilasTexto = std::vector<std::vector<std::string>>;
 
 // datos: label and value of each data row; parametros: rows 1..6 of the
 // parameter grid (four columns); coeficientes: the boxes L1..L4; ordenados:

@@ -19,7 +19,7 @@
 #include "shell/RegistroPantallas.h"
 #include "shell/frmDocumento.h"
 #include "shell/frmPadre.h"
-#include "statistics/PiezasParametros.h"
+#include "comun/PiezasPantalla.h"
 #include "statistics/frmDistriFre.h"
 #include "statistics/frmParEstAgru.h"
 #include "statistics/frmParamEsta.h"

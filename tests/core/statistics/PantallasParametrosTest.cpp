@@ -15,12 +15,12 @@ const std::vector<double> kOcho{2, 4, 4, 4, 5, 5, 7, 9};
 }  // namespace
 
 TEST(CargarSerie, LeadingNumberRuleAndCapacity) {
-  const auto x = CargarSerie({"12.5", "abc", "3,7", " -2e1 ", ""});
+  const auto x = CargarSerie({"12.5", "abc", "3,7", " -2e1 ", ""}, 1500);
   ASSERT_TRUE(x);
   EXPECT_EQ(*x, (std::vector<double>{12.5, 0, 3, -20, 0}));
-  EXPECT_TRUE(CargarSerie(std::vector<std::string>(1500, "1")));
-  EXPECT_FALSE(CargarSerie(std::vector<std::string>(1501, "1")));
-  EXPECT_EQ(AvisoCapacidad().texto, "Para el cálculo se admiten como máximo 1500 datos");
+  EXPECT_TRUE(CargarSerie(std::vector<std::string>(1500, "1"), 1500));
+  EXPECT_FALSE(CargarSerie(std::vector<std::string>(1501, "1"), 1500));
+  EXPECT_EQ(AvisoCapacidad(1500).texto, "Para el cálculo se admiten como máximo 1500 datos");
 }
 
 TEST(CalcularParamEsta, WorkedExampleInTheMasks) {

@@ -1,6 +1,7 @@
 #pragma once
-// Pieces shared by the three screens of the "Parámetros" menu: placement in
-// twips, the display-only result tables and the sorted-series view.
+// Pieces every calculation screen shares: placement in twips, action
+// buttons, the display-only result tables, series reading, refusal messages,
+// and the sorted-series view and button frames of the parameter screens.
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -51,13 +52,15 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
 
 class GridIngreso;
-// The series of data column 1 of the grid; nothing when the grid holds more
-// rows than the screens can take.
-std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid);
+// The series of a data column of the grid (column 1 by default); nothing when
+// the grid holds more rows than the screen can take.
+std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid,
+                                                 int capacidad = kCapacidadParametros,
+                                                 int columna = 1);
 // Label and value texts of the data rows 1..n, as the report copies them.
 FilasTexto FilasDatosReporte(const GridIngreso& grid, int n);
 // The message of a grid past the screens' capacity.
-void AvisarCapacidad();
+void AvisarCapacidad(int capacidad = kCapacidadParametros);
 // Shows a calculation's refusal, when there is one; true when it was shown.
 bool MostrarAviso(const std::optional<AvisoCalculo>& aviso);
 

@@ -1,4 +1,4 @@
-#include "statistics/PiezasParametros.h"
+#include "comun/PiezasPantalla.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -303,16 +303,16 @@ void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,
   ConectarArchivos(e);
 }
 
-std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid) {
+std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid, int capacidad, int columna) {
   const int n = std::max(grid.Rows() - 2, 0);
   std::vector<std::string> celdas;
-  celdas.reserve(static_cast<std::size_t>(std::min(n, kCapacidadParametros + 1)));
-  for (int r = 1; r <= n && r <= kCapacidadParametros + 1; ++r) celdas.push_back(S(grid.TextMatrix(r, 1)));
-  return CargarSerie(celdas);
+  celdas.reserve(static_cast<std::size_t>(std::min(n, capacidad + 1)));
+  for (int r = 1; r <= n && r <= capacidad + 1; ++r) celdas.push_back(S(grid.TextMatrix(r, columna)));
+  return CargarSerie(celdas, capacidad);
 }
 
-void AvisarCapacidad() {
-  const AvisoCalculo a = AvisoCapacidad();
+void AvisarCapacidad(int capacidad) {
+  const AvisoCalculo a = AvisoCapacidad(capacidad);
   MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// What every calculation screen shares with the core: the refusal a screen
+// shows before writing anything, the reading of a value column, and the rows
+// of text a report copies from a grid.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pluvi {
+
+// A refusal before anything is written: the screen shows this message box
+// and keeps its earlier results.
+struct AvisoCalculo {
+  std::string texto;
+  std::string titulo;
+  bool critico = true;  // critical icon; otherwise the information icon
+};
+
+// Rows of cell texts (UTF-8), as a report copies them from a grid.
+using FilasTexto = std::vector<std::vector<std::string>>;
+
+// Reads the value column of the data rows (cell texts in row order) by the
+// leading-number rule. No series when there are more rows than the capacity.
+std::optional<std::vector<double>> CargarSerie(const std::vector<std::string>& celdas,
+                                               int capacidad);
+
+// Message for a grid holding more rows than the screen can take.
+AvisoCalculo AvisoCapacidad(int capacidad);
+
+}  // namespace pluvi

@@ -1,0 +1,80 @@
+#include "regression/ResolverSistema.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace pluvi;
+
+TEST(ResolverSistema, ExactPlaneGivesItsCoefficientsAndPerfectFit) {
+  // y = 1 + 2·z1 + 3·z2 on independent regressors.
+  const std::vector<std::vector<double>> z = {{1, 2, 3, 4, 0}, {2, 1, 5, 3, 7}};
+  std::vector<double> y;
+  for (int i = 0; i < 5; ++i) y.push_back(1 + 2 * z[0][i] + 3 * z[1][i]);
+  const auto s = ResolverSistema(z, y);
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->c[0], 1, 1e-10);
+  EXPECT_NEAR(s->c[1], 2, 1e-10);
+  EXPECT_NEAR(s->c[2], 3, 1e-10);
+  ASSERT_TRUE(s->r2 && s->r);
+  EXPECT_NEAR(*s->r2, 1, 1e-12);
+  std::vector<double> modelo(y);
+  EXPECT_EQ(*ErrorEstandarEstimacion(y, modelo, 3), 0.0);
+}
+
+TEST(ResolverSistema, NoisyFitMatchesAnIndependentLeastSquaresSolution) {
+  // Reference: numpy.linalg.lstsq on the same data.
+  const std::vector<std::vector<double>> z = {{1, 2, 3, 4, 5, 6}, {4, 1, 3, 2, 5, 0}};
+  const std::vector<double> y = {1.5, 2.6, 3.1, 5.2, 5.8, 8.7};
+  const auto s = ResolverSistema(z, y);
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->c[0], 0.50745921, 1e-8);
+  EXPECT_NEAR(s->c[1], 1.3027972, 1e-7);
+  EXPECT_NEAR(s->c[2], -0.23356643, 1e-8);
+  EXPECT_NEAR(s->media, 26.9 / 6, 1e-14);
+  ASSERT_TRUE(s->r2);
+  EXPECT_NEAR(*s->r2, 0.97113456988, 1e-10);
+}
+
+TEST(ResolverSistema, SingularAndNearSingularSystemsAreRefused) {
+  // A regressor that is zero everywhere: its row and column of A vanish.
+  EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{{1, 2, 3, 4}, {0, 0, 0, 0}},
+                               std::vector<double>{1, 2, 3, 5}));
+  // Degree 2 on two distinct X values, at two scales: X² is a combination of
+  // 1 and X, exactly or up to rounding.
+  for (double e : {1.0, 0.1}) {
+    const std::vector<double> x = {e, e, 2 * e, 2 * e};
+    std::vector<double> x2;
+    for (double v : x) x2.push_back(v * v);
+    EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{x, x2},
+                                 std::vector<double>{1, 2, 3, 4}))
+        << e;
+  }
+  // Degree 3 on two distinct X values.
+  const std::vector<double> x = {1, 1, 2, 2, 2};
+  std::vector<double> x2, x3;
+  for (double v : x) x2.push_back(v * v), x3.push_back(v * v * v);
+  EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{x, x2, x3},
+                               std::vector<double>{1, 2, 3, 4, 5}));
+}
+
+TEST(ResolverSistema, EveryResponseEqualGivesCoefficientsButNoCorrelation) {
+  const auto s = ResolverSistema(std::vector<std::vector<double>>{{1, 2, 3, 4}, {3, 1, 4, 1}},
+                                 std::vector<double>{5, 5, 5, 5});
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->c[0], 5, 1e-12);
+  EXPECT_FALSE(s->r2);
+  EXPECT_FALSE(s->r);
+}
+
+TEST(ResolverSistema, StandardErrorAndTolerantRoot) {
+  // Least admissible count: n = m + 1 divides by 1.
+  const std::vector<double> obs = {1, 2, 3, 4}, mod = {1.5, 2, 3, 4};
+  EXPECT_DOUBLE_EQ(*ErrorEstandarEstimacion(obs, mod, 3), 0.5);
+  EXPECT_FALSE(ErrorEstandarEstimacion(obs, mod, 4));
+  EXPECT_EQ(*RaizTolerante(-1e-13, 1000.0), 0.0);
+  EXPECT_FALSE(RaizTolerante(-1e-3, 1000.0));
+  EXPECT_DOUBLE_EQ(*RaizTolerante(4.0, 1.0), 2.0);
+  EXPECT_FALSE(RaizTolerante(std::nan(""), 1.0));
+}
