@@ -14,6 +14,7 @@
 
 #include "grid/GridIngreso.h"
 #include "grid/TextoNumero.h"
+#include "comun/PiezasPantalla.h"
 #include "plataforma/Grafico.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Mensajes.h"
@@ -88,25 +89,31 @@ void AjusteDistribucion::Construir() {
   graph_ = new Grafico(Zona());
   graph_->setObjectName(QStringLiteral("Graph1"));
   graph_->FijarTitulo(config_.tituloGrafico);
-  graph_->setMinimumHeight(TwipsAPixeles(3000));
+  graph_->setMinimumHeight(TwipsAPixeles(2400));
   graph_->hide();
   centro->addWidget(graph_, 1);
+
+  // The verdict beside the design calculators, under the grid and the
+  // graph: with the graph shown the window still fits a laptop screen.
+  auto* pie = new QHBoxLayout;
+  auto* veredicto = new QVBoxLayout;
   if (config_.tipo == TipoDistribucion::LogNormal3) {
     // The static caption at the lower left of the graph area.
     auto* labSm = new QLabel(QStringLiteral("Sm"), Zona());
     labSm->setObjectName(QStringLiteral("labSm"));
-    centro->addWidget(labSm, 0, Qt::AlignLeft);
+    veredicto->addWidget(labSm, 0, Qt::AlignLeft);
   }
-
   lblAjuste_ = new QLabel(QStringLiteral("Ajuste:"), Zona());
   lblAjuste_->setObjectName(QStringLiteral("lblAjuste"));
-  centro->addWidget(lblAjuste_);
+  veredicto->addWidget(lblAjuste_);
   lblmensaje_ = new QLabel(Zona());
   lblmensaje_->setObjectName(QStringLiteral("lblmensaje"));
   lblmensaje_->setFrameShape(QFrame::Box);
   lblmensaje_->setWordWrap(true);
   lblmensaje_->setMinimumHeight(TwipsAPixeles(700));
-  centro->addWidget(lblmensaje_);
+  lblmensaje_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  veredicto->addWidget(lblmensaje_, 1);
+  pie->addLayout(veredicto, 1);
 
   auto* diseno = new QGroupBox(QStringLiteral("Caudal de diseño:"), Zona());
   auto* capaDiseno = new QGridLayout(diseno);
@@ -128,7 +135,8 @@ void AjusteDistribucion::Construir() {
   capaDiseno->addWidget(bT, 1, 3);
   capaDiseno->addWidget(bPmenor, 2, 3);
   capaDiseno->addWidget(bPmayor, 3, 3);
-  centro->addWidget(diseno);
+  pie->addWidget(diseno);
+  centro->addLayout(pie);
   capa->addLayout(centro, 1);
 
   // Parameters and options.
@@ -227,12 +235,13 @@ void AjusteDistribucion::InicializarDistri() {
   const int anchos[6] = {700, 1000, 1000, 1200, 1300, 1000};
   int total = 0;
   for (int c = 0; c < 6; ++c) {
-    grddis_->setColumnWidth(c, TwipsAPixeles(anchos[c]));
-    total += anchos[c];
+    // Every title shows whole ("F(Z) Ordinario", "G(Y) Mom Lineal").
+    grddis_->setColumnWidth(c, AnchoConTitulo(grddis_, c, TwipsAPixeles(anchos[c])));
+    total += grddis_->columnWidth(c);
   }
   grddis_->horizontalHeader()->setFixedHeight(TwipsAPixeles(340));
-  grddis_->setMinimumWidth(TwipsAPixeles(total + 300));
-  grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 8 * grddis_->verticalHeader()->defaultSectionSize());
+  grddis_->setMinimumWidth(total + TwipsAPixeles(300));
+  grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 4 * grddis_->verticalHeader()->defaultSectionSize());
 }
 
 void AjusteDistribucion::LimpiarDatos() {
@@ -287,6 +296,7 @@ void AjusteDistribucion::Calcular() {
   EstadoAjuste& e = Estado();
   const CalculoAjuste c = CalcularAjuste({config_.tipo, e.serieX, MetodoSeleccionado(), NivelSeleccionado()});
   if (!c.resultado) {
+    if (config_.falloAnulaCalculo) e.calculado = false;
     const auto& m = c.fallo == FalloAjuste::NoPositivo ? config_.falloNoPositivo : fd;
     Avisar(m.texto, m.titulo, m.icono);
     return;
