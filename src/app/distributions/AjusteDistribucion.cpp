@@ -310,20 +310,19 @@ void AjusteDistribucion::Calcular() {
 void AjusteDistribucion::MostrarResultado(const ResultadoAjuste& r) {
   const QString m4 = QStringLiteral("#####0.0##0");
   const bool conZ = config_.tipo == TipoDistribucion::LogNormal3;
+  grddis_->clearContents();
   grddis_->setRowCount(r.n);
+  // The whole grid in one pass, one repaint.
+  std::vector<QStringList> columnas(6);
   for (int i = 1; i <= r.n; ++i) {
-    const QString celdas[6] = {QString::number(i),
-                               Formato(r.ordenada[i], QStringLiteral("#####0.0###")),
-                               Formato(r.P[i], m4),
-                               Formato(conZ ? r.Zo[i] : r.Fo[i], m4),
-                               Formato(conZ ? r.Fo[i] : r.Fl[i], m4),
-                               Formato(r.delta[i], m4)};
-    for (int col = 0; col < 6; ++col) {
-      auto* it = new QTableWidgetItem(celdas[col]);
-      it->setTextAlignment(Qt::AlignCenter);
-      grddis_->setItem(i - 1, col, it);
-    }
+    columnas[0] << QString::number(i);
+    columnas[1] << Formato(r.ordenada[i], QStringLiteral("#####0.0###"));
+    columnas[2] << Formato(r.P[i], m4);
+    columnas[3] << Formato(conZ ? r.Zo[i] : r.Fo[i], m4);
+    columnas[4] << Formato(conZ ? r.Fo[i] : r.Fl[i], m4);
+    columnas[5] << Formato(r.delta[i], m4);
   }
+  LlenarColumnas(grddis_, 0, columnas);
   for (size_t k = 0; k < config_.cajas.size(); ++k) {
     const auto& cp = config_.cajas[k];
     const Parametros& p = cp.metodo == MetodoAjuste::Lineal ? r.lineal : r.ordinario;

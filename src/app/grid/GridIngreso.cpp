@@ -724,6 +724,14 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
         // A text that is not one number stays in the open editor, unwritten:
         // the next procedure that reads the grid refuses it.
         if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) return false;
+        // The focus goes to a button that reads the grid (a click gives it
+        // the focus before the button sees the click): the value goes in as
+        // Enter puts it, so that a value typed in the entry row is a data row.
+        auto* boton = qobject_cast<QAbstractButton*>(nuevo);
+        if (boton && !BotonSinLectura(boton) && !grdt_->isHidden()) {
+          AceptarEditor();
+          return false;
+        }
         if (!grdt_->isHidden()) SetTextMatrix(row_, col_, txtt_->text());
         cerrando_ = true;
         txtt_->hide();
