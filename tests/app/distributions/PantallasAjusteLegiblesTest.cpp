@@ -1,6 +1,7 @@
 // The eight fitting screens as the user reads them: whole column titles, and
 // log-Pearson refusing to answer from a series that no longer fits.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
@@ -62,4 +63,33 @@ TEST(PantallasAjusteLegibles, LogPearsonRefusesAfterAFailedFit) {
   EXPECT_EQ(mensajes.Textos(), (QStringList{QString::fromUtf8("Efectuar cálculos antes de evaluar caudal de diseño"),
                                             QString::fromUtf8("Efectuar cálculos antes de graficar")}));
   EXPECT_TRUE(p.C<QLineEdit>("txtxq")->text().isEmpty());
+}
+
+// Timings of a fitting screen with its largest series (1500 values): the
+// calculation with its grid fill, the graph, the report.
+TEST(PantallasAjusteLegibles, DISABLED_MilQuinientosValores) {
+  RegistroPantallas::Instancia().Reiniciar();
+  pruebas::RegistroMensajes mensajes;
+  pruebas::PantallaAbierta<AjusteDistribucion> p(QStringLiteral("frmDisGumbel"));
+  std::vector<std::vector<QString>> filas;
+  unsigned semilla = 54321;
+  for (int i = 0; i < 1500; ++i) {
+    semilla = semilla * 1103515245u + 12345u;
+    filas.push_back({QString::number(50 + (semilla >> 8) % 100000 / 100.0, 'f', 2)});
+  }
+  p.w->Grid()->CargarFilas(filas);
+  QElapsedTimer t;
+  t.start();
+  p.Click("bCalcular");
+  const qint64 calculo = t.restart();
+  p.Click("bGraficar");
+  QApplication::processEvents();
+  const qint64 grafico = t.restart();
+  p.Click("bReporte");
+  const qint64 reporte = t.elapsed();
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_TRUE(p.w->Estado().calculado);
+  std::printf("1500 valores (Gumbel): calculo %lld ms, grafico %lld ms, reporte %lld ms\n",
+              static_cast<long long>(calculo), static_cast<long long>(grafico), static_cast<long long>(reporte));
+  if (QWidget* padre = QApplication::activeWindow(); padre && padre->objectName() == "frmPadre") padre->close();
 }
