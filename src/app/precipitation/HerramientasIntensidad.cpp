@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
+#include "precipitation/PiezasIntensidad.h"
 #include "shell/ReportePantalla.h"
 
 namespace pluvi {
@@ -61,8 +61,8 @@ HerramientasIntensidad::HerramientasIntensidad(QWidget* pagina1, QWidget* pagina
   Colocar(bImax_, 840, 1380, 1095, 375);
   txtvI_ = Caja(fraDiseno_, "txtvI", 2280, 1410, true);
   Texto(fraDiseno_, QStringLiteral("mm/hr"), 3420, 1450);
-  txtvT_->installEventFilter(this);
-  txtvD_->installEventFilter(this);
+  FiltrarTeclasNumericas(txtvT_, txtvD_);
+  FiltrarTeclasNumericas(txtvD_, bImax_);
 
   grdecua_ = CrearTablaResultados(pagina1, "grdecua");
 
@@ -230,30 +230,6 @@ void HerramientasIntensidad::ReporteTabla(ReportePantalla& r) const {
   r.Regla(110);
   for (int i = 1; i <= kFilasTablaIDT && !r.Fallo(); ++i) r.Linea(FilaCentrada(grdImaxTD_, i, 5));
   r.Regla(110);
-}
-
-bool HerramientasIntensidad::eventFilter(QObject* objeto, QEvent* evento) {
-  // Numeric boxes: digits, Backspace and one decimal point; Enter moves on
-  // (return period → duration → "Imáx").
-  auto* caja = qobject_cast<QLineEdit*>(objeto);
-  if ((caja == txtvT_ || caja == txtvD_) && evento->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      (caja == txtvT_ ? static_cast<QWidget*>(txtvD_) : bImax_)->setFocus();
-      return true;
-    }
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete ||
-        k->key() == Qt::Key_Backspace || k->matches(QKeySequence::Paste) ||
-        k->modifiers() & Qt::ControlModifier)
-      return false;
-    const QString t = k->text();
-    if (t.isEmpty()) return false;
-    const QChar c = t.at(0);
-    if (c.unicode() < 128 && c.isDigit()) return false;
-    if (c == QLatin1Char('.') && !caja->text().contains(QLatin1Char('.'))) return false;
-    return true;
-  }
-  return QObject::eventFilter(objeto, evento);
 }
 
 }  // namespace pluvi

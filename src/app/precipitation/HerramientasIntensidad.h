@@ -84,9 +84,6 @@ class HerramientasIntensidad : public QObject {
   QLabel* lblTabla() const { return lblTabla_; }
   Grafico* Graph1() const { return Graph1_; }
 
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
-
  private:
   OpcionesIntensidad opciones_;
   QPushButton* bGraficar_;

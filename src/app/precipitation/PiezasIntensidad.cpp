@@ -1,6 +1,8 @@
 #include "precipitation/PiezasIntensidad.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
 #include <QTabWidget>
@@ -36,16 +38,17 @@ BotonesParametros MontarBotonesCalculo(Pantalla* p, QWidget* z, bool conArchivos
   return b;
 }
 
-PaginasIntensidad MontarPaginas(Pantalla* p, QWidget* z, QTabWidget*& tab, bool conArchivos) {
+PaginasIntensidad MontarPaginas(Pantalla* p, QWidget* z, QTabWidget*& tab, bool conArchivos,
+                                int anchoTwips) {
   PaginasIntensidad r;
-  z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
+  z->setMinimumSize(TwipsAPixeles(anchoTwips, z), TwipsAPixeles(kAltoZona, z));
   if (!tab) {
     tab = new QTabWidget(z);
     tab->setObjectName(QStringLiteral("SSTab1"));
     tab->addTab(new QWidget, QStringLiteral("Ingreso de datos y cálculo ecuación Imax"));
     tab->addTab(new QWidget, QStringLiteral("Resultados y gráfico Imax-D-T"));
   }
-  Colocar(tab, 120, 60, 11640, kFilaBotones - 120);
+  Colocar(tab, 120, 60, anchoTwips - 240, kFilaBotones - 120);
   r.tab = tab;
   r.pagina1 = tab->widget(0);
   r.pagina2 = tab->widget(1);
@@ -59,6 +62,44 @@ void ColocarPagina2(HerramientasIntensidad* h) {
   const int bajoTabla = PixelesATwips(h->grdImaxTD()->geometry().bottom(), h->grdImaxTD());
   Colocar(h->bCalPreviosIDT(), 240, bajoTabla + 240, 2400, 480);
   Colocar(h->Graph1(), 5760, 240, 5640, 6600);
+}
+
+namespace {
+
+class FiltroNumerico : public QObject {
+ public:
+  FiltroNumerico(QLineEdit* caja, QWidget* siguiente) : QObject(caja), caja_(caja), siguiente_(siguiente) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != caja_ || evento->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (siguiente_) siguiente_->setFocus();
+      return true;
+    }
+    // Keys that type nothing (movement, Tab, Delete, Backspace, shortcuts)
+    // keep their usual work.
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+        (k->modifiers() & Qt::ControlModifier))
+      return false;
+    const QString t = k->text();
+    if (t.isEmpty() || !t.at(0).isPrint()) return false;
+    const QChar c = t.at(0);
+    if (c.unicode() < 128 && c.isDigit()) return false;
+    if (c == QLatin1Char('.') && !caja_->text().contains(QLatin1Char('.'))) return false;
+    return true;
+  }
+
+ private:
+  QLineEdit* caja_;
+  QWidget* siguiente_;
+};
+
+}  // namespace
+
+void FiltrarTeclasNumericas(QLineEdit* caja, QWidget* siguiente) {
+  caja->installEventFilter(new FiltroNumerico(caja, siguiente));
 }
 
 QLabel* EtiquetaIntensidad(QWidget* padre, const char* nombre, const QString& texto,

@@ -8,6 +8,7 @@
 #include "comun/PiezasPantalla.h"
 
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QWidget;
 
@@ -32,11 +33,16 @@ struct PaginasIntensidad {
 // `tab` is null, with the pages "Ingreso de datos y cálculo ecuación Imax"
 // and "Resultados y gráfico Imax-D-T") and the button frames below it.
 PaginasIntensidad MontarPaginas(Pantalla* p, QWidget* zona, QTabWidget*& tab,
-                                bool conArchivos = true);
+                                bool conArchivos = true, int anchoTwips = 11880);
 
 // Places the second page's pieces: the table's title, the table, its
 // button and the graph.
 void ColocarPagina2(HerramientasIntensidad* h);
+
+// The numeric key filter of a parameter box: digits, Backspace and one
+// decimal point pass, Enter moves the focus to `siguiente` (when given),
+// every other typed character is dropped.
+void FiltrarTeclasNumericas(QLineEdit* caja, QWidget* siguiente);
 
 QLabel* EtiquetaIntensidad(QWidget* padre, const char* nombre, const QString& texto,
                            const char* estilo, int x, int y, int ancho = 0, int alto = 0);
