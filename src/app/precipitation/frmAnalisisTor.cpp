@@ -29,20 +29,20 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
   b.bGraficar->setToolTip(QStringLiteral("Graficar pares datos"));
 
   EtiquetaIntensidad(z, "lblIngreso", QStringLiteral("Ingreso de los pares de datos tiempo y lluvia parcial:"),
-                     "color: blue; font-weight: bold;", 360, 120);
-  EtiquetaIntensidad(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 480);
+                     "color: blue; font-weight: bold;", 360, 60, 4200, 480);
+  EtiquetaIntensidad(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 600);
   EtiquetaIntensidad(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;",
-                     960, 480);
+                     960, 600);
 
   grdecua_ = CrearTablaResultados(z, "grdecua");
   InicializarEcua();
-  Colocar(grdecua_, 4440, 120);
+  Colocar(grdecua_, 4800, 120);
   const int bajoTabla = PixelesATwips(grdecua_->geometry().bottom(), z);
 
   auto* fraImax = new QGroupBox(QStringLiteral("Intensidad máxima:"), z);
   fraImax->setObjectName(QStringLiteral("fraImax"));
   fraImax->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
-  Colocar(fraImax, 4440, bajoTabla + 240, 3600, 1200);
+  Colocar(fraImax, 4800, bajoTabla + 240, 3600, 1200);
   EtiquetaIntensidad(fraImax, "lblvi", QStringLiteral("I máxima:"), "color: black; font-weight: normal;", 120, 340);
   txtvi_ = new QLineEdit(fraImax);
   txtvi_->setObjectName(QStringLiteral("txtvi"));
@@ -61,7 +61,7 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
   fraTipoGra_ = new QGroupBox(QStringLiteral("Tipo de gráfico:"), z);
   fraTipoGra_->setObjectName(QStringLiteral("fraTipoGra"));
   fraTipoGra_->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
-  Colocar(fraTipoGra_, 8280, bajoTabla + 240, 2160, 1200);
+  Colocar(fraTipoGra_, 8640, bajoTabla + 240, 2160, 1200);
   optHistograma_ = new QRadioButton(QStringLiteral("Histograma"), fraTipoGra_);
   optHistograma_->setObjectName(QStringLiteral("optHistograma"));
   optHistograma_->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));
@@ -73,11 +73,11 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
 
   Graph1_ = new Grafico(z);
   Graph1_->setObjectName(QStringLiteral("Graph1"));
-  Colocar(Graph1_, 11280, 120, 5880, 6600);
+  Colocar(Graph1_, 11640, 120, 5640, 6600);
   lblIntensidad_ = EtiquetaIntensidad(z, "lblIntensidad", QStringLiteral("Intensidad\n(mm/hr)"), "color: black;",
-                                      10560, 3000);
+                                      10860, 3000);
   lblPrecipitacion_ = EtiquetaIntensidad(z, "lblPrecipitacion", QStringLiteral("Precipitación\n(mm)"),
-                                         "color: black;", 10560, 3000);
+                                         "color: black;", 10860, 3000);
   lblTiempo_ = EtiquetaIntensidad(z, "lblTiempo", QStringLiteral("Tiempo acumulado (min)"), "color: black;",
                                   13200, 6840);
   for (QLabel* l : {lblIntensidad_, lblPrecipitacion_}) l->setAlignment(Qt::AlignCenter);

@@ -63,10 +63,10 @@ frmBell::frmBell(QWidget* parent) : Pantalla(QStringLiteral("frmBell"), parent) 
   txtP2410_ = new QLineEdit(fraDato);
   txtP2410_->setObjectName(QStringLiteral("txtP2410"));
   txtP2410_->setAlignment(Qt::AlignRight);
-  Colocar(txtP2410_, 2880, 1160, 1095, 315);
+  Colocar(txtP2410_, 3480, 1160, 1095, 315);
   bContinuar_ = BotonPantalla(fraDato, "bContinuar", QStringLiteral("Continuar"),
                               QStringLiteral("Calcular P60,10"));
-  Colocar(bContinuar_, 2880, 1620, 1500, 420);
+  Colocar(bContinuar_, 3075, 1620, 1500, 420);
   FiltrarTeclasNumericas(txtP2410_, bContinuar_);
 
   auto* fraParcial = new QGroupBox(QStringLiteral("Resultado parcial (P6010):"), p1);
@@ -79,7 +79,7 @@ frmBell::frmBell(QWidget* parent) : Pantalla(QStringLiteral("frmBell"), parent) 
   txtPD60T10_->setObjectName(QStringLiteral("txtPD60T10"));
   txtPD60T10_->setAlignment(Qt::AlignRight);
   txtPD60T10_->setReadOnly(true);
-  Colocar(txtPD60T10_, 3120, 300, 1095, 315);
+  Colocar(txtPD60T10_, 3720, 300, 1095, 315);
 
   EtiquetaIntensidad(p1, "lblTituloP",
                      QStringLiteral("Precipitaciones para diferentes duraciones y periodos de retorno, "

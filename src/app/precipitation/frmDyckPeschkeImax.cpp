@@ -48,7 +48,7 @@ void TituloA(ReportePantalla& r, const QString& primero) {
 frmDyckPeschkeImax::frmDyckPeschkeImax(QWidget* parent)
     : PantallaGrid(QStringLiteral("frmDyckPeschkeImax"), parent) {
   QWidget* z = Zona();
-  const PaginasIntensidad p = MontarPaginas(this, z, SSTab1_, true, 14880);
+  const PaginasIntensidad p = MontarPaginas(this, z, SSTab1_, true, 15480);
   FilaBotones()->hide();
   QWidget* p1 = p.pagina1;
 
@@ -75,8 +75,8 @@ frmDyckPeschkeImax::frmDyckPeschkeImax(QWidget* parent)
   auto* lblAjuste = EtiquetaIntensidad(p1, "lblAjuste", QStringLiteral("Ajuste:"),
                                        "color: blue; font-weight: bold;", 3360, y + 60);
   (void)lblAjuste;
-  Colocar(herr_->grdecua(), 4080, y);
-  Colocar(herr_->MarcoDiseno(), 3360, y + 840);
+  Colocar(herr_->grdecua(), 4200, y);
+  Colocar(herr_->MarcoDiseno(), 11040, 120);
   ColocarPagina2(herr_);
 
   connect(p.botones.bCalcular, &QPushButton::clicked, this, &frmDyckPeschkeImax::Calcular);
