@@ -3,10 +3,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLayout>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <vector>
 
 #include "plataforma/Grafico.h"
 #include "plataforma/Twips.h"
@@ -100,6 +102,33 @@ class FiltroNumerico : public QObject {
 
 void FiltrarTeclasNumericas(QLineEdit* caja, QWidget* siguiente) {
   caja->installEventFilter(new FiltroNumerico(caja, siguiente));
+}
+
+void LlenarTablaResultados(QTableWidget* t, const FilasTexto& filas, int minimoFilas) {
+  t->setUpdatesEnabled(false);
+  t->clearContents();
+  const int n = static_cast<int>(filas.size());
+  t->setRowCount(std::max(n, minimoFilas));
+  if (n > 0) {
+    // One change notice for the whole table instead of one per cell.
+    const QSignalBlocker bloqueo(t->model());
+    const int columnas = t->columnCount();
+    std::vector<QTableWidgetItem> modelo(static_cast<std::size_t>(columnas));
+    for (int c = 0; c < columnas; ++c) {
+      // The column's alignment, as FijarTextoTabla gives it.
+      FijarTextoTabla(t, 1, c, QString());
+      modelo[c].setTextAlignment(Qt::Alignment(t->item(0, c)->textAlignment()));
+    }
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < std::min(columnas, static_cast<int>(filas[r].size())); ++c) {
+        auto* i = modelo[c].clone();
+        i->setText(Q(filas[r][c]));
+        t->setItem(r, c, i);
+      }
+  }
+  if (n > 0 && t->columnCount() > 0)
+    emit t->model()->dataChanged(t->model()->index(0, 0), t->model()->index(n - 1, t->columnCount() - 1));
+  t->setUpdatesEnabled(true);
 }
 
 QLabel* EtiquetaIntensidad(QWidget* padre, const char* nombre, const QString& texto,

@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace pluvi {
@@ -43,6 +44,11 @@ void ColocarPagina2(HerramientasIntensidad* h);
 // decimal point pass, Enter moves the focus to `siguiente` (when given),
 // every other typed character is dropped.
 void FiltrarTeclasNumericas(QLineEdit* caja, QWidget* siguiente);
+
+// Writes the rows of a result table in one pass; the table then holds
+// exactly these rows (at least `minimoFilas`), so nothing of a longer earlier
+// result stays.
+void LlenarTablaResultados(QTableWidget* t, const FilasTexto& filas, int minimoFilas);
 
 QLabel* EtiquetaIntensidad(QWidget* padre, const char* nombre, const QString& texto,
                            const char* estilo, int x, int y, int ancho = 0, int alto = 0);

@@ -167,14 +167,7 @@ void frmAnalisisTor::Calcular() {
     if (tiempo_.size() <= 1) grid_->MenorQue2Celdas();
     return;
   }
-  // The table holds exactly this storm's pairs: nothing of a longer one stays.
-  grdecua_->setUpdatesEnabled(false);
-  grdecua_->clearContents();
-  grdecua_->setRowCount(std::max(static_cast<int>(r.filas.size()), kFilasVisibles));
-  for (std::size_t i = 0; i < r.filas.size(); ++i)
-    for (std::size_t c = 0; c < r.filas[i].size(); ++c)
-      FijarTextoTabla(grdecua_, static_cast<int>(i) + 1, static_cast<int>(c), Q(r.filas[i][c]));
-  grdecua_->setUpdatesEnabled(true);
+  LlenarTablaResultados(grdecua_, r.filas, kFilasVisibles);
   txtvi_->setText(Q(r.imax));
   txtvd_->setText(Q(r.duracion));
   calculado_ = true;

@@ -28,12 +28,6 @@ QStringList Titulos() {
           QStringLiteral("30 min"), QStringLiteral("60 min"), QStringLiteral("120 min")};
 }
 
-void LlenarTabla(QTableWidget* t, const FilasTexto& filas) {
-  for (std::size_t r = 0; r < filas.size(); ++r)
-    for (std::size_t c = 0; c < filas[r].size(); ++c)
-      FijarTextoTabla(t, static_cast<int>(r) + 1, static_cast<int>(c), Q(filas[r][c]));
-}
-
 // One title row of the two Bell tables: each literal followed by its blanks.
 QString Encabezado(const int (&blancos)[7]) {
   const char* piezas[] = {"        T", "     5 min", "     10 min ", "    20 min ",
@@ -196,8 +190,8 @@ void frmBell::Calcular() {
     else MostrarAviso(r.aviso);
     return;
   }
-  LlenarTabla(grdDuracion_, r.lluvia);
-  LlenarTabla(grdImax_, r.intensidad);
+  LlenarTablaResultados(grdDuracion_, r.lluvia, 7);
+  LlenarTablaResultados(grdImax_, r.intensidad, 7);
   herr_->FijarAjuste(r.ajuste.ecuacion, r.filaEcuacion);
 }
 
