@@ -197,9 +197,10 @@ void HerramientasIntensidad::Graficar() {
   g->FijarBorde(true);
   g->show();
   g->FijarDimensiones(4, kFilasTablaIDT);
-  QStringList etiquetas;
-  for (int d : tabla_->duraciones) etiquetas << QString::number(d);
-  g->FijarEtiquetas(etiquetas);
+  // The durations on a numeric axis: every point in its place, no label
+  // ever cut short.
+  std::vector<double> duraciones(tabla_->duraciones.begin(), tabla_->duraciones.end());
+  g->FijarPosicionesX(duraciones);
   for (int s = 0; s < 4; ++s) {
     g->FijarLeyenda(s + 1, QStringLiteral("T = %1 años").arg(kPeriodosTablaIDT[s]));
     std::vector<double> valores;

@@ -63,7 +63,11 @@ void ColocarPagina2(HerramientasIntensidad* h) {
   Colocar(h->grdImaxTD(), 240, 840);
   const int bajoTabla = PixelesATwips(h->grdImaxTD()->geometry().bottom(), h->grdImaxTD());
   Colocar(h->bCalPreviosIDT(), 240, bajoTabla + 240, 2400, 480);
-  Colocar(h->Graph1(), 5760, 240, 5640, 6600);
+  // The graph takes the rest of the page's width.
+  const QWidget* tab = h->Graph1()->parentWidget();
+  while (tab && !qobject_cast<const QTabWidget*>(tab)) tab = tab->parentWidget();
+  const int anchoPagina = tab ? PixelesATwips(tab->width(), tab) : 0;
+  Colocar(h->Graph1(), 5760, 240, std::max(5640, anchoPagina - 6120), 6600);
 }
 
 namespace {

@@ -23,7 +23,7 @@ constexpr int kFilasVisibles = 12;
 
 frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("frmAnalisisTor"), parent) {
   QWidget* z = Zona();
-  z->setMinimumSize(TwipsAPixeles(17400, z), TwipsAPixeles(kAltoZona, z));
+  z->setMinimumSize(TwipsAPixeles(18000, z), TwipsAPixeles(kAltoZona, z));
   const BotonesParametros b = MontarBotonesCalculo(this, z, true);
   FilaBotones()->hide();
   b.bGraficar->setToolTip(QStringLiteral("Graficar pares datos"));
@@ -36,13 +36,13 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
 
   grdecua_ = CrearTablaResultados(z, "grdecua");
   InicializarEcua();
-  Colocar(grdecua_, 4800, 120);
+  Colocar(grdecua_, 5100, 120);
   const int bajoTabla = PixelesATwips(grdecua_->geometry().bottom(), z);
 
   auto* fraImax = new QGroupBox(QStringLiteral("Intensidad máxima:"), z);
   fraImax->setObjectName(QStringLiteral("fraImax"));
   fraImax->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
-  Colocar(fraImax, 4800, bajoTabla + 240, 3600, 1200);
+  Colocar(fraImax, 5100, bajoTabla + 240, 3600, 1200);
   EtiquetaIntensidad(fraImax, "lblvi", QStringLiteral("I máxima:"), "color: black; font-weight: normal;", 120, 340);
   txtvi_ = new QLineEdit(fraImax);
   txtvi_->setObjectName(QStringLiteral("txtvi"));
@@ -61,7 +61,7 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
   fraTipoGra_ = new QGroupBox(QStringLiteral("Tipo de gráfico:"), z);
   fraTipoGra_->setObjectName(QStringLiteral("fraTipoGra"));
   fraTipoGra_->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
-  Colocar(fraTipoGra_, 8640, bajoTabla + 240, 2160, 1200);
+  Colocar(fraTipoGra_, 8940, bajoTabla + 240, 2160, 1200);
   optHistograma_ = new QRadioButton(QStringLiteral("Histograma"), fraTipoGra_);
   optHistograma_->setObjectName(QStringLiteral("optHistograma"));
   optHistograma_->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));
@@ -73,13 +73,13 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
 
   Graph1_ = new Grafico(z);
   Graph1_->setObjectName(QStringLiteral("Graph1"));
-  Colocar(Graph1_, 11640, 120, 5640, 6600);
+  Colocar(Graph1_, 12180, 120, 5640, 6600);
   lblIntensidad_ = EtiquetaIntensidad(z, "lblIntensidad", QStringLiteral("Intensidad\n(mm/hr)"), "color: black;",
-                                      10860, 3000);
+                                      11040, 3000);
   lblPrecipitacion_ = EtiquetaIntensidad(z, "lblPrecipitacion", QStringLiteral("Precipitación\n(mm)"),
-                                         "color: black;", 10860, 3000);
+                                         "color: black;", 11040, 3000);
   lblTiempo_ = EtiquetaIntensidad(z, "lblTiempo", QStringLiteral("Tiempo acumulado (min)"), "color: black;",
-                                  13200, 6840);
+                                  13740, 6840);
   for (QLabel* l : {lblIntensidad_, lblPrecipitacion_}) l->setAlignment(Qt::AlignCenter);
   Graph1_->hide();
   OcultarEtiGra();
@@ -205,12 +205,10 @@ void frmAnalisisTor::Dibujar(bool histograma) {
   g->Limpiar();
   g->FijarColorFondo(11);
   g->FijarBorde(true);
-  g->FijarTituloEjeX(QStringLiteral("Tiempo acumulado (min)"));
   std::vector<double> x, y;
   if (histograma) {
     // One bar per interval, traced on the time axis.
     g->FijarTipo(Grafico::Tipo::Area);
-    g->FijarTituloEjeY(QStringLiteral("Intensidad (mm/hr)"));
     double anterior = 0;
     for (int k = 0; k < n; ++k) {
       const double I = a.intensidad[k], t = a.tiempoAcum[k];
@@ -220,7 +218,6 @@ void frmAnalisisTor::Dibujar(bool histograma) {
     }
   } else {
     g->FijarTipo(Grafico::Tipo::Linea);
-    g->FijarTituloEjeY(QStringLiteral("Precipitación (mm)"));
     x.push_back(0);
     y.push_back(0);
     x.insert(x.end(), a.tiempoAcum.begin(), a.tiempoAcum.end());

@@ -179,7 +179,7 @@ TEST(Bell, WorkedExampleThroughTheScreen) {
   EXPECT_EQ(p.C<QLineEdit>("txtvI")->text(), "61.55");
   ASSERT_TRUE(p.C<QPushButton>("bGraficar")->isEnabled());
   p.Click("bGraficar");
-  EXPECT_EQ(p.C<Grafico>("Graph1")->Etiqueta(1), "10");
+  EXPECT_EQ(p.C<Grafico>("Graph1")->PosicionX(1), 10.0);
 
   // A new P24,10 and "Calc&ular": the graph still draws the first table.
   p.P24("50");
