@@ -157,7 +157,7 @@ void HerramientasIntensidad::CalcularTabla() {
   }
   grdImaxTD_->setUpdatesEnabled(false);
   for (int i = 0; i < kFilasTablaIDT; ++i) {
-    FijarTextoTabla(grdImaxTD_, i + 1, 0, QString::number(t->duraciones[i]));
+    FijarTextoTabla(grdImaxTD_, i + 1, 0, Q(std::to_string(t->duraciones[i])));
     for (int s = 0; s < 4; ++s) FijarTextoTabla(grdImaxTD_, i + 1, s + 1, Q(t->textos[i][s]));
   }
   grdImaxTD_->setUpdatesEnabled(true);

@@ -11,6 +11,7 @@
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
+#include "precipitation/DyckPeschke.h"
 #include "precipitation/PiezasIntensidad.h"
 #include "precipitation/Tormenta.h"
 #include "shell/ReportePantalla.h"
@@ -150,6 +151,11 @@ bool frmAnalisisTor::LeerPares() {
   return true;
 }
 
+void frmAnalisisTor::RehusarLectura(int capacidad) {
+  // Too many pairs, or a number past the range of a double.
+  MostrarAviso(grid_->NumDatos() > capacidad ? AvisoCapacidad(capacidad) : AvisoDatosInadecuados());
+}
+
 bool frmAnalisisTor::CargarMatrices() {
   if (!LeerPares()) return false;
   for (double t : tiempo_)
@@ -159,7 +165,7 @@ bool frmAnalisisTor::CargarMatrices() {
 
 void frmAnalisisTor::Calcular() {
   if (!LeerPares()) {
-    MostrarAviso(AvisoCapacidad(kMaxParesTormenta));
+    RehusarLectura(kMaxParesTormenta);
     return;
   }
   const ResultadoTormenta r = AnalizarTormenta(tiempo_, lluvia_, UsoTormenta::Calculo);
@@ -191,7 +197,7 @@ void frmAnalisisTor::Dibujar(bool histograma) {
   (histograma ? lblPrecipitacion_ : lblIntensidad_)->hide();
   // The graph shows the grid's pairs as they stand now.
   if (!LeerPares()) {
-    MostrarAviso(AvisoCapacidad(kCapacidadTormenta));
+    RehusarLectura(kCapacidadTormenta);
     return;
   }
   const ResultadoTormenta r = AnalizarTormenta(tiempo_, lluvia_, UsoTormenta::Grafico);
