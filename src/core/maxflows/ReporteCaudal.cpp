@@ -33,8 +33,8 @@ std::string AperturaReporteCaudal(MetodoCaudal metodo, const FilasTexto& grupos,
   const int regla = racional ? 140 : 120;
   const std::array<int, 5> anchos =
       racional ? std::array<int, 5>{10, 40, 22, 10, 10} : std::array<int, 5>{10, 22, 22, 30, 10};
-  std::string s(1, LF);
-  s += racional ? "Serie de datos de área, cobertura y de C parciales:"
+  // The report writer's heading already ends with the empty line.
+  std::string s = racional ? "Serie de datos de área, cobertura y de C parciales:"
                 : "Serie de datos de área, cobertura, textura, pendiente y de C parciales:";
   s += LF;
   s += Regla(regla);
