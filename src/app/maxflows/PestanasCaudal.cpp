@@ -26,12 +26,17 @@ namespace {
 const QString kTituloError = QStringLiteral("Error");
 const QString kTituloDatoInadecuado = QStringLiteral("Error por dato inadecuado");
 
-QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const char* nombre = nullptr) {
+QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const char* nombre = nullptr,
+                 const char* estilo = nullptr) {
   auto* l = new QLabel(texto, padre);
   if (nombre) l->setObjectName(nombre);
-  Colocar(l, x, y);
+  if (estilo) l->setStyleSheet(estilo);
+  Colocar(l, x, y);  // sized after the style, so a bold text shows whole
   return l;
 }
+
+constexpr const char* kAzulNegrita = "color: blue; font-weight: bold;";
+constexpr const char* kRojoNegrita = "color: red; font-weight: bold;";
 
 QLineEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho = 1100) {
   auto* c = new QLineEdit(padre);
@@ -100,11 +105,10 @@ PestanaCaudal::PestanaCaudal(QWidget* pagina, MetodoCaudal metodo) : QObject(pag
   txtaq_ = fila("txtaq", mac ? QStringLiteral("Área cuenca (A):") : QStringLiteral("Área cuenca:"),
                 QStringLiteral("has"));
   txtiq_ = fila("txtiq", QStringLiteral("Intensidad máxima (I):"), QStringLiteral("mm/hr"));
-  auto* nota = Etiqueta(frame1,
+  Etiqueta(frame1,
                         QStringLiteral("para una duración igual al tiempo de concentración y un "
                                        "período de retorno T"),
-                        240, y - 120, "lblMensajeI");
-  nota->setStyleSheet("color: red;");
+                        240, y - 120, "lblMensajeI", "color: red;");
 
   auto* frame5 = Marco(pagina, "Frame5", QStringLiteral("Resultado:"), 9600, 480, 4800, 1100);
   Etiqueta(frame5, QStringLiteral("Q máximo:"), 240, 420);
@@ -185,8 +189,7 @@ PestanaCoeficiente::PestanaCoeficiente(QWidget* pagina, MetodoCaudal metodo, Pes
     for (const auto& z : kZonasUrbanas) cboZUrbana_->addItem(QString::fromUtf8(z.texto.data(), z.texto.size()));
     y += 540;
   }
-  auto* lblNoUrb = Etiqueta(fra, QStringLiteral("Zonas no urbanas:"), 240, y);
-  lblNoUrb->setStyleSheet("font-weight: bold;");
+  Etiqueta(fra, QStringLiteral("Zonas no urbanas:"), 240, y, nullptr, "font-weight: bold;");
   y += 360;
   Etiqueta(fra, QStringLiteral("Cobertura:"), 240, y + 30);
   cboCobertura_ = combo("cboCobertura", 2400, y, 3400);
@@ -357,20 +360,28 @@ DatosIntensidad::DatosIntensidad(QWidget* pagina, const PosicionesDatosIntensida
                               QStringLiteral("Calcular la intensidad máxima de diseño"));
   Colocar(bcalcularI_, p.xBoton, p.yBoton, 1500, 450);
 
-  // Labels beside their boxes, or above them in a narrow frame.
+  // Labels beside their boxes, or above them (wrapped) in a narrow frame.
   const bool apilado = p.anchoResultados < 6000;
   auto* res = Marco(pagina, "fraResultadoI", QStringLiteral("Resultados:"), p.xResultados,
-                    p.yResultados, p.anchoResultados, apilado ? 1800 : 1000);
-  const int xCaja = apilado ? 120 : 3900, dy = apilado ? 270 : 0;
-  Etiqueta(res, QStringLiteral("Tiempo de concentración ó duración (tc):"), 120, 300);
-  txttci_ = Caja(res, "txttci", xCaja, 270 + dy, 1100);
-  txttci_->setReadOnly(true);
-  Etiqueta(res, QStringLiteral("min"), xCaja + 1200, 300 + dy);
-  const int y2 = apilado ? 1020 : 660;
-  Etiqueta(res, QStringLiteral("Intensidad máxima (I):"), 120, y2 + 30);
-  txtImaxi_ = Caja(res, "txtImaxi", xCaja, y2 + dy, 1100);
-  txtImaxi_->setReadOnly(true);
-  Etiqueta(res, QStringLiteral("mm/hr"), xCaja + 1200, y2 + 30 + dy);
+                    p.yResultados, p.anchoResultados, apilado ? 2100 : 1000);
+  auto fila = [&](const char* nombre, const QString& etiqueta, const QString& unidad, int y) {
+    QLabel* l = Etiqueta(res, etiqueta, 120, y + 30);
+    QLineEdit* c;
+    if (apilado) {
+      l->setWordWrap(true);
+      Colocar(l, 120, y, p.anchoResultados - 240, 480);
+      c = Caja(res, nombre, 120, y + 500, 1100);
+      Etiqueta(res, unidad, 1320, y + 530);
+    } else {
+      c = Caja(res, nombre, 3900, y, 1100);
+      Etiqueta(res, unidad, 5100, y + 30);
+    }
+    c->setReadOnly(true);
+    return c;
+  };
+  txttci_ = fila("txttci", QStringLiteral("Tiempo de concentración ó duración (tc):"), QStringLiteral("min"), 270);
+  txtImaxi_ = fila("txtImaxi", QStringLiteral("Intensidad máxima (I):"), QStringLiteral("mm/hr"),
+                   apilado ? 1150 : 630);
 
   FiltroNumerico::Instalar(txtLi_, txtHi_);
   FiltroNumerico::Instalar(txtHi_, txtTi_);
@@ -480,12 +491,9 @@ PestanaIntensidad::PestanaIntensidad(QWidget* pagina, GridIngreso* grid, Pestana
                240 + 1800 * (i % 3), 330 + 360 * (i / 3));
   fraProvincias_->hide();
 
-  etiquetas_[0] = Etiqueta(pagina, QStringLiteral("Ingreso de los tríos de datos T, D, Imáx:"), 5640, 120, "lbleti1i");
-  etiquetas_[0]->setStyleSheet("color: blue; font-weight: bold;");
-  etiquetas_[1] = Etiqueta(pagina, QStringLiteral("Nota:"), 5640, 480, "lbleti2i");
-  etiquetas_[1]->setStyleSheet("color: red; font-weight: bold;");
-  etiquetas_[2] = Etiqueta(pagina, QStringLiteral("Una vez que digite el dato, presionar ENTER"), 6360, 480, "lbleti3i");
-  etiquetas_[2]->setStyleSheet("color: red;");
+  etiquetas_[0] = Etiqueta(pagina, QStringLiteral("Ingreso de los tríos de datos T, D, Imáx:"), 5640, 120, "lbleti1i", kAzulNegrita);
+  etiquetas_[1] = Etiqueta(pagina, QStringLiteral("Nota:"), 5640, 480, "lbleti2i", kRojoNegrita);
+  etiquetas_[2] = Etiqueta(pagina, QStringLiteral("Una vez que digite el dato, presionar ENTER"), 6360, 480, "lbleti3i", "color: red;");
   for (QLabel* l : etiquetas_) l->hide();
 
   lblecuacioni_ = Etiqueta(pagina, QStringLiteral("Ecuación de cálculo de Imáx:"), 120, 5100, "lblecuacioni");
@@ -660,23 +668,18 @@ PestanaIntensidadDyckPeschke::PestanaIntensidadDyckPeschke(QWidget* pagina, Grid
   datos_ = new DatosIntensidad(pagina, {120, 60, 120, 1680, 5760, 1860, 120, 2520, 7800});
   const int xg = grid->Configuracion().izquierdaTwips;
   const int xNota = xg + grid->Configuracion().AnchoTotalTwips() + 240;
-  auto* l1 = Etiqueta(pagina, QStringLiteral("Ingreso de los datos de Pmáx diaria:"), xg, 60, "lbleti1i");
-  l1->setStyleSheet("color: blue; font-weight: bold;");
-  auto* l2 = Etiqueta(pagina, QStringLiteral("Nota:"), xNota, 480, "lbleti2i");
-  l2->setStyleSheet("color: red; font-weight: bold;");
-  auto* l3 = Etiqueta(pagina, QStringLiteral("Una vez que digite el dato de Pmax, presionar ENTER"), xNota, 780, "lbleti3i");
-  l3->setStyleSheet("color: red;");
+  Etiqueta(pagina, QStringLiteral("Ingreso de los datos de Pmáx diaria:"), xg, 60, "lbleti1i", kAzulNegrita);
+  Etiqueta(pagina, QStringLiteral("Nota:"), xNota, 480, "lbleti2i", kRojoNegrita);
+  auto* l3 = Etiqueta(pagina, QStringLiteral("Una vez que digite el dato de Pmax, presionar ENTER"), xNota, 780, "lbleti3i", "color: red;");
   l3->setWordWrap(true);
   Colocar(l3, xNota, 780, 15300 - xNota, 700);
 
-  auto* lblIDT = Etiqueta(pagina, QStringLiteral("T, D e Imax generados con Dyck y Peschke:"), 120, 3600, "lblIDT");
-  lblIDT->setStyleSheet("color: blue; font-weight: bold;");
-  Etiqueta(pagina, QStringLiteral("D"), 4100, 3600, "lblD");
-  Etiqueta(pagina, QStringLiteral("Imax"), 5400, 3600, "lblImax");
+  Etiqueta(pagina, QStringLiteral("T, D e Imax generados con Dyck y Peschke:"), 120, 3600, "lblIDT", kAzulNegrita);
+  Etiqueta(pagina, QStringLiteral("D"), 5700, 3600, "lblD");
+  Etiqueta(pagina, QStringLiteral("Imax"), 6300, 3600, "lblImax");
   grdImaxOrdT_ = CrearTablaResultados(pagina, "grdImaxOrdT");
   Colocar(grdImaxOrdT_, 120, 3840, 0, 0);
-  auto* lblEc = Etiqueta(pagina, QStringLiteral("Ecuación de cálculo de Imáx:"), 120, 5520, "lblecuacioni");
-  lblEc->setStyleSheet("color: blue; font-weight: bold;");
+  Etiqueta(pagina, QStringLiteral("Ecuación de cálculo de Imáx:"), 120, 5520, "lblecuacioni", kAzulNegrita);
   grdecua_ = CrearTablaResultados(pagina, "grdecua");
   Colocar(grdecua_, 120, 5760, 0, 0);
   InicializarIDT();
