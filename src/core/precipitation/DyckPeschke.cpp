@@ -48,7 +48,7 @@ std::optional<AnalisisDyckPeschke> AnalizarDyckPeschke(std::span<const double> P
 
 AvisoCalculo AvisoDatosInadecuados() { return {kTextoDatosInadecuados, "Mensaje de error", false}; }
 
-AvisoCalculo AvisoInfinitasSoluciones() { return {kTextoInfinitasSoluciones, "", true}; }
+AvisoCalculo AvisoInfinitasSoluciones() { return {kTextoInfinitasSoluciones, "Pluvinora", true}; }
 
 AvisoCalculo AvisoFalloIDT(FalloIDT fallo) {
   return fallo == FalloIDT::InfinitasSoluciones ? AvisoInfinitasSoluciones()

@@ -41,7 +41,7 @@ std::optional<AnalisisDyckPeschke> AnalizarDyckPeschke(std::span<const double> P
 // The failure message of the intensity screens' calculations.
 inline constexpr const char* kTextoDatosInadecuados = "Ingresar datos adecuadamente ";
 AvisoCalculo AvisoDatosInadecuados();
-// The refusal of a system with no single solution (no title of its own).
+// The refusal of a system with no single solution (the program's title).
 AvisoCalculo AvisoInfinitasSoluciones();
 // The refusal that matches a failed fit.
 AvisoCalculo AvisoFalloIDT(FalloIDT fallo);
