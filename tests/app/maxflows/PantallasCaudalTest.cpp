@@ -4,6 +4,7 @@
 // Expected numbers computed independently (by hand and with numpy).
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -518,6 +519,72 @@ TEST_F(Caudal, ArchivosDeTriosYDeMaximosDiarios) {
     EXPECT_EQ(w->Grid()->Rows(), 5);
     EXPECT_EQ(w->Grid()->TextMatrix(3, 1), "120.0");
   }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Caudal, TextoPendienteDelEditorEntraEnElCalculo) {
+  auto* w = Abrir("frmQmaxRacDyckPeschke");
+  ASSERT_TRUE(w);
+  Pestana(w, 2);
+  GridIngreso* g = w->Grid();
+  g->CargarFilas({{"100"}, {"80"}, {"120"}, {"95"}, {"60"}});
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "10");
+  g->grdt()->setFocus();
+  g->SetRow(1);
+  g->SetCol(1);
+  QTest::keyClicks(g->grdt(), "2");
+  ASSERT_TRUE(g->EditorAbierto());
+  QTest::keyClicks(g->txtt(), "00");
+  // A click that does not take the focus (as an access key does).
+  C<QPushButton>(w, "bcalcularI")->click();
+  EXPECT_EQ(g->TextMatrix(1, 1), "200");
+  EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(3), "90.36");  // 200·(60/1440)^0.25
+}
+
+// Largest series: 250 years on the Dyck-Peschke screens, 1500 trios on the
+// trio screens. Run by hand: --gtest_also_run_disabled_tests.
+TEST_F(Caudal, DISABLED_RendimientoSeriesMayores) {
+  auto* w = Abrir("frmQmaxRacDyckPeschke");
+  ASSERT_TRUE(w);
+  std::vector<std::vector<QString>> p;
+  for (int i = 0; i < 250; ++i) p.push_back({QString::number(50 + (i * 37) % 200)});
+  w->Grid()->CargarFilas(p);
+  Pestana(w, 2);
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "10");
+  QElapsedTimer t;
+  t.start();
+  Clic(w, "bcalcularI");
+  std::printf("Dyck-Peschke, 250 años: cálculo %lld ms\n", static_cast<long long>(t.elapsed()));
+  t.restart();
+  Clic(w, "bReporte");
+  std::printf("Dyck-Peschke, 250 años: reporte %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+
+  auto* r = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(r);
+  Pestana(r, 2);
+  Clic(r, "optRegistros");
+  std::vector<std::vector<QString>> trios;
+  for (int i = 0; i < 1500; ++i)
+    trios.push_back({QString::number(2 + i % 50), QString::number(5 + i % 120), QString::number(50 + (i * 13) % 90)});
+  r->Grid()->CargarFilas(trios);
+  Poner(r, "txtLi", "1000");
+  Poner(r, "txtHi", "50");
+  Poner(r, "txtTi", "10");
+  t.restart();
+  Clic(r, "bcalcularI");
+  std::printf("Tríos, 1500: cálculo %lld ms\n", static_cast<long long>(t.elapsed()));
+  t.restart();
+  Clic(r, "bReporte");
+  std::printf("Tríos, 1500: reporte %lld ms\n", static_cast<long long>(t.elapsed()));
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
 }
 
