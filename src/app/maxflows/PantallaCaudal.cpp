@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "comun/PiezasPantalla.h"
+#include "datafiles/ArchivosPantalla.h"
 #include "maxflows/PestanasCaudal.h"
 #include "maxflows/ReporteCaudal.h"
 #include "plataforma/Twips.h"
@@ -33,6 +34,14 @@ PantallaCaudal::PantallaCaudal(const QString& nombre, ParametrosPantallaCaudal p
   FilaBotones()->hide();
   StatusBar1();
   caudal_->FijarDestinoIntensidad(b.bCalcular);
+
+  // The file procedures run the screen's procedures by name; a load or an
+  // import also gives the trio count the report lists.
+  EnlaceArchivos archivos;
+  archivos.pantalla = this;
+  archivos.grid = grid_;
+  if (intensidad_) archivos.fijarNumDatos = [this](int n) { intensidad_->FijarNumTrios(n); };
+  ConectarArchivos(archivos);
 
   connect(b.bCalcular, &QPushButton::clicked, this, &PantallaCaudal::Calcular);
   connect(b.bLimpiar, &QPushButton::clicked, this, &PantallaCaudal::Limpiar);

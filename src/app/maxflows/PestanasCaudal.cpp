@@ -532,9 +532,7 @@ void PestanaIntensidad::ElegirRegistros() {
   Desmarcar(provincias_);
   grid_->grdt()->show();
   grid_->IniciarGrid();
-  T_.clear();
-  D_.clear();
-  I_.clear();
+  numTrios_ = 0;
   MostrarEtiquetas();
 }
 
@@ -565,6 +563,7 @@ bool PestanaIntensidad::CargarMatrices() {
   T_ = std::move(t);
   D_ = std::move(d);
   I_ = std::move(i);
+  numTrios_ = n;
   return true;
 }
 
@@ -641,9 +640,7 @@ void PestanaIntensidad::Limpiar() {
   datos_->ElegirNo();
   if (optRegistros_->isChecked()) {
     grid_->IniciarGrid();
-    T_.clear();
-    D_.clear();
-    I_.clear();
+    numTrios_ = 0;
     OcultarEcuacion();
   }
   datos_->Limpiartextbox();
@@ -651,7 +648,7 @@ void PestanaIntensidad::Limpiar() {
 
 FilasTexto PestanaIntensidad::FilasTrios() const {
   FilasTexto f;
-  const int n = std::min(static_cast<int>(T_.size()), std::max(grid_->Rows() - 2, 0));
+  const int n = std::min(numTrios_, std::max(grid_->Rows() - 2, 0));
   for (int r = 1; r <= n; ++r) {
     std::vector<std::string> fila;
     for (int c = 0; c < 4; ++c) fila.push_back(S(grid_->TextMatrix(r, c)));

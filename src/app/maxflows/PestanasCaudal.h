@@ -8,6 +8,7 @@
 // its own state; nothing is shared between screens.
 #include <QObject>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -157,6 +158,8 @@ class PestanaIntensidad : public QObject {
   void Foco() { datos_->Foco(); }
 
   OpcionIntensidad Opcion() const;
+  // The trio count after a data-file load or a spreadsheet import.
+  void FijarNumTrios(int n) { numTrios_ = std::max(n, 0); }
   // The rows of the trios last read, as the report copies them.
   FilasTexto FilasTrios() const;
   TextosIntensidad Textos() const { return datos_->Textos(); }
@@ -178,6 +181,8 @@ class PestanaIntensidad : public QObject {
   QLabel* lblecuacioni_ = nullptr;
   QLineEdit* txtecuacioni_ = nullptr;
   std::vector<double> T_, D_, I_;  // trios of the last reading
+  // Trios read by the last reading, load or import (the report's rows).
+  int numTrios_ = 0;
 };
 
 // ---- "Cálculo de I con Dyck y Peschke".

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -502,6 +503,9 @@ TEST_F(Caudal, ArchivosDeTriosYDeMaximosDiarios) {
     EXPECT_EQ(w->Grid()->Rows(), 14);
     EXPECT_EQ(w->Grid()->TextMatrix(12, 2), "60.0");
     EXPECT_FALSE(C(w, "txtecuacioni")->isVisible());
+    // The report lists the loaded trios.
+    Clic(w, "bReporte");
+    EXPECT_TRUE(CuerpoReporte(w->windowTitle()).contains(" 12\t\t25.0\t\t60.0\t\t"));
   }
   {
     auto* w = Abrir("frmQmaxRacDyckPeschke");
@@ -586,6 +590,24 @@ TEST_F(Caudal, DISABLED_RendimientoSeriesMayores) {
   Clic(r, "bReporte");
   std::printf("Tríos, 1500: reporte %lld ms\n", static_cast<long long>(t.elapsed()));
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Caudal, GuardarMasDe1500FallaSinTocarElArchivo) {
+  QTemporaryDir dir;
+  const QString x = dir.filePath("largo.X");
+  auto* w = Abrir("frmQmaxMacMathDyckPeschke");
+  ASSERT_TRUE(w);
+  std::vector<std::vector<QString>> p(1501, {QStringLiteral("50")});
+  w->Grid()->CargarFilas(p);
+  pruebas::RespuestasDialogo r({x});
+  Clic(w, "bCrear");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error desconocido al salvar el archivo "));
+  EXPECT_FALSE(QFileInfo::exists(x));
 }
 
 }  // namespace
