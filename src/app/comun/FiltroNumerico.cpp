@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace pluvi {
 
@@ -58,8 +57,7 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
     return QObject::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    QPointer<QWidget> destino = destino_;
-    if (destino) destino->setFocus(Qt::OtherFocusReason);
+    if (destino_) destino_->setFocus(Qt::OtherFocusReason);
     return true;
   }
   if (EsTeclaDeEdicion(k)) return false;

@@ -6,10 +6,11 @@
 // the clipboard and undo shortcuts are not characters and pass untouched;
 // text pasted or written by the screen is not filtered.
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QLineEdit;
-class QWidget;
 
 namespace pluvi {
 
@@ -39,7 +40,7 @@ class FiltroNumerico : public QObject {
  private:
   FiltroNumerico(QLineEdit* caja, QWidget* destino, bool variosPuntos);
   QLineEdit* caja_;
-  QWidget* destino_;
+  QPointer<QWidget> destino_;  // a target destroyed first is no target
   bool variosPuntos_;
 };
 
