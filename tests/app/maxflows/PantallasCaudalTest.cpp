@@ -437,6 +437,10 @@ TEST_F(Caudal, CadenasDeEnterYTamanoDePantalla) {
     const QSize tam = w->frameGeometry().size();
     EXPECT_LE(tam.width(), 1340);
     EXPECT_LE(tam.height(), 700);
+    // The action frame has no sort button; every caption fits its button.
+    EXPECT_EQ(Buscar<QWidget>(w, "bOrdenar"), nullptr);
+    for (const char* b : {"bCalcular", "bLimpiar", "bImprimir", "bMenu", "bCrear", "bAccesar", "bCargarExcel", "bReporte"})
+      EXPECT_TRUE(LeyendaCabeEnBoton(C<QPushButton>(w, b))) << b;
     for (int p = 0; p < 3; ++p) {
       Pestana(w, p);
       QApplication::processEvents();
