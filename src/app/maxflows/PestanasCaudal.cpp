@@ -18,6 +18,7 @@
 #include "maxflows/CaudalMaximo.h"
 #include "plataforma/Mensajes.h"
 #include "precipitation/DyckPeschke.h"
+#include "shell/Compartido.h"
 
 namespace pluvi {
 
@@ -701,6 +702,9 @@ void PestanaIntensidadDyckPeschke::InicializarEcua() {
 
 bool PestanaIntensidadDyckPeschke::CargarMatrices() {
   grid_->ConfirmarEditor();
+  // The shared data count follows this screen's series, as on every
+  // Dyck-Peschke screen.
+  NumDatos = static_cast<std::int16_t>(std::clamp(grid_->NumDatos(), 0, 32767));
   auto p = LeerSerieGrid(*grid_, kCapacidadTrios);
   if (!p) return false;
   P_ = std::move(*p);
