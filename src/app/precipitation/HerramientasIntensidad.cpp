@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "comun/FiltroNumerico.h"
 #include "comun/PiezasPantalla.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Grafico.h"
@@ -61,8 +62,8 @@ HerramientasIntensidad::HerramientasIntensidad(QWidget* pagina1, QWidget* pagina
   Colocar(bImax_, 840, 1380, 1095, 375);
   txtvI_ = Caja(fraDiseno_, "txtvI", 2280, 1410, true);
   Texto(fraDiseno_, QStringLiteral("mm/hr"), 3420, 1450);
-  FiltrarTeclasNumericas(txtvT_, txtvD_);
-  FiltrarTeclasNumericas(txtvD_, bImax_);
+  FiltroNumerico::Instalar(txtvT_, txtvD_);
+  FiltroNumerico::Instalar(txtvD_, bImax_);
 
   grdecua_ = CrearTablaResultados(pagina1, "grdecua");
 

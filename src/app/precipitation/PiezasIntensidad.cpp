@@ -1,7 +1,6 @@
 #include "precipitation/PiezasIntensidad.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QLabel>
@@ -18,13 +17,7 @@
 namespace pluvi {
 
 BotonesParametros MontarBotonesCalculo(Pantalla* p, QWidget* z, bool conArchivos) {
-  BotonesParametros b = MontarBotones(p, z, true);
-  // These screens sort nothing: the action buttons share the frame.
-  delete b.bOrdenar;
-  b.bOrdenar = nullptr;
-  QPushButton* fila6[] = {b.bCalcular, b.bGraficar, b.bLimpiar, p->bImprimir(), p->bMenu()};
-  const int ancho = (6255 - 240) / 5;
-  for (int i = 0; i < 5; ++i) Colocar(fila6[i], 120 + ancho * i, 240, ancho - 40, 855);
+  BotonesParametros b = MontarBotones(p, z, true, false);
   if (!conArchivos) {
     delete b.bCrear;
     delete b.bAccesar;
@@ -68,44 +61,6 @@ void ColocarPagina2(HerramientasIntensidad* h) {
   while (tab && !qobject_cast<const QTabWidget*>(tab)) tab = tab->parentWidget();
   const int anchoPagina = tab ? PixelesATwips(tab->width(), tab) : 0;
   Colocar(h->Graph1(), 5760, 240, std::max(5640, anchoPagina - 6120), 6600);
-}
-
-namespace {
-
-class FiltroNumerico : public QObject {
- public:
-  FiltroNumerico(QLineEdit* caja, QWidget* siguiente) : QObject(caja), caja_(caja), siguiente_(siguiente) {}
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (objeto != caja_ || evento->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      if (siguiente_) siguiente_->setFocus();
-      return true;
-    }
-    // Keys that type nothing (movement, Tab, Delete, Backspace, shortcuts)
-    // keep their usual work.
-    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-        (k->modifiers() & Qt::ControlModifier))
-      return false;
-    const QString t = k->text();
-    if (t.isEmpty() || !t.at(0).isPrint()) return false;
-    const QChar c = t.at(0);
-    if (c.unicode() < 128 && c.isDigit()) return false;
-    if (c == QLatin1Char('.') && !caja_->text().contains(QLatin1Char('.'))) return false;
-    return true;
-  }
-
- private:
-  QLineEdit* caja_;
-  QWidget* siguiente_;
-};
-
-}  // namespace
-
-void FiltrarTeclasNumericas(QLineEdit* caja, QWidget* siguiente) {
-  caja->installEventFilter(new FiltroNumerico(caja, siguiente));
 }
 
 void LlenarTablaResultados(QTableWidget* t, const FilasTexto& filas, int minimoFilas) {

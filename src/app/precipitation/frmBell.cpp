@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "comun/FiltroNumerico.h"
 #include "comun/PiezasPantalla.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Mensajes.h"
@@ -61,7 +62,7 @@ frmBell::frmBell(QWidget* parent) : Pantalla(QStringLiteral("frmBell"), parent) 
   bContinuar_ = BotonPantalla(fraDato, "bContinuar", QStringLiteral("Continuar"),
                               QStringLiteral("Calcular P60,10"));
   Colocar(bContinuar_, 3075, 1620, 1500, 420);
-  FiltrarTeclasNumericas(txtP2410_, bContinuar_);
+  FiltroNumerico::Instalar(txtP2410_, bContinuar_);
 
   auto* fraParcial = new QGroupBox(QStringLiteral("Resultado parcial (P6010):"), p1);
   fraParcial->setObjectName(QStringLiteral("fraParcial"));
