@@ -114,6 +114,15 @@ struct BotonesParametros {
 // a long caption between its words.
 BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar);
 
+// The bottom row of a screen: Frame6 with the screen's own action buttons
+// (already made, in order) followed by print and main menu, the calculator
+// button, and Frame7 "Archivos y resultados:" with create, open, spreadsheet
+// and report; at height y (twips) from the left edge. Returns the file
+// buttons.
+struct BotonesArchivo;
+BotonesArchivo MontarFilaBotones(Pantalla* pantalla, QWidget* zona, int y,
+                                 std::vector<QPushButton*> acciones);
+
 // True when the caption of a frame button, laid out as the button draws it,
 // fits inside the button.
 bool LeyendaCabeEnBoton(const QPushButton* boton);
