@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "comun/PiezasPantalla.h"
 #include "datafiles/ArchivosPantalla.h"
@@ -11,7 +13,6 @@
 #include "grid/TextoNumero.h"
 #include "maxflows/CrecidaDiseno.h"
 #include "maxflows/FiltroTeclaNumerica.h"
-#include "plataforma/Iconos.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
@@ -48,6 +49,38 @@ void AnchoSegunTitulos(QTableWidget* t, int margenTwips) {
 
 void Rehusar(const AvisoCalculo& a) { MostrarAviso(a); }
 
+// The decorative picture of the Gumbel screen: a river valley between hills.
+QPixmap Paisaje(QSize tam) {
+  QPixmap px(tam);
+  const double w = tam.width(), h = tam.height();
+  QPainter p(&px);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient cielo(0, 0, 0, h * 0.6);
+  cielo.setColorAt(0, QColor(70, 120, 190));
+  cielo.setColorAt(1, QColor(200, 225, 245));
+  p.fillRect(px.rect(), cielo);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 200));
+  for (const QPointF c : {QPointF(w * 0.2, h * 0.15), QPointF(w * 0.65, h * 0.1)}) {
+    p.drawEllipse(c, w * 0.08, h * 0.04);
+    p.drawEllipse(c + QPointF(w * 0.06, h * 0.01), w * 0.07, h * 0.035);
+  }
+  p.setBrush(QColor(95, 120, 105));
+  p.drawPolygon(QPolygonF{{0, h * 0.62}, {w * 0.25, h * 0.3}, {w * 0.5, h * 0.58}, {w * 0.72, h * 0.25},
+                          {w, h * 0.55}, {w, h}, {0, h}});
+  p.setBrush(QColor(80, 150, 80));
+  p.drawPolygon(QPolygonF{{0, h * 0.7}, {w * 0.35, h * 0.6}, {w * 0.7, h * 0.68}, {w, h * 0.62}, {w, h}, {0, h}});
+  QPainterPath rio;
+  rio.moveTo(w * 0.48, h * 0.66);
+  rio.cubicTo(w * 0.4, h * 0.78, w * 0.7, h * 0.82, w * 0.45, h);
+  rio.lineTo(w * 0.7, h);
+  rio.cubicTo(w * 0.9, h * 0.82, w * 0.5, h * 0.78, w * 0.52, h * 0.66);
+  rio.closeSubpath();
+  p.setBrush(QColor(60, 130, 210));
+  p.drawPath(rio);
+  return px;
+}
+
 }  // namespace
 
 EstadoCrecida& PantallaCrecida::Estado() const {
@@ -59,7 +92,11 @@ PantallaCrecida::PantallaCrecida(const QString& nombre, bool nash, QWidget* pare
   QWidget* z = Zona();
   Etiqueta(z, "lbl1", QStringLiteral("Ingreso de datos:"), "color: blue; font-weight: bold;", 960, 120);
   Etiqueta(z, "Label2", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 960, 960);
-  Etiqueta(z, "Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;", 1680, 960);
+  Etiqueta(z, "Label1", QStringLiteral("Una vez que digite el dato,"), "color: red;", 1680, 960);
+  Etiqueta(z, "Label1b", QStringLiteral("presionar ENTER"), "color: red;", 1680, 1200);
+  // The start-year box stands clear of its caption.
+  if (Label5_ && txtanno_)
+    txtanno_->move(std::max(txtanno_->x(), Label5_->geometry().right() + TwipsAPixeles(90, z)), txtanno_->y());
   grid_->IniciarGrid();
   int abajo = grid_->grdt()->geometry().bottom();
 
@@ -67,7 +104,7 @@ PantallaCrecida::PantallaCrecida(const QString& nombre, bool nash, QWidget* pare
     auto* picture1 = new QLabel(z);
     picture1->setObjectName(QStringLiteral("Picture1"));
     Colocar(picture1, 4920, 600, 6150, 4545);
-    picture1->setPixmap(FondoPrincipal(picture1->size()));
+    picture1->setPixmap(Paisaje(picture1->size()));
   } else {
     grdTablaQX_ = CrearTablaResultados(z, "grdTablaQX");
     InicializarTablaQX();

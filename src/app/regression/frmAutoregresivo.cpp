@@ -81,9 +81,10 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   Colocar(SSTab1_, 120, 120, 11520, 7800);
 
   // ---- data entry
-  Etiqueta(Frame4_, QStringLiteral("Nota:"), "color: red; font-weight: bold;", 240, 300);
-  Etiqueta(Frame4_, QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;", 840, 300, 2000,
-           400);
+  Frame4_->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+  Etiqueta(Frame4_, QStringLiteral("Nota:"), "color: red; font-weight: bold;", 120, 240);
+  Etiqueta(Frame4_, QStringLiteral("Una vez que digite"), "color: red;", 720, 240);
+  Etiqueta(Frame4_, QStringLiteral("el dato, presionar ENTER"), "color: red;", 720, 450);
   grid_->IniciarGrid();
   const int bajoGrid = grid_->grdt()->geometry().bottom();
   auto* lblNgen = new QLabel(QStringLiteral("Ingresar número de datos a generar:"), Frame4_);
@@ -103,33 +104,34 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
                         else
                           bCalcular_->setFocus();
                       }});
-  Frame4_->resize(Frame4_->width(), txtNgen_->geometry().bottom() + TwipsAPixeles(180, this));
+  Frame4_->resize(std::max(Frame4_->width(), TwipsAPixeles(3060, this)),
+                  txtNgen_->geometry().bottom() + TwipsAPixeles(180, this));
 
   // ---- statistics and model
-  auto* frmMuestra = Marco(pagina1, "Frame1", QStringLiteral("Parámetros muestrales:"), 3240, 120, 2900, 2480);
+  auto* frmMuestra = Marco(pagina1, "Frame1", QStringLiteral("Parámetros muestrales:"), 3240, 120, 3360, 2480);
   auto* frmGenerada = Marco(pagina1, "Frame2", QStringLiteral("Parámetros de la serie generada:"), 3240, 2700,
-                            2900, 2480);
+                            3360, 2480);
   const char* nombresH[6] = {"txtMedia", "txtVarianza", "txtDesviacion", "txtCVar", "txtSesgo", "txtCurtosis"};
   const char* nombresG[6] = {"txtMediag", "txtVarianzag", "txtDesviaciong", "txtCvarg", "txtSesgog", "txtCurtosisg"};
   const QString etiquetasH[6] = {QStringLiteral("Media:"),         QStringLiteral("Varianza:"),
                                  QStringLiteral("Desviación Estandar:"), QStringLiteral("Coeficiente Variación:"),
                                  QStringLiteral("Sesgo:"),         QStringLiteral("Curtosis:")};
   for (int i = 0; i < 6; ++i) {
-    historicos_[static_cast<std::size_t>(i)] = Caja(frmMuestra, nombresH[i], etiquetasH[i], i, 1560, 1200);
+    historicos_[static_cast<std::size_t>(i)] = Caja(frmMuestra, nombresH[i], etiquetasH[i], i, 2100, 1140);
     const QString eg = i == 2 ? QStringLiteral("Desviación Estándar:") : etiquetasH[i];
-    generados_[static_cast<std::size_t>(i)] = Caja(frmGenerada, nombresG[i], eg, i, 1560, 1200);
+    generados_[static_cast<std::size_t>(i)] = Caja(frmGenerada, nombresG[i], eg, i, 2100, 1140);
   }
-  auto* frmModelo = Marco(pagina1, "Frame3", QStringLiteral("Parámetros para el modelo AR(1):"), 3240, 5280, 2900,
+  auto* frmModelo = Marco(pagina1, "Frame3", QStringLiteral("Parámetros para el modelo AR(1):"), 3240, 5280, 3360,
                           1800);
   const char* nombresM[4] = {"txtc0", "txtc1", "txtro1", "txts2e"};
   const QString etiquetasM[4] = {QStringLiteral("c0:"), QStringLiteral("c1:"), QStringLiteral("ro1:"),
                                  QStringLiteral("Se:")};
   for (int i = 0; i < 4; ++i)
-    modelo_[static_cast<std::size_t>(i)] = Caja(frmModelo, nombresM[i], etiquetasM[i], i, 840, 1920);
+    modelo_[static_cast<std::size_t>(i)] = Caja(frmModelo, nombresM[i], etiquetasM[i], i, 840, 2340);
 
   // ---- the generated series
-  auto* frmSerie = Marco(pagina1, "Frame5", QStringLiteral("Generación de serie sintética con modelo AR(1):"), 6300,
-                         120, 5040, 5400);
+  auto* frmSerie = Marco(pagina1, "Frame5", QStringLiteral("Generación de serie sintética con modelo AR(1):"), 6660,
+                         120, 4740, 5400);
   auto* picture1 = new QLabel(frmSerie);
   picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setTextFormat(Qt::RichText);
@@ -138,12 +140,12 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   picture1->setStyleSheet(QStringLiteral("background: white; color: black; font-size: 12pt;"));
   picture1->setText(QStringLiteral("<i>y</i>(<i>t</i>) = μ + φ<sub>1</sub> (<i>y</i>(<i>t</i>−1) − μ) + "
                                    "ε(<i>t</i>)"));
-  Colocar(picture1, 240, 300, 4560, 720);
+  Colocar(picture1, 180, 300, 4380, 720);
   Etiqueta(frmSerie, QStringLiteral("Serie generada:"), "color: black;", logaritmica_ ? 720 : 840, 1080);
   grdGenerada_ = CrearTablaResultados(frmSerie, "grdGenerada");
   IniciarGridGenerado();
   grdGenerada_->move(TwipsAPixeles(logaritmica_ ? 720 : 840, this), TwipsAPixeles(1320, this));
-  auto* frmExcel = Marco(pagina1, "Frame8", QString(), 6300, 5640, 2100, 900);
+  auto* frmExcel = Marco(pagina1, "Frame8", QString(), 6660, 5640, 2100, 900);
   auto* bCrearExcel = BotonPantalla(frmExcel, "bCrearExcel", QStringLiteral("Crear Excel"), QString(), "excel");
   bCrearExcel->setToolTip(QString());
   Colocar(bCrearExcel, 120, 180, 1860, 600);
