@@ -264,10 +264,14 @@ void PantallaCrecida::Calcular() {
     grdTablaQX_->setUpdatesEnabled(false);
     grdTablaQX_->clearContents();
     grdTablaQX_->setRowCount(std::max(n, kFilasTablaQX));
+    // One repaint for the whole table, not one change signal per cell.
+    const bool bloqueado = grdTablaQX_->model()->blockSignals(true);
     for (int m = 1; m <= n; ++m)
       for (int c = 0; c < 7; ++c)
         FijarTextoTabla(grdTablaQX_, m, c, Q(r.tabla[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(c)]));
+    grdTablaQX_->model()->blockSignals(bloqueado);
     grdTablaQX_->setUpdatesEnabled(true);
+    grdTablaQX_->viewport()->update();
   }
   for (int c = 0; c < 9; ++c) FijarTextoTabla(grddis_, 1, c, Q(fila[static_cast<std::size_t>(c)]));
 }

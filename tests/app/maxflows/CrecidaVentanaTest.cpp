@@ -3,6 +3,7 @@
 // a return period, "Calc&ular", "&Limpiar" and "&Reporte". The reference
 // rows were worked by hand for ten annual maxima and T = 50 years.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -234,4 +235,24 @@ TEST(CrecidaVentana, ReportsListTheSeriesAndTheResultRow) {
   n.Click("bLimpiar");
   EXPECT_EQ(n.Fila("grddis", 1, 9).join(""), "");
   EXPECT_EQ(n.w->Grid()->NumDatos(), 0);
+}
+
+TEST(CrecidaVentana, DISABLED_LargestSeriesSpeed) {
+  for (const char* nombre : {"frmQmaxGumbel", "frmQmaxNash"}) {
+    Ventana p(nombre);
+    QStringList v;
+    for (int i = 0; i < 1500; ++i) v << QString::number(100 + (i * 37) % 91);
+    p.Serie(v);
+    QElapsedTimer t;
+    t.start();
+    p.Calcular("100");
+    const qint64 calculo = t.restart();
+    p.Click("bReporte");
+    QApplication::processEvents();
+    t.restart();
+    p.Click("bReporte");
+    QApplication::processEvents();
+    std::printf("%s: calculo %lld ms, reporte %lld ms\n", nombre, static_cast<long long>(calculo),
+                static_cast<long long>(t.elapsed()));
+  }
 }

@@ -337,7 +337,11 @@ TEST(AutoregresivoVentana, DISABLED_LargestSeriesSpeed) {
   p.Click("bGraficar");
   QApplication::processEvents();
   const qint64 grafico = t.restart();
+  p.Click("bReporte");  // the first one also opens the report window
+  QApplication::processEvents();
+  t.restart();
   p.Click("bReporte");
+  QApplication::processEvents();
   const qint64 reporte = t.elapsed();
   std::printf("calculo %lld ms, grafico %lld ms, reporte %lld ms\n", static_cast<long long>(calculo),
               static_cast<long long>(grafico), static_cast<long long>(reporte));
