@@ -6,6 +6,7 @@
 
 #include "grid/TextoNumero.h"
 #include "shell/ConvencionReporte.h"
+#include "statistics/Estadistica.h"
 
 namespace pluvi {
 
@@ -74,18 +75,14 @@ ResultadoGumbel CalcularGumbel(std::span<const double> Q, double T) {
     r.aviso = AvisoFallaCrecida();
     return r;
   }
-  double suma = 0;
-  for (double q : Q) suma += q;
-  const double Qm = suma / n;
-  double s2 = 0;
-  for (double q : Q) s2 += (q - Qm) * (q - Qm);
-  const double SQ = std::sqrt(s2 / (n - 1));
+  const Momentos m = MomentosMuestrales(Q);
   const auto YN = MediaReducidaGumbel(n);
   const auto SN = DesviacionReducidaGumbel(n);
-  if (!Finito(Qm) || Qm == 0 || !Finito(SQ) || !YN || !SN) {
+  if (!m.media || *m.media == 0 || !m.muestral.desviacion || !YN || !SN) {
     r.aviso = AvisoFallaCrecida();
     return r;
   }
+  const double Qm = *m.media, SQ = *m.muestral.desviacion;
   const double Qmax = Qm - SQ / *SN * (*YN - std::log(T));
   const double dQ = 1.14 * SQ / *SN;
   const std::array<double, 7> v{Qm, SQ, *YN, *SN, Qmax, dQ, Qmax + dQ};
@@ -198,10 +195,7 @@ std::string Cuerpo(const FilasTexto& datos, const FilaCrecida& fila, int regla,
   s += ReglaGuiones(40) + "\n";
   s += " Año\t\t Q\t\t\n";
   s += ReglaGuiones(40) + "\n";
-  for (const auto& f : datos) {
-    s += (f.size() > 0 ? f[0] : std::string()) + "\t\t";
-    s += (f.size() > 1 ? f[1] : std::string()) + "\t\t\n";
-  }
+  s += FilasDobleTab(datos);
   s += ReglaGuiones(40) + "\n\n";
   s += "Resultados de los cálculos:\n\n";
   s += ReglaGuiones(regla) + "\n";

@@ -240,10 +240,7 @@ void Tabla(std::string& s, const char* titulo, const FilasTexto& filas) {
   s += ReglaGuiones(45) + "\n";
   s += " N°\t\t X\t\t\n";
   s += ReglaGuiones(45) + "\n";
-  for (const auto& f : filas) {
-    s += (f.size() > 0 ? f[0] : std::string()) + "\t\t";
-    s += (f.size() > 1 ? f[1] : std::string()) + "\t\t\n";
-  }
+  s += FilasDobleTab(filas);
 }
 
 }  // namespace

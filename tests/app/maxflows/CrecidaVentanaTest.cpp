@@ -21,8 +21,6 @@
 #include "grid/GridIngreso.h"
 #include "maxflows/frmQmaxGumbel.h"
 #include "shell/Compartido.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
 
 using namespace pluvi;
 
@@ -48,12 +46,6 @@ struct Ventana : pruebas::PantallaAbierta<PantallaCrecida> {
     Click("bCalcular");
   }
 };
-
-QString TextoReporte() {
-  frmPadre* padre = frmPadre::Abierta();
-  if (!padre || !padre->DocumentoActivo()) return {};
-  return padre->DocumentoActivo()->rtfText()->document()->toPlainText();
-}
 
 }  // namespace
 
@@ -217,7 +209,7 @@ TEST(CrecidaVentana, ReportsListTheSeriesAndTheResultRow) {
     p.Serie(kDiez);
     p.Calcular("50");
     p.Click("bReporte");
-    const QString t = TextoReporte();
+    const QString t = pruebas::TextoReporteActivo();
     EXPECT_TRUE(t.contains(QString::fromUtf8(" Año\t\t Q\t\t\n") + QString(40, '-') + "\n 1990\t\t100\t\t\n 1991\t\t"));
     EXPECT_TRUE(t.contains(QString::fromUtf8("Parámetro YN:") + QString(27, ' ') + "0.4925\n"));
     EXPECT_TRUE(t.contains(QString::fromUtf8("El caudal de diseño por Gumbel, para un período de retorno de 50 años es: "
@@ -227,7 +219,7 @@ TEST(CrecidaVentana, ReportsListTheSeriesAndTheResultRow) {
   n.Serie(kDiez);
   n.Calcular("50");
   n.Click("bReporte");
-  const QString t = TextoReporte();
+  const QString t = pruebas::TextoReporteActivo();
   EXPECT_TRUE(t.contains(QStringLiteral("Xm:") + QString(42, ' ') + "-0.5773\n"));
   EXPECT_TRUE(t.contains(QString::fromUtf8("propuesto por Nash,\npara un período de retorno de 50 años es: 240.0959 m3/s\n") +
                          QString(100, '-')));

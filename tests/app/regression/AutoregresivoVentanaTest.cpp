@@ -25,8 +25,6 @@
 #include "plataforma/Twips.h"
 #include "regression/frmAutoregresivo.h"
 #include "shell/Compartido.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
 
 using namespace pluvi;
 
@@ -58,12 +56,6 @@ struct Ventana : pruebas::PantallaAbierta<PantallaAutoregresiva> {
     Click("bCalcular");
   }
 };
-
-QString TextoReporte() {
-  frmPadre* padre = frmPadre::Abierta();
-  if (!padre || !padre->DocumentoActivo()) return {};
-  return padre->DocumentoActivo()->rtfText()->document()->toPlainText();
-}
 
 }  // namespace
 
@@ -241,7 +233,7 @@ TEST(AutoregresivoVentana, ReportListsBothSeriesAndTheResults) {
   p.Serie(kOcho);
   p.Calcular("7");
   p.Click("bReporte");
-  const QString t = TextoReporte();
+  const QString t = pruebas::TextoReporteActivo();
   EXPECT_TRUE(t.contains(QString::fromUtf8("Serie de datos históricos X:\n") + QString(45, '-') +
                          QString::fromUtf8("\n N°\t\t X\t\t\n") + QString(45, '-') + "\n 1\t\t12.5\t\t\n"));
   EXPECT_TRUE(t.contains("Media =  12.8750\nVarianza = 5.4793\n"));
