@@ -239,8 +239,8 @@ void PantallaCrecida::Calcular() {
     return;
   }
   const std::optional<double> T = LeerNumero(S(txtTdato_->text()));
-  // A Nash return period of 1 or less is refused before the grid is read.
-  if (!T || (nash_ && !VariableNash(*T))) {
+  // A return period of a year or less is refused before the grid is read.
+  if (!T || !(*T > 1)) {
     Rehusar(AvisoFallaCrecida());
     return;
   }

@@ -71,7 +71,8 @@ std::string TextoIntervalo(double inferior, double superior) {
 ResultadoGumbel CalcularGumbel(std::span<const double> Q, double T) {
   ResultadoGumbel r;
   const int n = static_cast<int>(Q.size());
-  if (n < 2 || n > kCapacidadCrecida || !(T > 0) || !Finito(T)) {
+  // A return period of a year or less has no design flood.
+  if (n < 2 || n > kCapacidadCrecida || !(T > 1) || !Finito(T)) {
     r.aviso = AvisoFallaCrecida();
     return r;
   }

@@ -54,7 +54,7 @@ struct ResultadoGumbel {
 
 // Gumbel: Qm, SQ (divisor n - 1), YN, SN, Qmáx = Qm - SQ/SN (YN - ln T),
 // ΔQ = 1.14 SQ/SN. Refuses fewer than two flows, more than the capacity, a
-// mean of 0, T <= 0 and any result that is not a finite number.
+// mean of 0, T <= 1 and any result that is not a finite number.
 ResultadoGumbel CalcularGumbel(std::span<const double> Q, double T);
 
 struct ResultadoNash {

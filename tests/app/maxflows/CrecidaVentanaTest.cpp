@@ -108,10 +108,13 @@ TEST(CrecidaVentana, RefusalsKeepTheResultRow) {
   ASSERT_EQ(g.mensajes.mensajes.size(), 1u);
   EXPECT_EQ(g.mensajes.mensajes[0].texto, QStringLiteral("Ingresar el valor correspondiente del período de retorno"));
   EXPECT_EQ(g.mensajes.mensajes[0].titulo, QStringLiteral("Error por no ingresar T"));
-  for (const QStringList& serie : {QStringList{"100"}, QStringList{}, QStringList{"-5", "5"}}) {
+  for (const auto& [serie, T] : {std::pair{QStringList{"100"}, QStringLiteral("50")},
+                                 std::pair{QStringList{}, QStringLiteral("50")},
+                                 std::pair{QStringList{"-5", "5"}, QStringLiteral("50")},
+                                 std::pair{kDiez, QStringLiteral("1")}, std::pair{kDiez, QStringLiteral(".")}}) {
     g.mensajes.mensajes.clear();
     g.Serie(serie);
-    g.Calcular("50");
+    g.Calcular(T);
     ASSERT_EQ(g.mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
     EXPECT_EQ(g.mensajes.mensajes[0].titulo, QStringLiteral("Mensaje de error"));
     EXPECT_EQ(g.Fila("grddis", 1, 9), fila);

@@ -38,12 +38,12 @@ TEST(CrecidaGumbel, ReducedMeanAndTheSNTableAtItsBoundaries) {
 }
 
 TEST(CrecidaGumbel, EdgeReturnPeriodsEqualFlowsAndRefusals) {
-  // T = 1: ln T = 0, Qmáx = Qm - YN SQ / SN; a T below 1 is still computed.
-  const auto uno = CalcularGumbel(kDiez, 1);
-  ASSERT_FALSE(uno.aviso);
-  // 131 - 0.492450 * 26.956755 / 0.953474 = 117.0778.
-  EXPECT_EQ(uno.fila[5], "117.0778");
-  EXPECT_EQ(CalcularGumbel(kDiez, 0.5).fila[5], "97.4825");
+  // Just above a year the flood is computed (ln T near 0); a year or less
+  // is refused.
+  const auto casiUno = CalcularGumbel(kDiez, 1.0001);
+  ASSERT_FALSE(casiUno.aviso);
+  // 131 - 26.956755 / 0.953474 (0.492450 - 0.0001) = 117.0806.
+  EXPECT_EQ(casiUno.fila[5], "117.0806");
 
   const auto iguales = CalcularGumbel(std::vector<double>(10, 100), 50);
   ASSERT_FALSE(iguales.aviso);
@@ -57,7 +57,7 @@ TEST(CrecidaGumbel, EdgeReturnPeriodsEqualFlowsAndRefusals) {
     double T;
   };
   const Caso rechazos[] = {{{}, 50}, {{120}, 50}, {{-5, 5}, 50}, {{0, 0, 0}, 50},
-                           {kDiez, 0}, {kDiez, -3}, {std::vector<double>(1501, 10), 50},
+                           {kDiez, 0}, {kDiez, -3}, {kDiez, 1}, {kDiez, 0.5}, {std::vector<double>(1501, 10), 50},
                            {{1e308, 1e308}, 50}};
   for (const Caso& c : rechazos) {
     const auto r = CalcularGumbel(c.Q, c.T);
