@@ -247,12 +247,12 @@ bool LeyendaCabeEnBoton(const QPushButton* b) {
          a.icono.top() >= o.rect.top();
 }
 
-BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool conOrdenar) {
+BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool conOrdenar, int fila) {
   BotonesParametros b;
   if (p->layout()) p->layout()->setContentsMargins(0, 0, 0, 0);
   auto* frame6 = new QGroupBox(z);
   frame6->setObjectName("Frame6");
-  Colocar(frame6, 120, kFilaBotones, 6255, 1215);
+  Colocar(frame6, 120, fila, 6255, 1215);
   b.bCalcular = BotonPantalla(frame6, "bCalcular", QStringLiteral("Calc&ular"),
                               QStringLiteral("Efectuar cálculos"), "calcular");
   if (conOrdenar)
@@ -277,7 +277,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   auto* frame7 = new QGroupBox(QStringLiteral("Archivos y resultados:"), z);
   frame7->setObjectName("Frame7");
   frame7->setStyleSheet("QGroupBox { color: blue; }");
-  Colocar(frame7, 7200, kFilaBotones, 4455, 1215);
+  Colocar(frame7, 7200, fila, 4455, 1215);
   const BotonesArchivo archivos = CrearBotonesArchivo(frame7);
   b.bCrear = archivos.bCrear;
   b.bAccesar = archivos.bAccesar;
@@ -291,7 +291,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   for (int i = 0; i < 4; ++i) Colocar(fila7[i], 120 + 1070 * i, 240, 1030, 855);
 
   p->bCalculadora()->setParent(z);
-  Colocar(p->bCalculadora(), 6480, kFilaBotones + 240, 600, 600);
+  Colocar(p->bCalculadora(), 6480, fila + 240, 600, 600);
   for (QPushButton* c : {p->bImprimir(), p->bMenu(), p->bReporte(), p->bCalculadora()}) c->show();
 
   auto* estilo = new EstiloBotonGrafico();
@@ -299,51 +299,6 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   for (QPushButton* c : fila6) c->setStyle(estilo);
   for (QPushButton* c : fila7) c->setStyle(estilo);
   return b;
-}
-
-BotonesArchivo MontarFilaBotones(Pantalla* p, QWidget* z, int y, std::vector<QPushButton*> acciones) {
-  if (p->layout()) p->layout()->setContentsMargins(0, 0, 0, 0);
-  acciones.push_back(p->bImprimir());
-  acciones.push_back(p->bMenu());
-  p->bImprimir()->setToolTip(QStringLiteral("Imprimir pantalla"));
-  auto* estilo = new EstiloBotonGrafico();
-  estilo->setParent(z);
-  const int k = static_cast<int>(acciones.size());
-  auto* frame6 = new QGroupBox(z);
-  frame6->setObjectName("Frame6");
-  const int ancho6 = 240 + 1040 * k;
-  Colocar(frame6, 120, y, ancho6, 1215);
-  for (int i = 0; i < k; ++i) {
-    acciones[static_cast<std::size_t>(i)]->setParent(frame6);
-    Colocar(acciones[static_cast<std::size_t>(i)], 120 + 1040 * i, 240, 1000, 855);
-  }
-  p->bCalculadora()->setParent(z);
-  Colocar(p->bCalculadora(), 120 + ancho6 + 120, y + 240, 600, 600);
-
-  auto* frame7 = new QGroupBox(QStringLiteral("Archivos y resultados:"), z);
-  frame7->setObjectName("Frame7");
-  frame7->setStyleSheet("QGroupBox { color: blue; }");
-  Colocar(frame7, 120 + ancho6 + 840, y, 4455, 1215);
-  const BotonesArchivo archivos = CrearBotonesArchivo(frame7);
-  archivos.bCrear->setIcon(IconoDibujado("crear"));
-  archivos.bAccesar->setIcon(IconoDibujado("accesar"));
-  archivos.bCargarExcel->setIcon(IconoDibujado("excel"));
-  p->bReporte()->setParent(frame7);
-  QPushButton* fila7[] = {archivos.bCrear, archivos.bAccesar, archivos.bCargarExcel, p->bReporte()};
-  for (int i = 0; i < 4; ++i) {
-    fila7[i]->setAutoDefault(false);
-    Colocar(fila7[i], 120 + 1070 * i, 240, 1030, 855);
-  }
-  for (QPushButton* b : acciones) {
-    b->setStyle(estilo);
-    b->show();
-  }
-  for (QPushButton* b : fila7) {
-    b->setStyle(estilo);
-    b->show();
-  }
-  p->bCalculadora()->show();
-  return archivos;
 }
 
 }  // namespace pluvi

@@ -117,17 +117,9 @@ struct BotonesParametros {
 // The buttons of both frames show their picture above the caption and break
 // a long caption between its words.
 // Without `conOrdenar` the frame has no "&Ordenar".
+// `fila` is the height of both frames in twips.
 BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar,
-                                bool conOrdenar = true);
-
-// The bottom row of a screen: Frame6 with the screen's own action buttons
-// (already made, in order) followed by print and main menu, the calculator
-// button, and Frame7 "Archivos y resultados:" with create, open, spreadsheet
-// and report; at height y (twips) from the left edge. Returns the file
-// buttons.
-struct BotonesArchivo;
-BotonesArchivo MontarFilaBotones(Pantalla* pantalla, QWidget* zona, int y,
-                                 std::vector<QPushButton*> acciones);
+                                bool conOrdenar = true, int fila = kFilaBotones);
 
 // True when the caption of a frame button, laid out as the button draws it,
 // fits inside the button.

@@ -1,6 +1,5 @@
 #include "maxflows/frmQmaxGumbel.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,11 +7,10 @@
 #include <QPainterPath>
 
 #include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
 #include "grid/GridIngreso.h"
 #include "grid/TextoNumero.h"
 #include "maxflows/CrecidaDiseno.h"
-#include "maxflows/FiltroTeclaNumerica.h"
+#include "comun/FiltroNumerico.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
@@ -32,19 +30,6 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const
   l->setStyleSheet(QString::fromLatin1(estilo));
   Colocar(l, x, y);
   return l;
-}
-
-// Every column at least as wide as its title; the table's width follows.
-void AnchoSegunTitulos(QTableWidget* t, int margenTwips) {
-  const QFontMetrics fm(t->horizontalHeader()->font());
-  int ancho = 0;
-  for (int c = 0; c < t->columnCount(); ++c) {
-    const QTableWidgetItem* h = t->horizontalHeaderItem(c);
-    const int necesario = h ? fm.horizontalAdvance(h->text()) + 12 : 0;
-    if (t->columnWidth(c) < necesario) t->setColumnWidth(c, necesario);
-    ancho += t->columnWidth(c);
-  }
-  t->setFixedWidth(ancho + TwipsAPixeles(margenTwips, t) + 2 * t->frameWidth());
 }
 
 void Rehusar(const AvisoCalculo& a) { MostrarAviso(a); }
@@ -157,18 +142,15 @@ PantallaCrecida::PantallaCrecida(const QString& nombre, bool nash, QWidget* pare
   grddis_->move(TwipsAPixeles(600, z), label3->geometry().bottom() + TwipsAPixeles(60, z));
 
   // Buttons.
-  auto* bCalcular = BotonPantalla(z, "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"),
-                                  "calcular");
-  auto* bLimpiar = BotonPantalla(z, "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"),
-                                 "limpiar");
   const int yBotones = PixelesATwips(grddis_->geometry().bottom(), z) + 150;
-  MontarFilaBotones(this, z, yBotones, {bCalcular, bLimpiar});
+  const BotonesParametros b = MontarBotones(this, z, false, false, yBotones);
   FilaBotones()->hide();
-  z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(yBotones + 1215 + 120, z));
+  z->setMinimumSize(std::max(TwipsAPixeles(11880, z), grddis_->geometry().right() + TwipsAPixeles(120, z)),
+                    TwipsAPixeles(yBotones + 1215 + 120, z));
 
-  FiltroTeclaNumerica(txtTdato_, {[bCalcular] { bCalcular->setFocus(); }});
-  connect(bCalcular, &QPushButton::clicked, this, &PantallaCrecida::Calcular);
-  connect(bLimpiar, &QPushButton::clicked, this, &PantallaCrecida::Limpiar);
+  FiltroNumerico::Instalar(txtTdato_, b.bCalcular);
+  connect(b.bCalcular, &QPushButton::clicked, this, &PantallaCrecida::Calcular);
+  connect(b.bLimpiar, &QPushButton::clicked, this, &PantallaCrecida::Limpiar);
 }
 
 void PantallaCrecida::Cargar() {
@@ -189,7 +171,11 @@ void PantallaCrecida::InicializarDistri() {
   FormatearTabla(grddis_, titulos, {1500, 1200, 1200, 1000, 1000, 1000, 1000, 1800, 1000}, 1, 1, true);
   grddis_->horizontalHeader()->setFixedHeight(TwipsAPixeles(350, grddis_));
   grddis_->setRowHeight(0, TwipsAPixeles(350, grddis_));
-  AnchoSegunTitulos(grddis_, 0);
+  AnchoMinimoTitulos(grddis_);
+  // Exactly as wide as its columns.
+  int ancho = 2 * grddis_->frameWidth();
+  for (int c = 0; c < grddis_->columnCount(); ++c) ancho += grddis_->columnWidth(c);
+  grddis_->setFixedWidth(ancho);
   grddis_->setFixedHeight(2 * TwipsAPixeles(350, grddis_) + 2 * grddis_->frameWidth());
 }
 
@@ -198,7 +184,7 @@ void PantallaCrecida::InicializarTablaQX() {
   grdTablaQX_->setUpdatesEnabled(false);
   FormatearTabla(grdTablaQX_, {"m", "Q", "T", "X", "Q*X", "Q^2", "X^2"}, {700, 900, 900, 900, 900, 1200, 900},
                  kFilasTablaQX, kFilasVisiblesTablaQX, true);
-  AnchoSegunTitulos(grdTablaQX_, 300);
+  AnchoMinimoTitulos(grdTablaQX_);
   grdTablaQX_->setUpdatesEnabled(true);
 }
 

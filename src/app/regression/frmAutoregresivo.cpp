@@ -10,11 +10,10 @@
 #include <QTabWidget>
 
 #include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
 #include "datafiles/ExportarHoja.h"
 #include "grid/GridIngreso.h"
 #include "grid/TextoNumero.h"
-#include "maxflows/FiltroTeclaNumerica.h"
+#include "comun/FiltroNumerico.h"
 #include "plataforma/Escritorio.h"
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
@@ -97,13 +96,9 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   txtNgen_->setObjectName(QStringLiteral("txtNgen"));
   txtNgen_->setGeometry(TwipsAPixeles(240, this), lblNgen->geometry().bottom() + TwipsAPixeles(60, this),
                         TwipsAPixeles(1200, this), TwipsAPixeles(300, this));
-  FiltroTeclaNumerica(txtNgen_, {[this] {
-                        if (txtNgen_->text().isEmpty())
-                          MostrarMensaje(QStringLiteral("Ingresar el número de datos a generar"),
-                                         QStringLiteral("Error de ingreso de datos"), QMessageBox::Information);
-                        else
-                          bCalcular_->setFocus();
-                      }});
+  // Digits and one "."; Enter has a rule of its own (eventFilter).
+  FiltroNumerico::Instalar(txtNgen_);
+  txtNgen_->installEventFilter(this);
   Frame4_->resize(std::max(Frame4_->width(), TwipsAPixeles(3060, this)),
                   txtNgen_->geometry().bottom() + TwipsAPixeles(180, this));
 
@@ -160,19 +155,15 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   LimpiarGrafico();
 
   // ---- buttons
-  bCalcular_ = BotonPantalla(z, "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"),
-                             "calcular");
-  auto* bGraficar = BotonPantalla(z, "bGraficar", QStringLiteral("&Graficar"),
-                                  QStringLiteral("Mostrar serie ordenada"), "graficar");
-  auto* bLimpiar = BotonPantalla(z, "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"),
-                                 "limpiar");
-  MontarFilaBotones(this, z, 8040, {bCalcular_, bGraficar, bLimpiar});
+  const BotonesParametros b = MontarBotones(this, z, true, false, 8040);
+  bCalcular_ = b.bCalcular;
+  b.bGraficar->setToolTip(QStringLiteral("Mostrar serie ordenada"));
   FilaBotones()->hide();
   z->setMinimumSize(TwipsAPixeles(11760, z), TwipsAPixeles(9360, z));
 
   connect(bCalcular_, &QPushButton::clicked, this, &PantallaAutoregresiva::Calcular);
-  connect(bGraficar, &QPushButton::clicked, this, &PantallaAutoregresiva::Graficar);
-  connect(bLimpiar, &QPushButton::clicked, this, &PantallaAutoregresiva::Limpiar);
+  connect(b.bGraficar, &QPushButton::clicked, this, &PantallaAutoregresiva::Graficar);
+  connect(b.bLimpiar, &QPushButton::clicked, this, &PantallaAutoregresiva::Limpiar);
   connect(bCrearExcel, &QPushButton::clicked, this, &PantallaAutoregresiva::ExportarSerieGenerada);
 }
 
@@ -276,6 +267,23 @@ void PantallaAutoregresiva::Calcular() {
   e.NumGenerados = r.N;
   e.generada = std::move(r.serie);
   e.Calculado = true;
+}
+
+// Enter in txtNgen: to "Calc&ular" when the box holds a number, otherwise
+// the message; the box's filter sees every other key.
+bool PantallaAutoregresiva::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == txtNgen_ && evento->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (txtNgen_->text().isEmpty())
+        MostrarMensaje(QStringLiteral("Ingresar el número de datos a generar"),
+                       QStringLiteral("Error de ingreso de datos"), QMessageBox::Information);
+      else
+        bCalcular_->setFocus();
+      return true;
+    }
+  }
+  return PantallaGrid::eventFilter(objeto, evento);
 }
 
 // ---- graph --------------------------------------------------------------------

@@ -52,6 +52,9 @@ class PantallaAutoregresiva : public PantallaGrid {
   // The program's uniform source unless a test sets another.
   static void FijarFuente(FuenteUniforme fuente);
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
   void Calcular();
   void Graficar();
