@@ -193,3 +193,19 @@ TEST(ModeloAR1, ReportListsBothSeriesAndTheBoxesWithTheirSpacing) {
       "Curtosis =  g6\n\n";
   EXPECT_EQ(s, esperado);
 }
+
+TEST(ModeloAR1, TheProgramSourceIsOneGeneratorForTheWholeRun) {
+  // Two calculations in the same instant draw on from where the last one
+  // stopped: their series differ. Every draw lies in [0, 1).
+  const auto a = CalcularAR1(kX, "30", false, FuenteDelPrograma());
+  const auto b = CalcularAR1(kX, "30", false, FuenteDelPrograma());
+  ASSERT_FALSE(a.aviso);
+  ASSERT_FALSE(b.aviso);
+  EXPECT_NE(a.serie, b.serie);
+  const FuenteUniforme f = FuenteDelPrograma();
+  for (int i = 0; i < 100000; ++i) {
+    const float u = f();
+    ASSERT_GE(u, 0.0f);
+    ASSERT_LT(u, 1.0f);
+  }
+}
