@@ -117,8 +117,9 @@ struct BotonesParametros {
 // The buttons of both frames show their picture above the caption and break
 // a long caption between its words.
 // Without `conOrdenar` the frame has no "&Ordenar".
+// `fila` is the height of both frames in twips.
 BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar,
-                                bool conOrdenar = true);
+                                bool conOrdenar = true, int fila = kFilaBotones);
 
 // True when the caption of a frame button, laid out as the button draws it,
 // fits inside the button.

@@ -51,6 +51,9 @@ struct Momentos {
 // population version: sigma2 = S2/n, skewness = m3/sigma^3, kurtosis = m4/sigma^4;
 // with m3 = S3/n, m4 = S4/n.
 Momentos MomentosMuestrales(std::span<const double> serie);
+// The same with the deviations taken from a mean given by the caller (a mean
+// held in single precision, say).
+Momentos MomentosMuestrales(std::span<const double> serie, double media);
 
 // Grouped form: each class k stands for frecuencias[k] values equal to its
 // mark. Gives the mean and the sample version only, with the given n.

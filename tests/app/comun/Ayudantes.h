@@ -6,12 +6,16 @@
 #include <QTest>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 #include <vector>
 
 #include "plataforma/Dialogos.h"
 #include "plataforma/Mensajes.h"
 #include "shell/RegistroPantallas.h"
+#include "shell/frmDocumento.h"
+#include "shell/frmPadre.h"
 
 namespace pruebas {
 
@@ -77,5 +81,12 @@ class RespuestasDialogo {
  private:
   QStringList nombres_;
 };
+
+// The plain text of the report window's active document ("" when none).
+inline QString TextoReporteActivo() {
+  pluvi::frmPadre* p = pluvi::frmPadre::Abierta();
+  if (!p || !p->DocumentoActivo()) return {};
+  return p->DocumentoActivo()->rtfText()->document()->toPlainText();
+}
 
 }  // namespace pruebas
