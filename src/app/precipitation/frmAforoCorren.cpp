@@ -1,0 +1,373 @@
+#include "precipitation/frmAforoCorren.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "comun/PiezasPantalla.h"
+#include "datafiles/ArchivosPantalla.h"
+#include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Grafico.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
+#include "shell/ReportePantalla.h"
+
+namespace pluvi {
+namespace {
+
+constexpr int kColorFondoGrafico = 11;
+constexpr int kXResultados = 12000;  // left edge of the result column, twips
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
+                 const char* estilo = "color: black;") {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  l->setStyleSheet(estilo);
+  Colocar(l, x, y);
+  return l;
+}
+
+QLineEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho = 1000) {
+  auto* c = new QLineEdit(padre);
+  c->setObjectName(nombre);
+  c->setAlignment(Qt::AlignCenter);
+  Colocar(c, x, y, ancho, 315);
+  return c;
+}
+
+// The picture of how a section is entered: the bank with ho and vo, then
+// verticals whose width L is measured from the previous one.
+class EsquemaIngreso : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::gray);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const double w = width(), h = height();
+    const double sup = h * 0.22;
+    const double xs[] = {0.08, 0.30, 0.52, 0.74, 0.92};
+    const double prof[] = {0.10, 0.45, 0.62, 0.40, 0.0};
+    QPolygonF lecho;
+    for (int i = 0; i < 5; ++i) lecho << QPointF(w * xs[i], sup + (h * 0.65) * prof[i]);
+    QPolygonF agua = lecho;
+    agua << QPointF(w * xs[4], sup) << QPointF(w * xs[0], sup);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(170, 210, 255));
+    p.drawPolygon(agua);
+    p.setPen(QPen(QColor(120, 80, 40), 2));
+    p.drawPolyline(lecho);
+    p.setPen(QPen(Qt::blue, 1));
+    p.drawLine(QPointF(w * xs[0], sup), QPointF(w * xs[4], sup));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    QFont f = font();
+    f.setPointSizeF(7.5);
+    p.setFont(f);
+    const char* nombres[] = {"ho, vo", "h1, v1", "h2, v2", "h3, v3"};
+    for (int i = 0; i < 4; ++i) {
+      p.drawLine(QPointF(w * xs[i], sup), lecho[i]);
+      p.drawText(QPointF(w * xs[i] + 3, sup + (lecho[i].y() - sup) / 2 + 4), QString::fromLatin1(nombres[i]));
+    }
+    p.setPen(Qt::black);
+    for (int i = 1; i < 4; ++i) {
+      const double y = sup * 0.55;
+      p.drawLine(QPointF(w * xs[i - 1], y), QPointF(w * xs[i], y));
+      p.drawText(QRectF(w * xs[i - 1], 0, w * (xs[i] - xs[i - 1]), y - 1), Qt::AlignHCenter | Qt::AlignBottom,
+                 QStringLiteral("L%1").arg(i));
+    }
+  }
+};
+
+void Avisar(std::string_view texto) {
+  // A message box with neither icon nor title of its own.
+  MostrarMensaje(Mensaje{Q(std::string(texto)), QStringLiteral("Pluvinora"), QMessageBox::NoIcon,
+                         QMessageBox::Ok});
+}
+
+}  // namespace
+
+frmAforoCorren::frmAforoCorren(QWidget* parent) : PantallaGrid(QStringLiteral("frmAforoCorren"), parent) {
+  QWidget* z = Zona();
+
+  // Data entry.
+  Etiqueta(z, "lblIngreso", QStringLiteral("Ingreso de datos:"), 360, 120, "color: blue; font-weight: bold;");
+  Etiqueta(z, "lblho", QStringLiteral("Profundidad en el margen (ho):"), 360, 500);
+  txtho_ = Caja(z, "txtho", 2900, 460);
+  Etiqueta(z, "lblhoUnidad", QStringLiteral("m"), 4000, 500);
+  Etiqueta(z, "lblvo", QStringLiteral("Velocidad en el margen (vo):"), 360, 860);
+  txtvo_ = Caja(z, "txtvo", 2900, 820);
+  Etiqueta(z, "lblvoUnidad", QStringLiteral("m/s"), 4000, 860);
+  Etiqueta(z, "lblNota", QStringLiteral("Nota:"), 360, 1220, "color: red; font-weight: bold;");
+  Etiqueta(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 1220, "color: red;");
+
+  // The entry scheme, the velocity option and the meter calculator.
+  Etiqueta(z, "lblEsquema", QStringLiteral("Esquema de ingreso de datos:"), 5600, 120,
+           "color: blue; font-weight: bold;");
+  auto* esquema = new EsquemaIngreso(z);
+  esquema->setObjectName("picEsquema");
+  Colocar(esquema, 5600, 420, 6000, 1900);
+
+  auto* fraOpcion = new QGroupBox(QStringLiteral("¿Calcular velocidad?"), z);
+  fraOpcion->setObjectName("fraOpcion");
+  fraOpcion->setStyleSheet("QGroupBox { color: blue; }");
+  Colocar(fraOpcion, 5600, 2520, 2700, 1560);
+  optSi_ = new QRadioButton(QStringLiteral("Si"), fraOpcion);
+  optSi_->setObjectName("optSi");
+  Colocar(optSi_, 240, 320);
+  optNo_ = new QRadioButton(QStringLiteral("No"), fraOpcion);
+  optNo_->setObjectName("optNo");
+  Colocar(optNo_, 1320, 320);
+  Etiqueta(fraOpcion, "lblEcuacion", QStringLiteral("v = a n + b"), 240, 760);
+  Etiqueta(fraOpcion, "lblDonde", QStringLiteral("donde: n = NR/ t"), 240, 1060);
+
+  fraVelocidad_ = new QGroupBox(QStringLiteral("Datos para velocidad:"), z);
+  fraVelocidad_->setObjectName("fraVelocidad");
+  fraVelocidad_->setStyleSheet("QGroupBox { color: blue; }");
+  Colocar(fraVelocidad_, 8520, 2520, 3300, 2760);
+  Etiqueta(fraVelocidad_, "lblNR", QStringLiteral("Nº revoluciones (NR):"), 120, 340);
+  txtNR_ = Caja(fraVelocidad_, "txtNR", 1920, 300, 900);
+  Etiqueta(fraVelocidad_, "lblTiempo", QStringLiteral("Tiempo (t):"), 120, 700);
+  txtTiempo_ = Caja(fraVelocidad_, "txtTiempo", 1920, 660, 900);
+  Etiqueta(fraVelocidad_, "lblTiempoUnidad", QStringLiteral("s"), 2900, 700);
+  Etiqueta(fraVelocidad_, "lblA", QStringLiteral("a:"), 120, 1060);
+  txtA_ = Caja(fraVelocidad_, "txtA", 1920, 1020, 900);
+  Etiqueta(fraVelocidad_, "lblB", QStringLiteral("b: "), 120, 1420);
+  txtB_ = Caja(fraVelocidad_, "txtB", 1920, 1380, 900);
+  bVelocidad_ = BotonPantalla(fraVelocidad_, "bVelocidad", QStringLiteral("Valor de v"),
+                              QStringLiteral("Calcular la velocidad"));
+  Colocar(bVelocidad_, 120, 1860, 1200, 400);
+  txtV_ = Caja(fraVelocidad_, "txtV", 1440, 1900, 1000);
+  txtV_->setReadOnly(true);
+  Etiqueta(fraVelocidad_, "lblVUnidad", QStringLiteral("m/s"), 2520, 1940);
+
+  // Results: the segment grid, the total discharge and the section graph.
+  grdavq_ = CrearTablaResultados(z, "grdavq");
+  Colocar(grdavq_, kXResultados, 420);
+  InicializarEcua();
+  Etiqueta(z, "lblQ", QStringLiteral("Caudal total (Q):"), kXResultados,
+           PixelesATwips(grdavq_->geometry().bottom(), z) + 160, "color: blue; font-weight: bold;");
+  txtQ_ = Caja(z, "txtQ", kXResultados + 1500, PixelesATwips(grdavq_->geometry().bottom(), z) + 120, 1300);
+  txtQ_->setReadOnly(true);
+  Etiqueta(z, "lblQUnidad", QStringLiteral("m3/s"), kXResultados + 2900,
+           PixelesATwips(grdavq_->geometry().bottom(), z) + 160);
+  Graph1_ = new Grafico(z);
+  Graph1_->setObjectName("Graph1");
+  Colocar(Graph1_, kXResultados, PixelesATwips(txtQ_->geometry().bottom(), z) + 200, 6000, 3600);
+  Graph1_->FijarTipo(Grafico::Tipo::Linea);
+  Graph1_->FijarTituloEjeX(QStringLiteral("Distancia desde el margen (m)"));
+  Graph1_->FijarTituloEjeY(QStringLiteral("Cota (m)"));
+  Graph1_->Restablecer(kColorFondoGrafico);
+
+  // The button frames below everything.
+  const int abajo = std::max({grid_->grdt()->geometry().bottom(), Graph1_->geometry().bottom(),
+                              fraVelocidad_->geometry().bottom()});
+  const int fila = std::max(kFilaBotones, PixelesATwips(abajo + 1, z) + 240);
+  const BotonesParametros b = MontarBotones(this, z, true, false, fila);
+  FilaBotones()->hide();
+  z->setMinimumSize(Graph1_->geometry().right() + 1 + TwipsAPixeles(240, z),
+                    TwipsAPixeles(fila + 1215 + 240, z));
+
+  EnlaceArchivos e;
+  e.pantalla = this;
+  e.grid = grid_;
+  e.procedimientos = {{"LimpiarGrafico", [this] { LimpiarGrafico(); }},
+                      {"IniciarResto", [this] { IniciarResto(); }},
+                      {"InicializarEcua", [this] { InicializarEcua(); }}};
+  // The save writes the verticals and then the bank record (0, ho, vo);
+  // more verticals than the arrays hold fail it.
+  e.prepararGuardado = [this](std::vector<double>& valores) {
+    const auto s = CargarMatrices();
+    if (!s) return Preparacion::Falla;
+    valores = RegistrosAforo(*s);
+    return Preparacion::Bien;
+  };
+  ConectarArchivos(e);
+
+  connect(b.bCalcular, &QPushButton::clicked, this, &frmAforoCorren::Calcular);
+  connect(b.bGraficar, &QPushButton::clicked, this, &frmAforoCorren::Graficar);
+  connect(b.bLimpiar, &QPushButton::clicked, this, &frmAforoCorren::Limpiar);
+  connect(bVelocidad_, &QPushButton::clicked, this, &frmAforoCorren::ValorVelocidad);
+  connect(optSi_, &QRadioButton::clicked, this, [this] { ElegirVelocidad(true); });
+  connect(optNo_, &QRadioButton::clicked, this, [this] { ElegirVelocidad(false); });
+  for (QLineEdit* c : {txtho_, txtvo_, txtNR_, txtTiempo_, txtA_, txtB_}) c->installEventFilter(this);
+
+  IniciarResto();
+}
+
+void frmAforoCorren::Cargar() {
+  calculado_ = false;
+  L_.clear();
+  h_.clear();
+  PantallaGrid::Cargar();
+  InicializarEcua();
+  txtho_->setSelection(0, static_cast<int>(txtho_->text().trimmed().size()));
+}
+
+// ---- resets -----------------------------------------------------------------
+
+void frmAforoCorren::LimpiarGrafico() {
+  Graph1_->Restablecer(kColorFondoGrafico);
+  calculado_ = false;
+}
+
+void frmAforoCorren::IniciarResto() {
+  for (QLineEdit* c : {txtQ_, txtNR_, txtTiempo_, txtA_, txtB_, txtV_}) c->clear();
+  txtho_->setText(QStringLiteral("0"));
+  txtvo_->setText(QStringLiteral("0"));
+  fraVelocidad_->hide();
+  optNo_->setChecked(true);
+}
+
+void frmAforoCorren::InicializarEcua() {
+  FormatearTabla(grdavq_,
+                 {QStringLiteral("Tramo"), QStringLiteral("Area (m2)"), QStringLiteral("Velocidad (m/s)"),
+                  QStringLiteral("Caudal (m3/s)")},
+                 {700, 1300, 1300, 1300}, kMaximoTramosAforo, 8, true);
+  for (int c = 0; c < 4; ++c) AlinearColumna(grdavq_, c, Qt::AlignCenter);
+}
+
+void frmAforoCorren::Limpiar() {
+  grid_->IniciarGrid();
+  InicializarEcua();
+  IniciarResto();
+  LimpiarGrafico();
+}
+
+// ---- calculation --------------------------------------------------------------
+
+std::optional<SeccionAforo> frmAforoCorren::CargarMatrices() {
+  grid_->ConfirmarEditor();
+  const int n = grid_->NumDatos();
+  // One row past the capacity is enough to refuse the grid.
+  const int leidas = std::min(n, kCapacidadVerticales + 1);
+  std::vector<std::vector<std::string>> filas(static_cast<std::size_t>(std::max(leidas, 0)));
+  for (int r = 1; r <= leidas; ++r)
+    for (int c = 1; c <= 3; ++c) filas[static_cast<std::size_t>(r - 1)].push_back(S(grid_->TextMatrix(r, c)));
+  return LeerSeccionAforo(filas, S(txtho_->text()), S(txtvo_->text()));
+}
+
+void frmAforoCorren::Calcular() {
+  const auto s = CargarMatrices();
+  if (!s) {
+    Avisar(kTextoAforoInadecuado);
+    return;
+  }
+  const ResultadoAforo r = CalcularAforo(*s);
+  if (r.aviso) {
+    Avisar(*r.aviso);
+    return;
+  }
+  grdavq_->setUpdatesEnabled(false);
+  InicializarEcua();  // no row of an earlier, longer section stays
+  for (int i = 0; i < static_cast<int>(r.filas.size()); ++i)
+    for (int c = 0; c < 4; ++c) FijarTextoTabla(grdavq_, i + 1, c, Q(r.filas[i][c]));
+  grdavq_->setUpdatesEnabled(true);
+  txtQ_->setText(Q(r.textoQ));
+  L_ = s->L;
+  h_ = s->h;
+  calculado_ = true;
+}
+
+void frmAforoCorren::Graficar() {
+  if (!calculado_) {
+    MostrarMensaje(QString::fromUtf8(kTextoGraficarSinCalculo.data(), kTextoGraficarSinCalculo.size()),
+                   QStringLiteral("Mensaje de Error"), QMessageBox::Critical);
+    return;
+  }
+  const auto puntos = PuntosSeccion(L_, h_, ValorCelda(S(txtho_->text())));
+  std::vector<double> x, y;
+  for (const auto& [distancia, cota] : puntos) {
+    x.push_back(distancia);
+    y.push_back(cota);
+  }
+  Graph1_->Limpiar();
+  Graph1_->FijarColorFondo(kColorFondoGrafico);
+  Graph1_->FijarBorde(true);
+  Graph1_->FijarDimensiones(1, static_cast<int>(puntos.size()));
+  Graph1_->FijarLeyenda(1, QStringLiteral("Sección transversal"));
+  Graph1_->FijarPosicionesX(x);
+  Graph1_->FijarSerie(1, y);
+  Graph1_->show();
+  Graph1_->Dibujar();
+}
+
+// ---- meter velocity -------------------------------------------------------------
+
+void frmAforoCorren::ValorVelocidad() {
+  const ResultadoMolinete r = VelocidadMolinete(S(txtNR_->text()), S(txtTiempo_->text()),
+                                                S(txtA_->text()), S(txtB_->text()));
+  if (r.rechazo) {
+    QLineEdit* cajas[] = {txtNR_, txtTiempo_, txtA_, txtB_};
+    MostrarMensaje(Q(std::string(TextoRechazoMolinete(*r.rechazo))), QStringLiteral("Error de ingreso de dato"),
+                   QMessageBox::Information);
+    cajas[static_cast<int>(*r.rechazo)]->setFocus();
+    return;
+  }
+  txtV_->setText(Q(r.texto));
+}
+
+void frmAforoCorren::ElegirVelocidad(bool calcular) {
+  fraVelocidad_->setVisible(calcular);
+  if (calcular) txtNR_->setFocus();
+}
+
+// Enter walks the boxes: NR, t, a, b, "Valor de v"; ho, vo, the data grid.
+bool frmAforoCorren::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (objeto == txtho_) {
+        txtvo_->setFocus();
+        txtvo_->setSelection(0, static_cast<int>(txtvo_->text().trimmed().size()));
+      } else if (objeto == txtvo_) {
+        grid_->grdt()->setFocus();
+      } else if (objeto == txtNR_) {
+        txtTiempo_->setFocus();
+      } else if (objeto == txtTiempo_) {
+        txtA_->setFocus();
+      } else if (objeto == txtA_) {
+        txtB_->setFocus();
+      } else if (objeto == txtB_) {
+        bVelocidad_->setFocus();
+      } else {
+        return PantallaGrid::eventFilter(objeto, evento);
+      }
+      return true;
+    }
+  }
+  return PantallaGrid::eventFilter(objeto, evento);
+}
+
+// ---- report -------------------------------------------------------------------------
+
+void frmAforoCorren::Reporte() {
+  grid_->ConfirmarEditor();
+  const int n = std::max(grid_->NumDatos(), 0);
+  ReportePantalla rep(windowTitle(), n);
+  if (rep.Fallo()) return;
+  FilasTexto datos;
+  datos.reserve(static_cast<std::size_t>(n));
+  for (int r = 1; r <= n; ++r) {
+    std::vector<std::string> fila;
+    for (int c = 0; c < 4; ++c) fila.push_back(S(grid_->TextMatrix(r, c)));
+    datos.push_back(std::move(fila));
+  }
+  // The segment grid holds at most 49 segments: a longer section (never
+  // calculated) prints the rows the grid has.
+  const FilasTexto tramos = FilasDeTabla(grdavq_, std::min(n, grdavq_->rowCount()), 4);
+  rep.Texto(Q(CuerpoReporteAforo(S(txtho_->text()), S(txtvo_->text()), datos, tramos, S(txtQ_->text()))));
+  if (n > 0) {
+    grid_->SetRow(n);
+    grid_->SetCol(3);
+  }
+}
+
+}  // namespace pluvi
