@@ -24,6 +24,33 @@ QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& te
   return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
+QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
+                         const char* estilo) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  l->setStyleSheet(estilo);
+  Colocar(l, x, y);
+  return l;
+}
+
+QLineEdit* CajaPantalla(QWidget* padre, const char* nombre, int x, int y, int ancho) {
+  auto* c = new QLineEdit(padre);
+  c->setObjectName(nombre);
+  c->setAlignment(Qt::AlignCenter);
+  Colocar(c, x, y, ancho, 315);
+  return c;
+}
+
+int TrasEtiquetas(std::initializer_list<const QLabel*> etiquetas, int separacion) {
+  int derecha = 0;
+  const QWidget* ref = nullptr;
+  for (const QLabel* l : etiquetas) {
+    derecha = std::max(derecha, l->geometry().right() + 1);
+    ref = l;
+  }
+  return PixelesATwips(derecha, ref) + separacion;
+}
+
 QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre) {
   auto* t = new QTableWidget(padre);
   t->setObjectName(nombre);

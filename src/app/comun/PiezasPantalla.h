@@ -3,11 +3,13 @@
 // buttons, the display-only result tables, series reading, refusal messages,
 // and the sorted-series view and button frames of the parameter screens.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +32,15 @@ void Colocar(QWidget* w, int x, int y, int ancho = 0, int alto = 0);
 // A button of the screen's own frames.
 QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& texto,
                            const QString& ayuda, const char* icono = nullptr);
+
+// A caption at (x, y), in twips, with its style sheet.
+QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
+                         const char* estilo = "color: black;");
+// A one-line box with centred text at (x, y), `ancho` twips wide.
+QLineEdit* CajaPantalla(QWidget* padre, const char* nombre, int x, int y, int ancho);
+// The left edge, in twips, a gap past the widest of these captions: boxes
+// placed there never cover a caption, whatever the font.
+int TrasEtiquetas(std::initializer_list<const QLabel*> etiquetas, int separacion = 120);
 
 // A display-only result table. Row 0 of the original grids (the titles) is
 // the table's header; data row r (1-based) is table row r - 1.

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -14,22 +16,65 @@
 namespace pluvi {
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const char* estilo, int x,
-                 int y) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  l->setStyleSheet(estilo);
-  Colocar(l, x, y);
-  return l;
-}
+// The screen's illustration: a basin with its stations, their Thiessen
+// polygons or its isohyets, by the method.
+class IlustracionAreal : public QWidget {
+ public:
+  IlustracionAreal(MetodoAreal metodo, QWidget* padre) : QWidget(padre), metodo_(metodo) {}
 
-QLineEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho) {
-  auto* c = new QLineEdit(padre);
-  c->setObjectName(nombre);
-  c->setAlignment(Qt::AlignCenter);
-  Colocar(c, x, y, ancho, 315);
-  return c;
-}
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::gray);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const double w = width(), h = height();
+    auto punto = [w, h](double x, double y) { return QPointF(w * x, h * y); };
+    QPainterPath cuenca;
+    cuenca.moveTo(punto(0.10, 0.55));
+    cuenca.cubicTo(punto(0.10, 0.15), punto(0.55, 0.05), punto(0.80, 0.18));
+    cuenca.cubicTo(punto(0.98, 0.30), punto(0.92, 0.80), punto(0.62, 0.88));
+    cuenca.cubicTo(punto(0.35, 0.96), punto(0.10, 0.85), punto(0.10, 0.55));
+    p.setBrush(QColor(225, 240, 215));
+    p.setPen(QPen(QColor(60, 110, 40), 2));
+    p.drawPath(cuenca);
+    p.setClipPath(cuenca);
+    QFont f = font();
+    f.setPointSizeF(7.5);
+    p.setFont(f);
+    if (metodo_ == MetodoAreal::Isoyetas) {
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(Qt::blue, 1));
+      const QPointF centro = punto(0.55, 0.50);
+      for (int i = 1; i <= 3; ++i) {
+        p.drawEllipse(centro, w * 0.14 * i, h * 0.12 * i);
+        p.drawText(centro + QPointF(-16, -h * 0.12 * i + 11), QStringLiteral("%1 mm").arg(50 - 10 * i));
+      }
+      return;
+    }
+    if (metodo_ == MetodoAreal::Thiessen) {
+      p.setPen(QPen(Qt::darkRed, 1, Qt::DashLine));
+      p.drawLine(punto(0.45, 0.0), punto(0.50, 0.55));
+      p.drawLine(punto(0.50, 0.55), punto(0.0, 0.70));
+      p.drawLine(punto(0.50, 0.55), punto(0.62, 1.0));
+      p.drawLine(punto(0.50, 0.55), punto(1.0, 0.40));
+    }
+    p.setClipping(false);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::red);
+    const QPointF estaciones[] = {punto(0.28, 0.40), punto(0.60, 0.28), punto(0.75, 0.62), punto(0.40, 0.75)};
+    for (int i = 0; i < 4; ++i) {
+      p.drawEllipse(estaciones[i], 3, 3);
+      const QString nombre = metodo_ == MetodoAreal::Thiessen ? QStringLiteral("P%1, A%1").arg(i + 1)
+                                                              : QStringLiteral("P%1").arg(i + 1);
+      p.drawText(estaciones[i] + QPointF(6, 4), nombre);
+    }
+  }
+
+ private:
+  MetodoAreal metodo_;
+};
 
 }  // namespace
 
@@ -38,12 +83,12 @@ PantallaAreal::PantallaAreal(const ConfiguracionAreal& cfg, QWidget* parent)
   QWidget* z = Zona();
   const bool isoyetas = cfg_.metodo == MetodoAreal::Isoyetas;
 
-  Etiqueta(z, "lblIngreso", QString::fromUtf8(cfg_.encabezado), "color: blue; font-weight: bold;", 600, 240);
-  Etiqueta(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 600, 600);
-  Etiqueta(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;", 1200,
-           600);
-  if (isoyetas)
-    Etiqueta(z, "lblIsoyetaInicial", QStringLiteral("(isoyeta inicial)"), "color: black;", 1320, 1020);
+  EtiquetaPantalla(z, "lblIngreso", QString::fromUtf8(cfg_.encabezado), 600, 240,
+                   "color: blue; font-weight: bold;");
+  EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), 600, 600, "color: red; font-weight: bold;");
+  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 1200, 600,
+                   "color: red;");
+  if (isoyetas) EtiquetaPantalla(z, "lblIsoyetaInicial", QStringLiteral("(isoyeta inicial)"), 1320, 1020);
 
   // Result frame on the right of the grid.
   const int xDerecha = grid_->grdt()->geometry().right() + 1 + TwipsAPixeles(480, z);
@@ -51,18 +96,23 @@ PantallaAreal::PantallaAreal(const ConfiguracionAreal& cfg, QWidget* parent)
   auto* marco = new QGroupBox(QString::fromUtf8(cfg_.marcoResultado), z);
   marco->setObjectName("fraResultado");
   marco->setStyleSheet("QGroupBox { color: blue; }");
-  Colocar(marco, xd, 1320, 4440, 960);
-  Etiqueta(marco, "lblPprom", QStringLiteral("Precipitación promedio: "), "color: black;", 120, 420);
-  txtPprom_ = Caja(marco, "txtPprom", 2160, 380, 1500);
+  auto* lblPprom = EtiquetaPantalla(marco, "lblPprom", QStringLiteral("Precipitación promedio: "), 120, 420);
+  const int xCaja = TrasEtiquetas({lblPprom});
+  txtPprom_ = CajaPantalla(marco, "txtPprom", xCaja, 380, 1500);
   txtPprom_->setReadOnly(true);
-  Etiqueta(marco, "lblUnidad", QStringLiteral("mm"), "color: black;", 3780, 420);
+  EtiquetaPantalla(marco, "lblUnidad", QStringLiteral("mm"), xCaja + 1620, 420);
+  Colocar(marco, xd, 1320, xCaja + 1620 + 600, 960);
 
   if (isoyetas) {
-    Etiqueta(z, "lblUltimaIsoyeta", QStringLiteral("Valor de la última isoyeta (mm):"), "color: blue;", xd,
-             2640);
-    txtUltimaIsoyeta_ = Caja(z, "txtUltimaIsoyeta", xd, 2940, 1500);
-    Etiqueta(z, "lblIsoyetaFinal", QStringLiteral("(isoyeta final)"), "color: black;", xd + 1620, 2980);
+    EtiquetaPantalla(z, "lblUltimaIsoyeta", QStringLiteral("Valor de la última isoyeta (mm):"), xd, 2640,
+                     "color: blue;");
+    txtUltimaIsoyeta_ = CajaPantalla(z, "txtUltimaIsoyeta", xd, 2940, 1500);
+    EtiquetaPantalla(z, "lblIsoyetaFinal", QStringLiteral("(isoyeta final)"), xd + 1620, 2980);
   }
+
+  auto* ilustracion = new IlustracionAreal(cfg_.metodo, z);
+  ilustracion->setObjectName("picIlustracion");
+  Colocar(ilustracion, xd, 3600, 4440, 2700);
 
   // The button frames go below the grid.
   const int bajoGrid = PixelesATwips(grid_->grdt()->geometry().bottom() + 1, z) + 240;

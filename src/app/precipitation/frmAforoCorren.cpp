@@ -22,23 +22,6 @@ namespace {
 constexpr int kColorFondoGrafico = 11;
 constexpr int kXResultados = 12000;  // left edge of the result column, twips
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
-                 const char* estilo = "color: black;") {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  l->setStyleSheet(estilo);
-  Colocar(l, x, y);
-  return l;
-}
-
-QLineEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho = 1000) {
-  auto* c = new QLineEdit(padre);
-  c->setObjectName(nombre);
-  c->setAlignment(Qt::AlignCenter);
-  Colocar(c, x, y, ancho, 315);
-  return c;
-}
-
 // The picture of how a section is entered: the bank with ho and vo, then
 // verticals whose width L is measured from the previous one.
 class EsquemaIngreso : public QWidget {
@@ -98,19 +81,21 @@ frmAforoCorren::frmAforoCorren(QWidget* parent) : PantallaGrid(QStringLiteral("f
   QWidget* z = Zona();
 
   // Data entry.
-  Etiqueta(z, "lblIngreso", QStringLiteral("Ingreso de datos:"), 360, 120, "color: blue; font-weight: bold;");
-  Etiqueta(z, "lblho", QStringLiteral("Profundidad en el margen (ho):"), 360, 500);
-  txtho_ = Caja(z, "txtho", 2900, 460);
-  Etiqueta(z, "lblhoUnidad", QStringLiteral("m"), 4000, 500);
-  Etiqueta(z, "lblvo", QStringLiteral("Velocidad en el margen (vo):"), 360, 860);
-  txtvo_ = Caja(z, "txtvo", 2900, 820);
-  Etiqueta(z, "lblvoUnidad", QStringLiteral("m/s"), 4000, 860);
-  Etiqueta(z, "lblNota", QStringLiteral("Nota:"), 360, 1220, "color: red; font-weight: bold;");
-  Etiqueta(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 1220, "color: red;");
+  EtiquetaPantalla(z, "lblIngreso", QStringLiteral("Ingreso de datos:"), 360, 120, "color: blue; font-weight: bold;");
+  auto* lblho = EtiquetaPantalla(z, "lblho", QStringLiteral("Profundidad en el margen (ho):"), 360, 500);
+  auto* lblvo = EtiquetaPantalla(z, "lblvo", QStringLiteral("Velocidad en el margen (vo):"), 360, 860);
+  const int xMargen = TrasEtiquetas({lblho, lblvo});
+  txtho_ = CajaPantalla(z, "txtho", xMargen, 460, 1000);
+  EtiquetaPantalla(z, "lblhoUnidad", QStringLiteral("m"), xMargen + 1100, 500);
+  txtvo_ = CajaPantalla(z, "txtvo", xMargen, 820, 1000);
+  EtiquetaPantalla(z, "lblvoUnidad", QStringLiteral("m/s"), xMargen + 1100, 860);
+  EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), 360, 1220, "color: red; font-weight: bold;");
+  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 1220,
+                   "color: red;");
 
   // The entry scheme, the velocity option and the meter calculator.
-  Etiqueta(z, "lblEsquema", QStringLiteral("Esquema de ingreso de datos:"), 5600, 120,
-           "color: blue; font-weight: bold;");
+  EtiquetaPantalla(z, "lblEsquema", QStringLiteral("Esquema de ingreso de datos:"), 5600, 120,
+                   "color: blue; font-weight: bold;");
   auto* esquema = new EsquemaIngreso(z);
   esquema->setObjectName("picEsquema");
   Colocar(esquema, 5600, 420, 6000, 1900);
@@ -125,44 +110,47 @@ frmAforoCorren::frmAforoCorren(QWidget* parent) : PantallaGrid(QStringLiteral("f
   optNo_ = new QRadioButton(QStringLiteral("No"), fraOpcion);
   optNo_->setObjectName("optNo");
   Colocar(optNo_, 1320, 320);
-  Etiqueta(fraOpcion, "lblEcuacion", QStringLiteral("v = a n + b"), 240, 760);
-  Etiqueta(fraOpcion, "lblDonde", QStringLiteral("donde: n = NR/ t"), 240, 1060);
+  EtiquetaPantalla(fraOpcion, "lblEcuacion", QStringLiteral("v = a n + b"), 240, 760);
+  EtiquetaPantalla(fraOpcion, "lblDonde", QStringLiteral("donde: n = NR/ t"), 240, 1060);
 
   fraVelocidad_ = new QGroupBox(QStringLiteral("Datos para velocidad:"), z);
   fraVelocidad_->setObjectName("fraVelocidad");
   fraVelocidad_->setStyleSheet("QGroupBox { color: blue; }");
   Colocar(fraVelocidad_, 8520, 2520, 3300, 2760);
-  Etiqueta(fraVelocidad_, "lblNR", QStringLiteral("Nº revoluciones (NR):"), 120, 340);
-  txtNR_ = Caja(fraVelocidad_, "txtNR", 1920, 300, 900);
-  Etiqueta(fraVelocidad_, "lblTiempo", QStringLiteral("Tiempo (t):"), 120, 700);
-  txtTiempo_ = Caja(fraVelocidad_, "txtTiempo", 1920, 660, 900);
-  Etiqueta(fraVelocidad_, "lblTiempoUnidad", QStringLiteral("s"), 2900, 700);
-  Etiqueta(fraVelocidad_, "lblA", QStringLiteral("a:"), 120, 1060);
-  txtA_ = Caja(fraVelocidad_, "txtA", 1920, 1020, 900);
-  Etiqueta(fraVelocidad_, "lblB", QStringLiteral("b: "), 120, 1420);
-  txtB_ = Caja(fraVelocidad_, "txtB", 1920, 1380, 900);
+  auto* lblNR = EtiquetaPantalla(fraVelocidad_, "lblNR", QStringLiteral("Nº revoluciones (NR):"), 120, 340);
+  auto* lblTiempo = EtiquetaPantalla(fraVelocidad_, "lblTiempo", QStringLiteral("Tiempo (t):"), 120, 700);
+  auto* lblA = EtiquetaPantalla(fraVelocidad_, "lblA", QStringLiteral("a:"), 120, 1060);
+  auto* lblB = EtiquetaPantalla(fraVelocidad_, "lblB", QStringLiteral("b: "), 120, 1420);
+  const int xMolinete = TrasEtiquetas({lblNR, lblTiempo, lblA, lblB});
+  txtNR_ = CajaPantalla(fraVelocidad_, "txtNR", xMolinete, 300, 900);
+  txtTiempo_ = CajaPantalla(fraVelocidad_, "txtTiempo", xMolinete, 660, 900);
+  EtiquetaPantalla(fraVelocidad_, "lblTiempoUnidad", QStringLiteral("s"), xMolinete + 980, 700);
+  txtA_ = CajaPantalla(fraVelocidad_, "txtA", xMolinete, 1020, 900);
+  txtB_ = CajaPantalla(fraVelocidad_, "txtB", xMolinete, 1380, 900);
   bVelocidad_ = BotonPantalla(fraVelocidad_, "bVelocidad", QStringLiteral("Valor de v"),
                               QStringLiteral("Calcular la velocidad"));
   Colocar(bVelocidad_, 120, 1860, 1200, 400);
-  txtV_ = Caja(fraVelocidad_, "txtV", 1440, 1900, 1000);
+  txtV_ = CajaPantalla(fraVelocidad_, "txtV", 1440, 1900, 1000);
   txtV_->setReadOnly(true);
-  Etiqueta(fraVelocidad_, "lblVUnidad", QStringLiteral("m/s"), 2520, 1940);
+  EtiquetaPantalla(fraVelocidad_, "lblVUnidad", QStringLiteral("m/s"), 2520, 1940);
+  Colocar(fraVelocidad_, 8520, 2520, std::max(3300, xMolinete + 1500), 2760);
 
   // Results: the segment grid, the total discharge and the section graph.
   grdavq_ = CrearTablaResultados(z, "grdavq");
   Colocar(grdavq_, kXResultados, 420);
   InicializarEcua();
-  Etiqueta(z, "lblQ", QStringLiteral("Caudal total (Q):"), kXResultados,
-           PixelesATwips(grdavq_->geometry().bottom(), z) + 160, "color: blue; font-weight: bold;");
-  txtQ_ = Caja(z, "txtQ", kXResultados + 1500, PixelesATwips(grdavq_->geometry().bottom(), z) + 120, 1300);
+  const int yQ = PixelesATwips(grdavq_->geometry().bottom(), z) + 160;
+  auto* lblQ = EtiquetaPantalla(z, "lblQ", QStringLiteral("Caudal total (Q):"), kXResultados, yQ,
+                                "color: blue; font-weight: bold;");
+  const int xQ = TrasEtiquetas({lblQ});
+  txtQ_ = CajaPantalla(z, "txtQ", xQ, yQ - 40, 1300);
   txtQ_->setReadOnly(true);
-  Etiqueta(z, "lblQUnidad", QStringLiteral("m3/s"), kXResultados + 2900,
-           PixelesATwips(grdavq_->geometry().bottom(), z) + 160);
+  EtiquetaPantalla(z, "lblQUnidad", QStringLiteral("m3/s"), xQ + 1400, yQ);
   Graph1_ = new Grafico(z);
   Graph1_->setObjectName("Graph1");
   Colocar(Graph1_, kXResultados, PixelesATwips(txtQ_->geometry().bottom(), z) + 200, 6000, 3600);
   Graph1_->FijarTipo(Grafico::Tipo::Linea);
-  Graph1_->FijarTituloEjeX(QStringLiteral("Distancia desde el margen (m)"));
+  Graph1_->FijarTituloEjeX(QStringLiteral("Distancia (m)"));
   Graph1_->FijarTituloEjeY(QStringLiteral("Cota (m)"));
   Graph1_->Restablecer(kColorFondoGrafico);
 
@@ -292,7 +280,6 @@ void frmAforoCorren::Graficar() {
   Graph1_->FijarColorFondo(kColorFondoGrafico);
   Graph1_->FijarBorde(true);
   Graph1_->FijarDimensiones(1, static_cast<int>(puntos.size()));
-  Graph1_->FijarLeyenda(1, QStringLiteral("Sección transversal"));
   Graph1_->FijarPosicionesX(x);
   Graph1_->FijarSerie(1, y);
   Graph1_->show();
