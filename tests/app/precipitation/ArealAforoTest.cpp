@@ -3,6 +3,7 @@
 // "Calc&ular", refusals, "&Graficar", the meter calculator, "&Reporte", and
 // the data files with trailing records saved and loaded back byte for byte.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include "Ayudantes.h"
 #include "comun/PiezasPantalla.h"
@@ -487,4 +489,70 @@ TEST_F(Precipitacion, GaugingFileRoundTripsByteForByte) {
   }
   EXPECT_EQ(mensajes.Textos(), QStringList{"Error desconocido al salvar el archivo " + larga});
   EXPECT_FALSE(QFile::exists(larga));
+}
+
+TEST_F(Precipitacion, GaugingWorksheetWithTheBankRow) {
+  QTemporaryDir dir;
+  const QString libro = dir.filePath("aforo.xlsx");
+  {
+    // A label in A1, the bank depth and velocity in B1 and C1, then the verticals.
+    lxw_workbook* w = workbook_new(libro.toUtf8().constData());
+    lxw_worksheet* h = workbook_add_worksheet(w, nullptr);
+    worksheet_write_string(h, 0, 0, "margen", nullptr);
+    worksheet_write_number(h, 0, 1, 0.5, nullptr);
+    worksheet_write_number(h, 0, 2, 0.2, nullptr);
+    const double filas[3][3] = {{2, 1, 0.5}, {2, 1.5, 0.8}, {2, 0, 0}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        worksheet_write_number(h, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c), filas[r][c], nullptr);
+    ASSERT_EQ(workbook_close(w), LXW_NO_ERROR);
+  }
+  PantallaAbierta<frmAforoCorren> p("frmAforoCorren");
+  Filas(p.w->Grid(), {{"1", "1", "1"}});
+  p.Click("bCalcular");
+  ASSERT_TRUE(p.w->Calculado());
+  {
+    pruebas::RespuestasDialogo d({libro});
+    p.Click("bCargarExcel");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_FALSE(p.w->Calculado());
+  EXPECT_EQ(p.w->Grid()->NumDatos(), 3);
+  EXPECT_EQ(p.w->Grid()->Row(), 4);
+  EXPECT_EQ(p.C<QLineEdit>("txtho")->text(), " .5");
+  EXPECT_EQ(p.C<QLineEdit>("txtvo")->text(), " .2");
+  // The bank values read back: hm1 = 0.75, vm1 = 0.35 on the first segment.
+  p.Click("bCalcular");
+  EXPECT_EQ(TextoTabla(p.C<QTableWidget>("grdavq"), 1, 1), "1.5");
+  EXPECT_EQ(TextoTabla(p.C<QTableWidget>("grdavq"), 1, 2), "0.35");
+}
+
+// Largest series: 1550 stations on the Thiessen screen (calculation, then
+// report) and the longest section the gauging screen computes.
+TEST_F(Precipitacion, DISABLED_TiemposConLaSerieMayor) {
+  PantallaAbierta<frmThiessen> t("frmThiessen");
+  std::vector<std::vector<QString>> filas;
+  for (int i = 0; i < 1550; ++i) filas.push_back({QString::number(10 + i % 50), QString::number(1 + i % 7)});
+  Filas(t.w->Grid(), filas);
+  QElapsedTimer reloj;
+  reloj.start();
+  t.C<QPushButton>("bCalcular")->click();
+  const qint64 calculo = reloj.restart();
+  t.C<QPushButton>("bReporte")->click();
+  const qint64 reporte = reloj.restart();
+  PantallaAbierta<frmAforoCorren> a("frmAforoCorren");
+  Filas(a.w->Grid(), std::vector<std::vector<QString>>(49, {"1.5", "2", "0.8"}));
+  reloj.restart();
+  a.C<QPushButton>("bCalcular")->click();
+  const qint64 aforo = reloj.restart();
+  a.C<QPushButton>("bGraficar")->click();
+  QApplication::processEvents();
+  const qint64 grafico = reloj.restart();
+  std::printf("Thiessen 1550: cálculo %lld ms, reporte %lld ms; aforo 49: cálculo %lld ms, gráfico %lld ms\n",
+              static_cast<long long>(calculo), static_cast<long long>(reporte), static_cast<long long>(aforo),
+              static_cast<long long>(grafico));
+  EXPECT_LT(calculo, 50);
+  EXPECT_LT(reporte, 150);
+  EXPECT_LT(aforo, 50);
+  EXPECT_LT(grafico, 100);
 }
