@@ -340,6 +340,32 @@ std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid, int ca
   return CargarSerie(celdas, capacidad);
 }
 
+std::vector<std::vector<std::string>> TextosDatosGrid(GridIngreso& grid, int columnas, int maximo) {
+  grid.ConfirmarEditor();
+  const int n = std::min(grid.NumDatos(), maximo);
+  std::vector<std::vector<std::string>> filas(static_cast<std::size_t>(std::max(n, 0)));
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= columnas; ++c) filas[static_cast<std::size_t>(r - 1)].push_back(S(grid.TextMatrix(r, c)));
+  return filas;
+}
+
+FilasTexto RecorrerFilasReporte(GridIngreso& grid, int n) {
+  grid.ConfirmarEditor();
+  const int columnas = grid.Cols();
+  FilasTexto filas;
+  filas.reserve(static_cast<std::size_t>(std::max(n, 0)));
+  for (int r = 1; r <= n; ++r) {
+    std::vector<std::string> fila;
+    for (int c = 0; c < columnas; ++c) fila.push_back(S(grid.TextMatrix(r, c)));
+    filas.push_back(std::move(fila));
+  }
+  if (n > 0) {
+    grid.SetRow(n);
+    grid.SetCol(columnas - 1);
+  }
+  return filas;
+}
+
 void AvisarCapacidad(int capacidad) {
   const AvisoCalculo a = AvisoCapacidad(capacidad);
   MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);

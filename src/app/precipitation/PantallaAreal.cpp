@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTableWidget>
@@ -11,6 +10,7 @@
 #include "datafiles/ArchivosPantalla.h"
 #include "grid/GridIngreso.h"
 #include "plataforma/Twips.h"
+#include "precipitation/Ilustracion.h"
 #include "shell/ReportePantalla.h"
 
 namespace pluvi {
@@ -18,18 +18,12 @@ namespace {
 
 // The screen's illustration: a basin with its stations, their Thiessen
 // polygons or its isohyets, by the method.
-class IlustracionAreal : public QWidget {
+class IlustracionAreal : public Ilustracion {
  public:
-  IlustracionAreal(MetodoAreal metodo, QWidget* padre) : QWidget(padre), metodo_(metodo) {}
+  IlustracionAreal(MetodoAreal metodo, QWidget* padre) : Ilustracion(padre), metodo_(metodo) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::gray);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const double w = width(), h = height();
+  void Dibujar(QPainter& p, double w, double h) override {
     auto punto = [w, h](double x, double y) { return QPointF(w * x, h * y); };
     QPainterPath cuenca;
     cuenca.moveTo(punto(0.10, 0.55));
@@ -40,9 +34,6 @@ class IlustracionAreal : public QWidget {
     p.setPen(QPen(QColor(60, 110, 40), 2));
     p.drawPath(cuenca);
     p.setClipPath(cuenca);
-    QFont f = font();
-    f.setPointSizeF(7.5);
-    p.setFont(f);
     if (metodo_ == MetodoAreal::Isoyetas) {
       p.setBrush(Qt::NoBrush);
       p.setPen(QPen(Qt::blue, 1));
@@ -163,15 +154,7 @@ void PantallaAreal::Limpiar() {
 }
 
 std::vector<std::vector<std::string>> PantallaAreal::FilasGrid() {
-  grid_->ConfirmarEditor();
-  const int n = grid_->NumDatos();
-  const int k = ColumnasAreal(cfg_.metodo);
-  // One row past the capacity is enough to refuse the grid.
-  const int leidas = std::min(n, CapacidadAreal(cfg_.metodo) + 1);
-  std::vector<std::vector<std::string>> filas(static_cast<std::size_t>(std::max(leidas, 0)));
-  for (int r = 1; r <= leidas; ++r)
-    for (int c = 1; c <= k; ++c) filas[static_cast<std::size_t>(r - 1)].push_back(S(grid_->TextMatrix(r, c)));
-  return filas;
+  return TextosDatosGrid(*grid_, ColumnasAreal(cfg_.metodo), CapacidadAreal(cfg_.metodo) + 1);
 }
 
 void PantallaAreal::Calcular() {
@@ -192,23 +175,10 @@ void PantallaAreal::Reporte() {
   const int n = std::max(grid_->NumDatos(), 0);
   ReportePantalla rep(windowTitle(), n);
   if (rep.Fallo()) return;
-  const int columnas = grid_->Cols();
-  FilasTexto datos;
-  datos.reserve(static_cast<std::size_t>(n));
-  for (int r = 1; r <= n; ++r) {
-    std::vector<std::string> fila;
-    for (int c = 0; c < columnas; ++c) fila.push_back(S(grid_->TextMatrix(r, c)));
-    datos.push_back(std::move(fila));
-  }
+  const FilasTexto datos = RecorrerFilasReporte(*grid_, n);
   rep.Texto(Q(CuerpoReporteAreal(cfg_.metodo, datos,
                                  txtUltimaIsoyeta_ ? S(txtUltimaIsoyeta_->text()) : std::string(),
                                  S(txtPprom_->text()))));
-  // The report reads the cells as the user would walk them: the cursor ends
-  // on the last cell read.
-  if (n > 0) {
-    grid_->SetRow(n);
-    grid_->SetCol(columnas - 1);
-  }
 }
 
 }  // namespace pluvi

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,6 +13,7 @@
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
+#include "precipitation/Ilustracion.h"
 #include "shell/ReportePantalla.h"
 
 namespace pluvi {
@@ -24,18 +24,12 @@ constexpr int kXResultados = 12000;  // left edge of the result column, twips
 
 // The picture of how a section is entered: the bank with ho and vo, then
 // verticals whose width L is measured from the previous one.
-class EsquemaIngreso : public QWidget {
+class EsquemaIngreso : public Ilustracion {
  public:
-  using QWidget::QWidget;
+  using Ilustracion::Ilustracion;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::gray);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const double w = width(), h = height();
+  void Dibujar(QPainter& p, double w, double h) override {
     const double sup = h * 0.22;
     const double xs[] = {0.08, 0.30, 0.52, 0.74, 0.92};
     const double prof[] = {0.10, 0.45, 0.62, 0.40, 0.0};
@@ -51,9 +45,6 @@ class EsquemaIngreso : public QWidget {
     p.setPen(QPen(Qt::blue, 1));
     p.drawLine(QPointF(w * xs[0], sup), QPointF(w * xs[4], sup));
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    QFont f = font();
-    f.setPointSizeF(7.5);
-    p.setFont(f);
     const char* nombres[] = {"ho, vo", "h1, v1", "h2, v2", "h3, v3"};
     for (int i = 0; i < 4; ++i) {
       p.drawLine(QPointF(w * xs[i], sup), lecho[i]);
@@ -232,14 +223,8 @@ void frmAforoCorren::Limpiar() {
 // ---- calculation --------------------------------------------------------------
 
 std::optional<SeccionAforo> frmAforoCorren::CargarMatrices() {
-  grid_->ConfirmarEditor();
-  const int n = grid_->NumDatos();
-  // One row past the capacity is enough to refuse the grid.
-  const int leidas = std::min(n, kCapacidadVerticales + 1);
-  std::vector<std::vector<std::string>> filas(static_cast<std::size_t>(std::max(leidas, 0)));
-  for (int r = 1; r <= leidas; ++r)
-    for (int c = 1; c <= 3; ++c) filas[static_cast<std::size_t>(r - 1)].push_back(S(grid_->TextMatrix(r, c)));
-  return LeerSeccionAforo(filas, S(txtho_->text()), S(txtvo_->text()));
+  return LeerSeccionAforo(TextosDatosGrid(*grid_, 3, kCapacidadVerticales + 1), S(txtho_->text()),
+                          S(txtvo_->text()));
 }
 
 void frmAforoCorren::Calcular() {
@@ -340,21 +325,11 @@ void frmAforoCorren::Reporte() {
   const int n = std::max(grid_->NumDatos(), 0);
   ReportePantalla rep(windowTitle(), n);
   if (rep.Fallo()) return;
-  FilasTexto datos;
-  datos.reserve(static_cast<std::size_t>(n));
-  for (int r = 1; r <= n; ++r) {
-    std::vector<std::string> fila;
-    for (int c = 0; c < 4; ++c) fila.push_back(S(grid_->TextMatrix(r, c)));
-    datos.push_back(std::move(fila));
-  }
   // The segment grid holds at most 49 segments: a longer section (never
   // calculated) prints the rows the grid has.
   const FilasTexto tramos = FilasDeTabla(grdavq_, std::min(n, grdavq_->rowCount()), 4);
+  const FilasTexto datos = RecorrerFilasReporte(*grid_, n);
   rep.Texto(Q(CuerpoReporteAforo(S(txtho_->text()), S(txtvo_->text()), datos, tramos, S(txtQ_->text()))));
-  if (n > 0) {
-    grid_->SetRow(n);
-    grid_->SetCol(3);
-  }
 }
 
 }  // namespace pluvi

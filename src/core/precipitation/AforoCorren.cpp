@@ -131,28 +131,24 @@ std::string_view TextoRechazoMolinete(CajaMolinete caja) {
 
 std::string CuerpoReporteAforo(std::string_view ho, std::string_view vo, const FilasTexto& datos,
                                const FilasTexto& tramos, std::string_view Q) {
-  auto regla = [](int n) { return ReglaGuiones(n) + "\n"; };
+  // A table: its rule, the titles, the rule, every cell followed by its
+  // separator, the rule.
+  auto tabla = [](int regla, std::string_view titulos, const FilasTexto& filas, std::string_view tras) {
+    const std::string r = ReglaGuiones(regla) + "\n";
+    std::string t = r + std::string(titulos) + r;
+    for (const auto& f : filas) {
+      for (const auto& c : f) t += c + std::string(tras);
+      t += "\n";
+    }
+    return t + r;
+  };
   std::string s = "Valores iniciales:\n";
   s += "Profundidad en el margen ho = " + std::string(ho) + " m\n";
   s += "Velocidad en el margen vo = " + std::string(vo) + " m/s\n\n";
   s += "Longitudes, profundidades y velocidades en los tramos:\n\n";
-  s += regla(85);
-  s += " Tramo    \t L (m)    \t h (m)    \t v (m/s)  \t\t\n";
-  s += regla(85);
-  for (const auto& f : datos) {
-    for (const auto& c : f) s += c + "\t\t";
-    s += "\n";
-  }
-  s += regla(85) + "\n";
+  s += tabla(85, " Tramo    \t L (m)    \t h (m)    \t v (m/s)  \t\t\n", datos, "\t\t") + "\n";
   s += "Resultados para los tramos de la sección transversal:\n\n";
-  s += regla(95);
-  s += " Tramo\t Área (m2)\t Velocidad (m/s)\t Caudal (m3/s) \t\n";
-  s += regla(95);
-  for (const auto& f : tramos) {
-    for (const auto& c : f) s += c + "  \t\t";
-    s += "\n";
-  }
-  s += regla(95);
+  s += tabla(95, " Tramo\t Área (m2)\t Velocidad (m/s)\t Caudal (m3/s) \t\n", tramos, "  \t\t");
   s += "Caudal total de la sección: Q = " + std::string(Q) + " m3/s\n\n";
   return s;
 }

@@ -25,8 +25,6 @@
 #include "precipitation/frmPromArit.h"
 #include "precipitation/frmThiessen.h"
 #include "shell/RegistroPantallas.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
 
 using namespace pluvi;
 using pruebas::PantallaAbierta;
@@ -36,19 +34,7 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString R(int n) { return QString(n, '-'); }
 
-QString TextoReporte() {
-  frmPadre* p = frmPadre::Abierta();
-  if (!p || !p->DocumentoActivo()) return {};
-  return p->DocumentoActivo()->rtfText()->document()->toPlainText();
-}
-
-// What the last report wrote after the common heading.
-QString CuerpoReporte(const QString& caption) {
-  const QString t = TextoReporte();
-  const QString cabeza = "Resultados\n\n" + caption + "\n\n\n";
-  const int i = t.lastIndexOf(cabeza);
-  return i < 0 ? QString() : t.mid(i + cabeza.size());
-}
+QString CuerpoReporte(const QString& caption) { return pruebas::CuerpoReporteActivo(caption); }
 
 void Filas(GridIngreso* g, const std::vector<std::vector<QString>>& filas) { g->CargarFilas(filas); }
 
@@ -76,16 +62,9 @@ QByteArray Simples(const std::vector<float>& v) {
   return b;
 }
 
-QByteArray Leer(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Leer(const QString& ruta) { return pruebas::LeerBytes(ruta); }
 
-void Escribir(const QString& ruta, const QByteArray& b) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(b);
-}
+void Escribir(const QString& ruta, const QByteArray& b) { ASSERT_TRUE(pruebas::EscribirBytes(ruta, b)); }
 
 // The window, frame included, fits a 1366x768 laptop screen.
 void CabeEnPantalla(QWidget* w) {
