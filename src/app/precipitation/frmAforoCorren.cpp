@@ -210,6 +210,7 @@ void frmAforoCorren::InicializarEcua() {
                  {QStringLiteral("Tramo"), QStringLiteral("Area (m2)"), QStringLiteral("Velocidad (m/s)"),
                   QStringLiteral("Caudal (m3/s)")},
                  {700, 1300, 1300, 1300}, kMaximoTramosAforo, 8, true);
+  AnchoMinimoTitulos(grdavq_);
   for (int c = 0; c < 4; ++c) AlinearColumna(grdavq_, c, Qt::AlignCenter);
 }
 
