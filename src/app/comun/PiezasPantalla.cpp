@@ -296,7 +296,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   std::vector<QPushButton*> fila6{b.bCalcular};
   if (b.bOrdenar) fila6.push_back(b.bOrdenar);
   if (b.bGraficar) fila6.push_back(b.bGraficar);
-  fila6.insert(fila6.end(), {b.bLimpiar, p->bImprimir(), p->bMenu()});
+  for (QPushButton* c : {b.bLimpiar, p->bImprimir(), p->bMenu()}) fila6.push_back(c);
   const int ancho = (6255 - 240) / static_cast<int>(fila6.size());
   for (std::size_t i = 0; i < fila6.size(); ++i)
     Colocar(fila6[i], 120 + ancho * static_cast<int>(i), 240, ancho - 40, 855);
