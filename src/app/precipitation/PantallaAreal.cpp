@@ -123,7 +123,7 @@ PantallaAreal::PantallaAreal(const ConfiguracionAreal& cfg, QWidget* parent)
   // trailing record; more rows than the arrays hold fail the save.
   e.prepararGuardado = [this](std::vector<double>& valores) {
     auto r = RegistrosAreal(cfg_.metodo, FilasGrid(),
-                            txtUltimaIsoyeta_ ? S(txtUltimaIsoyeta_->text()) : std::string());
+                            TextoUltimaIsoyeta());
     if (!r) return Preparacion::Falla;
     valores = std::move(*r);
     return Preparacion::Bien;
@@ -153,13 +153,16 @@ void PantallaAreal::Limpiar() {
   IniciarUltimaIsoyeta();
 }
 
+std::string PantallaAreal::TextoUltimaIsoyeta() const {
+  return txtUltimaIsoyeta_ ? S(txtUltimaIsoyeta_->text()) : std::string();
+}
+
 std::vector<std::vector<std::string>> PantallaAreal::FilasGrid() {
   return TextosDatosGrid(*grid_, ColumnasAreal(cfg_.metodo), CapacidadAreal(cfg_.metodo) + 1);
 }
 
 void PantallaAreal::Calcular() {
-  const std::string ultima = txtUltimaIsoyeta_ ? S(txtUltimaIsoyeta_->text()) : std::string();
-  const ResultadoAreal r = CalcularAreal(cfg_.metodo, FilasGrid(), ultima);
+  const ResultadoAreal r = CalcularAreal(cfg_.metodo, FilasGrid(), TextoUltimaIsoyeta());
   if (MostrarAviso(r.aviso)) {
     if (r.foco == FocoAreal::UltimaIsoyeta && txtUltimaIsoyeta_)
       txtUltimaIsoyeta_->setFocus();
@@ -177,7 +180,7 @@ void PantallaAreal::Reporte() {
   if (rep.Fallo()) return;
   const FilasTexto datos = RecorrerFilasReporte(*grid_, n);
   rep.Texto(Q(CuerpoReporteAreal(cfg_.metodo, datos,
-                                 txtUltimaIsoyeta_ ? S(txtUltimaIsoyeta_->text()) : std::string(),
+                                 TextoUltimaIsoyeta(),
                                  S(txtPprom_->text()))));
 }
 

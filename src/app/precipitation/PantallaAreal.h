@@ -44,6 +44,8 @@ class PantallaAreal : public PantallaGrid {
   // Texts of the data columns of every data row, an open editor's text
   // committed first.
   std::vector<std::vector<std::string>> FilasGrid();
+  // The last-isohyet box's text ("" on the screens without it).
+  std::string TextoUltimaIsoyeta() const;
 
   ConfiguracionAreal cfg_;
   QLineEdit* txtPprom_ = nullptr;
