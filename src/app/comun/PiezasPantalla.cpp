@@ -25,6 +25,33 @@ QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& te
   return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
+QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
+                         const char* estilo) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  l->setStyleSheet(estilo);
+  Colocar(l, x, y);
+  return l;
+}
+
+QLineEdit* CajaPantalla(QWidget* padre, const char* nombre, int x, int y, int ancho) {
+  auto* c = new QLineEdit(padre);
+  c->setObjectName(nombre);
+  c->setAlignment(Qt::AlignCenter);
+  Colocar(c, x, y, ancho, 315);
+  return c;
+}
+
+int TrasEtiquetas(std::initializer_list<const QLabel*> etiquetas, int separacion) {
+  int derecha = 0;
+  const QWidget* ref = nullptr;
+  for (const QLabel* l : etiquetas) {
+    derecha = std::max(derecha, l->geometry().right() + 1);
+    ref = l;
+  }
+  return PixelesATwips(derecha, ref) + separacion;
+}
+
 QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre) {
   auto* t = new QTableWidget(padre);
   t->setObjectName(nombre);
@@ -269,7 +296,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   std::vector<QPushButton*> fila6{b.bCalcular};
   if (b.bOrdenar) fila6.push_back(b.bOrdenar);
   if (b.bGraficar) fila6.push_back(b.bGraficar);
-  fila6.insert(fila6.end(), {b.bLimpiar, p->bImprimir(), p->bMenu()});
+  for (QPushButton* c : {b.bLimpiar, p->bImprimir(), p->bMenu()}) fila6.push_back(c);
   const int ancho = (6255 - 240) / static_cast<int>(fila6.size());
   for (std::size_t i = 0; i < fila6.size(); ++i)
     Colocar(fila6[i], 120 + ancho * static_cast<int>(i), 240, ancho - 40, 855);
@@ -328,6 +355,32 @@ std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid, int ca
   celdas.reserve(static_cast<std::size_t>(std::min(n, capacidad + 1)));
   for (int r = 1; r <= n && r <= capacidad + 1; ++r) celdas.push_back(S(grid.TextMatrix(r, columna)));
   return CargarSerie(celdas, capacidad);
+}
+
+std::vector<std::vector<std::string>> TextosDatosGrid(GridIngreso& grid, int columnas, int maximo) {
+  grid.ConfirmarEditor();
+  const int n = std::min(grid.NumDatos(), maximo);
+  std::vector<std::vector<std::string>> filas(static_cast<std::size_t>(std::max(n, 0)));
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= columnas; ++c) filas[static_cast<std::size_t>(r - 1)].push_back(S(grid.TextMatrix(r, c)));
+  return filas;
+}
+
+FilasTexto RecorrerFilasReporte(GridIngreso& grid, int n) {
+  grid.ConfirmarEditor();
+  const int columnas = grid.Cols();
+  FilasTexto filas;
+  filas.reserve(static_cast<std::size_t>(std::max(n, 0)));
+  for (int r = 1; r <= n; ++r) {
+    std::vector<std::string> fila;
+    for (int c = 0; c < columnas; ++c) fila.push_back(S(grid.TextMatrix(r, c)));
+    filas.push_back(std::move(fila));
+  }
+  if (n > 0) {
+    grid.SetRow(n);
+    grid.SetCol(columnas - 1);
+  }
+  return filas;
 }
 
 void AvisarCapacidad(int capacidad) {

@@ -329,8 +329,10 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
   if (esq->registroFinal == RegistroFinal::UltimaIsoyeta) {
     PonerCaja(e, "txtUltimaIsoyeta", TextoNumero(valor(N, 0), Precision::Simple));
   } else if (esq->registroFinal == RegistroFinal::Margen) {
-    PonerCaja(e, "txtho", TextoValorArchivo(valor(N, 1), "0.##"));
-    PonerCaja(e, "txtvo", TextoValorArchivo(valor(N, 2), "0.##"));
+    // The bank values keep every digit the file holds, so that saving the
+    // loaded section writes the same bytes again (0.5 still shows "0.5").
+    PonerCaja(e, "txtho", TextoValorArchivo(valor(N, 1), "0.#######"));
+    PonerCaja(e, "txtvo", TextoValorArchivo(valor(N, 2), "0.#######"));
   }
   FijarNumDatos(e, n);
   Ejecutar(e, esq->finalCarga);
