@@ -230,7 +230,7 @@ bool LeyendaCabeEnBoton(const QPushButton* b) {
          a.icono.top() >= o.rect.top();
 }
 
-BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
+BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool conOrdenar) {
   BotonesParametros b;
   if (p->layout()) p->layout()->setContentsMargins(0, 0, 0, 0);
   auto* frame6 = new QGroupBox(z);
@@ -238,8 +238,9 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   Colocar(frame6, 120, kFilaBotones, 6255, 1215);
   b.bCalcular = BotonPantalla(frame6, "bCalcular", QStringLiteral("Calc&ular"),
                               QStringLiteral("Efectuar cálculos"), "calcular");
-  b.bOrdenar = BotonPantalla(frame6, "bOrdenar", QStringLiteral("&Ordenar"),
-                             QStringLiteral("Mostrar serie ordenada"));
+  if (conOrdenar)
+    b.bOrdenar = BotonPantalla(frame6, "bOrdenar", QStringLiteral("&Ordenar"),
+                               QStringLiteral("Mostrar serie ordenada"));
   if (conGraficar)
     b.bGraficar = BotonPantalla(frame6, "bGraficar", QStringLiteral("&Graficar"),
                                 QStringLiteral("Mostrar gráfico"), "graficar");
@@ -251,6 +252,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   std::vector<QPushButton*> fila6{b.bCalcular, b.bOrdenar};
   if (b.bGraficar) fila6.push_back(b.bGraficar);
   fila6.insert(fila6.end(), {b.bLimpiar, p->bImprimir(), p->bMenu()});
+  std::erase(fila6, nullptr);  // a screen without "&Ordenar"
   const int ancho = (6255 - 240) / static_cast<int>(fila6.size());
   for (std::size_t i = 0; i < fila6.size(); ++i)
     Colocar(fila6[i], 120 + ancho * static_cast<int>(i), 240, ancho - 40, 855);
@@ -319,7 +321,9 @@ void AvisarCapacidad(int capacidad) {
 bool MostrarAviso(const std::optional<AvisoCalculo>& aviso) {
   if (!aviso) return false;
   MostrarMensaje(Q(aviso->texto), Q(aviso->titulo),
-                 aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
+                 aviso->sinIcono ? QMessageBox::NoIcon
+                 : aviso->critico ? QMessageBox::Critical
+                                  : QMessageBox::Information);
   return true;
 }
 

@@ -111,8 +111,10 @@ struct BotonesParametros {
   QPushButton* bCargarExcel = nullptr;
 };
 // The buttons of both frames show their picture above the caption and break
-// a long caption between its words.
-BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar);
+// a long caption between its words. Screens without a sorted view leave
+// "&Ordenar" out (bOrdenar stays null).
+BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar,
+                                bool conOrdenar = true);
 
 // True when the caption of a frame button, laid out as the button draws it,
 // fits inside the button.

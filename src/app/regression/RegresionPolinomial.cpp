@@ -1,0 +1,139 @@
+#include "regression/RegresionPolinomial.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
+#include "regression/RegresionPantallas.h"
+#include "shell/ReportePantalla.h"
+
+namespace pluvi {
+
+namespace {
+
+DisenoRegresion Diseno(const ConfiguracionPolinomio& c) {
+  DisenoRegresion d;
+  d.ingreso = QStringLiteral("Ingreso de los pares de datos:");
+  d.capacidad = c.capacidad;
+  d.conGraficar = true;
+  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
+                       QStringLiteral("R^2"), QStringLiteral("Se")};
+  d.anchosEcuacion = c.anchosEcuacion;
+  d.filasEcuacion = 1;
+  d.xEcuacion = 360;
+  d.yEcuacion = 5160;
+  d.grafico = {5280, 600, 6255, 3975};
+  d.tituloMarco = QStringLiteral("Aplicar ecuación polinomial:");
+  // The frame stands right of the equation grid, against the window's edge.
+  int ancho = 0;
+  for (int a : c.anchosEcuacion) ancho += a;
+  const int x = std::max(8880, d.xEcuacion + ancho + 300 + 180);
+  d.marco = {x, 4800, 11760 - x, 1935};
+  return d;
+}
+
+}  // namespace
+
+RegresionPolinomial::RegresionPolinomial(const QString& nombre, const ConfiguracionPolinomio& config,
+                                         QWidget* parent)
+    : PantallaRegresion(nombre, Diseno(config), parent), config_(config) {
+  const int ancho = diseno_.marco.ancho;
+  txtvxx1_ = CajaMarco("txtvxx1", QStringLiteral("Valor de X:"), 120, 600, 120, 840, ancho - 840);
+  QPushButton* bCalY = BotonMarco("bCalY", QStringLiteral("Calcular valor de Y"), ancho - 660, 810);
+  txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, 1260, 120, 1500, ancho - 840);
+
+  connect(botones_.bCalcular, &QPushButton::clicked, this, &RegresionPolinomial::Calcular);
+  connect(botones_.bGraficar, &QPushButton::clicked, this, &RegresionPolinomial::Graficar);
+  connect(botones_.bLimpiar, &QPushButton::clicked, this, &RegresionPolinomial::Limpiar);
+  connect(bCalY, &QPushButton::clicked, this, &RegresionPolinomial::CalcularY);
+  // A shown Y always belongs to the X beside it.
+  connect(txtvxx1_, &QLineEdit::textChanged, txtvyy_, &QLineEdit::clear);
+}
+
+void RegresionPolinomial::Cargar() {
+  PantallaRegresion::Cargar();
+  txtvxx1_->clear();
+  txtvyy_->clear();
+  lblCalculoY_->setText(QStringLiteral("Ingresar:"));
+  OcultarGrafico();
+}
+
+void RegresionPolinomial::IniciarResto() {
+  txtvxx1_->clear();
+  txtvyy_->clear();
+  if (config_.restoFijaEtiqueta) lblCalculoY_->setText(QStringLiteral("Ecuación:"));
+  OcultarGrafico();
+}
+
+void RegresionPolinomial::Calcular() {
+  if (!LeerDatos()) return;
+  EstadoRegresion& e = Estado();
+  const ResultadoPolinomio r = CalcularRegresionPolinomial(config_.grado, e.columnas[0], e.columnas[1]);
+  if (MostrarAviso(r.aviso)) {
+    if (e.N() <= config_.grado + 1) grid_->MenorQueCeldas();
+    return;
+  }
+  MostrarEcuaciones({config_.nombre}, {{r.fila.ecuacion, r.fila.r, r.fila.r2, r.fila.se}});
+  e.coeficientes = {r.coeficientes};
+  e.columnasCalculo = e.columnas;
+  e.yCalculada = r.yCalculada;
+  e.calculado = true;
+}
+
+void RegresionPolinomial::CalcularY() {
+  const EstadoRegresion& e = Estado();
+  if (!e.calculado) {
+    MostrarMensaje(Mensaje{QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
+                           QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
+    return;
+  }
+  txtvyy_->clear();
+  if (txtvxx1_->text().isEmpty()) {
+    MostrarMensaje(Mensaje{QStringLiteral("Ingresar un valor adecuado para X"), QStringLiteral("Pluvinora"),
+                           QMessageBox::NoIcon, QMessageBox::Ok});
+    txtvxx1_->setFocus();
+    return;
+  }
+  const auto y = EvaluarPolinomio(e.coeficientes[0], ValorCelda(S(txtvxx1_->text())));
+  if (!y) {
+    MostrarAviso(AvisoSinValor());
+    return;
+  }
+  txtvyy_->setText(Q(TextoEvaluado(*y)));
+}
+
+void RegresionPolinomial::Graficar() {
+  const EstadoRegresion& e = Estado();
+  if (!e.calculado) {
+    MostrarMensaje(Mensaje{QStringLiteral("Ejecutar cálculos antes de graficar"), QStringLiteral("Pluvinora"),
+                           QMessageBox::NoIcon, QMessageBox::Ok});
+    return;
+  }
+  DibujarContraX(e.columnasCalculo[0], {e.columnasCalculo[1], e.yCalculada},
+                 {QStringLiteral("Dat"), QStringLiteral("Teo")});
+}
+
+void RegresionPolinomial::Limpiar() {
+  grid_->IniciarGrid();
+  InicializarEcua();
+  txtvxx1_->clear();
+  txtvyy_->clear();
+  LimpiarCalculado();
+  lblCalculoY_->setText(QStringLiteral("Ecuación:"));
+  OcultarGrafico();
+}
+
+void RegresionPolinomial::Reporte() {
+  const int n = std::max(grid_->Rows() - 2, 0);
+  ReportePantalla rep(windowTitle(), n);
+  if (rep.Fallo()) return;
+  rep.Texto(Q(CuerpoReportePolinomial(config_.grado, FilasDatos(), FilasEcuaciones(), S(txtvxx1_->text()),
+                                      S(txtvyy_->text()))));
+}
+
+}  // namespace pluvi
