@@ -25,7 +25,7 @@ DisenoRegresion Diseno(const ConfiguracionMultiple& c) {
   d.anchosEcuacion = {1750, c.anchoEcuacion, 1050, 1050, 1050};
   d.filasEcuacion = 2;
   d.xEcuacion = 360;
-  d.yEcuacion = 5160;
+  d.yEcuacion = 5580;
   d.tituloMarco = QStringLiteral("Aplicar ecuación:");
   d.marco = {c.xMarco, 1080, c.anchoMarco, 1000 + 360 * (c.variables + 1) + 720};
   return d;

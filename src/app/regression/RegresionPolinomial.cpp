@@ -26,7 +26,7 @@ DisenoRegresion Diseno(const ConfiguracionPolinomio& c) {
   d.anchosEcuacion = c.anchosEcuacion;
   d.filasEcuacion = 1;
   d.xEcuacion = 360;
-  d.yEcuacion = 5160;
+  d.yEcuacion = 5580;
   d.grafico = {5280, 600, 6255, 3975};
   d.tituloMarco = QStringLiteral("Aplicar ecuación polinomial:");
   // The frame stands right of the equation grid, against the window's edge.

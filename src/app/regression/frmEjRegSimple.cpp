@@ -25,7 +25,7 @@ DisenoRegresion Diseno() {
   d.anchosEcuacion = {1050, 3000, 1050, 1050};
   d.filasEcuacion = 3;
   d.xEcuacion = 1200;
-  d.yEcuacion = 5160;
+  d.yEcuacion = 5580;
   d.grafico = {5280, 480, 6255, 3375};
   d.tituloMarco = QStringLiteral("Aplicar ecuación:");
   d.marco = {8880, 3960, 2655, 2295};
