@@ -31,7 +31,9 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const
 PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresion& d, QWidget* parent)
     : PantallaGrid(nombre, parent), diseno_(d), nombre_(nombre) {
   QWidget* z = Zona();
-  z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
+  // The window takes in the evaluation frame, the rightmost control.
+  z->setMinimumSize(TwipsAPixeles(std::max(11880, d.marco.x + d.marco.ancho + 120), z),
+                    TwipsAPixeles(kAltoZona, z));
 
   Etiqueta(z, "lblIngreso", d.ingreso, "color: blue; font-weight: bold;", 360, 240);
   Etiqueta(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 600);

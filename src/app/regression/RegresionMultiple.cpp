@@ -40,9 +40,9 @@ RegresionMultiple::RegresionMultiple(const QString& nombre, const ConfiguracionM
   int y = 640;
   for (int j = 1; j <= config_.variables; ++j, y += 360) {
     const QByteArray n = "txtvxx" + QByteArray::number(j);
-    txtvxx_.push_back(CajaMarco(n.constData(), QStringLiteral("Valor de X%1:").arg(j), 120, y + 40, 1200, y, 1200));
+    txtvxx_.push_back(CajaMarco(n.constData(), QStringLiteral("Valor de X%1:").arg(j), 120, y + 40, 1320, y, 1200));
   }
-  txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, y + 40, 1200, y, 1200);
+  txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, y + 40, 1320, y, 1200);
   y += 440;
   optLineal_ = OpcionMarco("optLineal", config_.opcionLineal, 120, y);
   optPotencial_ = OpcionMarco("optPotencial", config_.opcionPotencial, 120, y + 320);

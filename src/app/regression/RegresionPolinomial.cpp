@@ -29,11 +29,11 @@ DisenoRegresion Diseno(const ConfiguracionPolinomio& c) {
   d.yEcuacion = 5580;
   d.grafico = {5280, 600, 6255, 3975};
   d.tituloMarco = QStringLiteral("Aplicar ecuación polinomial:");
-  // The frame stands right of the equation grid, against the window's edge.
+  // The frame stands right of the equation grid.
   int ancho = 0;
   for (int a : c.anchosEcuacion) ancho += a;
-  const int x = std::max(8880, d.xEcuacion + ancho + 300 + 180);
-  d.marco = {x, 4800, 11760 - x, 1935};
+  const int x = std::max(8880, d.xEcuacion + ancho + 300 + 60);
+  d.marco = {x, 4800, 2880, 1935};
   return d;
 }
 

@@ -22,13 +22,13 @@ DisenoRegresion Diseno() {
   d.conGraficar = true;
   d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
                        QStringLiteral("R2")};
-  d.anchosEcuacion = {1050, 3000, 1050, 1050};
+  d.anchosEcuacion = {1200, 3400, 1050, 1050};
   d.filasEcuacion = 3;
   d.xEcuacion = 1200;
   d.yEcuacion = 5580;
   d.grafico = {5280, 480, 6255, 3375};
   d.tituloMarco = QStringLiteral("Aplicar ecuación:");
-  d.marco = {8880, 3960, 2655, 2295};
+  d.marco = {8880, 3960, 3120, 2295};
   return d;
 }
 
@@ -46,7 +46,7 @@ frmEjRegSimple::frmEjRegSimple(QWidget* parent)
   optPotencial_ = OpcionMarco("optPotencial", QStringLiteral("con ecuación Potencial"), 120, 1960);
   auto* bLimpiarDatos = BotonPantalla(Zona(), "bLimpiarDatos", QStringLiteral("Limpiar datos"),
                                       QStringLiteral("Limpiar datos"));
-  Colocar(bLimpiarDatos, 9600, 6360, 1335, 495);
+  Colocar(bLimpiarDatos, 9780, 6360, 1335, 495);
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &frmEjRegSimple::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmEjRegSimple::GraficarPares);

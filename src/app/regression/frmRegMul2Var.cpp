@@ -11,7 +11,7 @@ ConfiguracionMultiple Configurar() {
   c.opcionLineal = QStringLiteral("con correlación lineal múltiple");
   c.opcionPotencial = QStringLiteral("con correlación potencial múltiple");
   c.faltaX = QStringLiteral("Ingresar un valor adecuado para X1 y X2");
-  c.anchoEcuacion = 3500;
+  c.anchoEcuacion = 4200;
   c.xMarco = 7440;
   c.anchoMarco = 4200;
   return c;

@@ -11,9 +11,9 @@ ConfiguracionMultiple Configurar() {
   c.opcionLineal = QStringLiteral("correlación lineal múltiple");
   c.opcionPotencial = QStringLiteral("correlación potencial múltiple");
   c.faltaX = QStringLiteral("Ingresar un valor adecuado para X1 , X2 y X3");
-  c.anchoEcuacion = 5000;
-  c.xMarco = 8760;
-  c.anchoMarco = 3000;
+  c.anchoEcuacion = 5600;
+  c.xMarco = 8640;
+  c.anchoMarco = 3300;
   return c;
 }
 

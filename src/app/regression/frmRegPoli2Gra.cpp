@@ -9,7 +9,7 @@ ConfiguracionPolinomio Configurar() {
   ConfiguracionPolinomio c;
   c.grado = 2;
   c.nombre = QStringLiteral("Polinomio 2° grado");
-  c.anchosEcuacion = {1750, 3500, 1050, 1050, 1050};
+  c.anchosEcuacion = {1750, 4200, 1050, 1050, 1050};
   c.capacidad = kCapacidadPolinomio2;
   c.restoFijaEtiqueta = true;
   return c;

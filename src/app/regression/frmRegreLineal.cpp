@@ -21,7 +21,7 @@ DisenoRegresion Diseno() {
   d.conGraficar = true;
   d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
                        QStringLiteral("R2")};
-  d.anchosEcuacion = {1050, 3000, 1050, 1050};
+  d.anchosEcuacion = {1050, 3400, 1050, 1050};
   d.filasEcuacion = 1;
   d.xEcuacion = 360;
   d.yEcuacion = 5640;
