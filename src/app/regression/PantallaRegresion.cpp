@@ -12,21 +12,22 @@
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
+#include "regression/RegresionPantallas.h"
+#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
-namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const char* estilo, int x,
-                 int y) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  l->setStyleSheet(estilo);
-  Colocar(l, x, y);
-  return l;
+DisenoRegresion DisenoPares(int ecuaciones) {
+  DisenoRegresion d;
+  d.ingreso = QStringLiteral("Ingreso de los pares de datos:");
+  d.capacidad = kCapacidadPares;
+  d.conGraficar = true;
+  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
+                       QStringLiteral("R2")};
+  d.anchosEcuacion = {1200, 3400, 1050, 1050};
+  d.filasEcuacion = ecuaciones;
+  return d;
 }
-
-}  // namespace
 
 PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresion& d, QWidget* parent)
     : PantallaGrid(nombre, parent), diseno_(d), nombre_(nombre) {
@@ -35,9 +36,9 @@ PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresio
   z->setMinimumSize(TwipsAPixeles(std::max(11880, d.marco.x + d.marco.ancho + 120), z),
                     TwipsAPixeles(kAltoZona, z));
 
-  Etiqueta(z, "lblIngreso", d.ingreso, "color: blue; font-weight: bold;", 360, 240);
-  Etiqueta(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 600);
-  Etiqueta(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;", 960,
+  EtiquetaPantalla(z, "lblIngreso", d.ingreso, "color: blue; font-weight: bold;", 360, 240);
+  EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 600);
+  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;", 960,
            600);
 
   grdecua_ = CrearTablaResultados(z, "grdecua");
@@ -62,6 +63,8 @@ PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresio
   botones_.bLimpiar->setText(d.textoLimpiar);
   if (botones_.bGraficar) botones_.bGraficar->setToolTip(QStringLiteral("Graficar pares datos"));
   FilaBotones()->hide();
+
+  connect(botones_.bLimpiar, &QPushButton::clicked, this, [this] { Limpiar(); });
 
   EnlaceArchivos e;
   e.pantalla = this;
@@ -88,6 +91,23 @@ void PantallaRegresion::InicializarEcua() {
   FormatearTabla(grdecua_, diseno_.titulosEcuacion, diseno_.anchosEcuacion, diseno_.filasEcuacion,
                  diseno_.filasEcuacion, false);
   for (int c = 0; c < grdecua_->columnCount(); ++c) AlinearColumna(grdecua_, c, Qt::AlignCenter);
+}
+
+void PantallaRegresion::Limpiar() {
+  grid_->IniciarGrid();
+  InicializarEcua();
+  IniciarResto();
+  LimpiarCalculado();
+}
+
+void PantallaRegresion::MensajeSimple(const QString& texto) {
+  MostrarMensaje(Mensaje{texto, QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
+}
+
+void PantallaRegresion::EscribirReporte(const std::function<std::string()>& cuerpo) {
+  ReportePantalla rep(windowTitle(), std::max(grid_->Rows() - 2, 0));
+  if (rep.Fallo()) return;
+  rep.Texto(Q(cuerpo()));
 }
 
 bool PantallaRegresion::CargarMatrices() {

@@ -6,6 +6,8 @@
 // evaluation boxes, its calculation and its report.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "comun/PiezasPantalla.h"
@@ -53,6 +55,11 @@ struct DisenoRegresion {
   Lugar marco;
 };
 
+// The part of the design the two pair screens share: the pairs grid of 1550
+// rows, the graph, and `ecuaciones` rows of "Correlación", "Ecuación", "R",
+// "R2".
+DisenoRegresion DisenoPares(int ecuaciones);
+
 class PantallaRegresion : public PantallaGrid {
   Q_OBJECT
  public:
@@ -72,12 +79,20 @@ class PantallaRegresion : public PantallaGrid {
   EstadoRegresion& Estado() const;
   GridIngreso* Grid() const { return grid_; }
 
+  // "&Limpiar": no data rows, the equation grid empty, the evaluation reset,
+  // nothing calculated.
+  virtual void Limpiar();
+
  protected:
   // CargarMatrices with the capacity message.
   bool LeerDatos();
   // Writes a completed calculation into grdecua: names in column 0 (left
   // aligned), then equation, R, R² (, Se).
   void MostrarEcuaciones(const QStringList& nombres, const std::vector<std::vector<std::string>>& filas);
+  // A plain message box: the text, the program's title, no icon.
+  static void MensajeSimple(const QString& texto);
+  // The report: the common heading, then the screen's body text.
+  void EscribirReporte(const std::function<std::string()>& cuerpo);
   // Rows as the reports copy them: the data grid (label first) and grdecua.
   FilasTexto FilasDatos() const;
   FilasTexto FilasEcuaciones() const;

@@ -9,7 +9,6 @@
 #include "grid/TextoNumero.h"
 #include "plataforma/Mensajes.h"
 #include "regression/RegresionPantallas.h"
-#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
@@ -53,7 +52,6 @@ RegresionMultiple::RegresionMultiple(const QString& nombre, const ConfiguracionM
           diseno_.marco.y + diseno_.marco.alto + 120, 1335, 495);
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &RegresionMultiple::Calcular);
-  connect(botones_.bLimpiar, &QPushButton::clicked, this, &RegresionMultiple::Limpiar);
   connect(bLimpiarDatos, &QPushButton::clicked, this, &RegresionMultiple::LimpiarDatos);
   connect(optLineal_, &QRadioButton::clicked, this, [this] { Evaluar(false); });
   connect(optPotencial_, &QRadioButton::clicked, this, [this] { Evaluar(true); });
@@ -97,14 +95,13 @@ void RegresionMultiple::Calcular() {
 void RegresionMultiple::Evaluar(bool potencial) {
   const EstadoRegresion& e = Estado();
   if (!e.calculado) {
-    MostrarMensaje(Mensaje{QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"),
-                           QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
+    MensajeSimple(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"));
     return;
   }
   if (!(potencial ? optPotencial_ : optLineal_)->isChecked()) return;
   for (QLineEdit* c : txtvxx_) {
     if (c->text().isEmpty()) {
-      MostrarMensaje(Mensaje{config_.faltaX, QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
+      MensajeSimple(config_.faltaX);
       txtvxx_[0]->setFocus();
       return;
     }
@@ -129,21 +126,14 @@ void RegresionMultiple::LimpiarDatos() {
   txtvxx_[0]->setFocus();
 }
 
-void RegresionMultiple::Limpiar() {
-  grid_->IniciarGrid();
-  InicializarEcua();
-  IniciarResto();
-  LimpiarCalculado();
-}
 
 void RegresionMultiple::Reporte() {
-  const int n = std::max(grid_->Rows() - 2, 0);
-  ReportePantalla rep(windowTitle(), n);
-  if (rep.Fallo()) return;
-  std::vector<std::string> x;
-  for (QLineEdit* c : txtvxx_) x.push_back(S(c->text()));
-  rep.Texto(Q(CuerpoReporteMultiple(config_.variables, FilasDatos(), FilasEcuaciones(),
-                                    S(lblCalculoY_->text()), x, S(txtvyy_->text()))));
+  EscribirReporte([this] {
+    std::vector<std::string> x;
+    for (QLineEdit* c : txtvxx_) x.push_back(S(c->text()));
+    return CuerpoReporteMultiple(config_.variables, FilasDatos(), FilasEcuaciones(), S(lblCalculoY_->text()), x,
+                                 S(txtvyy_->text()));
+  });
 }
 
 }  // namespace pluvi

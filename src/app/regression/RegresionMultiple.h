@@ -35,7 +35,6 @@ class RegresionMultiple : public PantallaRegresion {
   void Calcular();
   void Evaluar(bool potencial);
   void LimpiarDatos();
-  void Limpiar();
 
  private:
   ConfiguracionMultiple config_;

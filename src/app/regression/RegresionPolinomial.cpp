@@ -10,7 +10,6 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
 #include "regression/RegresionPantallas.h"
-#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
@@ -49,7 +48,6 @@ RegresionPolinomial::RegresionPolinomial(const QString& nombre, const Configurac
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &RegresionPolinomial::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &RegresionPolinomial::Graficar);
-  connect(botones_.bLimpiar, &QPushButton::clicked, this, &RegresionPolinomial::Limpiar);
   connect(bCalY, &QPushButton::clicked, this, &RegresionPolinomial::CalcularY);
   // A shown Y always belongs to the X beside it.
   connect(txtvxx1_, &QLineEdit::textChanged, txtvyy_, &QLineEdit::clear);
@@ -88,14 +86,12 @@ void RegresionPolinomial::Calcular() {
 void RegresionPolinomial::CalcularY() {
   const EstadoRegresion& e = Estado();
   if (!e.calculado) {
-    MostrarMensaje(Mensaje{QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
-                           QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
+    MensajeSimple(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
     return;
   }
   txtvyy_->clear();
   if (txtvxx1_->text().isEmpty()) {
-    MostrarMensaje(Mensaje{QStringLiteral("Ingresar un valor adecuado para X"), QStringLiteral("Pluvinora"),
-                           QMessageBox::NoIcon, QMessageBox::Ok});
+    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para X"));
     txtvxx1_->setFocus();
     return;
   }
@@ -110,8 +106,7 @@ void RegresionPolinomial::CalcularY() {
 void RegresionPolinomial::Graficar() {
   const EstadoRegresion& e = Estado();
   if (!e.calculado) {
-    MostrarMensaje(Mensaje{QStringLiteral("Ejecutar cálculos antes de graficar"), QStringLiteral("Pluvinora"),
-                           QMessageBox::NoIcon, QMessageBox::Ok});
+    MensajeSimple(QStringLiteral("Ejecutar cálculos antes de graficar"));
     return;
   }
   DibujarContraX(e.columnasCalculo[0], {e.columnasCalculo[1], e.yCalculada},
@@ -119,21 +114,15 @@ void RegresionPolinomial::Graficar() {
 }
 
 void RegresionPolinomial::Limpiar() {
-  grid_->IniciarGrid();
-  InicializarEcua();
-  txtvxx1_->clear();
-  txtvyy_->clear();
-  LimpiarCalculado();
+  PantallaRegresion::Limpiar();
   lblCalculoY_->setText(QStringLiteral("Ecuación:"));
-  OcultarGrafico();
 }
 
 void RegresionPolinomial::Reporte() {
-  const int n = std::max(grid_->Rows() - 2, 0);
-  ReportePantalla rep(windowTitle(), n);
-  if (rep.Fallo()) return;
-  rep.Texto(Q(CuerpoReportePolinomial(config_.grado, FilasDatos(), FilasEcuaciones(), S(txtvxx1_->text()),
-                                      S(txtvyy_->text()))));
+  EscribirReporte([this] {
+    return CuerpoReportePolinomial(config_.grado, FilasDatos(), FilasEcuaciones(), S(txtvxx1_->text()),
+                                   S(txtvyy_->text()));
+  });
 }
 
 }  // namespace pluvi

@@ -33,7 +33,7 @@ class RegresionPolinomial : public PantallaRegresion {
   void Calcular();
   void CalcularY();
   void Graficar();
-  void Limpiar();
+  void Limpiar() override;
 
  private:
   ConfiguracionPolinomio config_;

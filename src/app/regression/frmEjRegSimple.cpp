@@ -9,21 +9,13 @@
 #include "grid/TextoNumero.h"
 #include "plataforma/Mensajes.h"
 #include "regression/RegresionPantallas.h"
-#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
 namespace {
 
 DisenoRegresion Diseno() {
-  DisenoRegresion d;
-  d.ingreso = QStringLiteral("Ingreso de los pares de datos:");
-  d.capacidad = kCapacidadPares;
-  d.conGraficar = true;
-  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
-                       QStringLiteral("R2")};
-  d.anchosEcuacion = {1200, 3400, 1050, 1050};
-  d.filasEcuacion = 3;
+  DisenoRegresion d = DisenoPares(3);
   d.xEcuacion = 1200;
   d.yEcuacion = 5580;
   d.grafico = {5280, 480, 6255, 3375};
@@ -50,7 +42,6 @@ frmEjRegSimple::frmEjRegSimple(QWidget* parent)
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &frmEjRegSimple::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmEjRegSimple::GraficarPares);
-  connect(botones_.bLimpiar, &QPushButton::clicked, this, &frmEjRegSimple::Limpiar);
   connect(bLimpiarDatos, &QPushButton::clicked, this, &frmEjRegSimple::LimpiarDatos);
   connect(optLineal_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Lineal); });
   connect(optExponencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Exponencial); });
@@ -98,16 +89,14 @@ void frmEjRegSimple::Calcular() {
 void frmEjRegSimple::Evaluar(EcuacionSimple ecuacion) {
   const EstadoRegresion& e = Estado();
   if (!e.calculado) {
-    MostrarMensaje(Mensaje{QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"),
-                           QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
+    MensajeSimple(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"));
     return;
   }
   const int k = static_cast<int>(ecuacion);
   QRadioButton* opciones[3] = {optLineal_, optExponencial_, optPotencial_};
   if (!opciones[k]->isChecked()) return;
   if (txtvxx_->text().isEmpty()) {
-    MostrarMensaje(Mensaje{QStringLiteral("Ingresar un valor adecuado para X"), QStringLiteral("Pluvinora"),
-                           QMessageBox::NoIcon, QMessageBox::Ok});
+    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para X"));
     txtvxx_->setFocus();
     return;
   }
@@ -129,19 +118,12 @@ void frmEjRegSimple::LimpiarDatos() {
   txtvxx_->setFocus();
 }
 
-void frmEjRegSimple::Limpiar() {
-  grid_->IniciarGrid();
-  InicializarEcua();
-  IniciarResto();
-  LimpiarCalculado();
-}
 
 void frmEjRegSimple::Reporte() {
-  const int n = std::max(grid_->Rows() - 2, 0);
-  ReportePantalla rep(windowTitle(), n);
-  if (rep.Fallo()) return;
-  rep.Texto(Q(CuerpoReporteSimple(FilasDatos(), FilasEcuaciones(), S(lblCalculoY_->text()), S(txtvxx_->text()),
-                                  S(txtvyy_->text()))));
+  EscribirReporte([this] {
+    return CuerpoReporteSimple(FilasDatos(), FilasEcuaciones(), S(lblCalculoY_->text()), S(txtvxx_->text()),
+                               S(txtvyy_->text()));
+  });
 }
 
 }  // namespace pluvi

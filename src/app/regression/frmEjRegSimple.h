@@ -24,7 +24,6 @@ class frmEjRegSimple : public PantallaRegresion {
   void Calcular();
   void Evaluar(EcuacionSimple ecuacion);
   void LimpiarDatos();
-  void Limpiar();
 
  private:
   QLineEdit* txtvxx_ = nullptr;

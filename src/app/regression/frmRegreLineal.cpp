@@ -8,31 +8,19 @@
 #include "grid/TextoNumero.h"
 #include "plataforma/Mensajes.h"
 #include "regression/RegresionPantallas.h"
-#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
 namespace {
 
 DisenoRegresion Diseno() {
-  DisenoRegresion d;
-  d.ingreso = QStringLiteral("Ingreso de los pares de datos:");
-  d.capacidad = kCapacidadPares;
-  d.conGraficar = true;
-  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
-                       QStringLiteral("R2")};
-  d.anchosEcuacion = {1050, 3400, 1050, 1050};
-  d.filasEcuacion = 1;
+  DisenoRegresion d = DisenoPares(1);
   d.xEcuacion = 360;
   d.yEcuacion = 5640;
   d.grafico = {5280, 600, 6255, 3735};
   d.tituloMarco = QStringLiteral("Aplicar ecuación lineal:");
   d.marco = {8880, 4440, 2655, 2175};
   return d;
-}
-
-void Aviso(const QString& texto) {
-  MostrarMensaje(Mensaje{texto, QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
 }
 
 }  // namespace
@@ -47,7 +35,6 @@ frmRegreLineal::frmRegreLineal(QWidget* parent)
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &frmRegreLineal::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmRegreLineal::GraficarPares);
-  connect(botones_.bLimpiar, &QPushButton::clicked, this, &frmRegreLineal::Limpiar);
   connect(bCalY, &QPushButton::clicked, this, &frmRegreLineal::CalcularY);
   connect(bCalX, &QPushButton::clicked, this, &frmRegreLineal::CalcularX);
 }
@@ -79,12 +66,12 @@ void frmRegreLineal::Calcular() {
 void frmRegreLineal::CalcularY() {
   const EstadoRegresion& e = Estado();
   if (!e.calculado) {
-    Aviso(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
+    MensajeSimple(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
     return;
   }
   txtvyy_->clear();
   if (txtvxx_->text().isEmpty()) {
-    Aviso(QStringLiteral("Ingresar un valor adecuado para X"));
+    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para X"));
     txtvxx_->setFocus();
     return;
   }
@@ -100,12 +87,12 @@ void frmRegreLineal::CalcularY() {
 void frmRegreLineal::CalcularX() {
   const EstadoRegresion& e = Estado();
   if (!e.calculado) {
-    Aviso(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"));
+    MensajeSimple(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"));
     return;
   }
   txtvxx_->clear();
   if (txtvyy_->text().isEmpty()) {
-    Aviso(QStringLiteral("Ingresar un valor adecuado para Y"));
+    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para Y"));
     txtvyy_->setFocus();
     return;
   }
@@ -115,18 +102,10 @@ void frmRegreLineal::CalcularX() {
   txtvxx_->setText(Q(TextoEvaluado(x.valor)));
 }
 
-void frmRegreLineal::Limpiar() {
-  grid_->IniciarGrid();
-  InicializarEcua();
-  IniciarResto();
-  LimpiarCalculado();
-}
 
 void frmRegreLineal::Reporte() {
-  const int n = std::max(grid_->Rows() - 2, 0);
-  ReportePantalla rep(windowTitle(), n);
-  if (rep.Fallo()) return;
-  rep.Texto(Q(CuerpoReporteLineal(FilasDatos(), FilasEcuaciones(), S(txtvxx_->text()), S(txtvyy_->text()))));
+  EscribirReporte(
+      [this] { return CuerpoReporteLineal(FilasDatos(), FilasEcuaciones(), S(txtvxx_->text()), S(txtvyy_->text())); });
 }
 
 }  // namespace pluvi

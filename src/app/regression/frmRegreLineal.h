@@ -21,7 +21,6 @@ class frmRegreLineal : public PantallaRegresion {
   void Calcular();
   void CalcularY();
   void CalcularX();
-  void Limpiar();
 
  private:
   QLineEdit* txtvxx_ = nullptr;

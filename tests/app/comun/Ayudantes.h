@@ -6,12 +6,15 @@
 #include <QTest>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
 #include <vector>
 
 #include "plataforma/Dialogos.h"
 #include "plataforma/Mensajes.h"
 #include "shell/RegistroPantallas.h"
+#include "shell/frmDocumento.h"
+#include "shell/frmPadre.h"
 
 namespace pruebas {
 
@@ -77,5 +80,21 @@ class RespuestasDialogo {
  private:
   QStringList nombres_;
 };
+
+// The text of the active report document.
+inline QString TextoReporte() {
+  pluvi::frmPadre* p = pluvi::frmPadre::Abierta();
+  if (!p || !p->DocumentoActivo()) return {};
+  return p->DocumentoActivo()->rtfText()->document()->toPlainText();
+}
+
+// Everything the last report wrote after the common heading (which ends with
+// one empty left-aligned line).
+inline QString CuerpoReporte(const QString& caption) {
+  const QString t = TextoReporte();
+  const QString cabeza = "Resultados\n\n" + caption + "\n\n\n";
+  const int i = t.lastIndexOf(cabeza);
+  return i < 0 ? QString() : t.mid(i + cabeza.size());
+}
 
 }  // namespace pruebas

@@ -25,6 +25,7 @@
 
 using namespace pluvi;
 using pruebas::Buscar;
+using pruebas::CuerpoReporte;
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -51,20 +52,6 @@ struct Pantallas : ::testing::Test {
 using Abierta = pruebas::PantallaAbierta<PantallaRegresion>;
 
 QString Celda(const Abierta& p, int r, int c) { return TextoTabla(p.C<QTableWidget>("grdecua"), r, c); }
-
-QString TextoReporte() {
-  frmPadre* p = frmPadre::Abierta();
-  if (!p || !p->DocumentoActivo()) return {};
-  return p->DocumentoActivo()->rtfText()->document()->toPlainText();
-}
-
-// Everything the last report wrote after the common heading.
-QString CuerpoReporte(const QString& caption) {
-  const QString t = TextoReporte();
-  const QString cabeza = "Resultados\n\n" + caption + "\n\n\n";
-  const int i = t.lastIndexOf(cabeza);
-  return i < 0 ? QString() : t.mid(i + cabeza.size());
-}
 
 // Types rows into the grid as a user does: every value followed by Enter on
 // the entry row.

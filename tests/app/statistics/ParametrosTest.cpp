@@ -50,21 +50,8 @@ void Clic(QWidget* w, const char* boton) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The text of the active report document.
-QString TextoReporte() {
-  frmPadre* p = frmPadre::Abierta();
-  if (!p || !p->DocumentoActivo()) return {};
-  return p->DocumentoActivo()->rtfText()->document()->toPlainText();
-}
-
-// Everything a report writes after the common heading.
-QString CuerpoReporte(const QString& caption) {
-  const QString t = TextoReporte();
-  // The common heading ends with one empty left-aligned line.
-  const QString cabeza = "Resultados\n\n" + caption + "\n\n\n";
-  const int i = t.lastIndexOf(cabeza);
-  return i < 0 ? QString() : t.mid(i + cabeza.size());
-}
+using pruebas::CuerpoReporte;
+using pruebas::TextoReporte;
 
 class Parametros : public ::testing::Test {
  protected:
