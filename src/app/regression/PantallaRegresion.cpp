@@ -100,6 +100,30 @@ void PantallaRegresion::Limpiar() {
   LimpiarCalculado();
 }
 
+std::optional<double> PantallaRegresion::LeerEntrada(const QString& sinCalculo, QLineEdit* entrada,
+                                                     QLineEdit* salida, const QString& sinValor) {
+  if (!Estado().calculado) {
+    MensajeSimple(sinCalculo);
+    return std::nullopt;
+  }
+  if (salida) salida->clear();
+  if (entrada->text().isEmpty()) {
+    MensajeSimple(sinValor);
+    entrada->setFocus();
+    return std::nullopt;
+  }
+  return ValorCelda(S(entrada->text()));
+}
+
+void PantallaRegresion::MostrarEvaluado(QLineEdit* salida, std::optional<double> valor) {
+  if (!valor) {
+    salida->clear();
+    MostrarAviso(AvisoSinValor());
+    return;
+  }
+  salida->setText(Q(TextoEvaluado(*valor)));
+}
+
 void PantallaRegresion::MensajeSimple(const QString& texto) {
   MostrarMensaje(Mensaje{texto, QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
 }

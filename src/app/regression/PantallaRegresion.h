@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,15 @@ class PantallaRegresion : public PantallaGrid {
   // Writes a completed calculation into grdecua: names in column 0 (left
   // aligned), then equation, R, R² (, Se).
   void MostrarEcuaciones(const QStringList& nombres, const std::vector<std::vector<std::string>>& filas);
+  // The checks before an evaluation from one box: the equations calculated
+  // (else `sinCalculo`), the result box emptied (when given), a value typed
+  // in `entrada` (else `sinValor` and the focus to it). Nothing when
+  // refused, else the typed number.
+  std::optional<double> LeerEntrada(const QString& sinCalculo, QLineEdit* entrada, QLineEdit* salida,
+                                    const QString& sinValor = QStringLiteral("Ingresar un valor adecuado para X"));
+  // Writes an evaluated value into its box, or empties the box and says the
+  // equation has no value there.
+  static void MostrarEvaluado(QLineEdit* salida, std::optional<double> valor);
   // A plain message box: the text, the program's title, no icon.
   static void MensajeSimple(const QString& texto);
   // The report: the common heading, then the screen's body text.

@@ -110,13 +110,7 @@ void RegresionMultiple::Evaluar(bool potencial) {
                                   : QStringLiteral("Correlación lineal múltiple"));
   std::vector<double> x;
   for (QLineEdit* c : txtvxx_) x.push_back(ValorCelda(S(c->text())));
-  const auto y = EvaluarMultiple(e.coeficientes[potencial ? 1 : 0], potencial, x);
-  if (!y) {
-    txtvyy_->clear();
-    MostrarAviso(AvisoSinValor());
-    return;
-  }
-  txtvyy_->setText(Q(TextoEvaluado(*y)));
+  MostrarEvaluado(txtvyy_, EvaluarMultiple(e.coeficientes[potencial ? 1 : 0], potencial, x));
 }
 
 void RegresionMultiple::LimpiarDatos() {

@@ -84,23 +84,10 @@ void RegresionPolinomial::Calcular() {
 }
 
 void RegresionPolinomial::CalcularY() {
-  const EstadoRegresion& e = Estado();
-  if (!e.calculado) {
-    MensajeSimple(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
-    return;
-  }
-  txtvyy_->clear();
-  if (txtvxx1_->text().isEmpty()) {
-    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para X"));
-    txtvxx1_->setFocus();
-    return;
-  }
-  const auto y = EvaluarPolinomio(e.coeficientes[0], ValorCelda(S(txtvxx1_->text())));
-  if (!y) {
-    MostrarAviso(AvisoSinValor());
-    return;
-  }
-  txtvyy_->setText(Q(TextoEvaluado(*y)));
+  const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
+                             txtvxx1_, txtvyy_);
+  if (!x) return;
+  MostrarEvaluado(txtvyy_, EvaluarPolinomio(Estado().coeficientes[0], *x));
 }
 
 void RegresionPolinomial::Graficar() {

@@ -87,28 +87,15 @@ void frmEjRegSimple::Calcular() {
 }
 
 void frmEjRegSimple::Evaluar(EcuacionSimple ecuacion) {
-  const EstadoRegresion& e = Estado();
-  if (!e.calculado) {
-    MensajeSimple(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"));
-    return;
-  }
   const int k = static_cast<int>(ecuacion);
   QRadioButton* opciones[3] = {optLineal_, optExponencial_, optPotencial_};
-  if (!opciones[k]->isChecked()) return;
-  if (txtvxx_->text().isEmpty()) {
-    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para X"));
-    txtvxx_->setFocus();
-    return;
-  }
+  if (Estado().calculado && !opciones[k]->isChecked()) return;
+  const auto x =
+      LeerEntrada(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"), txtvxx_, nullptr);
+  if (!x) return;
   lblCalculoY_->setText(QStringLiteral("Ecuación ") + kNombres[k]);
-  const auto& c = e.coeficientes[static_cast<std::size_t>(k)];
-  const auto y = EvaluarSimple(ecuacion, {c[0], c[1]}, ValorCelda(S(txtvxx_->text())));
-  if (!y) {
-    txtvyy_->clear();
-    MostrarAviso(AvisoSinValor());
-    return;
-  }
-  txtvyy_->setText(Q(TextoEvaluado(*y)));
+  const auto& c = Estado().coeficientes[static_cast<std::size_t>(k)];
+  MostrarEvaluado(txtvyy_, EvaluarSimple(ecuacion, {c[0], c[1]}, *x));
 }
 
 void frmEjRegSimple::LimpiarDatos() {

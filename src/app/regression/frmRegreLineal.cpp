@@ -64,42 +64,21 @@ void frmRegreLineal::Calcular() {
 }
 
 void frmRegreLineal::CalcularY() {
-  const EstadoRegresion& e = Estado();
-  if (!e.calculado) {
-    MensajeSimple(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
-    return;
-  }
-  txtvyy_->clear();
-  if (txtvxx_->text().isEmpty()) {
-    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para X"));
-    txtvxx_->setFocus();
-    return;
-  }
-  const auto& c = e.coeficientes[0];
-  const auto y = EvaluarSimple(EcuacionSimple::Lineal, {c[0], c[1]}, ValorCelda(S(txtvxx_->text())));
-  if (!y) {
-    MostrarAviso(AvisoSinValor());
-    return;
-  }
-  txtvyy_->setText(Q(TextoEvaluado(*y)));
+  const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
+                             txtvxx_, txtvyy_);
+  if (!x) return;
+  const auto& c = Estado().coeficientes[0];
+  MostrarEvaluado(txtvyy_, EvaluarSimple(EcuacionSimple::Lineal, {c[0], c[1]}, *x));
 }
 
 void frmRegreLineal::CalcularX() {
-  const EstadoRegresion& e = Estado();
-  if (!e.calculado) {
-    MensajeSimple(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"));
-    return;
-  }
-  txtvxx_->clear();
-  if (txtvyy_->text().isEmpty()) {
-    MensajeSimple(QStringLiteral("Ingresar un valor adecuado para Y"));
-    txtvyy_->setFocus();
-    return;
-  }
-  const auto& c = e.coeficientes[0];
-  const ValorEvaluado x = XDeRecta({c[0], c[1]}, ValorCelda(S(txtvyy_->text())));
+  const auto y = LeerEntrada(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"),
+                             txtvyy_, txtvxx_, QStringLiteral("Ingresar un valor adecuado para Y"));
+  if (!y) return;
+  const auto& c = Estado().coeficientes[0];
+  const ValorEvaluado x = XDeRecta({c[0], c[1]}, *y);
   if (MostrarAviso(x.aviso)) return;
-  txtvxx_->setText(Q(TextoEvaluado(x.valor)));
+  MostrarEvaluado(txtvxx_, x.valor);
 }
 
 
