@@ -226,6 +226,13 @@ TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
   p.Click("optPotencial");
   EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "4.0000");
 
+  p.Click("bReporte");
+  const QString cuerpo = CuerpoReporte(p.w->windowTitle());
+  EXPECT_TRUE(cuerpo.contains(U(" Cuar\t\t X1\t\t X2\t\t X3\t\t Y\t\t\n"))) << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.contains(U("Potencial\t") + potencial + "\t1.0000     \t1.0000\t0.0000\t\n"));
+  EXPECT_TRUE(cuerpo.endsWith(U("Correlación potencial múltiple:\nPara X1 = 4\nPara X2 = 1 y\nPara X3 = 7\n"
+                                "El valor de Y es: Y = 4.0000\n")));
+
   // More quartets than the screen holds: refused before anything changes.
   p.w->Grid()->CargarFilas(Filas(1501, {"1", "2", "3", "4"}));
   p.Click("bCalcular");
@@ -308,6 +315,18 @@ TEST_F(Pantallas, ThirdDegreeScreenRefusesFourPairsAndFitsACubic) {
   p.C<QLineEdit>("txtvxx1")->setText("6");
   p.Click("bCalY");
   EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "216.0000");
+  p.Click("bGraficar");
+  auto* g = p.C<Grafico>("Graph1");
+  EXPECT_EQ(g->NumPuntos(), 5);
+  EXPECT_NEAR(*g->Valor(2, 5), 125, 1e-9);
+  p.Click("bReporte");
+  const QString cuerpo = CuerpoReporte(p.w->windowTitle());
+  EXPECT_TRUE(cuerpo.contains(QString(150, '-') + U("\n Correlación") + QString(13, ' ') + U("\t\t Ecuación") +
+                              QString(25, ' ') + "\t\t\t R   \t R^2 \t Se  \t\t\n"))
+      << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.endsWith("Para X = 6\nEl valor de Y es: Y = 216.0000\n"));
+  // The label keeps its design caption until the first "&Limpiar".
+  EXPECT_EQ(p.C<QLabel>("lblCalculoY")->text(), "Ingresar:");
 }
 
 TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
