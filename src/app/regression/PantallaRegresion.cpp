@@ -90,6 +90,7 @@ void PantallaRegresion::Cargar() {
 void PantallaRegresion::InicializarEcua() {
   FormatearTabla(grdecua_, diseno_.titulosEcuacion, diseno_.anchosEcuacion, diseno_.filasEcuacion,
                  diseno_.filasEcuacion, false);
+  AnchoMinimoTitulos(grdecua_);
   for (int c = 0; c < grdecua_->columnCount(); ++c) AlinearColumna(grdecua_, c, Qt::AlignCenter);
 }
 
