@@ -38,8 +38,8 @@ PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresio
 
   EtiquetaPantalla(z, "lblIngreso", d.ingreso, "color: blue; font-weight: bold;", 360, 240);
   EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 600);
-  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;", 960,
-           600);
+  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;",
+                   960, 600);
 
   grdecua_ = CrearTablaResultados(z, "grdecua");
   Colocar(grdecua_, d.xEcuacion, d.yEcuacion);

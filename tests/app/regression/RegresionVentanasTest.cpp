@@ -2,7 +2,8 @@
 // quartets typed or loaded into the grid, "Calc&ular", the evaluations, the
 // graph, the refusals and the report.
 #include <QApplication>
-#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
