@@ -13,16 +13,7 @@
 namespace pluvi {
 
 namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const char* estilo,
-                 int x, int y) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  l->setStyleSheet(estilo);
-  Colocar(l, x, y);
-  return l;
-}
-
+constexpr auto Etiqueta = EtiquetaPantalla;
 }  // namespace
 
 EstadoParamEsta& frmParamEsta::Estado() {
