@@ -230,16 +230,17 @@ bool LeyendaCabeEnBoton(const QPushButton* b) {
          a.icono.top() >= o.rect.top();
 }
 
-BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
+BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool conOrdenar, int fila) {
   BotonesParametros b;
   if (p->layout()) p->layout()->setContentsMargins(0, 0, 0, 0);
   auto* frame6 = new QGroupBox(z);
   frame6->setObjectName("Frame6");
-  Colocar(frame6, 120, kFilaBotones, 6255, 1215);
+  Colocar(frame6, 120, fila, 6255, 1215);
   b.bCalcular = BotonPantalla(frame6, "bCalcular", QStringLiteral("Calc&ular"),
                               QStringLiteral("Efectuar cálculos"), "calcular");
-  b.bOrdenar = BotonPantalla(frame6, "bOrdenar", QStringLiteral("&Ordenar"),
-                             QStringLiteral("Mostrar serie ordenada"));
+  if (conOrdenar)
+    b.bOrdenar = BotonPantalla(frame6, "bOrdenar", QStringLiteral("&Ordenar"),
+                               QStringLiteral("Mostrar serie ordenada"));
   if (conGraficar)
     b.bGraficar = BotonPantalla(frame6, "bGraficar", QStringLiteral("&Graficar"),
                                 QStringLiteral("Mostrar gráfico"), "graficar");
@@ -248,7 +249,8 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   p->bImprimir()->setParent(frame6);
   p->bImprimir()->setToolTip(QStringLiteral("Imprimir pantalla"));
   p->bMenu()->setParent(frame6);
-  std::vector<QPushButton*> fila6{b.bCalcular, b.bOrdenar};
+  std::vector<QPushButton*> fila6{b.bCalcular};
+  if (b.bOrdenar) fila6.push_back(b.bOrdenar);
   if (b.bGraficar) fila6.push_back(b.bGraficar);
   fila6.insert(fila6.end(), {b.bLimpiar, p->bImprimir(), p->bMenu()});
   const int ancho = (6255 - 240) / static_cast<int>(fila6.size());
@@ -258,7 +260,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   auto* frame7 = new QGroupBox(QStringLiteral("Archivos y resultados:"), z);
   frame7->setObjectName("Frame7");
   frame7->setStyleSheet("QGroupBox { color: blue; }");
-  Colocar(frame7, 7200, kFilaBotones, 4455, 1215);
+  Colocar(frame7, 7200, fila, 4455, 1215);
   const BotonesArchivo archivos = CrearBotonesArchivo(frame7);
   b.bCrear = archivos.bCrear;
   b.bAccesar = archivos.bAccesar;
@@ -272,7 +274,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   for (int i = 0; i < 4; ++i) Colocar(fila7[i], 120 + 1070 * i, 240, 1030, 855);
 
   p->bCalculadora()->setParent(z);
-  Colocar(p->bCalculadora(), 6480, kFilaBotones + 240, 600, 600);
+  Colocar(p->bCalculadora(), 6480, fila + 240, 600, 600);
   for (QPushButton* c : {p->bImprimir(), p->bMenu(), p->bReporte(), p->bCalculadora()}) c->show();
 
   auto* estilo = new EstiloBotonGrafico();

@@ -111,8 +111,10 @@ struct BotonesParametros {
   QPushButton* bCargarExcel = nullptr;
 };
 // The buttons of both frames show their picture above the caption and break
-// a long caption between its words.
-BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar);
+// a long caption between its words. Without `conOrdenar` there is no
+// "&Ordenar" (bOrdenar stays null); `fila` is the frames' top, in twips.
+BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar,
+                                bool conOrdenar = true, int fila = kFilaBotones);
 
 // True when the caption of a frame button, laid out as the button draws it,
 // fits inside the button.
