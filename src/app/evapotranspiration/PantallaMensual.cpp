@@ -72,7 +72,11 @@ void PantallaMensual::MontarComunes(int anchoZona) {
   const QRect g = grid_->grdt()->geometry();
   Frame1_->setGeometry(g.left(), g.bottom() + TwipsAPixeles(120, z), TwipsAPixeles(2800, z),
                        TwipsAPixeles(840, z));
-  const int fila = std::max(kFilaBotones, PixelesATwips(Frame1_->geometry().bottom(), z) + 120);
+  // The button frames go under everything the screen placed.
+  int abajo = 0;
+  for (QWidget* w : z->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    abajo = std::max(abajo, w->geometry().bottom());
+  const int fila = std::max(kFilaBotones, PixelesATwips(abajo, z) + 120);
   z->setMinimumSize(TwipsAPixeles(anchoZona, z), TwipsAPixeles(fila + 1300, z));
   const BotonesParametros b = MontarBotones(this, z, true, false, fila);
   FilaBotones()->hide();

@@ -14,6 +14,9 @@
 #include "shell/frmDocumento.h"
 #include "shell/frmPadre.h"
 
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace pruebas {
 
 inline QWidget* Foco() { return QApplication::focusWidget(); }
