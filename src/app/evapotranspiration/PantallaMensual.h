@@ -50,8 +50,8 @@ class PantallaMensual : public PantallaGrid {
 
  protected:
   // Places the latitude frame below the data grid, the button frames along
-  // the bottom and ties the file buttons; call at the end of the
-  // constructor. Returns the action buttons for the screen's own handlers.
+  // the bottom, under everything already placed, and ties the action and
+  // file buttons; call at the end of the constructor.
   void MontarComunes(int anchoZona);
   QLabel* EtiquetaAzul(const char* nombre, const QString& texto, int x, int y, int ancho = 0);
   // Latitude key, the rows of the screen's tables, refusals shown.

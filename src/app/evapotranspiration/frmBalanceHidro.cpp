@@ -29,7 +29,7 @@ frmBalanceHidro::frmBalanceHidro(QWidget* parent)
   EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), 4320, 300);
   txta_ = Caja(z, "txta", 5640, 240, 1215);
   EtiquetaAzul("Label6", QStringLiteral("Mes de inicio que P > ETo:"), 7200, 300);
-  txtMesIni_ = Caja(z, "txtMesIni", 9360, 240, 1455);
+  txtMesIni_ = Caja(z, "txtMesIni", 9840, 240, 1455);
   Colocar(grddis_, 4320, 720);
   InicializarDistri();
   const int bajoTabla = PixelesATwips(grddis_->geometry().bottom(), z) + 120;
@@ -46,7 +46,7 @@ void frmBalanceHidro::InicializarDistri() {
   std::vector<int> anchos(14, 800);
   anchos[0] = 900;
   anchos[13] = 700;
-  FormatearTabla(grddis_, titulos, anchos, 14, 7, true);
+  FormatearTabla(grddis_, titulos, anchos, 7, 7, true);
   for (int f = 1; f <= 7; ++f) FijarTextoTabla(grddis_, f, 0, QString::fromUtf8(kTitulosFila[f - 1]));
 }
 

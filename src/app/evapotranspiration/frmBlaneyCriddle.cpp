@@ -68,14 +68,14 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
   auto* pista = EtiquetaAzul("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 360, 2280);
   pista->setStyleSheet(QStringLiteral("color: red;"));
 
-  QGroupBox* frame2 = Marco(z, "Frame2", QStringLiteral("Datos climáticos:"), 3480, 60, 2880, 720);
+  QGroupBox* frame2 = Marco(z, "Frame2", QStringLiteral("Datos climáticos:"), 3600, 60, 2880, 720);
   OptMedido_ = Opcion(frame2, "OptMedido", QStringLiteral("Medidos"), 120, 330);
   OptEstimado_ = Opcion(frame2, "OptEstimado", QStringLiteral("Estimados"), 1440, 330);
   QGroupBox* frame4 = Marco(z, "Frame4", QStringLiteral("Datos Kc cultivo:"), 6480, 60, 2880, 720);
   optKcTabla_ = Opcion(frame4, "optKcTabla", QStringLiteral("Tabla"), 120, 330);
   optKcEstimado_ = Opcion(frame4, "optKcEstimado", QStringLiteral("Estimado"), 1440, 330);
 
-  fraClimaEstimado_ = Marco(z, "fraClimaEstimado", QStringLiteral("Datos climáticos estimados:"), 3480, 840, 5880, 1500);
+  fraClimaEstimado_ = Marco(z, "fraClimaEstimado", QStringLiteral("Datos climáticos estimados:"), 3600, 840, 5880, 1500);
   Texto(fraClimaEstimado_, "Label3", QStringLiteral("Insolación relativa (n/N):"), 120, 300);
   auto* l7 = Texto(fraClimaEstimado_, "Label7", QStringLiteral("(en función de la nubosidad)"), 120, 520);
   QFont chica = l7->font();
@@ -87,7 +87,7 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
   Texto(fraClimaEstimado_, "Label6", QStringLiteral("Velocidad del viento (Km/hr):"), 120, 1160);
   cobViento_ = Lista(fraClimaEstimado_, "cobViento", Textos(ItemsViento()), 2880, 1120, 2880);
 
-  fraClimaMedido_ = Marco(z, "fraClimaMedido", QStringLiteral("Datos climáticos medidos:"), 3480, 840, 5880, 1500);
+  fraClimaMedido_ = Marco(z, "fraClimaMedido", QStringLiteral("Datos climáticos medidos:"), 3600, 840, 5880, 1500);
   Texto(fraClimaMedido_, "Label8", QStringLiteral("Número de horas de insolación real (n):"), 120, 340);
   txtcn_ = Caja(fraClimaMedido_, "txtcn", 4320, 300);
   Texto(fraClimaMedido_, "Label9", QStringLiteral("Humedad relativa mínima (HRmin) (%):"), 120, 780);
@@ -95,16 +95,16 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
   Texto(fraClimaMedido_, "Label10", QStringLiteral("Velocidad del viento  (Km/hr):"), 120, 1160);
   txtcv_ = Caja(fraClimaMedido_, "txtcv", 4320, 1120);
 
-  fraKcEstimado_ = Marco(z, "fraKcEstimado", QStringLiteral("Dato Kc cultivo estimado:"), 3480, 2400, 5880, 720);
+  fraKcEstimado_ = Marco(z, "fraKcEstimado", QStringLiteral("Dato Kc cultivo estimado:"), 3600, 2400, 5880, 720);
   cobKc_ = Lista(fraKcEstimado_, "cobKc", Textos(CultivosBlaneyCriddle()), 240, 300, 3600);
   cobKc_->setMaxVisibleItems(19);
-  fraKcTabla_ = Marco(z, "fraKcTabla", QStringLiteral("Dato Kc cultivo tabla:"), 3480, 2400, 5880, 720);
+  fraKcTabla_ = Marco(z, "fraKcTabla", QStringLiteral("Dato Kc cultivo tabla:"), 3600, 2400, 5880, 720);
   Texto(fraKcTabla_, "Label11", QStringLiteral("Kc:"), 240, 340);
   txtKcTabla_ = Caja(fraKcTabla_, "txtKcTabla", 720, 300);
 
-  Colocar(grddis_, 3480, 3240);
+  Colocar(grddis_, 3600, 3240);
   InicializarDistri();
-  Colocar(Graph1_, 9600, 120, 6600, 7200);
+  Colocar(Graph1_, 9840, 120, 6600, 7200);
 
   OptEstimado_->setChecked(true);
   optKcEstimado_->setChecked(true);
@@ -114,7 +114,7 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
   connect(OptMedido_, &QRadioButton::clicked, this, [this] { ClimaEstimado(false); });
   connect(optKcEstimado_, &QRadioButton::clicked, this, [this] { KcDeLista(true); });
   connect(optKcTabla_, &QRadioButton::clicked, this, [this] { KcDeLista(false); });
-  MontarComunes(16440);
+  MontarComunes(16680);
 }
 
 void frmBlaneyCriddle::ClimaEstimado(bool estimado) {
@@ -135,7 +135,7 @@ void frmBlaneyCriddle::InicializarDistri() {
   FormatearTabla(grddis_,
                  {QStringLiteral("Mes"), QStringLiteral("T"), QStringLiteral("P(%)"), QStringLiteral("ETo diaria (mm)"),
                   QStringLiteral("ETr diaria"), QStringLiteral("ETr mensual")},
-                 {700, 700, 700, 1300, 1100, 1000}, 12, 12, true);
+                 {700, 700, 700, 1500, 1100, 1200}, 12, 12, true);
 }
 
 void frmBlaneyCriddle::LimpiarDatos() {

@@ -92,7 +92,7 @@ void frmHargreaves::ModoEstimado() {
 void frmHargreaves::ModoTabla() {
   optKcTabla_->setChecked(true);
   fraKcTabla_->show();
-  if (fraKcEstimado_->isAncestorOf(focusWidget())) txtKcTabla_->setFocus();
+  txtKcTabla_->setFocus();  // the focus leaves the frames before they hide
   fraKcEstimado_->hide();
   fraEtapaCul_->hide();
   for (QComboBox* c : cobKc_) c->setCurrentIndex(-1);

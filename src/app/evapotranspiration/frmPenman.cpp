@@ -38,21 +38,18 @@ frmPenman::frmPenman(QWidget* parent) : PantallaRadiacion(QStringLiteral("frmPen
   txtnp_ = Fila(datos, 9, "txtnp", QStringLiteral("Horas de insolación real (n):"), QStringLiteral("hr/día"), 120, x,
                 1095, false);
 
-  QGroupBox* parciales = Marco("Frame2", QStringLiteral("Resultados parciales:"), 5880, 120, 7200, 4080);
+  QGroupBox* parciales = Marco("Frame2", QStringLiteral("Resultados parciales:"), 5880, 120, 7440, 4080);
   for (int k = 0; k < 18; ++k) {
     const int columna = k / 9;
     resultados_[k] = Fila(parciales, k % 9, kCajasPenman[k], QString::fromUtf8(kResultados[k].etiqueta),
                           QString::fromUtf8(kResultados[k].unidad), 120 + 3600 * columna, 1440 + 3600 * columna, 1095,
                           true);
   }
-  QGroupBox* finales = Marco("Frame3", QStringLiteral("Resultados finales:"), 5880, 4320, 7200, 1260);
-  for (int k = 18; k < 22; ++k) {
-    const int columna = (k - 18) / 2;
-    resultados_[k] = Fila(finales, (k - 18) % 2, kCajasPenman[k], QString::fromUtf8(kResultados[k].etiqueta),
-                          QString::fromUtf8(kResultados[k].unidad), 120 + 3600 * columna, 1800 + 3600 * columna, 1095,
-                          true);
-  }
-  z->setMinimumSize(TwipsAPixeles(13200, z), TwipsAPixeles(5700, z));
+  QGroupBox* finales = Marco("Frame3", QStringLiteral("Resultados finales:"), 5880, 4320, 7440, 2080);
+  for (int k = 18; k < 22; ++k)
+    resultados_[k] = Fila(finales, k - 18, kCajasPenman[k], QString::fromUtf8(kResultados[k].etiqueta),
+                          QString::fromUtf8(kResultados[k].unidad), 120, 2160, 1095, true);
+  z->setMinimumSize(TwipsAPixeles(13440, z), TwipsAPixeles(6500, z));
 }
 
 EntradaPenman frmPenman::Entrada() const {

@@ -29,10 +29,10 @@ frmThornthwaite::frmThornthwaite(QWidget* parent)
   auto* pista = EtiquetaAzul("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 540, 2280);
   pista->setStyleSheet(QStringLiteral("color: red;"));
 
-  EtiquetaAzul("Label3", QStringLiteral("Indice térmico anual (I):"), 3480, 300);
-  txti_ = Caja(z, "txti", 5640, 240);
-  EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), 7200, 300);
-  txta_ = Caja(z, "txta", 8520, 240);
+  EtiquetaAzul("Label3", QStringLiteral("Indice térmico anual (I):"), 3720, 300);
+  txti_ = Caja(z, "txti", 5880, 240);
+  EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), 7440, 300);
+  txta_ = Caja(z, "txta", 8760, 240);
   Colocar(grddis_, 3480, 720);
   Colocar(Graph1_, 10320, 240, 6600, 6900);
   InicializarDistri();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTemporaryDir>
 
 #include "Comun.h"
@@ -150,6 +151,14 @@ TEST(ThornthwaiteVentana, GraphReportClearAndSize) {
   EXPECT_TRUE(texto.contains(QString(155, '-')));
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
 
+  // A report of a shorter series lists the months there are.
+  p.Filas(5, {"7"});
+  p.Click("bReporte");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  const QStringList corto = TextoReporte();
+  EXPECT_TRUE(corto.contains("May\t\t7\t\t"));
+  EXPECT_FALSE(corto.mid(corto.lastIndexOf("Serie de datos de temperaturas mensuales")).contains("Jun\t\t7\t\t"));
+
   p.Click("bLimpiar");
   EXPECT_EQ(p.w->Grid()->Rows(), 2);
   EXPECT_EQ(p.C<QLineEdit>("txti")->text(), "");
@@ -258,4 +267,17 @@ TEST(BalanceVentana, WorkedExampleGraphAndReport) {
   EXPECT_EQ(mensajes.Textos(),
             QStringList{"Ingresar las temperaturas y precipitaciones promedios mensuales, para los 12 meses"});
   EXPECT_EQ(Foco(), p.w->Grid()->grdt());
+}
+
+TEST(MensualesVentana, ResultColumnsShowTheirWholeTitles) {
+  RegistroMensajes mensajes;
+  for (const char* nombre : {"frmThornthwaite", "frmBalanceHidro", "frmBlaneyCriddle"}) {
+    PantallaAbierta<PantallaMensual> p(QString::fromLatin1(nombre));
+    QTableWidget* g = p.w->Resultados();
+    const QFontMetrics fm(g->horizontalHeader()->font());
+    for (int c = 0; c < g->columnCount(); ++c) {
+      const QString t = g->horizontalHeaderItem(c)->text();
+      EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(t)) << nombre << " " << t.toStdString();
+    }
+  }
 }
