@@ -10,6 +10,7 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
+#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
@@ -205,6 +206,15 @@ void PantallaMensual::GraficarMeses(const std::vector<std::pair<QString, std::ar
   }
   g->show();
   g->Dibujar();
+}
+
+void PantallaMensual::EscribirReporte(const std::function<std::string()>& cuerpo) {
+  // The graph's copy action: a drawn graph goes to the clipboard.
+  if (Graph1_->Dibujado() && Graph1_->isVisible()) Graph1_->CopiarAlPortapapeles();
+  grid_->ConfirmarEditor();
+  ReportePantalla r(windowTitle(), grid_->Rows() - 2);
+  if (r.Fallo()) return;
+  r.Texto(Q(cuerpo()));
 }
 
 FilasTexto PantallaMensual::DatosReporte(int columnas) const {

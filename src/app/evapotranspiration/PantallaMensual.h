@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "comun/PiezasPantalla.h"
 #include "evapotranspiration/TablasLatitud.h"
 #include "evapotranspiration/Thornthwaite.h"
 #include "grid/PantallaGrid.h"
@@ -67,6 +69,21 @@ class PantallaMensual : public PantallaGrid {
   std::optional<Entrada> PrepararCalculo();
   // Data-grid rows as the report copies them: rows 1..min(n, 12).
   FilasTexto DatosReporte(int columnas) const;
+  // The result rows of a calculation into grddis, from row 1, in one pass.
+  template <class Filas>
+  void EscribirResultados(const Filas& filas) {
+    grddis_->setUpdatesEnabled(false);
+    int f = 1;
+    for (const auto& fila : filas) {
+      int c = 0;
+      for (const auto& texto : fila) FijarTextoTabla(grddis_, f, c++, Q(texto));
+      ++f;
+    }
+    grddis_->setUpdatesEnabled(true);
+  }
+  // The report: the drawn graph copied, the pending entry committed, the
+  // common opening and the body that `cuerpo` writes from the controls.
+  void EscribirReporte(const std::function<std::string()>& cuerpo);
   QString TextoLatitud() const;
 
   virtual void Calcular() = 0;

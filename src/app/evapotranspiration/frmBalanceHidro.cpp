@@ -3,7 +3,6 @@
 #include "comun/PiezasPantalla.h"
 #include "plataforma/Grafico.h"
 #include "plataforma/Twips.h"
-#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
@@ -62,11 +61,8 @@ void frmBalanceHidro::Calcular() {
   if (MostrarAviso(r.aviso)) return;
   txtMesIni_->setText(Q(r.mesInicio));
   txta_->setText(Q(r.a));
-  grddis_->setUpdatesEnabled(false);
   FijarTextoTabla(grddis_, 2, 13, Q(r.I));
-  for (int f = 1; f <= 7; ++f)
-    for (int c = 0; c <= 12; ++c) FijarTextoTabla(grddis_, f, c, Q(r.filas[f - 1][c]));
-  grddis_->setUpdatesEnabled(true);
+  EscribirResultados(r.filas);
   resultado_ = std::move(r);
   calculado_ = true;
 }
@@ -76,12 +72,10 @@ void frmBalanceHidro::Graficar() {
 }
 
 void frmBalanceHidro::Reporte() {
-  if (Graph1_->Dibujado() && Graph1_->isVisible()) Graph1_->CopiarAlPortapapeles();
-  grid_->ConfirmarEditor();
-  ReportePantalla r(windowTitle(), grid_->Rows() - 2);
-  if (r.Fallo()) return;
-  r.Texto(Q(CuerpoReporteBalance(DatosReporte(3), S(txta_->text()), S(TextoTabla(grddis_, 2, 13)),
-                                 FilasDeTabla(grddis_, 7, 13))));
+  EscribirReporte([this] {
+    return CuerpoReporteBalance(DatosReporte(3), S(txta_->text()), S(TextoTabla(grddis_, 2, 13)),
+                                FilasDeTabla(grddis_, 7, 13));
+  });
 }
 
 }  // namespace pluvi

@@ -2,7 +2,6 @@
 
 #include "comun/PiezasPantalla.h"
 #include "plataforma/Grafico.h"
-#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
@@ -163,10 +162,7 @@ void frmBlaneyCriddle::Calcular() {
     if (auto* w = findChild<QWidget*>(Q(r.foco)); w && w->isVisible()) w->setFocus();
     return;
   }
-  grddis_->setUpdatesEnabled(false);
-  for (int f = 1; f <= 12; ++f)
-    for (int c = 0; c < 6; ++c) FijarTextoTabla(grddis_, f, c, Q(r.filas[f - 1][c]));
-  grddis_->setUpdatesEnabled(true);
+  EscribirResultados(r.filas);
   resultado_ = std::move(r);
   calculado_ = true;
 }
@@ -174,29 +170,27 @@ void frmBlaneyCriddle::Calcular() {
 void frmBlaneyCriddle::Graficar() { GraficarMeses({{QString(), resultado_.diaria}}); }
 
 void frmBlaneyCriddle::Reporte() {
-  if (Graph1_->Dibujado() && Graph1_->isVisible()) Graph1_->CopiarAlPortapapeles();
-  grid_->ConfirmarEditor();
-  TextosReporteBlaneyCriddle t;
-  t.latitud = S(cobLatitud_->currentText());
-  t.hemisferio = S(cobLatitudNS_->currentText());
-  t.climaEstimado = OptEstimado_->isChecked();
-  if (t.climaEstimado) {
-    t.tituloClima = S(fraClimaEstimado_->title());
-    t.insolacion = S(cobInsolacion_->currentText());
-    t.humedad = S(cobHumedad_->currentText());
-    t.viento = S(cobViento_->currentText());
-  } else {
-    t.tituloClima = S(fraClimaMedido_->title());
-    t.insolacion = S(txtcn_->text());
-    t.humedad = S(txtchrmin_->text());
-    t.viento = S(txtcv_->text());
-  }
-  t.kcDeLista = optKcEstimado_->isChecked();
-  t.tituloKc = S(t.kcDeLista ? fraKcEstimado_->title() : fraKcTabla_->title());
-  t.kc = S(t.kcDeLista ? cobKc_->currentText() : txtKcTabla_->text());
-  ReportePantalla r(windowTitle(), grid_->Rows() - 2);
-  if (r.Fallo()) return;
-  r.Texto(Q(CuerpoReporteBlaneyCriddle(DatosReporte(2), t, FilasDeTabla(grddis_, 12, 6))));
+  EscribirReporte([this] {
+    TextosReporteBlaneyCriddle t;
+    t.latitud = S(cobLatitud_->currentText());
+    t.hemisferio = S(cobLatitudNS_->currentText());
+    t.climaEstimado = OptEstimado_->isChecked();
+    if (t.climaEstimado) {
+      t.tituloClima = S(fraClimaEstimado_->title());
+      t.insolacion = S(cobInsolacion_->currentText());
+      t.humedad = S(cobHumedad_->currentText());
+      t.viento = S(cobViento_->currentText());
+    } else {
+      t.tituloClima = S(fraClimaMedido_->title());
+      t.insolacion = S(txtcn_->text());
+      t.humedad = S(txtchrmin_->text());
+      t.viento = S(txtcv_->text());
+    }
+    t.kcDeLista = optKcEstimado_->isChecked();
+    t.tituloKc = S(t.kcDeLista ? fraKcEstimado_->title() : fraKcTabla_->title());
+    t.kc = S(t.kcDeLista ? cobKc_->currentText() : txtKcTabla_->text());
+    return CuerpoReporteBlaneyCriddle(DatosReporte(2), t, FilasDeTabla(grddis_, 12, 6));
+  });
 }
 
 }  // namespace pluvi

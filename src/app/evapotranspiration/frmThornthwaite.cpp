@@ -2,7 +2,6 @@
 
 #include "comun/PiezasPantalla.h"
 #include "plataforma/Grafico.h"
-#include "shell/ReportePantalla.h"
 
 namespace pluvi {
 
@@ -58,10 +57,7 @@ void frmThornthwaite::Calcular() {
   if (MostrarAviso(r.aviso)) return;
   txti_->setText(Q(r.I));
   txta_->setText(Q(r.a));
-  grddis_->setUpdatesEnabled(false);
-  for (int f = 1; f <= 12; ++f)
-    for (int c = 0; c < 7; ++c) FijarTextoTabla(grddis_, f, c, Q(r.filas[f - 1][c]));
-  grddis_->setUpdatesEnabled(true);
+  EscribirResultados(r.filas);
   resultado_ = std::move(r);
   calculado_ = true;
 }
@@ -69,13 +65,10 @@ void frmThornthwaite::Calcular() {
 void frmThornthwaite::Graficar() { GraficarMeses({{QString(), resultado_.diaria}}); }
 
 void frmThornthwaite::Reporte() {
-  // The graph's copy action: a drawn graph goes to the clipboard.
-  if (Graph1_->Dibujado() && Graph1_->isVisible()) Graph1_->CopiarAlPortapapeles();
-  grid_->ConfirmarEditor();
-  ReportePantalla r(windowTitle(), grid_->Rows() - 2);
-  if (r.Fallo()) return;
-  r.Texto(Q(CuerpoReporteThornthwaite(DatosReporte(2), S(txti_->text()), S(txta_->text()),
-                                      FilasDeTabla(grddis_, 12, 7))));
+  EscribirReporte([this] {
+    return CuerpoReporteThornthwaite(DatosReporte(2), S(txti_->text()), S(txta_->text()),
+                                     FilasDeTabla(grddis_, 12, 7));
+  });
 }
 
 }  // namespace pluvi

@@ -4,7 +4,6 @@
 
 #include "evapotranspiration/Radiacion.h"
 #include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
 
 namespace pluvi {
 
@@ -127,14 +126,13 @@ ResultadoHargreaves CalcularHargreaves(const EntradaHargreaves& e, int mesPrevio
 
 std::string CuerpoReporteHargreaves(const EntradaHargreaves& e, const std::string& textoKc, const std::string& Ra,
                                     const std::string& ETo, const std::string& ETc) {
-  const std::string regla = ReglaGuiones(35) + "\n";
-  std::string s = regla + "Datos: \n" + regla;
+  std::string s = SeccionReporte("Datos: ");
   s += " Latitud: Lat = " + e.latitud + " " + e.hemisferio + "\n";
   s += " Mes de cálculo: Mes = " + e.mes + "\n";
   s += " Temperatura mínima: Tmin = " + e.tmin + " ºC\n";
   s += " Temperatura máxima: Tmax = " + e.tmax + " ºC\n";
   s += " Coeficiente del cultivo: Kc = " + textoKc + "\n";
-  s += "\n" + regla + " Resultados:\n" + regla;
+  s += "\n" + SeccionReporte(" Resultados:");
   s += " Radiación extraterrestre: Ra = " + Ra + " mm/día\n";
   s += " Evapotranspiración de referencia: ETo = " + ETo + " mm/día\n";
   s += " Evapotranspiración del cultivo: ETc = " + ETc + " mm/día\n\n";

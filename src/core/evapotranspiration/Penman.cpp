@@ -5,7 +5,6 @@
 
 #include "evapotranspiration/Radiacion.h"
 #include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
 
 namespace pluvi {
 
@@ -98,8 +97,7 @@ ResultadoPenman CalcularPenman(const EntradaPenman& e, int mesPrevio) {
 }
 
 std::string CuerpoReportePenman(const EntradaPenman& e, const std::array<std::string, 22>& x) {
-  const std::string regla = ReglaGuiones(35) + "\n";
-  std::string s = regla + "Datos: \n" + regla;
+  std::string s = SeccionReporte("Datos: ");
   s += " Latitud: Lat = " + e.latitud + " " + e.hemisferio + "\n";
   s += " Altitud: h = " + e.altitud + " m.s.n.m.\n";
   s += " Mes de cálculo: Mes = " + e.mes + "\n";
@@ -110,7 +108,7 @@ std::string CuerpoReportePenman(const EntradaPenman& e, const std::array<std::st
   s += " Altura medición del viento hz = : " + e.z + " m\n";
   s += " Relación velocidad dia/velocidad noche: Ud/Un = " + e.r + "\n";
   s += " Horas de insolación real: n = " + e.n + " hr/día\n";
-  s += "\n" + regla + " Resultados parciales:\n" + regla;
+  s += "\n" + SeccionReporte(" Resultados parciales:");
   s += " Radiación extraterrestre: Ra = " + x[0] + " mm/día\n";
   s += " Duración máxima posible de horas de insolación : N = " + x[1] + " hr/día\n";
   s += " Insolación relativa: n/N = " + x[2] + "\n";
@@ -129,7 +127,7 @@ std::string CuerpoReportePenman(const EntradaPenman& e, const std::array<std::st
   s += " Radiación de onda corta: Rs = " + x[15] + " mm/día\n";
   s += " Radiación neta de onda corta: Rns = " + x[16] + " mm/día\n";
   s += " Radiación neta total: Rn = " + x[17] + " mm/día\n";
-  s += "\n" + regla + " Resultados finales:\n" + regla;
+  s += "\n" + SeccionReporte(" Resultados finales:");
   s += " Factor de ajuste para Penman: c = " + x[18] + "\n";
   s += " Témino de radiación: TerRadiación = " + x[19] + " mm/día\n";
   s += " Témino de advección: TerAdvección = " + x[20] + " mm/día\n";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "grid/TextoNumero.h"
+#include "shell/ConvencionReporte.h"
 
 namespace pluvi {
 
@@ -66,6 +67,11 @@ RadiacionCalculada CalcularRadiacion(const LatitudMes& lm) {
   }
   c.r = *r;
   return c;
+}
+
+std::string SeccionReporte(const std::string& titulo) {
+  const std::string regla = ReglaGuiones(35) + "\n";
+  return regla + titulo + "\n" + regla;
 }
 
 }  // namespace pluvi

@@ -65,4 +65,7 @@ struct RadiacionCalculada {
 };
 RadiacionCalculada CalcularRadiacion(const LatitudMes& lm);
 
+// A section heading of the two reports: the title between rules of 35 "-".
+std::string SeccionReporte(const std::string& titulo);
+
 }  // namespace pluvi

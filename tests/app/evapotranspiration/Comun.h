@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "../grid/ComunGrid.h"
 #include "Ayudantes.h"
 #include "shell/RegistroPantallas.h"
 #include "shell/frmDocumento.h"
@@ -18,21 +19,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace pruebas {
-
-inline QWidget* Foco() { return QApplication::focusWidget(); }
-inline void Tecla(Qt::Key k) { QTest::keyClick(Foco(), k); }
-inline void Escribir(const QString& s) {
-  for (QChar ch : s) {
-    if (ch.unicode() < 128)
-      QTest::keyClicks(Foco(), QString(ch));
-    else
-      QTest::sendKeyEvent(QTest::Click, Foco(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-  }
-}
-inline void Entrar(const QString& s) {
-  Escribir(s);
-  Tecla(Qt::Key_Return);
-}
 
 inline QStringList FilaTabla(QTableWidget* g, int fila) {
   QStringList l;
