@@ -281,3 +281,28 @@ TEST(MensualesVentana, ResultColumnsShowTheirWholeTitles) {
     }
   }
 }
+
+TEST(BalanceVentana, SaveAndLoadTemperaturesWithRainfall) {
+  QTemporaryDir dir;
+  RegistroMensajes mensajes;
+  VentanaBalance p("frmBalanceHidro");
+  std::vector<std::vector<QString>> filas;
+  for (int m = 1; m <= 12; ++m) filas.push_back({QString::number(m), QString::number(10 * m) + ".5"});
+  p.w->Grid()->CargarFilas(filas);
+  const QString ruta = dir.filePath("b.TP");
+  {
+    RespuestasDialogo d({ruta});
+    p.Click("bCrear");
+  }
+  EXPECT_EQ(QFile(ruta).size(), 96);
+  p.Click("bLimpiar");
+  {
+    RespuestasDialogo d({ruta});
+    p.Click("bAccesar");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  ASSERT_EQ(p.w->Grid()->NumDatos(), 12);
+  EXPECT_EQ(p.w->Grid()->TextMatrix(3, 1), "3.0");
+  EXPECT_EQ(p.w->Grid()->TextMatrix(3, 2), "30.5");
+  EXPECT_EQ(p.w->Grid()->TextMatrix(12, 0), "Dic");
+}
