@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
+#include <QStyle>
 
 #include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
@@ -68,6 +69,22 @@ void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vect
   const int altoFila = t->verticalHeader()->defaultSectionSize();
   const int visibles = filasVisibles > 0 ? filasVisibles : filasDatos;
   t->setFixedSize(ancho + TwipsAPixeles(300, t) + marco, visibles * altoFila + altoTitulo + marco);
+}
+
+void AnchoMinimoTitulos(QTableWidget* t) {
+  const QFontMetrics fm(t->horizontalHeader()->font());
+  const int margen = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t) + 4;
+  int extra = 0;
+  for (int c = 0; c < t->columnCount(); ++c) {
+    const QTableWidgetItem* h = t->horizontalHeaderItem(c);
+    if (!h) continue;
+    const int necesario = fm.horizontalAdvance(h->text()) + margen;
+    if (t->columnWidth(c) < necesario) {
+      extra += necesario - t->columnWidth(c);
+      t->setColumnWidth(c, necesario);
+    }
+  }
+  if (extra > 0) t->setFixedWidth(t->width() + extra);
 }
 
 QString TextoTabla(const QTableWidget* t, int r, int c) {

@@ -40,6 +40,10 @@ QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre);
 void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vector<int>& anchos,
                     int filasDatos, int filasVisibles, bool borde);
 
+// Widens every column whose title does not fit in it, and the table with
+// them, so that no title is cut.
+void AnchoMinimoTitulos(QTableWidget* t);
+
 // Text of data row r (1-based), column c; "" for an empty or missing cell.
 QString TextoTabla(const QTableWidget* t, int r, int c);
 void FijarTextoTabla(QTableWidget* t, int r, int c, const QString& texto);
@@ -111,8 +115,9 @@ struct BotonesParametros {
   QPushButton* bCargarExcel = nullptr;
 };
 // The buttons of both frames show their picture above the caption and break
-// a long caption between its words. Without `conOrdenar` there is no
-// "&Ordenar" (bOrdenar stays null); `fila` is the frames' top, in twips.
+// a long caption between its words.
+// Without `conOrdenar` the frame has no "&Ordenar". `fila` is the frames'
+// top, in twips.
 BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar,
                                 bool conOrdenar = true, int fila = kFilaBotones);
 

@@ -46,6 +46,7 @@ void frmBalanceHidro::InicializarDistri() {
   anchos[0] = 900;
   anchos[13] = 700;
   FormatearTabla(grddis_, titulos, anchos, 7, 7, true);
+  AnchoMinimoTitulos(grddis_);
   for (int f = 1; f <= 7; ++f) FijarTextoTabla(grddis_, f, 0, QString::fromUtf8(kTitulosFila[f - 1]));
 }
 

@@ -135,6 +135,7 @@ void frmBlaneyCriddle::InicializarDistri() {
                  {QStringLiteral("Mes"), QStringLiteral("T"), QStringLiteral("P(%)"), QStringLiteral("ETo diaria (mm)"),
                   QStringLiteral("ETr diaria"), QStringLiteral("ETr mensual")},
                  {700, 700, 700, 1500, 1100, 1200}, 12, 12, true);
+  AnchoMinimoTitulos(grddis_);
 }
 
 void frmBlaneyCriddle::LimpiarDatos() {

@@ -43,6 +43,7 @@ void frmThornthwaite::InicializarDistri() {
                  {QStringLiteral("Mes"), QStringLiteral("T"), QStringLiteral("Indice i"), QStringLiteral("ETo (mm)"),
                   QStringLiteral("Factor f"), QStringLiteral("ETr mensual"), QStringLiteral("ETr diaria")},
                  {700, 900, 900, 900, 900, 1200, 900}, 12, 12, true);
+  AnchoMinimoTitulos(grddis_);
 }
 
 void frmThornthwaite::LimpiarDatos() {
