@@ -149,7 +149,6 @@ DatosMensuales PantallaMensual::CargarMatrices() {
   }
   DatosMensuales d = LeerDatosMensuales(filas, conPrecipitacion_);
   d.n = n;
-  if (n > kMeses && d.estado == DatosMensuales::Estado::Bien) d.estado = DatosMensuales::Estado::Exceso;
   if (d.estado == DatosMensuales::Estado::Pocos) {
     MostrarMensaje(QString::fromUtf8(mensajeMeses_), QStringLiteral("Mensaje de error"), QMessageBox::Information);
     if (conPrecipitacion_) grid_->grdt()->setFocus();
