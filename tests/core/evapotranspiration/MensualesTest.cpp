@@ -268,3 +268,26 @@ TEST(BlaneyCriddle, RefusalsInTheirOrderWithTheirFocus) {
   e.kc = "abc";
   EXPECT_EQ(CalcularBlaneyCriddle(Doce("20"), p, Uno(), e).filas[0][4], "0.0");
 }
+
+TEST(Reportes, MonthlyReportsLayTheirTablesOutAsWritten) {
+  const FilasTexto datos = Filas({"20", "21"}, {"50", "60"});
+  const std::string t = CuerpoReporteThornthwaite(datos, "97.8814", "2.14084", {{"Ene", "20.0", "8.157", "73.873", "1.0", "73.873", "2.38"}});
+  EXPECT_EQ(t.substr(0, 42), "Serie de datos de temperaturas mensuales\n\n");
+  EXPECT_NE(t.find("Ene\t\t20\t\t\nFeb\t\t21\t\t\n" + std::string(40, '-') + "\n\n"), std::string::npos);
+  EXPECT_NE(t.find("\nMes            Temperatura             Indice             ETo             Factor f "
+                   "          ETr mensual       ETr diaria (mm) \n"),
+            std::string::npos);
+  EXPECT_NE(t.find("Ene\t\t20.0\t\t8.157\t\t73.873\t\t1.0\t\t73.873\t\t2.38\t\t\n" + std::string(155, '-') + "\n"),
+            std::string::npos);
+
+  FilasTexto balance(2, std::vector<std::string>(14, "x"));
+  balance[0][0] = "T (ºC)";
+  balance[1][0] = "i";
+  const std::string b = CuerpoReporteBalance(datos, "2.1", "97.88", balance);
+  EXPECT_NE(b.find(" Mes\t       Temperatura\tPrecipitación\t\n"), std::string::npos);
+  EXPECT_NE(b.find("Ene\t\t20\t\t50\t\t\n"), std::string::npos);
+  EXPECT_NE(b.find("\n             " + std::string(7, ' ') + "Ene" + std::string(7, ' ') + "Feb"), std::string::npos);
+  // Row titles of the first two rows take two tabs; column 13 ("Año") is not written.
+  EXPECT_NE(b.find("T (ºC)\t\tx\tx\tx\tx\tx\tx\tx\tx\tx\tx\tx\tx\t\ni\t\tx\t"), std::string::npos);
+  EXPECT_EQ(b.substr(b.size() - 166), std::string(165, '-') + "\n");
+}
