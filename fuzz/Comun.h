@@ -1,4 +1,6 @@
 #pragma once
+#include <unistd.h>
+
 // Shared pieces of the fuzz targets: reading the input as values, and a
 // check that stops the run (libFuzzer then keeps the input).
 #include <cmath>
@@ -7,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +65,15 @@ inline void Comprobar(bool condicion, const char* que) {
 // No text a user sees may hold nan or inf.
 inline void SinNoNumeros(std::string_view t) {
   Comprobar(t.find("nan") == std::string_view::npos && t.find("inf") == std::string_view::npos, "nan o inf en un texto");
+}
+
+// The input written to this process's own temporary file, for the readers
+// that take a path; gives the path.
+inline std::string EnArchivo(const std::uint8_t* d, std::size_t n, const char* extension) {
+  const std::string ruta = "/tmp/pluvinora_fuzz_" + std::to_string(::getpid()) + extension;
+  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(d), static_cast<std::streamsize>(n));
+  return ruta;
 }
 
 }  // namespace fuzz

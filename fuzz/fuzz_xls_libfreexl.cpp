@@ -2,10 +2,6 @@
 // libfreexl, in this process. libfreexl has known faults on damaged files
 // (the program contains them by running it in a process of its own); this
 // target is for checking the library and the check in front of it.
-#include <unistd.h>
-
-#include <fstream>
-
 #include "Comun.h"
 #include "datafiles/HojaCalculo.h"
 
@@ -14,11 +10,7 @@
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
-  static const std::string ruta = "/tmp/pluvinora_fuzz_" + std::to_string(::getpid()) + ".xls";
-  {
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(d), static_cast<std::streamsize>(n));
-  }
+  const std::string ruta = fuzz::EnArchivo(d, n, ".xls");
   pluvi::OpcionesHoja op;
   op.maximoFilas = 3001;
   op.columnas = 4;

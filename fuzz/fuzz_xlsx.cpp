@@ -1,18 +1,10 @@
 // The .xlsx reader (libzip and our XML scanner), from a file as the program
 // reads it.
-#include <unistd.h>
-
-#include <fstream>
-
 #include "Comun.h"
 #include "datafiles/HojaCalculo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
-  static const std::string ruta = "/tmp/pluvinora_fuzz_" + std::to_string(::getpid()) + ".xlsx";
-  {
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(d), static_cast<std::streamsize>(n));
-  }
+  const std::string ruta = fuzz::EnArchivo(d, n, ".xlsx");
   pluvi::OpcionesHoja op;
   op.maximoFilas = 3001;
   op.columnas = 4;

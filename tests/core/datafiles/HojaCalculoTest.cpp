@@ -409,9 +409,15 @@ TEST(HojaCalculo, AReaderProcessThatFailsInAnyWayGivesADamagedFile) {
   // that process, within its limits, and the reading reports a damaged file.
   const std::string fixture = Bytes(PLUVINORA_TEST_DATA "/serie.xls");
   std::vector<std::string> casos = {"choque.xls", "dormir.xls", "basura.xls", "torrente.xls", "falla.xls"};
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-  casos.push_back("memoria.xls");  // (no memory limit under a sanitizer)
+  bool conSanitizer = false;  // (no memory limit under a sanitizer)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  conSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+  conSanitizer = true;
 #endif
+#endif
+  if (!conSanitizer) casos.push_back("memoria.xls");
   for (const auto& nombre : casos) {
     auto ruta = Escribir(nombre, fixture);
     OpcionesHoja op = Opciones(3001, 2);
