@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
+#include <QStyle>
 
 #include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
@@ -68,6 +69,22 @@ void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vect
   const int altoFila = t->verticalHeader()->defaultSectionSize();
   const int visibles = filasVisibles > 0 ? filasVisibles : filasDatos;
   t->setFixedSize(ancho + TwipsAPixeles(300, t) + marco, visibles * altoFila + altoTitulo + marco);
+}
+
+void AnchoMinimoTitulos(QTableWidget* t) {
+  const QFontMetrics fm(t->horizontalHeader()->font());
+  const int margen = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t) + 4;
+  int extra = 0;
+  for (int c = 0; c < t->columnCount(); ++c) {
+    const QTableWidgetItem* h = t->horizontalHeaderItem(c);
+    if (!h) continue;
+    const int necesario = fm.horizontalAdvance(h->text()) + margen;
+    if (t->columnWidth(c) < necesario) {
+      extra += necesario - t->columnWidth(c);
+      t->setColumnWidth(c, necesario);
+    }
+  }
+  if (extra > 0) t->setFixedWidth(t->width() + extra);
 }
 
 QString TextoTabla(const QTableWidget* t, int r, int c) {
@@ -230,7 +247,7 @@ bool LeyendaCabeEnBoton(const QPushButton* b) {
          a.icono.top() >= o.rect.top();
 }
 
-BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
+BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool conOrdenar) {
   BotonesParametros b;
   if (p->layout()) p->layout()->setContentsMargins(0, 0, 0, 0);
   auto* frame6 = new QGroupBox(z);
@@ -238,8 +255,9 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   Colocar(frame6, 120, kFilaBotones, 6255, 1215);
   b.bCalcular = BotonPantalla(frame6, "bCalcular", QStringLiteral("Calc&ular"),
                               QStringLiteral("Efectuar cálculos"), "calcular");
-  b.bOrdenar = BotonPantalla(frame6, "bOrdenar", QStringLiteral("&Ordenar"),
-                             QStringLiteral("Mostrar serie ordenada"));
+  if (conOrdenar)
+    b.bOrdenar = BotonPantalla(frame6, "bOrdenar", QStringLiteral("&Ordenar"),
+                               QStringLiteral("Mostrar serie ordenada"));
   if (conGraficar)
     b.bGraficar = BotonPantalla(frame6, "bGraficar", QStringLiteral("&Graficar"),
                                 QStringLiteral("Mostrar gráfico"), "graficar");
@@ -248,7 +266,8 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar) {
   p->bImprimir()->setParent(frame6);
   p->bImprimir()->setToolTip(QStringLiteral("Imprimir pantalla"));
   p->bMenu()->setParent(frame6);
-  std::vector<QPushButton*> fila6{b.bCalcular, b.bOrdenar};
+  std::vector<QPushButton*> fila6{b.bCalcular};
+  if (b.bOrdenar) fila6.push_back(b.bOrdenar);
   if (b.bGraficar) fila6.push_back(b.bGraficar);
   fila6.insert(fila6.end(), {b.bLimpiar, p->bImprimir(), p->bMenu()});
   const int ancho = (6255 - 240) / static_cast<int>(fila6.size());

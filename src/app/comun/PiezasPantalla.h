@@ -40,6 +40,10 @@ QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre);
 void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vector<int>& anchos,
                     int filasDatos, int filasVisibles, bool borde);
 
+// Widens every column whose title does not fit in it, and the table with
+// them, so that no title is cut.
+void AnchoMinimoTitulos(QTableWidget* t);
+
 // Text of data row r (1-based), column c; "" for an empty or missing cell.
 QString TextoTabla(const QTableWidget* t, int r, int c);
 void FijarTextoTabla(QTableWidget* t, int r, int c, const QString& texto);
@@ -112,7 +116,9 @@ struct BotonesParametros {
 };
 // The buttons of both frames show their picture above the caption and break
 // a long caption between its words.
-BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar);
+// Without `conOrdenar` the frame has no "&Ordenar".
+BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar,
+                                bool conOrdenar = true);
 
 // True when the caption of a frame button, laid out as the button draws it,
 // fits inside the button.
