@@ -481,3 +481,27 @@ TEST(HojaCalculo, TheReaderStreamDecodesOnlyWhenWholeAndWithinTheBounds) {
   ASSERT_TRUE(dr);
   EXPECT_EQ(dr->estado, HojaLeida::Estado::Demasiado);
 }
+
+TEST(HojaCalculo, ALargeXlsPassesTheCheckAndReadsWholeThroughTheReaderProcess) {
+  // 3000 rows: the workbook stream is chained through the allocation table,
+  // which the check must follow to let the file through.
+  const std::string d = Bytes(PLUVINORA_TEST_DATA "/serie_larga.xls");
+  EXPECT_EQ(RevisarXls(d), std::nullopt);
+  auto h = LeerPrimeraHoja(PLUVINORA_TEST_DATA "/serie_larga.xls", Opciones(3001, 3));
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado);
+  ASSERT_EQ(h.filas.size(), 3000u);
+  for (std::size_t r : {1u, 2u, 1500u, 2999u, 3000u}) {
+    EXPECT_EQ(h.Celda(r, 1).numero, static_cast<double>(r)) << r;
+    EXPECT_EQ(h.Celda(r, 2).numero, static_cast<double>(r) / 8 + 0.001) << r;
+  }
+  EXPECT_EQ(h.Celda(500, 3).texto, "Q500");
+  EXPECT_EQ(h.Celda(3000, 3).texto, "Q3000");
+  EXPECT_TRUE(h.Celda(501, 3).EsVacia());
+  // Every cut of the file short of its end is refused by the check or read
+  // as damaged; none reaches a crash in this process.
+  for (std::size_t largo : {512u, 4096u, 65536u, 100000u}) {
+    auto ruta = Escribir("cortada.xls", d.substr(0, largo));
+    EXPECT_FALSE(LeerPrimeraHoja(ruta.string(), Opciones(3001, 3)).Bien()) << largo;
+    fs::remove(ruta);
+  }
+}
