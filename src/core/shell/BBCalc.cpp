@@ -144,10 +144,7 @@ bool BBCalc::NumeroDeEntrada(double& x) const {
 
 void BBCalc::ChangeSign() {
   double x = 0;
-  if (!NumeroDeEntrada(x)) {
-    FallaCalculo();
-    return;
-  }
+  if (!NumeroDeEntrada(x)) x = 0;  // a lone point
   x = -x;
   GuardarEnOperando(x);
   ShowValue(x);
