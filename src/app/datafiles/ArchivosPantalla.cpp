@@ -13,6 +13,7 @@
 #include "grid/TextoNumero.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Iconos.h"
+#include "plataforma/LectorXls.h"
 #include "plataforma/Mensajes.h"
 
 namespace pluvi {
@@ -355,6 +356,7 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
   // One row past the capacity tells a sheet that is too long.
   op.maximoFilas = static_cast<std::size_t>(esq->capacidadImportar) + 1;
   op.columnas = static_cast<std::size_t>(k);
+  op.lectorXls = ProgramaLectorXls();  // a .xls is read in a process of its own
   const HojaLeida hoja = LeerPrimeraHoja(U(nombre), op);
   if (!hoja.Bien()) {
     FallaAbrir();

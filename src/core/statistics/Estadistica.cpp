@@ -253,13 +253,17 @@ std::optional<Clases> ClasesFrecuencia(std::span<const double> y) {
     c.LCS[k] = c.LCI[k] + D;
     if (!std::isfinite(c.LCS[k]) || !std::isfinite(c.MCL[k])) return std::nullopt;
   }
+  // The last class holds every value left, up to the largest: its upper
+  // limit, built as lower limit + D, may round to just below the largest
+  // value, and a value may never fall out of the table.
   int p = 0;
-  for (int k = 0; k < NC; ++k) {
+  for (int k = 0; k + 1 < NC; ++k) {
     while (p < n && !(y[p] > c.LCS[k])) {
       ++p;
       ++c.Fab[k];
     }
   }
+  c.Fab[NC - 1] += n - p;
   return c;
 }
 

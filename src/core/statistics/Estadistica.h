@@ -88,7 +88,9 @@ struct Clases {
 // Classes of equal width: NC = whole part of (10 (1 + 1.33 ln n) + 5) / 10;
 // D = (y(n) - y(1)) / (NC - 1) and first lower limit y(1) - D/2, adjusted to
 // start at 0 for data without negative values whose first class would start
-// below zero. A value on a shared limit counts in the lower class. No result
+// below zero. A value on a shared limit counts in the lower class. The last
+// class counts every value from its lower limit up to the largest, so the
+// classes always count every value. No result
 // for fewer than two values (or when the limits pass the range of a double).
 std::optional<Clases> ClasesFrecuencia(std::span<const double> ordenada);
 
