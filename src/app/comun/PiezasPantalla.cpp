@@ -20,15 +20,6 @@ void Colocar(QWidget* w, int x, int y, int ancho, int alto) {
   }
 }
 
-QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, const char* estilo,
-                         int x, int y) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  l->setStyleSheet(estilo);
-  Colocar(l, x, y);
-  return l;
-}
-
 QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& texto,
                            const QString& ayuda, const char* icono) {
   return CrearBoton(padre, nombre, texto, ayuda, icono);

@@ -29,10 +29,6 @@ inline constexpr int kAltoZona = 8900;
 // keeps the widget's own.
 void Colocar(QWidget* w, int x, int y, int ancho = 0, int alto = 0);
 
-// A label with its style sheet, placed at (x, y) twips in its own size.
-QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, const char* estilo,
-                         int x, int y);
-
 // A button of the screen's own frames.
 QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& texto,
                            const QString& ayuda, const char* icono = nullptr);

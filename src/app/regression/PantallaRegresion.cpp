@@ -36,10 +36,9 @@ PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresio
   z->setMinimumSize(TwipsAPixeles(std::max(11880, d.marco.x + d.marco.ancho + 120), z),
                     TwipsAPixeles(kAltoZona, z));
 
-  EtiquetaPantalla(z, "lblIngreso", d.ingreso, "color: blue; font-weight: bold;", 360, 240);
-  EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 600);
-  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;",
-                   960, 600);
+  EtiquetaPantalla(z, "lblIngreso", d.ingreso, 360, 240, "color: blue; font-weight: bold;");
+  EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), 360, 600, "color: red; font-weight: bold;");
+  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 600, "color: red;");
 
   grdecua_ = CrearTablaResultados(z, "grdecua");
   Colocar(grdecua_, d.xEcuacion, d.yEcuacion);
