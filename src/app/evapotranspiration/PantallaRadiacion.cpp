@@ -19,10 +19,7 @@ PantallaRadiacion::PantallaRadiacion(const QString& nombre, QWidget* parent) : P
                           "calcular");
   bLimpiar_ = CrearBoton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"),
                          "limpiar");
-  if (auto* fila = qobject_cast<QHBoxLayout*>(FilaBotones()->layout())) {
-    fila->insertWidget(0, bLimpiar_);
-    fila->insertWidget(0, bCalcular_);
-  }
+  MarcoDeBotones("Frame8", QString(), {bCalcular_, bLimpiar_, bImprimir(), bMenu(), bReporte()}, 0);
   bImprimir()->setToolTip(QStringLiteral("Imprimir pantalla"));
   bReporte()->setToolTip(QStringLiteral("Generar reporte"));
   bMenu()->setToolTip(QStringLiteral("Retornar menú principal"));

@@ -125,7 +125,7 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
     modelo_[static_cast<std::size_t>(i)] = Caja(frmModelo, nombresM[i], etiquetasM[i], i, 840, 2340);
 
   // ---- the generated series
-  auto* frmSerie = Marco(pagina1, "Frame5", QStringLiteral("Generación de serie sintética con modelo AR(1):"), 6660,
+  auto* frmSerie = Marco(pagina1, "frmSerie", QStringLiteral("Generación de serie sintética con modelo AR(1):"), 6660,
                          120, 4740, 5400);
   auto* picture1 = new QLabel(frmSerie);
   picture1->setObjectName(QStringLiteral("Picture1"));
@@ -140,7 +140,7 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   grdGenerada_ = CrearTablaResultados(frmSerie, "grdGenerada");
   IniciarGridGenerado();
   grdGenerada_->move(TwipsAPixeles(logaritmica_ ? 720 : 840, this), TwipsAPixeles(1320, this));
-  auto* frmExcel = Marco(pagina1, "Frame8", QString(), 6660, 5640, 2100, 900);
+  auto* frmExcel = Marco(pagina1, "Frame5", QString(), 6660, 5640, 2100, 900);
   auto* bCrearExcel = BotonPantalla(frmExcel, "bCrearExcel", QStringLiteral("Crear Excel"), QString(), "excel");
   bCrearExcel->setToolTip(QString());
   Colocar(bCrearExcel, 120, 180, 1860, 600);

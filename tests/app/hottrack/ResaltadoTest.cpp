@@ -41,14 +41,16 @@ QPoint Fondo(QWidget* w) {
 
 }  // namespace
 
+// The gauging screen's example path: picture pairs of layout A.
 TEST(Resaltado, RecorridoSobreLosMarcosYLaVentana) {
-  PantallaAbierta<Pantalla> s("frmCurvaDuracion");
+  PantallaAbierta<Pantalla> s("frmAforoCorren");
   Raton r{s.w};
   // Design-time pictures: every button normal.
   EXPECT_EQ(Img(s, "bCalcular"), 1);
-  EXPECT_EQ(Img(s, "bGraficar"), 17);
-  EXPECT_EQ(Img(s, "bCalculadora"), 19);
-  EXPECT_EQ(Img(s, "bCargarExcel"), 21);
+  EXPECT_EQ(Img(s, "bGraficar"), 3);
+  EXPECT_EQ(Img(s, "bCalculadora"), 17);
+  EXPECT_EQ(Img(s, "bCargarExcel"), 19);
+  EXPECT_EQ(ImagenMostrada(s.C<QAbstractButton>("bVelocidad")), 0);  // a plain button
   r.A(Fondo(s.w));
   r.A(s.C("bCalcular"));
   EXPECT_EQ(Img(s, "bCalcular"), 2);
@@ -57,28 +59,29 @@ TEST(Resaltado, RecorridoSobreLosMarcosYLaVentana) {
   // Straight onto the next button without a move over the frame: both lit.
   r.A(s.C("bGraficar"));
   EXPECT_EQ(Img(s, "bCalcular"), 2);
-  EXPECT_EQ(Img(s, "bGraficar"), 18);
+  EXPECT_EQ(Img(s, "bGraficar"), 4);
   // Frame7 restores only its own buttons.
   r.A(s.C("bAccesar"));
   EXPECT_EQ(Img(s, "bAccesar"), 14);
   r.AlBorde(s.C("Frame7"));
   EXPECT_EQ(Img(s, "bAccesar"), 13);
-  EXPECT_EQ(Img(s, "bGraficar"), 18);
+  EXPECT_EQ(Img(s, "bGraficar"), 4);
   // Frame6's margin restores its five.
   r.AlBorde(s.C("Frame6"));
   EXPECT_EQ(Img(s, "bCalcular"), 1);
-  EXPECT_EQ(Img(s, "bGraficar"), 17);
+  EXPECT_EQ(Img(s, "bGraficar"), 3);
   // The calculator is restored only by the window.
   r.A(s.C("bCalculadora"));
-  EXPECT_EQ(Img(s, "bCalculadora"), 20);
+  EXPECT_EQ(Img(s, "bCalculadora"), 18);
   r.AlBorde(s.C("Frame7"));
   r.AlBorde(s.C("Frame6"));
-  EXPECT_EQ(Img(s, "bCalculadora"), 20);
-  // A control that restores nothing leaves it lit; the window restores it.
-  r.A(s.C("txtxp"));
-  EXPECT_EQ(Img(s, "bCalculadora"), 20);
+  EXPECT_EQ(Img(s, "bCalculadora"), 18);
+  // Controls that restore nothing leave it lit; the window restores it.
+  r.A(s.C("txtho"));
+  r.A(s.C("grdavq"));
+  EXPECT_EQ(Img(s, "bCalculadora"), 18);
   r.A(Fondo(s.w));
-  EXPECT_EQ(Img(s, "bCalculadora"), 19);
+  EXPECT_EQ(Img(s, "bCalculadora"), 17);
 }
 
 TEST(Resaltado, Frame7DelGrupoDeDatosAgrupadosRestauraLaCalculadora) {
@@ -124,7 +127,8 @@ TEST(Resaltado, CadaPantallaTieneSusBotonesEnSusSuperficies) {
     PantallaAbierta<Pantalla> s(QString::fromLatin1(e.nombre));
     for (const auto& entrada : c->entradas) {
       auto* b = s.w->findChild<QAbstractButton*>(QString::fromStdString(entrada.boton));
-      ASSERT_NE(b, nullptr) << std::string(e.nombre) << " " << entrada.boton;
+      EXPECT_NE(b, nullptr) << std::string(e.nombre) << " " << entrada.boton;
+      if (!b) continue;
       EXPECT_FALSE(b->icon().isNull()) << std::string(e.nombre) << " " << entrada.boton;
       const int inicio = ImagenMostrada(b);
       EXPECT_TRUE(inicio == entrada.k || inicio == entrada.k + 1) << std::string(e.nombre) << " " << entrada.boton;
@@ -132,7 +136,8 @@ TEST(Resaltado, CadaPantallaTieneSusBotonesEnSusSuperficies) {
     for (const auto& conjunto : c->restaurar) {
       if (conjunto.superficie.empty()) continue;
       QWidget* sup = s.w->findChild<QWidget*>(QString::fromStdString(conjunto.superficie));
-      ASSERT_NE(sup, nullptr) << std::string(e.nombre) << " " << conjunto.superficie;
+      EXPECT_NE(sup, nullptr) << std::string(e.nombre) << " " << conjunto.superficie;
+      if (!sup) continue;
       for (const auto& nombre : conjunto.botones) {
         if (nombre == "bCalculadora") continue;  // beside Frame7, on the window
         auto* b = s.w->findChild<QAbstractButton*>(QString::fromStdString(nombre));
