@@ -217,10 +217,16 @@ QString HerramientasIntensidad::FilaCentrada(const QTableWidget* t, int fila, in
   return linea;
 }
 
-void HerramientasIntensidad::ReporteDiseno(ReportePantalla& r) const {
+void HerramientasIntensidad::ReporteDisenoYTabla(ReportePantalla& r) const {
+  r.Regla(72);
+  r.Linea(QStringLiteral("Imax de diseño para los valores de T y D dados:"));
+  r.Regla(72);
+  r.Linea();
   r.Linea(QStringLiteral("Para T: ") + txtvT_->text() + QStringLiteral(" años"));
   r.Linea(QStringLiteral("Para D : ") + txtvD_->text() + QStringLiteral(" min"));
   r.Linea(QStringLiteral("Imax : ") + txtvI_->text() + QStringLiteral(" mm/hr"));
+  r.Linea();
+  ReporteTabla(r);
 }
 
 void HerramientasIntensidad::ReporteTabla(ReportePantalla& r) const {

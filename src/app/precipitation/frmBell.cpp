@@ -236,13 +236,7 @@ void frmBell::Reporte() {
     r.Regla(150);
     r.Linea();
   }
-  r.Regla(72);
-  r.Linea(QStringLiteral("Imax de diseño para los valores de T y D dados:"));
-  r.Regla(72);
-  r.Linea();
-  herr_->ReporteDiseno(r);
-  r.Linea();
-  herr_->ReporteTabla(r);
+  herr_->ReporteDisenoYTabla(r);
 }
 
 }  // namespace pluvi

@@ -179,13 +179,7 @@ void frmDyckPeschkeImax::Reporte() {
   r.Linea(QStringLiteral("R^2 : ") + TextoTabla(e, 1, 2));
   r.Linea(QStringLiteral("Se : ") + TextoTabla(e, 1, 3));
   r.Linea();
-  r.Regla(72);
-  r.Linea(QStringLiteral("Imax de diseño para los valores de T y D dados:"));
-  r.Regla(72);
-  r.Linea();
-  herr_->ReporteDiseno(r);
-  r.Linea();
-  herr_->ReporteTabla(r);
+  herr_->ReporteDisenoYTabla(r);
 }
 
 }  // namespace pluvi
