@@ -1,6 +1,13 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// The Mac Math screen: Q = 0.0091·C·I·A^0.8·S^0.2, intensity from province curves or recorded trios.
+#include "maxflows/PantallaCaudal.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmQmaxMacMath)
+
+class frmQmaxMacMath : public PantallaCaudal {
+ public:
+  explicit frmQmaxMacMath(QWidget* parent = nullptr)
+      : PantallaCaudal(QStringLiteral("frmQmaxMacMath"), {MetodoCaudal::MacMath, false}, parent) {}
+};
+
 }  // namespace pluvi

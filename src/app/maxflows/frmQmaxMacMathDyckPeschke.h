@@ -1,6 +1,13 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// The Mac Math screen with the design intensity from a Dyck-Peschke analysis of annual 24-hour maxima.
+#include "maxflows/PantallaCaudal.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmQmaxMacMathDyckPeschke)
+
+class frmQmaxMacMathDyckPeschke : public PantallaCaudal {
+ public:
+  explicit frmQmaxMacMathDyckPeschke(QWidget* parent = nullptr)
+      : PantallaCaudal(QStringLiteral("frmQmaxMacMathDyckPeschke"), {MetodoCaudal::MacMath, true}, parent) {}
+};
+
 }  // namespace pluvi

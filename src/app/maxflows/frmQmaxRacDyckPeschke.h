@@ -1,6 +1,13 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// The rational-method screen with the design intensity from a Dyck-Peschke analysis of annual 24-hour maxima.
+#include "maxflows/PantallaCaudal.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmQmaxRacDyckPeschke)
+
+class frmQmaxRacDyckPeschke : public PantallaCaudal {
+ public:
+  explicit frmQmaxRacDyckPeschke(QWidget* parent = nullptr)
+      : PantallaCaudal(QStringLiteral("frmQmaxRacDyckPeschke"), {MetodoCaudal::Racional, true}, parent) {}
+};
+
 }  // namespace pluvi

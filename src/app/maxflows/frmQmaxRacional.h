@@ -1,6 +1,13 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// The rational-method screen: Q = C·I·A/360, intensity from province curves or recorded trios.
+#include "maxflows/PantallaCaudal.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmQmaxRacional)
+
+class frmQmaxRacional : public PantallaCaudal {
+ public:
+  explicit frmQmaxRacional(QWidget* parent = nullptr)
+      : PantallaCaudal(QStringLiteral("frmQmaxRacional"), {MetodoCaudal::Racional, false}, parent) {}
+};
+
 }  // namespace pluvi

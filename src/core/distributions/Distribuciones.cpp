@@ -47,8 +47,26 @@ std::optional<double> Transformar(TipoDistribucion t, const Parametros& p, doubl
   return x;
 }
 
-// F of a value, with the reason of a refusal.
-Respuesta Acumulada(TipoDistribucion t, const Parametros& p, double q) {
+// F of a value and its complement 1 − F. On the gamma screens the
+// complement comes from the upper incomplete gamma function wherever it is
+// the smaller tail, so a far flood keeps its small exceedance probability.
+struct Colas {
+  double F = 0;
+  double G = 1;
+  Rechazo rechazo = Rechazo::Ninguno;
+};
+
+Respuesta Acumulada(TipoDistribucion t, const Parametros& p, double q, double* complemento = nullptr);
+
+Colas AmbasColas(TipoDistribucion t, const Parametros& p, double q) {
+  double g = 0;
+  const Respuesta f = Acumulada(t, p, q, &g);
+  if (!f) return {0, 0, f.rechazo};
+  return {f.valor, g, Rechazo::Ninguno};
+}
+
+// F of a value, with the reason of a refusal; `complemento` receives 1 − F.
+Respuesta Acumulada(TipoDistribucion t, const Parametros& p, double q, double* complemento) {
   Respuesta r;
   if (!Finito(q)) return {0, Rechazo::FueraDominio};
   if (p.incorrecto) return {0, Rechazo::Incorrecto};
@@ -79,13 +97,21 @@ Respuesta Acumulada(TipoDistribucion t, const Parametros& p, double q) {
       if (!Finito(y)) return {0, Rechazo::FueraDominio};
       if (y < 0) return {0, t == TipoDistribucion::Gamma2 ? Rechazo::FueraDominio : Rechazo::VariableNegativa};
       const auto g = FuncionGamma::Crear(p.forma);
-      const auto f = g ? g->Acumulada(y) : std::nullopt;
+      if (!g) return {0, Rechazo::FueraDominio};
+      const auto f = g->Acumulada(y);
       if (!f) return {0, Rechazo::FueraDominio};
       r.valor = *f;
+      if (complemento && r.valor > 0.5) {
+        const auto e = g->Excedencia(y);
+        if (!e) return {0, Rechazo::FueraDominio};
+        *complemento = *e;
+        return r;
+      }
       break;
     }
   }
   if (!Finito(r.valor)) return {0, Rechazo::FueraDominio};
+  if (complemento) *complemento = 1.0 - r.valor;
   return r;
 }
 
@@ -250,7 +276,7 @@ Respuesta CaudalDiseno(TipoDistribucion t, const Parametros& p, double T) {
     case TipoDistribucion::Gamma2:
     case TipoDistribucion::Gamma3:
     case TipoDistribucion::LogPearson3: {
-      const auto y = Gammainversa(p.forma, F);
+      const auto y = GammainversaCola(p.forma, F, 1.0 / T);
       if (!y) return {0, Rechazo::NoConverge};
       if (t == TipoDistribucion::Gamma2) q = *y * p.escala;
       else if (t == TipoDistribucion::Gamma3) q = p.x0 + p.escala * *y;
@@ -263,12 +289,12 @@ Respuesta CaudalDiseno(TipoDistribucion t, const Parametros& p, double T) {
 }
 
 Respuesta PeriodoRetorno(TipoDistribucion t, const Parametros& p, double q) {
-  auto f = Acumulada(t, p, q);
-  if (!f) return f;
-  // F of 1 has no return period; F of 0 would give T = 1, which no design
-  // value has either (Q=f(T) asks for T > 1).
-  if (!(f.valor < 1) || !(f.valor > 0)) return {0, Rechazo::FueraDominio};
-  const double T = 1.0 / (1.0 - f.valor);
+  const Colas c = AmbasColas(t, p, q);
+  if (c.rechazo != Rechazo::Ninguno) return {0, c.rechazo};
+  // T = 1/(1 − F): F of 0 gives 1; an exceedance probability of 0 (F of 1)
+  // has no return period.
+  if (!(c.G > 0)) return {0, Rechazo::FueraDominio};
+  const double T = 1.0 / c.G;
   if (!Finito(T)) return {0, Rechazo::FueraDominio};
   return {T, Rechazo::Ninguno};
 }
@@ -280,9 +306,9 @@ Respuesta ProbNoExcedencia(TipoDistribucion t, const Parametros& p, double q) {
 }
 
 Respuesta ProbExcedencia(TipoDistribucion t, const Parametros& p, double q) {
-  auto f = Acumulada(t, p, q);
-  if (!f) return f;
-  return {100.0 * (1.0 - f.valor), Rechazo::Ninguno};
+  const Colas c = AmbasColas(t, p, q);
+  if (c.rechazo != Rechazo::Ninguno) return {0, c.rechazo};
+  return {100.0 * c.G, Rechazo::Ninguno};
 }
 
 }  // namespace pluvi

@@ -1,9 +1,25 @@
 #include "FuncionesGamma.h"
 
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 
 namespace pluvi {
 namespace {
+
+// Boost.Math reports a failure through errno-style results instead of
+// throwing; every result is checked for finiteness by its caller.
+using PoliticaSinExcepciones = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::pole_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::overflow_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::rounding_error<boost::math::policies::errno_on_error>>;
+
+std::optional<double> Finito(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
 
 constexpr int kMaxTerminos = 200000;
 
@@ -152,7 +168,13 @@ std::optional<double> FuncionGamma::Acumulada(double y) const {
   return pluvi::Acumulada(forma_, y, gamma_ ? &*gamma_ : nullptr, lnGamma_);
 }
 
-std::optional<double> FuncionGamma::Inversa(double p) const {
+std::optional<double> FuncionGamma::Excedencia(double y) const {
+  return GammaSuperiorExacta(forma_, y);
+}
+
+// The fixed-point iteration of the fitting screens: a cube-root step below
+// p = 0.8, a damped logarithmic step above, until |p − P| < 0.00005.
+std::optional<double> FuncionGamma::Iteracion(double p) const {
   if (!(p > 0) || !(p < 1)) return std::nullopt;
   double y = forma_;
   for (int iteracion = 0; iteracion < 1200; ++iteracion) {
@@ -173,10 +195,61 @@ std::optional<double> FuncionGamma::Inversa(double p) const {
   return std::nullopt;
 }
 
+std::optional<double> FuncionGamma::Inversa(double p) const { return InversaCola(p, 1.0 - p); }
+
+std::optional<double> FuncionGamma::InversaCola(double p, double q) const {
+  if (!(q > 0) || !(q < 1) || !(p <= 1) || !std::isfinite(p)) return std::nullopt;
+  // The iteration's answer stands where it is accurate: within 1 % of the
+  // probability of the smaller tail, both tails taken without cancellation.
+  // Elsewhere (large shapes, the far upper tail, no convergence) the
+  // quantile is solved to full precision.
+  const bool colaInferior = p <= 0.5;
+  if (p > 0 && p < 1) {
+    if (const auto y = Iteracion(p)) {
+      const auto real = colaInferior ? GammaInferiorExacta(forma_, *y) : GammaSuperiorExacta(forma_, *y);
+      const double objetivo = colaInferior ? p : q;
+      if (real && std::fabs(*real - objetivo) <= 0.01 * objetivo) return y;
+    }
+  }
+  if (colaInferior && !(p > 0)) return std::nullopt;
+  try {
+    const double y = colaInferior ? boost::math::gamma_p_inv(forma_, p, PoliticaSinExcepciones())
+                                  : boost::math::gamma_q_inv(forma_, q, PoliticaSinExcepciones());
+    if (!std::isfinite(y) || !(y > 0)) return std::nullopt;
+    return y;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 std::optional<double> Gammainversa(double A, double p) {
   const auto f = FuncionGamma::Crear(A);
   if (!f) return std::nullopt;
   return f->Inversa(p);
+}
+
+std::optional<double> GammainversaCola(double A, double p, double q) {
+  const auto f = FuncionGamma::Crear(A);
+  if (!f) return std::nullopt;
+  return f->InversaCola(p, q);
+}
+
+std::optional<double> GammaInferiorExacta(double a, double y) {
+  if (!(a > 0) || !(y >= 0) || !std::isfinite(a) || !std::isfinite(y)) return std::nullopt;
+  try {
+    return Finito(boost::math::gamma_p(a, y, PoliticaSinExcepciones()));
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<double> GammaSuperiorExacta(double a, double y) {
+  if (!(a > 0) || !(y >= 0) || !std::isfinite(a) || !std::isfinite(y)) return std::nullopt;
+  try {
+    return Finito(boost::math::gamma_q(a, y, PoliticaSinExcepciones()));
+  } catch (...) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace pluvi

@@ -588,3 +588,44 @@ TEST_F(Pantalla_, ReporteAntesDeCalcular) {
   EXPECT_TRUE(rep.contains(QString::fromUtf8("El caudal de diseño para un periodo de retorno de  años, es ")));
   EXPECT_TRUE(mensajes.mensajes.empty());
 }
+
+// Series whose fitted shape is in the hundreds (log skew about 0.08, or low
+// variability): every return period up to a million years gets a design
+// value, and the values grow with T.
+TEST_F(Pantalla_, FormasGrandesContestanTodoPeriodoYCrecenConT) {
+  const std::vector<double> lp3 = {
+      234.01, 260.71, 276.40, 288.38, 298.45, 307.33, 315.42, 322.94, 330.04, 336.83,
+      343.38, 349.75, 355.99, 362.14, 368.22, 374.28, 380.33, 386.41, 392.53, 398.73,
+      405.03, 411.44, 418.02, 424.78, 431.76, 439.00, 446.56, 454.50, 462.87, 471.79,
+      481.36, 491.74, 503.14, 515.87, 530.36, 547.34, 568.06, 595.07, 634.88, 717.60};
+  const std::vector<double> g2 = {
+      84.83,  87.78,  89.38,  90.56,  91.51,  92.32,  93.04,  93.70,  94.30,  94.87,
+      95.41,  95.92,  96.42,  96.90,  97.37,  97.83,  98.28,  98.73,  99.17,  99.61,
+      100.05, 100.50, 100.95, 101.40, 101.87, 102.34, 102.82, 103.33, 103.85, 104.39,
+      104.97, 105.58, 106.23, 106.95, 107.74, 108.65, 109.72, 111.07, 112.94, 116.52};
+  const std::vector<double> g3 = {
+      212.86, 230.15, 239.49, 246.29, 251.78, 256.47, 260.63, 264.40, 267.88, 271.13,
+      274.21, 277.15, 279.98, 282.72, 285.39, 288.00, 290.57, 293.10, 295.62, 298.13,
+      300.63, 303.15, 305.68, 308.25, 310.86, 313.52, 316.25, 319.07, 321.99, 325.05,
+      328.26, 331.67, 335.34, 339.34, 343.77, 348.81, 354.76, 362.19, 372.55, 392.15};
+  const std::pair<const char*, const std::vector<double>*> pantallas[] = {
+      {"frmDisLogPearson3", &lp3}, {"frmDisGamma2par", &g2}, {"frmDisGamma3par", &g3}};
+  for (const auto& [nombre, serie] : pantallas) {
+    Abrir(nombre);
+    Datos(*serie);
+    Pulsar("bCalcular");
+    double anterior = 0;
+    for (const char* T : {"2", "10", "100", "1000", "10000", "1000000"}) {
+      Escribir("txtxq", "");
+      Escribir("txtxt", T);
+      Pulsar("bQ");
+      bool ok = false;
+      const double q = Caja("txtxq").toDouble(&ok);
+      ASSERT_TRUE(ok) << nombre << " T=" << T << " " << mensajes.Textos().join("|").toStdString();
+      EXPECT_GT(q, anterior) << nombre << " T=" << T;
+      anterior = q;
+    }
+    EXPECT_TRUE(mensajes.mensajes.empty()) << nombre << mensajes.Textos().join("|").toStdString();
+    w->close();
+  }
+}

@@ -77,7 +77,8 @@ TEST(AjusteNormal, CalculadorasEnLosBordesDelDominio) {
   EXPECT_NEAR(ProbNoExcedencia(TipoDistribucion::Normal, o, 111).valor, 50.0, 1e-6);
   // Far above the data F is 1: no return period, probabilities still answer.
   EXPECT_EQ(PeriodoRetorno(TipoDistribucion::Normal, o, 111 + 40 * o.escala).rechazo, Rechazo::FueraDominio);
-  EXPECT_EQ(PeriodoRetorno(TipoDistribucion::Normal, o, 111 - 40 * o.escala).rechazo, Rechazo::FueraDominio);
+  // Far below, F is 0: T = 1/(1 − 0) = 1.
+  EXPECT_EQ(PeriodoRetorno(TipoDistribucion::Normal, o, 111 - 40 * o.escala).valor, 1.0);
   EXPECT_EQ(ProbNoExcedencia(TipoDistribucion::Normal, o, 111 - 40 * o.escala).valor, 0.0);
   EXPECT_EQ(ProbNoExcedencia(TipoDistribucion::Normal, o, 111 + 40 * o.escala).valor, 100.0);
   EXPECT_EQ(ProbExcedencia(TipoDistribucion::Normal, o, 111 + 40 * o.escala).valor, 0.0);
@@ -428,23 +429,36 @@ TEST(AjusteLogPearson3, IncorrectosYFallos) {
   EXPECT_EQ(Fallo(T, {6, 6, 6, 6}), FalloAjuste::Datos);
 }
 
-TEST(Calculadoras, InversaGammaSinConvergenciaSeRehusa) {
+// Where the fixed-point iteration does not converge the quantile is solved
+// exactly (reference: scipy.special.gammaincinv(25, 0.2)).
+TEST(Calculadoras, InversaGammaSinConvergenciaSeResuelveExacta) {
   Parametros p;
   p.forma = 25;
   p.escala = 1;
   const auto r = CaudalDiseno(TipoDistribucion::Gamma2, p, 1.25);  // p = 0.2
-  EXPECT_FALSE(r);
-  EXPECT_EQ(r.rechazo, Rechazo::NoConverge);
+  ASSERT_TRUE(r);
+  EXPECT_NEAR(r.valor, 20.724605336810107, 1e-9);
   EXPECT_TRUE(CaudalDiseno(TipoDistribucion::Gamma2, p, 10));
 }
 
-// A value far above the data (q/β ≈ 600) is certain not to be exceeded.
-TEST(AjusteGamma2, ValorMuyAltoTieneProbabilidadUno) {
+// A value far above the data (q/β ≈ 600): F reads 1, yet the exceedance
+// probability keeps its true tiny value and the return period grows with q.
+TEST(AjusteGamma2, ValorMuyAltoConservaSuProbabilidadDeExcedencia) {
   const auto T = TipoDistribucion::Gamma2;
   const auto r = Ajustar(T, {12, 15, 20, 25, 30, 40, 55});
-  for (double q : {3800.0, 4000.0, 4600.0, 4900.0}) {
+  double anterior = 0;
+  for (double q : {3800.0, 4000.0, 4600.0}) {
     EXPECT_NEAR(ProbNoExcedencia(T, r.ordinario, q).valor, 100.0, 1e-9) << q;
-    EXPECT_NEAR(ProbExcedencia(T, r.ordinario, q).valor, 0.0, 1e-9) << q;
-    EXPECT_EQ(PeriodoRetorno(T, r.ordinario, q).rechazo, Rechazo::FueraDominio) << q;
+    const auto g = ProbExcedencia(T, r.ordinario, q);
+    ASSERT_TRUE(g) << q;
+    EXPECT_GT(g.valor, 0.0) << q;
+    EXPECT_LT(g.valor, 1e-100) << q;
+    const auto t = PeriodoRetorno(T, r.ordinario, q);
+    ASSERT_TRUE(t) << q;
+    EXPECT_GT(t.valor, anterior) << q;
+    anterior = t.valor;
   }
+  // Further out the exceedance probability itself underflows: no return period.
+  EXPECT_EQ(ProbExcedencia(T, r.ordinario, 1e6).valor, 0.0);
+  EXPECT_EQ(PeriodoRetorno(T, r.ordinario, 1e6).rechazo, Rechazo::FueraDominio);
 }

@@ -82,10 +82,13 @@ TEST(FuncionGamma, FormasGrandesSeEvaluanEnLogaritmos) {
   EXPECT_NEAR(*f->Acumulada(*inv), 0.9, 1e-4);
 }
 
+// The iteration's own answers where they are accurate. At (3, 0.999) it stops
+// at 11.17190, whose exceedance probability 0.0010489 is 5 % off; the exact
+// quantile (scipy.special.gammainccinv(3, 0.001)) stands there instead.
 TEST(GammaInversa, ValoresConocidos) {
   struct { double a, p, y, tol; } casos[] = {
       {1, 0.5, 0.69321, 1e-5},   {1, 0.9, 2.30210, 1e-5},  {2, 0.5, 1.67844, 1e-5},
-      {2, 0.99, 6.63324, 1e-5},  {3, 0.999, 11.17190, 1e-5}, {0.5, 0.1, 0.0079011, 1e-7},
+      {2, 0.99, 6.63324, 1e-5},  {3, 0.999, 11.2288722, 1e-6}, {0.5, 0.1, 0.0079011, 1e-7},
       {4, 0.8, 5.51479, 1e-5},
   };
   for (auto c : casos) {
@@ -95,14 +98,44 @@ TEST(GammaInversa, ValoresConocidos) {
   }
 }
 
-TEST(GammaInversa, FallaFueraDelDominioYSinConvergencia) {
+TEST(GammaInversa, FallaFueraDelDominio) {
   EXPECT_FALSE(Gammainversa(2, 0));
   EXPECT_FALSE(Gammainversa(2, 1));
   EXPECT_FALSE(Gammainversa(2, -0.5));
   EXPECT_FALSE(Gammainversa(0, 0.5));
-  const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_FALSE(Gammainversa(25, 0.2));  // the cube-root step does not settle
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+  EXPECT_FALSE(GammainversaCola(2, 1, 0));
+}
+
+// Quantiles where the iteration stops far off in the tail, or never settles
+// (large shapes, the cube-root step at γ = 25): the answer is accurate in the
+// probability of the smaller tail. References: scipy.special.gammaincinv and
+// gammainccinv.
+TEST(GammaInversa, ExactaEnLasColasYConFormasGrandes) {
+  struct { double a, p, y; } casos[] = {
+      {2.5, 0.999, 10.25750283},   {2.5, 0.999999, 17.94409344}, {50, 0.9999, 80.65932848},
+      {300, 0.5, 299.6667326},     {300, 0.999999, 389.6423026}, {2025, 0.99, 2131.153939},
+      {0.8, 0.001, 0.0001627234312}, {0.8, 0.5, 0.5013512264},   {25, 0.2, 20.72460534},
+  };
+  for (auto c : casos) {
+    const double q = 1.0 - c.p;
+    const auto y = GammainversaCola(c.a, c.p, q);
+    ASSERT_TRUE(y) << c.a << " " << c.p;
+    // The iteration's answer may stand where its tail probability is within
+    // 1 %; that moves y by far less than 0.1 % at these shapes.
+    EXPECT_NEAR(*y, c.y, 1e-3 * c.y) << c.a << " " << c.p;
+    const double cola = c.p <= 0.5 ? *GammaInferiorExacta(c.a, *y) : *GammaSuperiorExacta(c.a, *y);
+    EXPECT_NEAR(cola, std::min(c.p, q), 0.01 * std::min(c.p, q)) << c.a << " " << c.p;
+  }
+  // One in a million years keeps its digits through the upper tail.
+  EXPECT_NEAR(*GammainversaCola(300, 1 - 1e-6, 1e-6), 389.6423026, 1e-6);
+  // Design values never fall as the return period grows.
+  double anterior = 0;
+  for (double T : {2.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e8}) {
+    const auto y = GammainversaCola(460, 1 - 1 / T, 1 / T);
+    ASSERT_TRUE(y) << T;
+    EXPECT_GT(*y, anterior) << T;
+    anterior = *y;
+  }
 }
 
 TEST(NormalAcumulada, Aproximacion26217) {

@@ -1,0 +1,617 @@
+// The four rainfall-runoff screens driven as a user would: runoff groups
+// added on "Cálculo de C", the design intensity on the intensity tab, Q on
+// "Cálculo de Q", the clearing of each tab, the data files and the report.
+// Expected numbers computed independently (by hand and with numpy).
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "Ayudantes.h"
+#include "comun/PiezasPantalla.h"
+#include "grid/GridIngreso.h"
+#include "maxflows/frmQmaxMacMath.h"
+#include "maxflows/frmQmaxMacMathDyckPeschke.h"
+#include "maxflows/frmQmaxRacDyckPeschke.h"
+#include "maxflows/frmQmaxRacional.h"
+#include "shell/RegistroPantallas.h"
+#include "shell/frmDocumento.h"
+#include "shell/frmPadre.h"
+
+using namespace pluvi;
+using pruebas::Buscar;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+QString B(int n) { return QString(n, ' '); }
+QString R(int n) { return QString(n, '-'); }
+
+const char* const kPantallas[] = {"frmQmaxRacional", "frmQmaxMacMath", "frmQmaxRacDyckPeschke",
+                                  "frmQmaxMacMathDyckPeschke"};
+
+class Caudal : public ::testing::Test {
+ protected:
+  void SetUp() override { RegistroPantallas::Instancia().Reiniciar(); }
+  void TearDown() override {
+    for (const char* n : kPantallas)
+      if (QWidget* w = RegistroPantallas::Instancia().Ventana(QString::fromLatin1(n))) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RegistroPantallas::Instancia().Reiniciar();
+  }
+
+  PantallaCaudal* Abrir(const char* nombre) {
+    auto* w = qobject_cast<PantallaCaudal*>(RegistroPantallas::Instancia().Mostrar(QString::fromLatin1(nombre)));
+    EXPECT_NE(w, nullptr) << nombre;
+    if (w) EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  template <class T = QWidget>
+  T* C(QWidget* w, const char* nombre) {
+    T* t = Buscar<T>(w, QString::fromLatin1(nombre));
+    EXPECT_NE(t, nullptr) << nombre;
+    return t;
+  }
+  QString Texto(QWidget* w, const char* caja) { return C<QLineEdit>(w, caja)->text(); }
+  void Poner(QWidget* w, const char* caja, const QString& texto) { C<QLineEdit>(w, caja)->setText(texto); }
+  void Clic(QWidget* w, const char* boton) { QTest::mouseClick(C<QAbstractButton>(w, boton), Qt::LeftButton); }
+  void Pestana(QWidget* w, int i) { C<QTabWidget>(w, "SSTab1")->setCurrentIndex(i); }
+  void Grupo(QWidget* w, const QString& area, const QString& pendiente, const QString& cobertura,
+             const QString& textura, const QString& urbana = {}) {
+    Poner(w, "txtac", area);
+    Poner(w, "txts", pendiente);
+    C<QComboBox>(w, "cboCobertura")->setEditText(cobertura);
+    C<QComboBox>(w, "cboTextura")->setEditText(textura);
+    if (!urbana.isEmpty()) C<QComboBox>(w, "cboZUrbana")->setEditText(urbana);
+    Clic(w, "bAgregar");
+  }
+  QStringList Fila(QWidget* w, const char* tabla, int r, int columnas) {
+    QStringList l;
+    for (int c = 0; c < columnas; ++c) l << TextoTabla(C<QTableWidget>(w, tabla), r, c);
+    return l;
+  }
+  static QString CuerpoReporte(const QString& caption) {
+    frmPadre* p = frmPadre::Abierta();
+    if (!p || !p->DocumentoActivo()) return {};
+    const QString t = p->DocumentoActivo()->rtfText()->document()->toPlainText();
+    const QString cabeza = "Resultados\n\n" + caption + "\n\n\n";
+    const int i = t.lastIndexOf(cabeza);
+    return i < 0 ? QString() : t.mid(i + cabeza.size());
+  }
+
+  pruebas::RegistroMensajes mensajes;
+};
+
+void CargarTrios(GridIngreso* g) {
+  // Trios of I = 500·T^0.2·D^−0.6 exactly.
+  std::vector<std::vector<QString>> filas;
+  for (double t : {2.0, 5.0, 10.0, 25.0})
+    for (double d : {10.0, 30.0, 60.0})
+      filas.push_back({QString::number(t), QString::number(d),
+                       QString::number(500 * std::pow(t, 0.2) * std::pow(d, -0.6), 'g', 15)});
+  g->CargarFilas(filas);
+}
+
+// ------------------------------------------------------------ rational
+
+TEST_F(Caudal, RacionalDeLosGruposALaIntensidadYAlCaudal) {
+  auto* w = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), U("Cálculo del caudal máximo utilizando el método Racional"));
+  EXPECT_EQ(Texto(w, "txtgrupo"), " 1");
+  EXPECT_EQ(C<QComboBox>(w, "cboZUrbana")->currentText(), "Zonas urbanas");
+  EXPECT_EQ(C<QComboBox>(w, "cboCobertura")->currentText(), "Terrenos cultivados");
+
+  Pestana(w, 1);
+  Grupo(w, "10", "3", "Terrenos cultivados", "Franco arenosa");
+  Grupo(w, "30", "99", "Forestal", "Arcillosa", U("áreas comerciales con vecindarios"));
+  EXPECT_EQ(Fila(w, "grdC", 1, 6), (QStringList{" 1", "10", "Terrenos cultivados", "Franco arenosa", "3", "0.3"}));
+  EXPECT_EQ(Fila(w, "grdC", 2, 6), (QStringList{" 2", "30", U("áreas comerciales con vecindarios"), "", "", "0.7"}));
+  EXPECT_EQ(Texto(w, "txtgrupo"), " 3");
+  EXPECT_EQ(C<QComboBox>(w, "cboZUrbana")->currentText(), "Zonas urbanas");
+  EXPECT_TRUE(Texto(w, "txtac").isEmpty());
+  Clic(w, "bCponderado");
+  EXPECT_EQ(Texto(w, "txtCponderado"), "0.6");
+  EXPECT_EQ(Texto(w, "txtatotal"), "40");
+  EXPECT_EQ(Texto(w, "txtcq"), "0.6");
+  EXPECT_EQ(Texto(w, "txtaq"), "40");
+
+  Pestana(w, 2);
+  Clic(w, "optProvincias");
+  Clic(w, "optSanJose");
+  Clic(w, "optDuracionAdiSi");
+  EXPECT_TRUE(C(w, "txtDuracionAdi")->isVisible());
+  Poner(w, "txtDuracionAdi", "60");
+  Poner(w, "txtTi", "100");
+  Clic(w, "bcalcularI");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(Texto(w, "txttci"), "60.00");
+  EXPECT_EQ(Texto(w, "txtImaxi"), "85.75");
+  EXPECT_EQ(Texto(w, "txtiq"), "85.75");
+
+  Pestana(w, 0);
+  Clic(w, "bCalcular");
+  EXPECT_EQ(Texto(w, "txtqmax"), "5.717");  // 0.6·85.75·40/360 = 5.7167
+
+  Clic(w, "bReporte");
+  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  const QString esperado =
+      U("Serie de datos de área, cobertura y de C parciales:\n") + R(140) + "\n" +
+      U(" N°\t Área\t Cobertura\t\t\t Textura\t\t Pendiente\t C\t\n") + R(140) + "\n" +
+      " 1     10" + B(8) + "Terrenos cultivados" + B(21) + "Franco arenosa" + B(8) + "3" + B(9) + "0.3" + B(7) + "\n" +
+      " 2     30" + B(8) + U("áreas comerciales con vecindarios") + B(7) + B(22) + B(10) + "0.7" + B(7) + "\n" +
+      R(140) + "\n\n" + "C ponderado:" + B(25) + "0.6\n" + "Area total:" + B(27) + "40 has\n\n\n" +
+      U("Cálculo del I máxima:\n") +
+      U(" La I máx para un período de retorno de 100 años y una duración de 60.00 min, es 85.75 mm/hr") +
+      U("\n\nResultados de los cálculos:\n") + R(100) + "\n" + "Coeficiente C: " + B(5) + "0.6\n" +
+      U("Área de la cuenca: ") + B(5) + "40 has\n" + U("I máx: ") + B(5) + "85.75 mm/hr\n" + U("Q máx: ") +
+      B(5) + "5.717 m3/s";
+  EXPECT_EQ(cuerpo.toStdString(), esperado.toStdString());
+}
+
+TEST_F(Caudal, IntensidadRechazaSinOpcionSinProvinciaYDatosInadecuados) {
+  auto* w = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(w);
+  Pestana(w, 2);
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "100");
+  Clic(w, "bcalcularI");  // no option chosen
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
+  Clic(w, "optProvincias");
+  EXPECT_TRUE(C(w, "fraProvincias")->isVisible());
+  EXPECT_FALSE(C(w, "grdt")->isVisible());
+  Clic(w, "bcalcularI");  // no province chosen
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
+  EXPECT_TRUE(Texto(w, "txttci").isEmpty());
+
+  Clic(w, "optAlajuela");
+  Clic(w, "bcalcularI");
+  EXPECT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(Texto(w, "txttci"), "12.62");  // Kirpich, L = 1000, H = 50
+  Poner(w, "txtTi", "200.5");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 3u);
+  EXPECT_EQ(mensajes.mensajes.back().texto, U("Para este método el período de retorno T no puede ser mayor de 200"));
+  EXPECT_TRUE(Texto(w, "txtTi").isEmpty());
+  // A known duration of 1 min has no value on the ln(ln D) curve.
+  Poner(w, "txtTi", "200");
+  const QString antes = Texto(w, "txtImaxi");
+  Clic(w, "optDuracionAdiSi");
+  Poner(w, "txtDuracionAdi", "1");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 4u);
+  EXPECT_EQ(Texto(w, "txtImaxi"), antes);
+  // Leaving the tab and coming back chooses "No" again; an empty L shows only its message.
+  Pestana(w, 0);
+  Pestana(w, 2);
+  EXPECT_TRUE(C<QRadioButton>(w, "optDuracionAdiNo")->isChecked());
+  EXPECT_FALSE(C(w, "txtDuracionAdi")->isVisible());
+  Poner(w, "txtLi", "");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 5u);
+  EXPECT_EQ(mensajes.mensajes.back().texto, U("Ingresar un valor adecuado para la distancia L"));
+  EXPECT_EQ(mensajes.mensajes.back().titulo, "Error");
+  EXPECT_TRUE(C(w, "txtLi")->hasFocus());
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "0");
+  Clic(w, "bcalcularI");
+  EXPECT_EQ(mensajes.mensajes.back().texto, U("El valor para el desnivel H no puede ser 0"));
+  EXPECT_TRUE(Texto(w, "txtHi").isEmpty());
+}
+
+TEST_F(Caudal, IntensidadAjustadaSobreTriosRegistrados) {
+  auto* w = Abrir("frmQmaxMacMath");
+  ASSERT_TRUE(w);
+  Pestana(w, 2);
+  Clic(w, "optRegistros");
+  EXPECT_TRUE(C(w, "grdt")->isVisible());
+  EXPECT_TRUE(C(w, "lbleti1i")->isVisible());
+  EXPECT_FALSE(C(w, "fraProvincias")->isVisible());
+  GridIngreso* g = w->Grid();
+  std::vector<std::vector<QString>> tres = {{"2", "10", "100"}, {"5", "10", "120"}, {"10", "30", "80"}};
+  g->CargarFilas(tres);
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "10");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Para el ajuste a la ecuación se requiere por lo menos cuatro tríos de datos"));
+  EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Critical);
+  EXPECT_TRUE(Texto(w, "txttci").isEmpty());  // nothing written after the refusal
+  EXPECT_EQ(g->Row(), 4);
+
+  CargarTrios(g);
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(Texto(w, "txttci"), "12.62");
+  EXPECT_EQ(Texto(w, "txtImaxi"), "173.15");  // 500·10^0.2·12.6163^−0.6
+  EXPECT_EQ(Texto(w, "txtiq"), "173.15");
+  EXPECT_TRUE(C(w, "txtecuacioni")->isVisible());
+  EXPECT_EQ(Texto(w, "txtecuacioni"), U("Imáx = 500.0000*T^(0.2000) *D^(-0.6000)"));
+
+  // A trio with Imáx = 0: the failure message, the results unchanged.
+  g->SetTextMatrix(5, 3, "0");
+  Poner(w, "txtTi", "25");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].icono, QMessageBox::NoIcon);
+  EXPECT_EQ(Texto(w, "txtImaxi"), "173.15");
+
+  // Clearing the tab resets the trio grid and hides the equation; txtiq stays.
+  Clic(w, "bLimpiar");
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_FALSE(C(w, "txtecuacioni")->isVisible());
+  EXPECT_TRUE(Texto(w, "txtLi").isEmpty());
+  EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
+  EXPECT_EQ(Texto(w, "txtiq"), "173.15");
+  // Choosing the provinces empties and hides the grid.
+  CargarTrios(g);
+  Clic(w, "optProvincias");
+  EXPECT_FALSE(C(w, "grdt")->isVisible());
+  EXPECT_TRUE(g->TextMatrix(1, 1).isEmpty());
+}
+
+// ------------------------------------------------------------ Mac Math
+
+TEST_F(Caudal, MacMathGruposCaudalYReporte) {
+  auto* w = Abrir("frmQmaxMacMath");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(Buscar<QWidget>(w, "cboZUrbana"), nullptr);
+  Pestana(w, 1);
+  EXPECT_EQ(C<QComboBox>(w, "cboCobertura")->currentText(), "0 - 20");
+  EXPECT_EQ(C<QComboBox>(w, "cboTextura")->currentText(), "Arenosa");
+  // An empty slope is refused, the area kept.
+  Poner(w, "txtac", "10");
+  Clic(w, "bAgregar");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar el dato de la pendiente en forma adecuada");
+  EXPECT_EQ(Texto(w, "txtac"), "10");
+  EXPECT_EQ(Texto(w, "txtgrupo"), " 1");
+  Grupo(w, "10", "0", "100", "Arenosa");
+  Grupo(w, "30", "1", "20 - 50", "Ligera");
+  EXPECT_EQ(Fila(w, "grdC", 1, 6), (QStringList{" 1", "10", "100", "Arenosa", "0", "0.2"}));
+  EXPECT_EQ(Fila(w, "grdC", 2, 6), (QStringList{" 2", "30", "20 - 50", "Ligera", "1", "0.4"}));
+  Clic(w, "bCponderado");
+  EXPECT_EQ(Texto(w, "txtCponderado"), "0.35");
+  EXPECT_EQ(Texto(w, "txtaq"), "40");
+
+  Pestana(w, 0);
+  EXPECT_TRUE(C(w, "txtsp")->hasFocus());
+  Poner(w, "txtcq", "0.5");
+  Poner(w, "txtaq", "100");
+  Poner(w, "txtiq", "100");
+  Clic(w, "bCalcular");  // the slope is empty
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].texto, "Ingresar un valor adecuado para la pendiente");
+  EXPECT_EQ(mensajes.mensajes[1].titulo, "Error por dato inadecuado");
+  EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());
+  Poner(w, "txtsp", "10");
+  Clic(w, "bCalcular");
+  EXPECT_EQ(Texto(w, "txtqmax"), "28.709");
+
+  Clic(w, "bReporte");
+  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  EXPECT_TRUE(cuerpo.contains(" 1     10" + B(8) + "100" + B(19) + "Arenosa" + B(15) + "0" + B(29) + "0.2" + B(7) + "\n"))
+      << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.contains(U("Cálculo del I máxima:\n\n\nResultados de los cálculos:\n")));
+  EXPECT_TRUE(cuerpo.endsWith("Pendiente cauce S: " + B(5) + "10 o/oo\nCoeficiente C: " + B(5) + "0.5\n" +
+                              U("Área de la cuenca: ") + B(5) + "100 has\n" + U("I máx: ") + B(5) +
+                              "100 mm/hr\n" + U("Q máx: ") + B(5) + "28.709 m3/s"));
+
+  // "&Limpiar" on the Q tab clears its five boxes; the groups stay.
+  Clic(w, "bLimpiar");
+  for (const char* c : {"txtsp", "txtcq", "txtaq", "txtiq", "txtqmax"}) EXPECT_TRUE(Texto(w, c).isEmpty()) << c;
+  EXPECT_TRUE(C(w, "txtsp")->hasFocus());
+  EXPECT_EQ(Texto(w, "txtgrupo"), " 3");
+  // "&Limpiar" on the C tab starts the numbering again.
+  Pestana(w, 1);
+  Clic(w, "bLimpiar");
+  EXPECT_EQ(Texto(w, "txtgrupo"), " 1");
+  EXPECT_TRUE(TextoTabla(C<QTableWidget>(w, "grdC"), 1, 0).isEmpty());
+  EXPECT_TRUE(Texto(w, "txtCponderado").isEmpty());
+}
+
+TEST_F(Caudal, TablaDeGruposAdmite49) {
+  auto* w = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(w);
+  Pestana(w, 1);
+  Clic(w, "bCponderado");  // no group yet: refused, nothing written
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(Texto(w, "txtcq").isEmpty());
+  for (int i = 0; i < 49; ++i) Grupo(w, "1", "1", "Forestal", "Arcillosa");
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(TextoTabla(C<QTableWidget>(w, "grdC"), 49, 0), " 49");
+  Grupo(w, "1", "1", "Forestal", "Arcillosa");
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(Texto(w, "txtgrupo"), " 50");
+  Clic(w, "bCponderado");
+  EXPECT_EQ(Texto(w, "txtCponderado"), "0.4");
+  EXPECT_EQ(Texto(w, "txtatotal"), "49");
+}
+
+// ------------------------------------------------------------ Dyck-Peschke
+
+TEST_F(Caudal, DyckPeschkeIntensidadCaudalYReporte) {
+  for (const char* nombre : {"frmQmaxRacDyckPeschke", "frmQmaxMacMathDyckPeschke"}) {
+    SCOPED_TRACE(nombre);
+    mensajes.mensajes.clear();
+    auto* w = Abrir(nombre);
+    ASSERT_TRUE(w);
+    const bool mac = QString::fromLatin1(nombre).contains("MacMath");
+    GridIngreso* g = w->Grid();
+    Pestana(w, 2);
+    g->CargarFilas({{"100"}});
+    Poner(w, "txtLi", "1000");
+    Poner(w, "txtHi", "50");
+    Poner(w, "txtTi", "10");
+    Clic(w, "bcalcularI");  // one year is refused
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_TRUE(Texto(w, "txtiq").isEmpty());
+
+    g->CargarFilas({{"100"}, {"80"}, {"120"}, {"95"}, {"60"}});
+    Clic(w, "bcalcularI");
+    ASSERT_EQ(mensajes.mensajes.size(), 1u) << mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(Texto(w, "txttci"), "12.62");
+    EXPECT_EQ(Texto(w, "txtImaxi"), "224.64");
+    EXPECT_EQ(Texto(w, "txtiq"), "224.64");
+    EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(0), "6.00");
+    EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(3), "54.22");  // 120·(60/1440)^0.25
+    EXPECT_EQ(Fila(w, "grdecua", 1, 4).at(0), U("Imáx = 629.8900*T^(0.3779) *D^(-0.7500)"));
+    EXPECT_EQ(Fila(w, "grdecua", 1, 4).at(3), "5.1896");
+
+    // A design duration of 0 ends with the data failure; the table stays.
+    Clic(w, "optDuracionAdiSi");
+    Poner(w, "txtDuracionAdi", "0");
+    Clic(w, "bcalcularI");
+    ASSERT_EQ(mensajes.mensajes.size(), 2u);
+    EXPECT_EQ(mensajes.mensajes[1].texto, "Ingresar datos adecuadamente ");
+    EXPECT_EQ(Texto(w, "txtiq"), "224.64");
+    EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(0), "6.00");
+    Clic(w, "optDuracionAdiNo");
+    Clic(w, "bcalcularI");
+
+    Pestana(w, 0);
+    if (mac) Poner(w, "txtsp", "10");
+    Poner(w, "txtcq", "0.6");
+    Poner(w, "txtaq", "40");
+    Clic(w, "bCalcular");
+    const double q = mac ? 0.0091 * 0.6 * 224.64 * std::pow(40.0, 0.8) * std::pow(10.0, 0.2) : 0.6 * 224.64 * 40 / 360;
+    EXPECT_NEAR(Texto(w, "txtqmax").toDouble(), q, 0.0006);
+
+    Clic(w, "bReporte");
+    const QString cuerpo = CuerpoReporte(w->windowTitle());
+    EXPECT_TRUE(cuerpo.contains(U("Cálculo del I máxima:\nSerie de datos Pmax diarios:\n\n") + R(40) +
+                                U("\n N°\t\t Pmax (mm)\t\t\n") + R(40) + "\n 1\t\t100\t\t\n"))
+        << cuerpo.toStdString();
+    EXPECT_TRUE(cuerpo.contains(B(6) + "6.00" + B(8)));
+    EXPECT_TRUE(cuerpo.contains(U("Ecuación : Imáx = 629.8900*T^(0.3779) *D^(-0.7500)\n")));
+    EXPECT_TRUE(cuerpo.contains(U("Para T: 10 años\nPara D : 12.62 min\nImax : 224.64 mm/hr\n")));
+    EXPECT_TRUE(cuerpo.contains(U("Resultados finales de los cálculos:\n")));
+    EXPECT_EQ(cuerpo.contains(U("Pendiente cauce S: ") + B(5) + "10 o/oo"), mac);
+
+    // "&Limpiar" on the intensity tab empties the series, both tables and
+    // the tab's boxes; the Q tab keeps its values.
+    Pestana(w, 2);
+    Clic(w, "bLimpiar");
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(Fila(w, "grdImaxOrdT", 1, 7).at(0).isEmpty());
+    EXPECT_TRUE(Fila(w, "grdecua", 1, 4).at(0).isEmpty());
+    EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
+    EXPECT_EQ(Texto(w, "txtiq"), "224.64");
+    EXPECT_FALSE(Texto(w, "txtqmax").isEmpty());
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(Caudal, ReporteRecienAbiertaDyckPeschke) {
+  auto* w = Abrir("frmQmaxMacMathDyckPeschke");
+  ASSERT_TRUE(w);
+  Clic(w, "bReporte");
+  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  EXPECT_TRUE(cuerpo.contains(R(40) + "\n" + R(40) + "\n\n"));
+  EXPECT_TRUE(cuerpo.contains(U("Ecuación : \nR : \nR^2 : \nSe : \n")));
+  EXPECT_TRUE(cuerpo.contains(U("Para T:  años\n")));
+}
+
+// ------------------------------------------------------------ all four
+
+TEST_F(Caudal, CadenasDeEnterYTamanoDePantalla) {
+  for (const char* nombre : kPantallas) {
+    SCOPED_TRACE(nombre);
+    auto* w = Abrir(nombre);
+    ASSERT_TRUE(w);
+    const QSize tam = w->frameGeometry().size();
+    EXPECT_LE(tam.width(), 1340);
+    EXPECT_LE(tam.height(), 700);
+    // The action frame has no sort button; every caption fits its button.
+    EXPECT_EQ(Buscar<QWidget>(w, "bOrdenar"), nullptr);
+    for (const char* b : {"bCalcular", "bLimpiar", "bImprimir", "bMenu", "bCrear", "bAccesar", "bCargarExcel", "bReporte"})
+      EXPECT_TRUE(LeyendaCabeEnBoton(C<QPushButton>(w, b))) << b;
+    for (int p = 0; p < 3; ++p) {
+      Pestana(w, p);
+      QApplication::processEvents();
+      // every control of the page lies inside it
+      QWidget* pagina = C<QTabWidget>(w, "SSTab1")->widget(p);
+      for (QWidget* c : pagina->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->isHidden() && c->objectName() != "txtt")
+          EXPECT_TRUE(pagina->rect().contains(c->geometry())) << c->objectName().toStdString();
+    }
+    Pestana(w, 0);
+    const bool mac = QString::fromLatin1(nombre).contains("MacMath");
+    QWidget* primero = C(w, mac ? "txtsp" : "txtcq");
+    EXPECT_TRUE(primero->hasFocus());
+    std::vector<const char*> cadena = {"txtcq", "txtaq", "txtiq", "bCalcular"};
+    if (mac) cadena.insert(cadena.begin(), "txtsp");
+    for (std::size_t i = 0; i + 1 < cadena.size(); ++i) {
+      QTest::keyClick(C(w, cadena[i]), Qt::Key_Return);
+      EXPECT_TRUE(C(w, cadena[i + 1])->hasFocus()) << cadena[i + 1];
+    }
+    EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());  // Enter on the intensity does not calculate
+    Pestana(w, 2);
+    EXPECT_TRUE(C(w, "txtLi")->hasFocus());
+    QTest::keyClick(C(w, "txtLi"), Qt::Key_Return);
+    EXPECT_TRUE(C(w, "txtHi")->hasFocus());
+    QTest::keyClick(C(w, "txtHi"), Qt::Key_Return);
+    EXPECT_TRUE(C(w, "txtTi")->hasFocus());
+    QTest::keyClick(C(w, "txtTi"), Qt::Key_Return);
+    EXPECT_TRUE(C(w, "txtTi")->hasFocus());
+    // result-table titles are never cut
+    for (QTableWidget* t : w->findChildren<QTableWidget*>()) {
+      if (t->objectName() == "grdt") continue;
+      const QFontMetrics fm(t->horizontalHeader()->font());
+      for (int c = 0; c < t->columnCount(); ++c)
+        EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(t->horizontalHeaderItem(c)->text()))
+            << t->objectName().toStdString() << " " << c;
+    }
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(Caudal, ArchivosDeTriosYDeMaximosDiarios) {
+  QTemporaryDir dir;
+  const QString tdi = dir.filePath("trios.TDI");
+  const QString x = dir.filePath("maximos.X");
+  {
+    auto* w = Abrir("frmQmaxRacional");
+    ASSERT_TRUE(w);
+    Pestana(w, 2);
+    Clic(w, "optRegistros");
+    CargarTrios(w->Grid());
+    pruebas::RespuestasDialogo r({tdi});
+    Clic(w, "bCrear");
+    ASSERT_EQ(r.peticiones.size(), 1u);
+    EXPECT_TRUE(r.peticiones[0].filtro.contains("*.TDI"));
+  }
+  {
+    auto* w = Abrir("frmQmaxMacMath");
+    ASSERT_TRUE(w);
+    Pestana(w, 2);
+    Clic(w, "optRegistros");
+    pruebas::RespuestasDialogo r({tdi});
+    Clic(w, "bAccesar");
+    EXPECT_EQ(w->Grid()->Rows(), 14);
+    EXPECT_EQ(w->Grid()->TextMatrix(12, 2), "60.0");
+    EXPECT_FALSE(C(w, "txtecuacioni")->isVisible());
+    // The report lists the loaded trios.
+    Clic(w, "bReporte");
+    EXPECT_TRUE(CuerpoReporte(w->windowTitle()).contains(" 12\t\t25.0\t\t60.0\t\t"));
+  }
+  {
+    auto* w = Abrir("frmQmaxRacDyckPeschke");
+    ASSERT_TRUE(w);
+    w->Grid()->CargarFilas({{"100"}, {"80"}, {"120"}});
+    pruebas::RespuestasDialogo r({x});
+    Clic(w, "bCrear");
+    EXPECT_TRUE(r.peticiones[0].filtro.contains("*.X"));
+  }
+  {
+    auto* w = Abrir("frmQmaxMacMathDyckPeschke");
+    ASSERT_TRUE(w);
+    pruebas::RespuestasDialogo r({x});
+    Clic(w, "bAccesar");
+    EXPECT_EQ(w->Grid()->Rows(), 5);
+    EXPECT_EQ(w->Grid()->TextMatrix(3, 1), "120.0");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Caudal, TextoPendienteDelEditorEntraEnElCalculo) {
+  auto* w = Abrir("frmQmaxRacDyckPeschke");
+  ASSERT_TRUE(w);
+  Pestana(w, 2);
+  GridIngreso* g = w->Grid();
+  g->CargarFilas({{"100"}, {"80"}, {"120"}, {"95"}, {"60"}});
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "10");
+  g->grdt()->setFocus();
+  g->SetRow(1);
+  g->SetCol(1);
+  QTest::keyClicks(g->grdt(), "2");
+  ASSERT_TRUE(g->EditorAbierto());
+  QTest::keyClicks(g->txtt(), "00");
+  // A click that does not take the focus (as an access key does).
+  C<QPushButton>(w, "bcalcularI")->click();
+  EXPECT_EQ(g->TextMatrix(1, 1), "200");
+  EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(3), "90.36");  // 200·(60/1440)^0.25
+}
+
+// Largest series: 250 years on the Dyck-Peschke screens, 1500 trios on the
+// trio screens. Run by hand: --gtest_also_run_disabled_tests.
+TEST_F(Caudal, DISABLED_RendimientoSeriesMayores) {
+  auto* w = Abrir("frmQmaxRacDyckPeschke");
+  ASSERT_TRUE(w);
+  std::vector<std::vector<QString>> p;
+  for (int i = 0; i < 250; ++i) p.push_back({QString::number(50 + (i * 37) % 200)});
+  w->Grid()->CargarFilas(p);
+  Pestana(w, 2);
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "10");
+  QElapsedTimer t;
+  t.start();
+  Clic(w, "bcalcularI");
+  std::printf("Dyck-Peschke, 250 años: cálculo %lld ms\n", static_cast<long long>(t.elapsed()));
+  t.restart();
+  Clic(w, "bReporte");
+  std::printf("Dyck-Peschke, 250 años: reporte %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+
+  auto* r = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(r);
+  Pestana(r, 2);
+  Clic(r, "optRegistros");
+  std::vector<std::vector<QString>> trios;
+  for (int i = 0; i < 1500; ++i)
+    trios.push_back({QString::number(2 + i % 50), QString::number(5 + i % 120), QString::number(50 + (i * 13) % 90)});
+  r->Grid()->CargarFilas(trios);
+  Poner(r, "txtLi", "1000");
+  Poner(r, "txtHi", "50");
+  Poner(r, "txtTi", "10");
+  t.restart();
+  Clic(r, "bcalcularI");
+  std::printf("Tríos, 1500: cálculo %lld ms\n", static_cast<long long>(t.elapsed()));
+  t.restart();
+  Clic(r, "bReporte");
+  std::printf("Tríos, 1500: reporte %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Caudal, GuardarMasDe1500FallaSinTocarElArchivo) {
+  QTemporaryDir dir;
+  const QString x = dir.filePath("largo.X");
+  auto* w = Abrir("frmQmaxMacMathDyckPeschke");
+  ASSERT_TRUE(w);
+  std::vector<std::vector<QString>> p(1501, {QStringLiteral("50")});
+  w->Grid()->CargarFilas(p);
+  pruebas::RespuestasDialogo r({x});
+  Clic(w, "bCrear");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error desconocido al salvar el archivo "));
+  EXPECT_FALSE(QFileInfo::exists(x));
+}
+
+}  // namespace
