@@ -698,7 +698,17 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (objeto == grdt_) {
     if (tipo == QEvent::KeyPress) return TeclaGrid(evento);
-    if (tipo == QEvent::FocusIn) AlRecibirFocoGrid();
+    if (tipo == QEvent::FocusIn) {
+      // The window coming back to the front (after a message box, say) with
+      // a refused text in the editor: the focus goes back to the editor,
+      // without a second message.
+      const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+      if (EditorAbierto() && !cerrando_ && RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido &&
+          (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason))
+        txtt_->setFocus(Qt::OtherFocusReason);
+      else
+        AlRecibirFocoGrid();
+    }
     if (tipo == QEvent::InputMethod) {
       // A composed character (dead keys, input methods) opens the editor
       // like any other character, instead of the view's keyboard search.
