@@ -408,7 +408,10 @@ TEST(Reporte, FailedOpenOrSaveShowsTheFileNameAndChangesNothing) {
                                             "Error desconocido al salvar el archivo " + faltante}));
   EXPECT_EQ(doc->windowTitle(), titulo);  // the caption changes only after a written file
   EXPECT_FALSE(QFileInfo::exists(faltante));
-  for (const auto& m : mensajes.mensajes) EXPECT_EQ(m.titulo, QStringLiteral("Mensaje de error"));
+  for (const auto& m : mensajes.mensajes) {
+    EXPECT_EQ(m.titulo, QStringLiteral("Mensaje de error"));
+    EXPECT_EQ(m.icono, QMessageBox::NoIcon);  // the failure boxes carry no icon
+  }
   Cerrar(padre);
 }
 
