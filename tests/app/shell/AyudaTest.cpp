@@ -535,3 +535,43 @@ TEST(Ayuda, WorkedExamplesAreWhatTheScreensShow) {
   }
   EXPECT_EQ(conEjemplo.size(), 21);
 }
+
+// The screens built on other branches: their sections quote, character for
+// character, the numbers their own window tests assert. Once a screen is
+// here, its example joins the table above and runs on the screen.
+TEST(Ayuda, ExamplesOfTheOtherScreensQuoteTheirTests) {
+  const QString html = HtmlAyuda();
+  const std::pair<const char*, QStringList> citas[] = {
+      {"frmRegreLineal", {"Y = 5.0  -2.0 * X", "-1.0", "2.0000", "0.5000"}},
+      {"frmEjRegSimple",
+       {"Y = -1.3333333 + 3.0 * X", "Y = 1.0 * ( 2.0 )  ^ X", "Y = 1.9145562 *  X ^ (1.2336619)", "0.97765",
+        "10.6667", "16.0000", "10.5878"}},
+      {"frmRegMul2Var",
+       {"Y = 0.7410 +1.3028 *X1 -0.2336 *X2", "0.9855", "0.5752", "Y= 1.6634*X1^(0.8894) *X2^(-0.1280)", "2.6459",
+        "2.6769"}},
+      {"frmRegMul3Var", {"Y = 2.0000 *X1^(+0.5000) *X2^(+1.5000)* X3^(+0.0000)", "4.0000"}},
+      {"frmRegPoli2Gra", {"Y = 1.7867 +0.1629 * X +0.6843 * X ^2", "0.1719", "6.4712"}},
+      {"frmRegPoli3Gra", {"Y = 0.0000 +0.0000 * X +0.0000 * X ^2+1.0000 * X ^3", "216.0000"}},
+      {"frmAutoregresivo",
+       {"12.8750", "5.4793", "2.3408", "0.1818", "0.0377", "3.0335", "4.7944", "-3.2791", "-0.6840", "1.7077"}},
+      {"frmAutoregTrans", {"12.8750", "-0.6731"}},
+      {"frmPromArit", {"23.333"}},
+      {"frmThiessen", {"31.5"}},
+      {"frmIsoyeta", {"22.5"}},
+      {"frmAforoCorren", {"1.0, velocidad 0.25, caudal 0.25", "2.5, 0.65, 1.625", "1.5, 0.4, 0.6", "2.475", "0.26"}},
+      {"frmQmaxGumbel",
+       {"131.0", "26.9568", "0.4925", "0.9535", "227.6706", "32.2278", "195.44 - 259.9", "259.8984"}},
+      {"frmQmaxNash",
+       {"-5.7728", "-861.5", "5.03", "1, 180.0, 11.0, -1.3831, -248.95, 32400.0, 1.9129", "-0.5773", "95.2754",
+        "-61.8843", "222.5594", "17.5365", "205.02 - 240.1", "240.0959"}},
+      {"frmThornthwaite", {"97.8814", "2.14084", "8.157", "73.873", "2.38", "0.91", "67.225", "2.4"}},
+      {"frmBlaneyCriddle", {"0.27", "4.307", "3.661", "113.49", "102.51"}},
+      {"frmPenman", {"13.19", "11.48", "0.7", "1.1", "6.74", "0.93", "6.59"}},
+      {"frmHargreaves", {"13.19", "4.39", "5.05", "3.51"}},
+      {"frmBalanceHidro", {"2.14084", "97.88", "76.828", "-26.83", "25.39"}},
+  };
+  for (const auto& [pantalla, textos] : citas) {
+    const QString seccion = TextoSeccion(html, QString::fromLatin1(pantalla));
+    for (const QString& t : textos) EXPECT_TRUE(seccion.contains(t)) << pantalla << ": " << t.toStdString();
+  }
+}
