@@ -1,8 +1,13 @@
 #include <QApplication>
 
+#include "datafiles/HojaCalculo.h"
 #include "shell/frmPluvinora.h"
 
 int main(int argc, char* argv[]) {
+  // Started as the .xls reader process: read, write the rows and end here,
+  // before any window exists.
+  if (auto codigo = pluvi::AtenderLectorXls(argc, argv)) return *codigo;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pluvinora"));
   QApplication::setOrganizationName(QStringLiteral("Pluvinora"));

@@ -25,6 +25,33 @@ QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& te
   return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
+QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
+                         const char* estilo) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  l->setStyleSheet(estilo);
+  Colocar(l, x, y);
+  return l;
+}
+
+QLineEdit* CajaPantalla(QWidget* padre, const char* nombre, int x, int y, int ancho) {
+  auto* c = new QLineEdit(padre);
+  c->setObjectName(nombre);
+  c->setAlignment(Qt::AlignCenter);
+  Colocar(c, x, y, ancho, 315);
+  return c;
+}
+
+int TrasEtiquetas(std::initializer_list<const QLabel*> etiquetas, int separacion) {
+  int derecha = 0;
+  const QWidget* ref = nullptr;
+  for (const QLabel* l : etiquetas) {
+    derecha = std::max(derecha, l->geometry().right() + 1);
+    ref = l;
+  }
+  return PixelesATwips(derecha, ref) + separacion;
+}
+
 QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre) {
   auto* t = new QTableWidget(padre);
   t->setObjectName(nombre);
@@ -247,12 +274,12 @@ bool LeyendaCabeEnBoton(const QPushButton* b) {
          a.icono.top() >= o.rect.top();
 }
 
-BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool conOrdenar) {
+BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool conOrdenar, int fila) {
   BotonesParametros b;
   if (p->layout()) p->layout()->setContentsMargins(0, 0, 0, 0);
   auto* frame6 = new QGroupBox(z);
   frame6->setObjectName("Frame6");
-  Colocar(frame6, 120, kFilaBotones, 6255, 1215);
+  Colocar(frame6, 120, fila, 6255, 1215);
   b.bCalcular = BotonPantalla(frame6, "bCalcular", QStringLiteral("Calc&ular"),
                               QStringLiteral("Efectuar cálculos"), "calcular");
   if (conOrdenar)
@@ -269,7 +296,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   std::vector<QPushButton*> fila6{b.bCalcular};
   if (b.bOrdenar) fila6.push_back(b.bOrdenar);
   if (b.bGraficar) fila6.push_back(b.bGraficar);
-  fila6.insert(fila6.end(), {b.bLimpiar, p->bImprimir(), p->bMenu()});
+  for (QPushButton* c : {b.bLimpiar, p->bImprimir(), p->bMenu()}) fila6.push_back(c);
   const int ancho = (6255 - 240) / static_cast<int>(fila6.size());
   for (std::size_t i = 0; i < fila6.size(); ++i)
     Colocar(fila6[i], 120 + ancho * static_cast<int>(i), 240, ancho - 40, 855);
@@ -277,7 +304,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   auto* frame7 = new QGroupBox(QStringLiteral("Archivos y resultados:"), z);
   frame7->setObjectName("Frame7");
   frame7->setStyleSheet("QGroupBox { color: blue; }");
-  Colocar(frame7, 7200, kFilaBotones, 4455, 1215);
+  Colocar(frame7, 7200, fila, 4455, 1215);
   const BotonesArchivo archivos = CrearBotonesArchivo(frame7);
   b.bCrear = archivos.bCrear;
   b.bAccesar = archivos.bAccesar;
@@ -291,7 +318,7 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   for (int i = 0; i < 4; ++i) Colocar(fila7[i], 120 + 1070 * i, 240, 1030, 855);
 
   p->bCalculadora()->setParent(z);
-  Colocar(p->bCalculadora(), 6480, kFilaBotones + 240, 600, 600);
+  Colocar(p->bCalculadora(), 6480, fila + 240, 600, 600);
   for (QPushButton* c : {p->bImprimir(), p->bMenu(), p->bReporte(), p->bCalculadora()}) c->show();
 
   auto* estilo = new EstiloBotonGrafico();
@@ -330,6 +357,32 @@ std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid, int ca
   return CargarSerie(celdas, capacidad);
 }
 
+std::vector<std::vector<std::string>> TextosDatosGrid(GridIngreso& grid, int columnas, int maximo) {
+  grid.ConfirmarEditor();
+  const int n = std::min(grid.NumDatos(), maximo);
+  std::vector<std::vector<std::string>> filas(static_cast<std::size_t>(std::max(n, 0)));
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= columnas; ++c) filas[static_cast<std::size_t>(r - 1)].push_back(S(grid.TextMatrix(r, c)));
+  return filas;
+}
+
+FilasTexto RecorrerFilasReporte(GridIngreso& grid, int n) {
+  grid.ConfirmarEditor();
+  const int columnas = grid.Cols();
+  FilasTexto filas;
+  filas.reserve(static_cast<std::size_t>(std::max(n, 0)));
+  for (int r = 1; r <= n; ++r) {
+    std::vector<std::string> fila;
+    for (int c = 0; c < columnas; ++c) fila.push_back(S(grid.TextMatrix(r, c)));
+    filas.push_back(std::move(fila));
+  }
+  if (n > 0) {
+    grid.SetRow(n);
+    grid.SetCol(columnas - 1);
+  }
+  return filas;
+}
+
 void AvisarCapacidad(int capacidad) {
   const AvisoCalculo a = AvisoCapacidad(capacidad);
   MostrarMensaje(Q(a.texto), Q(a.titulo), QMessageBox::Critical);
@@ -338,7 +391,9 @@ void AvisarCapacidad(int capacidad) {
 bool MostrarAviso(const std::optional<AvisoCalculo>& aviso) {
   if (!aviso) return false;
   MostrarMensaje(Q(aviso->texto), Q(aviso->titulo),
-                 aviso->critico ? QMessageBox::Critical : QMessageBox::Information);
+                 aviso->sinIcono ? QMessageBox::NoIcon
+                 : aviso->critico ? QMessageBox::Critical
+                                  : QMessageBox::Information);
   return true;
 }
 

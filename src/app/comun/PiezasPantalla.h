@@ -3,11 +3,13 @@
 // buttons, the display-only result tables, series reading, refusal messages,
 // and the sorted-series view and button frames of the parameter screens.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +32,15 @@ void Colocar(QWidget* w, int x, int y, int ancho = 0, int alto = 0);
 // A button of the screen's own frames.
 QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& texto,
                            const QString& ayuda, const char* icono = nullptr);
+
+// A caption at (x, y), in twips, with its style sheet.
+QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
+                         const char* estilo = "color: black;");
+// A one-line box with centred text at (x, y), `ancho` twips wide.
+QLineEdit* CajaPantalla(QWidget* padre, const char* nombre, int x, int y, int ancho);
+// The left edge, in twips, a gap past the widest of these captions: boxes
+// placed there never cover a caption, whatever the font.
+int TrasEtiquetas(std::initializer_list<const QLabel*> etiquetas, int separacion = 120);
 
 // A display-only result table. Row 0 of the original grids (the titles) is
 // the table's header; data row r (1-based) is table row r - 1.
@@ -63,6 +74,14 @@ std::optional<std::vector<double>> LeerSerieGrid(const GridIngreso& grid,
                                                  int columna = 1);
 // Label and value texts of the data rows 1..n, as the report copies them.
 FilasTexto FilasDatosReporte(const GridIngreso& grid, int n);
+// Texts of data columns 1..columnas of the data rows, at most `maximo` rows
+// (one past a screen's capacity tells it that the grid is too long); an open
+// editor's text is committed first.
+std::vector<std::vector<std::string>> TextosDatosGrid(GridIngreso& grid, int columnas, int maximo);
+// Every column's text (label included) of the data rows 1..n, read the way a
+// report walks the cells: an open editor's text is committed first and the
+// cursor ends on the last cell read.
+FilasTexto RecorrerFilasReporte(GridIngreso& grid, int n);
 // The message of a grid past the screens' capacity.
 void AvisarCapacidad(int capacidad = kCapacidadParametros);
 // Shows a calculation's refusal, when there is one; true when it was shown.
@@ -115,10 +134,10 @@ struct BotonesParametros {
   QPushButton* bCargarExcel = nullptr;
 };
 // The buttons of both frames show their picture above the caption and break
-// a long caption between its words.
-// Without `conOrdenar` the frame has no "&Ordenar".
+// a long caption between its words. Without `conOrdenar` the frame has no
+// "&Ordenar"; `fila` is the top of both frames, in twips.
 BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGraficar,
-                                bool conOrdenar = true);
+                                bool conOrdenar = true, int fila = kFilaBotones);
 
 // True when the caption of a frame button, laid out as the button draws it,
 // fits inside the button.

@@ -13,6 +13,7 @@
 #include "grid/TextoNumero.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Iconos.h"
+#include "plataforma/LectorXls.h"
 #include "plataforma/Mensajes.h"
 
 namespace pluvi {
@@ -329,8 +330,10 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
   if (esq->registroFinal == RegistroFinal::UltimaIsoyeta) {
     PonerCaja(e, "txtUltimaIsoyeta", TextoNumero(valor(N, 0), Precision::Simple));
   } else if (esq->registroFinal == RegistroFinal::Margen) {
-    PonerCaja(e, "txtho", TextoValorArchivo(valor(N, 1), "0.##"));
-    PonerCaja(e, "txtvo", TextoValorArchivo(valor(N, 2), "0.##"));
+    // The bank values keep every digit the file holds, so that saving the
+    // loaded section writes the same bytes again (0.5 still shows "0.5").
+    PonerCaja(e, "txtho", TextoValorArchivo(valor(N, 1), "0.#######"));
+    PonerCaja(e, "txtvo", TextoValorArchivo(valor(N, 2), "0.#######"));
   }
   FijarNumDatos(e, n);
   Ejecutar(e, esq->finalCarga);
@@ -353,6 +356,7 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
   // One row past the capacity tells a sheet that is too long.
   op.maximoFilas = static_cast<std::size_t>(esq->capacidadImportar) + 1;
   op.columnas = static_cast<std::size_t>(k);
+  op.lectorXls = ProgramaLectorXls();  // a .xls is read in a process of its own
   const HojaLeida hoja = LeerPrimeraHoja(U(nombre), op);
   if (!hoja.Bien()) {
     FallaAbrir();

@@ -176,21 +176,16 @@ void AjusteDistribucion::Construir() {
 
   // Command buttons beside the common ones; the data-file buttons with the
   // report button in their own group.
-  auto* filaBotones = static_cast<QHBoxLayout*>(FilaBotones()->layout());
   auto* bCalcular = Boton(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
   auto* bGraficar = Boton(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
   auto* bLimpiar = Boton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
-  filaBotones->insertWidget(0, bCalcular);
-  filaBotones->insertWidget(1, bGraficar);
-  filaBotones->insertWidget(2, bLimpiar);
-  auto* archivos = new QGroupBox(QStringLiteral("Archivos y resultados:"), FilaBotones());
-  archivos->setObjectName(QStringLiteral("Frame7"));
-  auto* capaArchivos = new QHBoxLayout(archivos);
-  capaArchivos->addWidget(Boton(archivos, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear"));
-  capaArchivos->addWidget(Boton(archivos, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar"));
-  capaArchivos->addWidget(Boton(archivos, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel"));
-  capaArchivos->addWidget(bReporte());
-  filaBotones->insertWidget(3, archivos);
+  MarcoDeBotones("Frame6", QString(), {bCalcular, bGraficar, bLimpiar, bImprimir(), bMenu()}, 0);
+  MarcoDeBotones("Frame7", QStringLiteral("Archivos y resultados:"),
+                 {Boton(FilaBotones(), "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear"),
+                  Boton(FilaBotones(), "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar"),
+                  Boton(FilaBotones(), "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel"),
+                  bReporte()},
+                 1);
 
   connect(bCalcular, &QPushButton::clicked, this, &AjusteDistribucion::Calcular);
   connect(bGraficar, &QPushButton::clicked, this, &AjusteDistribucion::Graficar);

@@ -1,6 +1,28 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// The monthly water balance: Thornthwaite's evapotranspiration against the
+// monthly precipitation, and the first month with a surplus.
+#include <QLineEdit>
+
+#include "evapotranspiration/PantallaMensual.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmBalanceHidro)
+
+class frmBalanceHidro : public PantallaMensual {
+  Q_OBJECT
+ public:
+  explicit frmBalanceHidro(QWidget* parent = nullptr);
+
+  void Reporte() override;
+  void InicializarDistri() override;
+  void LimpiarDatos() override;
+
+ private:
+  void Calcular() override;
+  void Graficar() override;
+
+  QLineEdit* txta_ = nullptr;
+  QLineEdit* txtMesIni_ = nullptr;
+  ResultadoBalance resultado_;
+};
+
 }  // namespace pluvi

@@ -1,6 +1,26 @@
 #pragma once
-#include "shell/Pantalla.h"
+// The reference evapotranspiration of one month by the FAO-modified Penman
+// method, with every intermediate result.
+#include <array>
+
+#include "evapotranspiration/Penman.h"
+#include "evapotranspiration/PantallaRadiacion.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_BASICA(frmPenman)
+
+class frmPenman : public PantallaRadiacion {
+  Q_OBJECT
+ public:
+  explicit frmPenman(QWidget* parent = nullptr);
+  void Reporte() override;
+
+ private:
+  void Calcular() override;
+  void Limpiar() override;
+  EntradaPenman Entrada() const;
+
+  QLineEdit *txth_, *txtT_, *txtHRmed_, *txtHRmax_, *txtUz_, *txtHz_, *txtRVdVn_, *txtnp_;
+  std::array<QLineEdit*, 22> resultados_{};
+};
+
 }  // namespace pluvi

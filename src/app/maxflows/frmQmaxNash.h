@@ -1,6 +1,4 @@
 #pragma once
-#include "grid/PantallaGrid.h"
-
-namespace pluvi {
-PLUVI_PANTALLA_GRID(frmQmaxNash)
-}  // namespace pluvi
+// The Nash flood-frequency screen is the Gumbel screen's class with its Nash
+// flag set.
+#include "maxflows/frmQmaxGumbel.h"

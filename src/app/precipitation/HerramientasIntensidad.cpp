@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "comun/FiltroNumerico.h"
 #include "comun/PiezasPantalla.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Grafico.h"
@@ -61,8 +62,8 @@ HerramientasIntensidad::HerramientasIntensidad(QWidget* pagina1, QWidget* pagina
   Colocar(bImax_, 840, 1380, 1095, 375);
   txtvI_ = Caja(fraDiseno_, "txtvI", 2280, 1410, true);
   Texto(fraDiseno_, QStringLiteral("mm/hr"), 3420, 1450);
-  FiltrarTeclasNumericas(txtvT_, txtvD_);
-  FiltrarTeclasNumericas(txtvD_, bImax_);
+  FiltroNumerico::Instalar(txtvT_, txtvD_);
+  FiltroNumerico::Instalar(txtvD_, bImax_);
 
   grdecua_ = CrearTablaResultados(pagina1, "grdecua");
 
@@ -157,7 +158,7 @@ void HerramientasIntensidad::CalcularTabla() {
   }
   grdImaxTD_->setUpdatesEnabled(false);
   for (int i = 0; i < kFilasTablaIDT; ++i) {
-    FijarTextoTabla(grdImaxTD_, i + 1, 0, QString::number(t->duraciones[i]));
+    FijarTextoTabla(grdImaxTD_, i + 1, 0, Q(std::to_string(t->duraciones[i])));
     for (int s = 0; s < 4; ++s) FijarTextoTabla(grdImaxTD_, i + 1, s + 1, Q(t->textos[i][s]));
   }
   grdImaxTD_->setUpdatesEnabled(true);
@@ -197,9 +198,10 @@ void HerramientasIntensidad::Graficar() {
   g->FijarBorde(true);
   g->show();
   g->FijarDimensiones(4, kFilasTablaIDT);
-  QStringList etiquetas;
-  for (int d : tabla_->duraciones) etiquetas << QString::number(d);
-  g->FijarEtiquetas(etiquetas);
+  // The durations on a numeric axis: every point in its place, no label
+  // ever cut short.
+  std::vector<double> duraciones(tabla_->duraciones.begin(), tabla_->duraciones.end());
+  g->FijarPosicionesX(duraciones);
   for (int s = 0; s < 4; ++s) {
     g->FijarLeyenda(s + 1, QStringLiteral("T = %1 años").arg(kPeriodosTablaIDT[s]));
     std::vector<double> valores;
@@ -215,10 +217,16 @@ QString HerramientasIntensidad::FilaCentrada(const QTableWidget* t, int fila, in
   return linea;
 }
 
-void HerramientasIntensidad::ReporteDiseno(ReportePantalla& r) const {
+void HerramientasIntensidad::ReporteDisenoYTabla(ReportePantalla& r) const {
+  r.Regla(72);
+  r.Linea(QStringLiteral("Imax de diseño para los valores de T y D dados:"));
+  r.Regla(72);
+  r.Linea();
   r.Linea(QStringLiteral("Para T: ") + txtvT_->text() + QStringLiteral(" años"));
   r.Linea(QStringLiteral("Para D : ") + txtvD_->text() + QStringLiteral(" min"));
   r.Linea(QStringLiteral("Imax : ") + txtvI_->text() + QStringLiteral(" mm/hr"));
+  r.Linea();
+  ReporteTabla(r);
 }
 
 void HerramientasIntensidad::ReporteTabla(ReportePantalla& r) const {

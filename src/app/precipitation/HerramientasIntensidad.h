@@ -65,9 +65,10 @@ class HerramientasIntensidad : public QObject {
   void IntensidadDiseno();
   void Graficar();
 
-  // Report pieces: the design intensity's three lines ("Para T: …"), the
-  // intensity table's title row and its twelve rows of centred cells.
-  void ReporteDiseno(ReportePantalla& r) const;
+  // Report pieces: the design intensity under its heading ("Para T: …")
+  // followed by the table; the intensity table's title row and its twelve
+  // rows of centred cells.
+  void ReporteDisenoYTabla(ReportePantalla& r) const;
   void ReporteTabla(ReportePantalla& r) const;
   // A table row's cells centred in fields of 18 characters, as the reports
   // of these screens write them.

@@ -1,12 +1,13 @@
 #include "precipitation/PiezasIntensidad.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLayout>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <vector>
 
 #include "plataforma/Grafico.h"
 #include "plataforma/Twips.h"
@@ -16,13 +17,7 @@
 namespace pluvi {
 
 BotonesParametros MontarBotonesCalculo(Pantalla* p, QWidget* z, bool conArchivos) {
-  BotonesParametros b = MontarBotones(p, z, true);
-  // These screens sort nothing: the action buttons share the frame.
-  delete b.bOrdenar;
-  b.bOrdenar = nullptr;
-  QPushButton* fila6[] = {b.bCalcular, b.bGraficar, b.bLimpiar, p->bImprimir(), p->bMenu()};
-  const int ancho = (6255 - 240) / 5;
-  for (int i = 0; i < 5; ++i) Colocar(fila6[i], 120 + ancho * i, 240, ancho - 40, 855);
+  BotonesParametros b = MontarBotones(p, z, true, false);
   if (!conArchivos) {
     delete b.bCrear;
     delete b.bAccesar;
@@ -61,45 +56,38 @@ void ColocarPagina2(HerramientasIntensidad* h) {
   Colocar(h->grdImaxTD(), 240, 840);
   const int bajoTabla = PixelesATwips(h->grdImaxTD()->geometry().bottom(), h->grdImaxTD());
   Colocar(h->bCalPreviosIDT(), 240, bajoTabla + 240, 2400, 480);
-  Colocar(h->Graph1(), 5760, 240, 5640, 6600);
+  // The graph takes the rest of the page's width.
+  const QWidget* tab = h->Graph1()->parentWidget();
+  while (tab && !qobject_cast<const QTabWidget*>(tab)) tab = tab->parentWidget();
+  const int anchoPagina = tab ? PixelesATwips(tab->width(), tab) : 0;
+  Colocar(h->Graph1(), 5760, 240, std::max(5640, anchoPagina - 6120), 6600);
 }
 
-namespace {
-
-class FiltroNumerico : public QObject {
- public:
-  FiltroNumerico(QLineEdit* caja, QWidget* siguiente) : QObject(caja), caja_(caja), siguiente_(siguiente) {}
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (objeto != caja_ || evento->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      if (siguiente_) siguiente_->setFocus();
-      return true;
+void LlenarTablaResultados(QTableWidget* t, const FilasTexto& filas, int minimoFilas) {
+  t->setUpdatesEnabled(false);
+  t->clearContents();
+  const int n = static_cast<int>(filas.size());
+  t->setRowCount(std::max(n, minimoFilas));
+  if (n > 0) {
+    // One change notice for the whole table instead of one per cell.
+    const QSignalBlocker bloqueo(t->model());
+    const int columnas = t->columnCount();
+    std::vector<QTableWidgetItem> modelo(static_cast<std::size_t>(columnas));
+    for (int c = 0; c < columnas; ++c) {
+      // The column's alignment, as FijarTextoTabla gives it.
+      FijarTextoTabla(t, 1, c, QString());
+      modelo[c].setTextAlignment(Qt::Alignment(t->item(0, c)->textAlignment()));
     }
-    // Keys that type nothing (movement, Tab, Delete, Backspace, shortcuts)
-    // keep their usual work.
-    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-        (k->modifiers() & Qt::ControlModifier))
-      return false;
-    const QString t = k->text();
-    if (t.isEmpty() || !t.at(0).isPrint()) return false;
-    const QChar c = t.at(0);
-    if (c.unicode() < 128 && c.isDigit()) return false;
-    if (c == QLatin1Char('.') && !caja_->text().contains(QLatin1Char('.'))) return false;
-    return true;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < std::min(columnas, static_cast<int>(filas[r].size())); ++c) {
+        auto* i = modelo[c].clone();
+        i->setText(Q(filas[r][c]));
+        t->setItem(r, c, i);
+      }
   }
-
- private:
-  QLineEdit* caja_;
-  QWidget* siguiente_;
-};
-
-}  // namespace
-
-void FiltrarTeclasNumericas(QLineEdit* caja, QWidget* siguiente) {
-  caja->installEventFilter(new FiltroNumerico(caja, siguiente));
+  if (n > 0 && t->columnCount() > 0)
+    emit t->model()->dataChanged(t->model()->index(0, 0), t->model()->index(n - 1, t->columnCount() - 1));
+  t->setUpdatesEnabled(true);
 }
 
 QLabel* EtiquetaIntensidad(QWidget* padre, const char* nombre, const QString& texto,

@@ -1,8 +1,8 @@
 #pragma once
 // Layout shared by the maximum-intensity screens and the storm screen: the
 // tab control with its two pages over the button frames, labels placed in
-// twips, and the action frame without the sort button of the statistics
-// screens.
+// twips, the action frame without a sort button, and the one-pass filling of
+// the result tables.
 #include <QString>
 
 #include "comun/PiezasPantalla.h"
@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace pluvi {
@@ -39,10 +40,10 @@ PaginasIntensidad MontarPaginas(Pantalla* p, QWidget* zona, QTabWidget*& tab,
 // button and the graph.
 void ColocarPagina2(HerramientasIntensidad* h);
 
-// The numeric key filter of a parameter box: digits, Backspace and one
-// decimal point pass, Enter moves the focus to `siguiente` (when given),
-// every other typed character is dropped.
-void FiltrarTeclasNumericas(QLineEdit* caja, QWidget* siguiente);
+// Writes the rows of a result table in one pass; the table then holds
+// exactly these rows (at least `minimoFilas`), so nothing of a longer earlier
+// result stays.
+void LlenarTablaResultados(QTableWidget* t, const FilasTexto& filas, int minimoFilas);
 
 QLabel* EtiquetaIntensidad(QWidget* padre, const char* nombre, const QString& texto,
                            const char* estilo, int x, int y, int ancho = 0, int alto = 0);

@@ -11,6 +11,7 @@
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
+#include "precipitation/DyckPeschke.h"
 #include "precipitation/PiezasIntensidad.h"
 #include "precipitation/Tormenta.h"
 #include "shell/ReportePantalla.h"
@@ -23,7 +24,7 @@ constexpr int kFilasVisibles = 12;
 
 frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("frmAnalisisTor"), parent) {
   QWidget* z = Zona();
-  z->setMinimumSize(TwipsAPixeles(17400, z), TwipsAPixeles(kAltoZona, z));
+  z->setMinimumSize(TwipsAPixeles(18000, z), TwipsAPixeles(kAltoZona, z));
   const BotonesParametros b = MontarBotonesCalculo(this, z, true);
   FilaBotones()->hide();
   b.bGraficar->setToolTip(QStringLiteral("Graficar pares datos"));
@@ -36,13 +37,13 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
 
   grdecua_ = CrearTablaResultados(z, "grdecua");
   InicializarEcua();
-  Colocar(grdecua_, 4800, 120);
+  Colocar(grdecua_, 5100, 120);
   const int bajoTabla = PixelesATwips(grdecua_->geometry().bottom(), z);
 
   auto* fraImax = new QGroupBox(QStringLiteral("Intensidad máxima:"), z);
   fraImax->setObjectName(QStringLiteral("fraImax"));
   fraImax->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
-  Colocar(fraImax, 4800, bajoTabla + 240, 3600, 1200);
+  Colocar(fraImax, 5100, bajoTabla + 240, 3600, 1200);
   EtiquetaIntensidad(fraImax, "lblvi", QStringLiteral("I máxima:"), "color: black; font-weight: normal;", 120, 340);
   txtvi_ = new QLineEdit(fraImax);
   txtvi_->setObjectName(QStringLiteral("txtvi"));
@@ -61,7 +62,7 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
   fraTipoGra_ = new QGroupBox(QStringLiteral("Tipo de gráfico:"), z);
   fraTipoGra_->setObjectName(QStringLiteral("fraTipoGra"));
   fraTipoGra_->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
-  Colocar(fraTipoGra_, 8640, bajoTabla + 240, 2160, 1200);
+  Colocar(fraTipoGra_, 8940, bajoTabla + 240, 2160, 1200);
   optHistograma_ = new QRadioButton(QStringLiteral("Histograma"), fraTipoGra_);
   optHistograma_->setObjectName(QStringLiteral("optHistograma"));
   optHistograma_->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));
@@ -73,13 +74,13 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
 
   Graph1_ = new Grafico(z);
   Graph1_->setObjectName(QStringLiteral("Graph1"));
-  Colocar(Graph1_, 11640, 120, 5640, 6600);
+  Colocar(Graph1_, 12180, 120, 5640, 6600);
   lblIntensidad_ = EtiquetaIntensidad(z, "lblIntensidad", QStringLiteral("Intensidad\n(mm/hr)"), "color: black;",
-                                      10860, 3000);
+                                      11040, 3000);
   lblPrecipitacion_ = EtiquetaIntensidad(z, "lblPrecipitacion", QStringLiteral("Precipitación\n(mm)"),
-                                         "color: black;", 10860, 3000);
+                                         "color: black;", 11040, 3000);
   lblTiempo_ = EtiquetaIntensidad(z, "lblTiempo", QStringLiteral("Tiempo acumulado (min)"), "color: black;",
-                                  13200, 6840);
+                                  13740, 6840);
   for (QLabel* l : {lblIntensidad_, lblPrecipitacion_}) l->setAlignment(Qt::AlignCenter);
   Graph1_->hide();
   OcultarEtiGra();
@@ -150,6 +151,11 @@ bool frmAnalisisTor::LeerPares() {
   return true;
 }
 
+void frmAnalisisTor::RehusarLectura(int capacidad) {
+  // Too many pairs, or a number past the range of a double.
+  MostrarAviso(grid_->NumDatos() > capacidad ? AvisoCapacidad(capacidad) : AvisoDatosInadecuados());
+}
+
 bool frmAnalisisTor::CargarMatrices() {
   if (!LeerPares()) return false;
   for (double t : tiempo_)
@@ -159,7 +165,7 @@ bool frmAnalisisTor::CargarMatrices() {
 
 void frmAnalisisTor::Calcular() {
   if (!LeerPares()) {
-    MostrarAviso(AvisoCapacidad(kMaxParesTormenta));
+    RehusarLectura(kMaxParesTormenta);
     return;
   }
   const ResultadoTormenta r = AnalizarTormenta(tiempo_, lluvia_, UsoTormenta::Calculo);
@@ -167,14 +173,7 @@ void frmAnalisisTor::Calcular() {
     if (tiempo_.size() <= 1) grid_->MenorQue2Celdas();
     return;
   }
-  // The table holds exactly this storm's pairs: nothing of a longer one stays.
-  grdecua_->setUpdatesEnabled(false);
-  grdecua_->clearContents();
-  grdecua_->setRowCount(std::max(static_cast<int>(r.filas.size()), kFilasVisibles));
-  for (std::size_t i = 0; i < r.filas.size(); ++i)
-    for (std::size_t c = 0; c < r.filas[i].size(); ++c)
-      FijarTextoTabla(grdecua_, static_cast<int>(i) + 1, static_cast<int>(c), Q(r.filas[i][c]));
-  grdecua_->setUpdatesEnabled(true);
+  LlenarTablaResultados(grdecua_, r.filas, kFilasVisibles);
   txtvi_->setText(Q(r.imax));
   txtvd_->setText(Q(r.duracion));
   calculado_ = true;
@@ -198,7 +197,7 @@ void frmAnalisisTor::Dibujar(bool histograma) {
   (histograma ? lblPrecipitacion_ : lblIntensidad_)->hide();
   // The graph shows the grid's pairs as they stand now.
   if (!LeerPares()) {
-    MostrarAviso(AvisoCapacidad(kCapacidadTormenta));
+    RehusarLectura(kCapacidadTormenta);
     return;
   }
   const ResultadoTormenta r = AnalizarTormenta(tiempo_, lluvia_, UsoTormenta::Grafico);
@@ -212,12 +211,10 @@ void frmAnalisisTor::Dibujar(bool histograma) {
   g->Limpiar();
   g->FijarColorFondo(11);
   g->FijarBorde(true);
-  g->FijarTituloEjeX(QStringLiteral("Tiempo acumulado (min)"));
   std::vector<double> x, y;
   if (histograma) {
     // One bar per interval, traced on the time axis.
     g->FijarTipo(Grafico::Tipo::Area);
-    g->FijarTituloEjeY(QStringLiteral("Intensidad (mm/hr)"));
     double anterior = 0;
     for (int k = 0; k < n; ++k) {
       const double I = a.intensidad[k], t = a.tiempoAcum[k];
@@ -227,7 +224,6 @@ void frmAnalisisTor::Dibujar(bool histograma) {
     }
   } else {
     g->FijarTipo(Grafico::Tipo::Linea);
-    g->FijarTituloEjeY(QStringLiteral("Precipitación (mm)"));
     x.push_back(0);
     y.push_back(0);
     x.insert(x.end(), a.tiempoAcum.begin(), a.tiempoAcum.end());

@@ -47,6 +47,7 @@ class frmAnalisisTor : public PantallaGrid {
   void Dibujar(bool histograma);
   void Limpiar();
   bool LeerPares();
+  void RehusarLectura(int capacidad);
 
   QTableWidget* grdecua_ = nullptr;
   QLineEdit* txtvi_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "comun/FiltroNumerico.h"
 #include "comun/PiezasPantalla.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Mensajes.h"
@@ -26,12 +27,6 @@ const char* kAzul = "color: blue; font-weight: bold;";
 QStringList Titulos() {
   return {QStringLiteral("T"), QStringLiteral("5 min"), QStringLiteral("10 min"), QStringLiteral("20 min"),
           QStringLiteral("30 min"), QStringLiteral("60 min"), QStringLiteral("120 min")};
-}
-
-void LlenarTabla(QTableWidget* t, const FilasTexto& filas) {
-  for (std::size_t r = 0; r < filas.size(); ++r)
-    for (std::size_t c = 0; c < filas[r].size(); ++c)
-      FijarTextoTabla(t, static_cast<int>(r) + 1, static_cast<int>(c), Q(filas[r][c]));
 }
 
 // One title row of the two Bell tables: each literal followed by its blanks.
@@ -67,7 +62,7 @@ frmBell::frmBell(QWidget* parent) : Pantalla(QStringLiteral("frmBell"), parent) 
   bContinuar_ = BotonPantalla(fraDato, "bContinuar", QStringLiteral("Continuar"),
                               QStringLiteral("Calcular P60,10"));
   Colocar(bContinuar_, 3075, 1620, 1500, 420);
-  FiltrarTeclasNumericas(txtP2410_, bContinuar_);
+  FiltroNumerico::Instalar(txtP2410_, bContinuar_);
 
   auto* fraParcial = new QGroupBox(QStringLiteral("Resultado parcial (P6010):"), p1);
   fraParcial->setObjectName(QStringLiteral("fraParcial"));
@@ -196,8 +191,8 @@ void frmBell::Calcular() {
     else MostrarAviso(r.aviso);
     return;
   }
-  LlenarTabla(grdDuracion_, r.lluvia);
-  LlenarTabla(grdImax_, r.intensidad);
+  LlenarTablaResultados(grdDuracion_, r.lluvia, 7);
+  LlenarTablaResultados(grdImax_, r.intensidad, 7);
   herr_->FijarAjuste(r.ajuste.ecuacion, r.filaEcuacion);
 }
 
@@ -241,13 +236,7 @@ void frmBell::Reporte() {
     r.Regla(150);
     r.Linea();
   }
-  r.Regla(72);
-  r.Linea(QStringLiteral("Imax de diseño para los valores de T y D dados:"));
-  r.Regla(72);
-  r.Linea();
-  herr_->ReporteDiseno(r);
-  r.Linea();
-  herr_->ReporteTabla(r);
+  herr_->ReporteDisenoYTabla(r);
 }
 
 }  // namespace pluvi

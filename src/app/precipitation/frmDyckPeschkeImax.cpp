@@ -27,18 +27,6 @@ QStringList TitulosDuracion(const QString& primero) {
           QStringLiteral("120 min"), QStringLiteral("180 min"), QStringLiteral("240 min")};
 }
 
-// Writes the rows of a result table; the table keeps exactly these rows (at
-// least the visible ones), so nothing of a longer earlier series stays.
-void LlenarTabla(QTableWidget* t, const FilasTexto& filas) {
-  t->setUpdatesEnabled(false);
-  t->clearContents();
-  t->setRowCount(std::max(static_cast<int>(filas.size()), kFilasVisibles));
-  for (std::size_t r = 0; r < filas.size(); ++r)
-    for (std::size_t c = 0; c < filas[r].size(); ++c)
-      FijarTextoTabla(t, static_cast<int>(r) + 1, static_cast<int>(c), Q(filas[r][c]));
-  t->setUpdatesEnabled(true);
-}
-
 void TituloA(ReportePantalla& r, const QString& primero) {
   r.Linea(primero + QStringLiteral("\t      20 min  \t    30 min        60 min          120 min "
                                    "       180 min        240 min    "));
@@ -128,9 +116,9 @@ void frmDyckPeschkeImax::Calcular() {
   }
   const ResultadoDyckPeschke r = CalcularDyckPeschkeImax(P24_);
   if (MostrarAviso(r.aviso)) return;
-  LlenarTabla(grdDuracion_, r.lluvia);
-  LlenarTabla(grdImax_, r.intensidad);
-  LlenarTabla(grdImaxOrdT_, r.ordenada);
+  LlenarTablaResultados(grdDuracion_, r.lluvia, kFilasVisibles);
+  LlenarTablaResultados(grdImax_, r.intensidad, kFilasVisibles);
+  LlenarTablaResultados(grdImaxOrdT_, r.ordenada, kFilasVisibles);
   herr_->FijarAjuste(r.ajuste.ecuacion, r.filaEcuacion);
 }
 
@@ -191,13 +179,7 @@ void frmDyckPeschkeImax::Reporte() {
   r.Linea(QStringLiteral("R^2 : ") + TextoTabla(e, 1, 2));
   r.Linea(QStringLiteral("Se : ") + TextoTabla(e, 1, 3));
   r.Linea();
-  r.Regla(72);
-  r.Linea(QStringLiteral("Imax de diseño para los valores de T y D dados:"));
-  r.Regla(72);
-  r.Linea();
-  herr_->ReporteDiseno(r);
-  r.Linea();
-  herr_->ReporteTabla(r);
+  herr_->ReporteDisenoYTabla(r);
 }
 
 }  // namespace pluvi

@@ -32,7 +32,7 @@ void FallaAjuste() {
 frmIntensidadMax::frmIntensidadMax(QWidget* parent)
     : PantallaGrid(QStringLiteral("frmIntensidadMax"), parent) {
   QWidget* z = Zona();
-  const PaginasIntensidad p = MontarPaginas(this, z, SSTab1_);
+  const PaginasIntensidad p = MontarPaginas(this, z, SSTab1_, true, 13200);
   QWidget* p1 = p.pagina1;
   FilaBotones()->hide();
 

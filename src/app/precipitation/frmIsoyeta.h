@@ -1,6 +1,14 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// Areal rainfall screen: the bands between isohyets, each taken at the mean of
+// its two isohyets and weighted by its area.
+#include "precipitation/PantallaAreal.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmIsoyeta)
+
+class frmIsoyeta : public PantallaAreal {
+  Q_OBJECT
+ public:
+  explicit frmIsoyeta(QWidget* parent = nullptr);
+};
+
 }  // namespace pluvi

@@ -1,6 +1,13 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// Areal rainfall screen: the arithmetic mean of the stations' precipitations.
+#include "precipitation/PantallaAreal.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmPromArit)
+
+class frmPromArit : public PantallaAreal {
+  Q_OBJECT
+ public:
+  explicit frmPromArit(QWidget* parent = nullptr);
+};
+
 }  // namespace pluvi

@@ -1,6 +1,14 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+// Areal rainfall screen: the stations' precipitations weighted by the areas of
+// their Thiessen polygons.
+#include "precipitation/PantallaAreal.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmThiessen)
+
+class frmThiessen : public PantallaAreal {
+  Q_OBJECT
+ public:
+  explicit frmThiessen(QWidget* parent = nullptr);
+};
+
 }  // namespace pluvi

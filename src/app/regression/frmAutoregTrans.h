@@ -1,6 +1,4 @@
 #pragma once
-#include "grid/PantallaGrid.h"
-
-namespace pluvi {
-PLUVI_PANTALLA_GRID(frmAutoregTrans)
-}  // namespace pluvi
+// The log-transformed AR(1) screen is the plain screen's class with its log
+// flag set.
+#include "regression/frmAutoregresivo.h"

@@ -1,6 +1,11 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+#include "regression/RegresionMultiple.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmRegMul2Var)
+
+class frmRegMul2Var : public RegresionMultiple {
+ public:
+  explicit frmRegMul2Var(QWidget* parent = nullptr);
+};
+
 }  // namespace pluvi

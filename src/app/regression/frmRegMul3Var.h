@@ -1,6 +1,11 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+#include "regression/RegresionMultiple.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmRegMul3Var)
+
+class frmRegMul3Var : public RegresionMultiple {
+ public:
+  explicit frmRegMul3Var(QWidget* parent = nullptr);
+};
+
 }  // namespace pluvi

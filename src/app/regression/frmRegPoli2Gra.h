@@ -1,6 +1,11 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+#include "regression/RegresionPolinomial.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmRegPoli2Gra)
+
+class frmRegPoli2Gra : public RegresionPolinomial {
+ public:
+  explicit frmRegPoli2Gra(QWidget* parent = nullptr);
+};
+
 }  // namespace pluvi

@@ -1,6 +1,11 @@
 #pragma once
-#include "grid/PantallaGrid.h"
+#include "regression/RegresionPolinomial.h"
 
 namespace pluvi {
-PLUVI_PANTALLA_GRID(frmRegPoli3Gra)
+
+class frmRegPoli3Gra : public RegresionPolinomial {
+ public:
+  explicit frmRegPoli3Gra(QWidget* parent = nullptr);
+};
+
 }  // namespace pluvi

@@ -1,5 +1,7 @@
 #include "Pantalla.h"
 
+#include <QGroupBox>
+
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +55,19 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
 }
 
 void Pantalla::Reporte() {}
+
+QGroupBox* Pantalla::MarcoDeBotones(const char* nombre, const QString& titulo,
+                                    std::initializer_list<QPushButton*> botones, int posicion) {
+  auto* marco = new QGroupBox(titulo, filaBotones_);
+  marco->setObjectName(QString::fromLatin1(nombre));
+  auto* capa = new QHBoxLayout(marco);
+  for (QPushButton* b : botones) {
+    b->setParent(marco);
+    capa->addWidget(b);
+  }
+  static_cast<QHBoxLayout*>(filaBotones_->layout())->insertWidget(posicion, marco);
+  return marco;
+}
 
 QStatusBar* Pantalla::StatusBar1() {
   if (statusBar1_) return statusBar1_;

@@ -4,7 +4,9 @@
 // out its own controls, and supplies its load and report procedures.
 #include <QPushButton>
 #include <QWidget>
+#include <initializer_list>
 
+class QGroupBox;
 class QLabel;
 class QStatusBar;
 
@@ -41,6 +43,10 @@ class Pantalla : public QWidget {
   // The row that holds the common buttons, for screens that want to add their
   // own action buttons beside them.
   QWidget* FilaBotones() const { return filaBotones_; }
+  // Moves buttons into a new frame of the button row, at `posicion` of the
+  // row; `titulo` may be empty (a frame with no caption).
+  QGroupBox* MarcoDeBotones(const char* nombre, const QString& titulo, std::initializer_list<QPushButton*> botones,
+                            int posicion);
 
  private:
   void MenuPrincipal();

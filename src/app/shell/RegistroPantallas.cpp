@@ -2,6 +2,7 @@
 
 #include "Catalogo.h"
 #include "datafiles/ArchivosPantalla.h"
+#include "hottrack/ResaltadoBotones.h"
 #include "plataforma/Ventanas.h"
 
 namespace pluvi {
@@ -20,6 +21,7 @@ Pantalla* RegistroPantallas::Mostrar(const QString& nombre) {
     ConectarArchivosPantalla(w);  // the data-file buttons of a grid screen
     ventanas_[nombre] = w;
     w->Cargar();
+    InstalarResaltado(w);  // hover pictures of the graphical buttons
   }
   TraerAlFrente(w);
   return w;

@@ -12,19 +12,6 @@
 
 namespace pluvi {
 
-namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const char* estilo,
-                 int x, int y) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  l->setStyleSheet(estilo);
-  Colocar(l, x, y);
-  return l;
-}
-
-}  // namespace
-
 EstadoParamEsta& frmParamEsta::Estado() {
   return RegistroPantallas::Instancia().Estado<EstadoParamEsta>(QStringLiteral("frmParamEsta"));
 }
@@ -33,10 +20,9 @@ frmParamEsta::frmParamEsta(QWidget* parent) : PantallaGrid(QStringLiteral("frmPa
   QWidget* z = Zona();
   z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
 
-  Etiqueta(z, "lbl1", QStringLiteral("Ingreso de datos:"), "color: blue; font-weight: bold;", 1200, 240);
-  Etiqueta(z, "Label2", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 3840, 720);
-  QLabel* nota = Etiqueta(z, "Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"),
-                         "color: red;", 3840, 960);
+  EtiquetaPantalla(z, "lbl1", QStringLiteral("Ingreso de datos:"), 1200, 240, "color: blue; font-weight: bold;");
+  EtiquetaPantalla(z, "Label2", QStringLiteral("Nota:"), 3840, 720, "color: red; font-weight: bold;");
+  QLabel* nota = EtiquetaPantalla(z, "Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 3840, 960, "color: red;");
   nota->setWordWrap(true);
   Colocar(nota, 3840, 960, 1400, 960);
 

@@ -14,6 +14,7 @@ struct AvisoCalculo {
   std::string texto;
   std::string titulo;
   bool critico = true;  // critical icon; otherwise the information icon
+  bool sinIcono = false;  // a plain box with no icon at all (overrides `critico`)
 };
 
 // Rows of cell texts (UTF-8), as a report copies them from a grid.

@@ -25,7 +25,7 @@ HojaLeida LeerPrimeraHoja(const std::string& ruta, const OpcionesHoja& opciones)
   if (leidos >= 4 && firma[0] == 'P' && firma[1] == 'K' && firma[2] == 3 && firma[3] == 4)
     return LeerHojaXlsx(ruta, opciones);
   static const unsigned char ole[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-  if (leidos == 8 && std::equal(firma, firma + 8, ole)) return LeerHojaXls(ruta, opciones);
+  if (leidos == 8 && std::equal(firma, firma + 8, ole)) return LeerHojaXlsAparte(ruta, opciones);
   h.estado = HojaLeida::Estado::FormatoDesconocido;
   return h;
 }

@@ -1,11 +1,21 @@
 #pragma once
-// Reading the first worksheet of a workbook file: .xls (through libfreexl)
-// or .xlsx (through libzip and LectorXml). The kind is told by the file's
-// first bytes, not by its name.
+// Reading the first worksheet of a workbook file: .xls (through libfreexl,
+// in a process of its own) or .xlsx (through libzip and LectorXml, in this
+// process). The kind is told by the file's first bytes, not by its name.
+//
+// libfreexl is not ours and is known to fault on damaged files, so a .xls is
+// first checked here (a container the check cannot follow, or sheets that
+// declare too many cells, are refused) and then read by a separate process:
+// the executable named in OpcionesHoja::lectorXls, started with the internal
+// argument kArgumentoLectorXls, with a time and a memory limit. That process
+// writes the rows on its standard output; whatever happens to it (a crash, a
+// limit, output that does not decode), the caller gets Danado and goes on.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pluvi {
@@ -44,14 +54,39 @@ struct HojaLeida {
 struct OpcionesHoja {
   std::size_t maximoFilas = 3001;  // rows 1..maximoFilas are read, no more
   std::size_t columnas = 4;        // columns A.. read
-  // Most bytes one part of a .xlsx may inflate to, and the largest .xls file.
+  // Most bytes one part of a .xlsx may inflate to, the largest .xls file and
+  // the most the .xls reader process may write.
   std::uint64_t maximoParte = 64ull * 1024 * 1024;
+  // The executable that reads a .xls in its own process (the program itself,
+  // or a test's helper); empty: a .xls is not read (NoSeAbre).
+  std::string lectorXls;
+  int segundosLector = 30;                  // wall-clock and CPU limit of that process
+  std::uint64_t memoriaLector = 1ull << 30;  // its address-space limit, bytes
 };
+
+// The argument that makes an executable the .xls reader process.
+inline constexpr const char* kArgumentoLectorXls = "--pluvinora-lector-xls";
+
+// For the start of main(): when the arguments ask for the .xls reader
+// process, reads the file they name, writes the rows on standard output and
+// gives the exit code to return; otherwise nothing (and nothing is done).
+std::optional<int> AtenderLectorXls(int argc, char** argv);
 
 HojaLeida LeerPrimeraHoja(const std::string& ruta, const OpcionesHoja& opciones);
 
 // Internals, for tests of each format.
 HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& opciones);
+// In this process, through libfreexl: only the reader process calls it.
 HojaLeida LeerHojaXls(const std::string& ruta, const OpcionesHoja& opciones);
+// Checked here, then read by the reader process.
+HojaLeida LeerHojaXlsAparte(const std::string& ruta, const OpcionesHoja& opciones);
+// The check made before libfreexl sees a file: the refusal, or nothing when
+// the file may be read.
+std::optional<HojaLeida::Estado> RevisarXls(std::string_view bytes);
+std::optional<HojaLeida::Estado> RevisarArchivoXls(const std::string& ruta, const OpcionesHoja& opciones);
+// What the reader process writes and how it is read back; the reading
+// accepts only a complete, well-formed stream within the options' bounds.
+std::string CodificarHoja(const HojaLeida& hoja);
+std::optional<HojaLeida> DecodificarHoja(std::string_view salida, const OpcionesHoja& opciones);
 
 }  // namespace pluvi

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <filesystem>
 
@@ -32,21 +33,22 @@ struct LibroFreexl {
 // declares more cells than this is refused before freexl sees it.
 constexpr std::uint64_t kMaximoCeldasLibro = 4ull * 1024 * 1024;
 
-std::uint32_t U32(const std::string& d, std::uint64_t o) {
+std::uint32_t U32(std::string_view d, std::uint64_t o) {
   if (o + 4 > d.size()) return 0xFFFFFFFFu;
   const auto* p = reinterpret_cast<const unsigned char*>(d.data() + o);
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t U16(const std::string& d, std::uint64_t o) {
+std::uint16_t U16(std::string_view d, std::uint64_t o) {
   if (o + 2 > d.size()) return 0xFFFFu;
   const auto* p = reinterpret_cast<const unsigned char*>(d.data() + o);
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
 // Cells the workbook's worksheets declare; nothing when the container cannot
-// be followed (freexl then judges the file itself).
-std::optional<std::uint64_t> CeldasDeclaradas(const std::string& d) {
+// be followed (such a file is refused as damaged: freexl is never asked to
+// follow what this cannot).
+std::optional<std::uint64_t> CeldasDeclaradas(std::string_view d) {
   if (d.size() < 512) return std::nullopt;
   const int shift = U16(d, 0x1E), miniShift = U16(d, 0x20);
   if (shift < 7 || shift > 16 || miniShift < 2 || miniShift >= shift) return std::nullopt;
@@ -165,22 +167,29 @@ std::optional<std::uint64_t> CeldasDeclaradas(const std::string& d) {
 
 }  // namespace
 
+std::optional<HojaLeida::Estado> RevisarXls(std::string_view bytes) {
+  const auto celdas = CeldasDeclaradas(bytes);
+  if (!celdas) return HojaLeida::Estado::Danado;
+  if (*celdas > kMaximoCeldasLibro) return HojaLeida::Estado::Demasiado;
+  return std::nullopt;
+}
+
+std::optional<HojaLeida::Estado> RevisarArchivoXls(const std::string& ruta, const OpcionesHoja& opciones) {
+  std::error_code ec;
+  const auto tam = std::filesystem::file_size(ruta, ec);
+  if (ec) return HojaLeida::Estado::NoSeAbre;
+  if (tam > opciones.maximoParte) return HojaLeida::Estado::Demasiado;
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return HojaLeida::Estado::NoSeAbre;
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return RevisarXls(bytes);
+}
+
 HojaLeida LeerHojaXls(const std::string& ruta, const OpcionesHoja& opciones) {
   HojaLeida hoja;
-  std::error_code ec;
-  auto tam = std::filesystem::file_size(ruta, ec);
-  if (ec) return hoja;
-  if (tam > opciones.maximoParte) {
-    hoja.estado = HojaLeida::Estado::Demasiado;
+  if (auto rechazo = RevisarArchivoXls(ruta, opciones)) {
+    hoja.estado = *rechazo;
     return hoja;
-  }
-  {
-    std::ifstream f(ruta, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (auto celdas = CeldasDeclaradas(bytes); celdas && *celdas > kMaximoCeldasLibro) {
-      hoja.estado = HojaLeida::Estado::Demasiado;
-      return hoja;
-    }
   }
   LibroFreexl libro;
   if (freexl_open(ruta.c_str(), &libro.h) != FREEXL_OK) {

@@ -39,6 +39,12 @@ bool EnteroCercano(double v, std::int64_t& n) {
   return true;
 }
 
+// A value the calculator can hold: finite, and its 15-digit text reads back.
+// Just below the largest double the text rounds up past the range (the
+// largest double shows as 1.79769313486232E+308, which no double holds), and
+// such a value would come back from its text as some other number.
+bool SeRetiene(double v) { return std::isfinite(v) && LeerNumero(TextoNumero(v)).has_value(); }
+
 }  // namespace
 
 FuenteAleatoria& AleatorioDelReloj() {
@@ -95,10 +101,10 @@ void BBCalc::NumberInput(std::int16_t digito) {
   if (digito < 0 || digito > 9) return;
   std::string nueva = entrada_;
   nueva.push_back(static_cast<char>('0' + digito));
-  // A number past the range of a double cannot be typed: the digit is
-  // refused and the entry stays as it was.
+  // A number past the range of a double (or too near its end to be held)
+  // cannot be typed: the digit is refused and the entry stays as it was.
   auto v = LeerNumero(nueva);
-  if (!v) {
+  if (!v || !SeRetiene(*v)) {
     Enfocar();
     return;
   }
@@ -138,7 +144,7 @@ bool BBCalc::NumeroDeEntrada(double& x) const {
 
 void BBCalc::ChangeSign() {
   double x = 0;
-  if (!NumeroDeEntrada(x)) x = 0;
+  if (!NumeroDeEntrada(x)) x = 0;  // a lone point
   x = -x;
   GuardarEnOperando(x);
   ShowValue(x);
@@ -192,8 +198,13 @@ void BBCalc::DoResult() {
     return;
   }
   const std::string t = TextoNumero(r);
+  const auto leido = LeerNumero(t);
+  if (!leido) {  // DoCalculation gives only values that are held
+    FallaCalculo();
+    return;
+  }
   if (TienePunto(t)) DecimalTyped = true;
-  CurrentValue = LeerNumero(t).value_or(0.0);
+  CurrentValue = *leido;
   ShowValue(CurrentValue);
   entrada_.clear();
 }
@@ -261,8 +272,9 @@ double BBCalc::DoCalculation() {
       break;
   }
   // Overflow, a fractional power of a negative number and every other
-  // failure of the arithmetic end as a refusal.
-  if (rechazado || !std::isfinite(r)) {
+  // failure of the arithmetic end as a refusal; so does a result too near
+  // the end of the range to be held.
+  if (rechazado || !SeRetiene(r)) {
     CalcError = true;
     return 0;
   }
@@ -370,7 +382,7 @@ void BBCalc::TrigOp(std::int32_t codigo) {
         break;
     }
   }
-  if (falla || !std::isfinite(r)) {
+  if (falla || !SeRetiene(r)) {
     FallaCalculo();
     return;
   }
@@ -397,7 +409,7 @@ void BBCalc::MemFunction(std::int16_t codigo) {
       auto v = LeerNumero(display_);
       double m = v ? *v : 0.0;
       if (codigo == kMemSumar) m += MemoryValue;
-      if (!v || !std::isfinite(m)) {
+      if (!v || !SeRetiene(m)) {
         FallaCalculo();
         break;
       }
@@ -421,10 +433,16 @@ void BBCalc::ClipboardAction(std::int32_t codigo) {
       Enfocar();
       return;
     }
+    // A value the calculator cannot hold is refused, never shown as some
+    // number while another is kept.
+    if (!SeRetiene(*v)) {
+      FallaCalculo();
+      return;
+    }
     entrada_ = TextoNumero(*v);
     DecimalTyped = TienePunto(entrada_);
     RefreshDisplay();
-    GuardarEnOperando(LeerNumero(entrada_).value_or(0.0));
+    GuardarEnOperando(*LeerNumero(entrada_));
   }
 }
 

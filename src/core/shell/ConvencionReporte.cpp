@@ -30,6 +30,15 @@ std::string CentrarTexto(std::string_view textoUtf8, int ancho) {
   return r;
 }
 
+std::string FilasDobleTab(const FilasTexto& filas) {
+  std::string s;
+  for (const auto& fila : filas) {
+    for (const auto& celda : fila) s += celda + "\t\t";
+    s += "\n";
+  }
+  return s;
+}
+
 std::string ReglaGuiones(int n) {
   if (n <= 0) return {};
   return std::string(static_cast<size_t>(std::min(n, kAnchoMaximoReporte)), '-');

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "comun/SeriePantalla.h"
+
 namespace pluvi {
 
 // Blanks written before (and again after) a value of `longitud` characters
@@ -20,6 +22,10 @@ std::string CentrarTexto(std::string_view textoUtf8, int ancho);
 
 // A horizontal rule of n hyphen-minus characters (none when n <= 0).
 std::string ReglaGuiones(int n);
+
+// Table rows of a report: every cell followed by two tabs, each row ended
+// by a line feed.
+std::string FilasDobleTab(const FilasTexto& filas);
 
 // Widths and rule lengths are small constants; anything larger is cut here so
 // a wrong argument cannot build a huge string.

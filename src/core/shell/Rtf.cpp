@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
+#include <unordered_map>
 
 namespace pluvi {
 namespace {
@@ -135,20 +134,65 @@ struct Estado {
   int li = 0, ri = 0, fi = 0;
 };
 
-// Destinations whose content is not document text.
-const std::set<std::string, std::less<>>& DestinosSaltados() {
-  static const std::set<std::string, std::less<>> s = {
-      "colortbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
-      "footerl", "footerr", "footerf", "footnote", "object", "objdata", "nonshppict", "themedata",
-      "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
-      "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl", "fldinst", "annotation", "atnid",
-      "atnauthor", "bkmkstart", "bkmkend", "txe", "xe", "tc", "template", "userprops", "docvar",
-      "mmathPr", "shpinst", "sp", "sv", "sn", "fchars", "lchars", "pn", "pntext", "pntxta", "pntxtb",
-      "listpicture", "wgrffmtfilter", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
-      "protusertbl", "mmath", "oldcprops", "oldpprops", "oldtprops", "oldsprops"};
-  return s;
+// The control words the reader acts on, found by one hash lookup.
+enum class Clave {
+  Otra, Bin, Rtf, TablaFuentes, Saltar, F, U, Uc, Deff, Parrafo, Linea, Tab, Emdash, Endash, Espacio,
+  Vineta, Lquote, Rquote, Ldblquote, Rdblquote, B, I, Ul, Ulnone, Plain, Fs, Pard, Li, Ri, Fi, Ql, Qc,
+  Qr, Qj
+};
+
+const std::unordered_map<std::string_view, Clave>& Palabras() {
+  static const std::unordered_map<std::string_view, Clave> m = [] {
+    std::unordered_map<std::string_view, Clave> t = {
+        {"bin", Clave::Bin},         {"rtf", Clave::Rtf},         {"fonttbl", Clave::TablaFuentes},
+        {"f", Clave::F},             {"u", Clave::U},             {"uc", Clave::Uc},
+        {"deff", Clave::Deff},       {"par", Clave::Parrafo},     {"sect", Clave::Parrafo},
+        {"page", Clave::Parrafo},    {"row", Clave::Parrafo},     {"nestrow", Clave::Parrafo},
+        {"line", Clave::Linea},      {"tab", Clave::Tab},         {"cell", Clave::Tab},
+        {"nestcell", Clave::Tab},    {"emdash", Clave::Emdash},   {"endash", Clave::Endash},
+        {"emspace", Clave::Espacio}, {"enspace", Clave::Espacio}, {"qmspace", Clave::Espacio},
+        {"bullet", Clave::Vineta},   {"lquote", Clave::Lquote},   {"rquote", Clave::Rquote},
+        {"ldblquote", Clave::Ldblquote}, {"rdblquote", Clave::Rdblquote},
+        {"b", Clave::B},             {"i", Clave::I},             {"ulnone", Clave::Ulnone},
+        {"plain", Clave::Plain},     {"fs", Clave::Fs},           {"pard", Clave::Pard},
+        {"li", Clave::Li},           {"lin", Clave::Li},          {"ri", Clave::Ri},
+        {"rin", Clave::Ri},          {"fi", Clave::Fi},           {"ql", Clave::Ql},
+        {"qc", Clave::Qc},           {"qr", Clave::Qr},           {"qj", Clave::Qj}};
+    for (std::string_view u : {"ul", "uld", "uldb", "ulw", "uldash", "ulth", "ulwave", "uldashd", "uldashdd"})
+      t.emplace(u, Clave::Ul);
+    // Destinations whose content is not document text.
+    for (std::string_view d :
+         {"colortbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
+          "footerl", "footerr", "footerf", "footnote", "object", "objdata", "nonshppict", "themedata",
+          "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
+          "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl", "fldinst", "annotation", "atnid",
+          "atnauthor", "bkmkstart", "bkmkend", "txe", "xe", "tc", "template", "userprops", "docvar",
+          "mmathPr", "shpinst", "sp", "sv", "sn", "fchars", "lchars", "pn", "pntext", "pntxta", "pntxtb",
+          "listpicture", "wgrffmtfilter", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
+          "protusertbl", "mmath", "oldcprops", "oldpprops", "oldtprops", "oldsprops"})
+      t.emplace(d, Clave::Saltar);
+    return t;
+  }();
+  return m;
 }
 
+// What decides a run's format, by value: the reader compares this on every
+// character (a few integers) and builds a run, with its font name, only when
+// it changes.
+struct ClaveTramo {
+  bool negrita = false;
+  bool cursiva = false;
+  bool subrayado = false;
+  int medioPuntos = 0;
+  int fuente = 0;            // the font number in force (\deff resolved)
+  unsigned versionTabla = 0; // fonts declared so far
+  bool operator==(const ClaveTramo&) const = default;
+};
+
+// Every step of the reader costs a bounded amount per input byte: a control
+// word keeps at most kLargoPalabra letters, a font name at most
+// kLargoNombreFuente bytes (real names are a few dozen), the group stack
+// kProfundidadMaxima levels; fonts are found by number in a hash table.
 class Lector {
  public:
   explicit Lector(std::string_view b) : b_(b) {}
@@ -217,10 +261,12 @@ class Lector {
     if (i_ >= b_.size()) return;
     const char c = b_[i_];
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      std::string palabra;
-      while (i_ < b_.size() && palabra.size() < 32 &&
-             ((b_[i_] >= 'a' && b_[i_] <= 'z') || (b_[i_] >= 'A' && b_[i_] <= 'Z')))
-        palabra.push_back(b_[i_++]);
+      // A control word has at most 32 letters; a longer one is read to its
+      // end and means nothing.
+      const size_t inicio = i_;
+      while (i_ < b_.size() && ((b_[i_] >= 'a' && b_[i_] <= 'z') || (b_[i_] >= 'A' && b_[i_] <= 'Z'))) ++i_;
+      const std::string_view palabra = b_.substr(inicio, i_ - inicio);
+      const bool larga = palabra.size() > kLargoPalabra;
       bool conValor = false;
       bool negativo = false;
       long long valor = 0;
@@ -237,6 +283,7 @@ class Lector {
       }
       if (negativo) valor = -valor;
       if (i_ < b_.size() && b_[i_] == ' ') ++i_;
+      if (larga) return;
       Palabra(palabra, conValor, static_cast<long long>(std::clamp<long long>(valor, -2147483647LL, 2147483647LL)));
       return;
     }
@@ -296,8 +343,10 @@ class Lector {
     return false;
   }
 
-  void Palabra(const std::string& p, bool conValor, long long v) {
-    if (p == "bin") {
+  void Palabra(std::string_view p, bool conValor, long long v) {
+    const auto it = Palabras().find(p);
+    const Clave k = it == Palabras().end() ? Clave::Otra : it->second;
+    if (k == Clave::Bin) {
       // Binary data: skip it whatever the destination.
       const auto n = static_cast<size_t>(std::max<long long>(0, v));
       i_ = std::min(b_.size(), i_ + n);
@@ -305,17 +354,17 @@ class Lector {
     }
     Estado& e = E();
     if (e.destino == Destino::Saltar) return;
-    if (p == "rtf") return;
-    if (p == "fonttbl") {
+    if (k == Clave::Rtf) return;
+    if (k == Clave::TablaFuentes) {
       e.destino = Destino::Fuentes;
       return;
     }
-    if (DestinosSaltados().count(p)) {
+    if (k == Clave::Saltar) {
       e.destino = Destino::Saltar;
       return;
     }
     if (e.destino == Destino::Fuentes) {
-      if (p == "f") {
+      if (k == Clave::F) {
         GuardarFuente();
         fuenteLeida_ = static_cast<int>(v);
       }
@@ -326,73 +375,51 @@ class Lector {
       return;
     }
     const bool activo = !conValor || v != 0;
-    if (p == "u") {
-      long long u = v;
-      if (u < 0) u += 0x10000;
-      Unidad(static_cast<char32_t>(std::clamp<long long>(u, 0, 0xFFFF)));
-      omitir_ = e.uc;
-    } else if (p == "uc") {
-      e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16));
-    } else if (p == "deff") {
-      deff_ = static_cast<int>(v);
-    } else if (p == "par" || p == "sect" || p == "page" || p == "row" || p == "nestrow") {
-      CerrarParrafo();
-    } else if (p == "line") {
-      Caracter(kSeparadorLinea);
-    } else if (p == "tab" || p == "cell" || p == "nestcell") {
-      Caracter('\t');
-    } else if (p == "emdash") {
-      Caracter(0x2014);
-    } else if (p == "endash") {
-      Caracter(0x2013);
-    } else if (p == "emspace" || p == "enspace" || p == "qmspace") {
-      Caracter(' ');
-    } else if (p == "bullet") {
-      Caracter(0x2022);
-    } else if (p == "lquote") {
-      Caracter(0x2018);
-    } else if (p == "rquote") {
-      Caracter(0x2019);
-    } else if (p == "ldblquote") {
-      Caracter(0x201C);
-    } else if (p == "rdblquote") {
-      Caracter(0x201D);
-    } else if (p == "b") {
-      e.negrita = activo;
-    } else if (p == "i") {
-      e.cursiva = activo;
-    } else if (p == "ul" || p == "uld" || p == "uldb" || p == "ulw" || p == "uldash" || p == "ulth" ||
-               p == "ulwave" || p == "uldashd" || p == "uldashdd") {
-      e.subrayado = activo;
-    } else if (p == "ulnone") {
-      e.subrayado = false;
-    } else if (p == "plain") {
-      e.negrita = e.cursiva = e.subrayado = false;
-      e.medioPuntos = 24;
-      e.fuente = -1;
-    } else if (p == "fs") {
-      e.medioPuntos = (conValor && v > 0) ? static_cast<int>(std::min<long long>(v, 3276)) : 24;
-    } else if (p == "f") {
-      e.fuente = static_cast<int>(v);
-    } else if (p == "pard") {
-      e.alineacion = AlineacionRtf::Izquierda;
-      e.li = e.ri = e.fi = 0;
-    } else if (p == "li" || p == "lin") {
-      e.li = Twips(v);
-    } else if (p == "ri" || p == "rin") {
-      e.ri = Twips(v);
-    } else if (p == "fi") {
-      e.fi = Twips(v);
-    } else if (p == "ql") {
-      e.alineacion = AlineacionRtf::Izquierda;
-    } else if (p == "qc") {
-      e.alineacion = AlineacionRtf::Centro;
-    } else if (p == "qr") {
-      e.alineacion = AlineacionRtf::Derecha;
-    } else if (p == "qj") {
-      e.alineacion = AlineacionRtf::Justificada;
+    switch (k) {
+      case Clave::U: {
+        long long u = v;
+        if (u < 0) u += 0x10000;
+        Unidad(static_cast<char32_t>(std::clamp<long long>(u, 0, 0xFFFF)));
+        omitir_ = e.uc;
+        break;
+      }
+      case Clave::Uc: e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16)); break;
+      case Clave::Deff: deff_ = static_cast<int>(v); break;
+      case Clave::Parrafo: CerrarParrafo(); break;
+      case Clave::Linea: Caracter(kSeparadorLinea); break;
+      case Clave::Tab: Caracter('\t'); break;
+      case Clave::Emdash: Caracter(0x2014); break;
+      case Clave::Endash: Caracter(0x2013); break;
+      case Clave::Espacio: Caracter(' '); break;
+      case Clave::Vineta: Caracter(0x2022); break;
+      case Clave::Lquote: Caracter(0x2018); break;
+      case Clave::Rquote: Caracter(0x2019); break;
+      case Clave::Ldblquote: Caracter(0x201C); break;
+      case Clave::Rdblquote: Caracter(0x201D); break;
+      case Clave::B: e.negrita = activo; break;
+      case Clave::I: e.cursiva = activo; break;
+      case Clave::Ul: e.subrayado = activo; break;
+      case Clave::Ulnone: e.subrayado = false; break;
+      case Clave::Plain:
+        e.negrita = e.cursiva = e.subrayado = false;
+        e.medioPuntos = 24;
+        e.fuente = -1;
+        break;
+      case Clave::Fs: e.medioPuntos = (conValor && v > 0) ? static_cast<int>(std::min<long long>(v, 3276)) : 24; break;
+      case Clave::F: e.fuente = static_cast<int>(v); break;
+      case Clave::Pard:
+        e.alineacion = AlineacionRtf::Izquierda;
+        e.li = e.ri = e.fi = 0;
+        break;
+      case Clave::Li: e.li = Twips(v); break;
+      case Clave::Ri: e.ri = Twips(v); break;
+      case Clave::Fi: e.fi = Twips(v); break;
+      case Clave::Ql: e.alineacion = AlineacionRtf::Izquierda; break;
+      case Clave::Qc: e.alineacion = AlineacionRtf::Centro; break;
+      case Clave::Qr: e.alineacion = AlineacionRtf::Derecha; break;
+      case Clave::Qj: e.alineacion = AlineacionRtf::Justificada; break;
+      default: break;  // every other control word changes nothing that the model keeps
     }
-    // Every other control word changes nothing that the model keeps.
   }
 
   static int Twips(long long v) { return static_cast<int>(std::clamp<long long>(v, -31680, 31680)); }
@@ -439,18 +466,27 @@ class Lector {
     Estado& e = E();
     if (e.destino == Destino::Saltar) return;
     if (e.destino == Destino::Fuentes) {
-      AgregarUtf8(nombreFuente_, c);
+      // The rest of an overlong name is dropped.
+      if (nombreFuente_.size() < kLargoNombreFuente) {
+        std::string u;
+        AgregarUtf8(u, c);
+        if (nombreFuente_.size() + u.size() <= kLargoNombreFuente) nombreFuente_ += u;
+      }
       return;
     }
-    TramoRtf formato;
-    formato.negrita = e.negrita;
-    formato.cursiva = e.cursiva;
-    formato.subrayado = e.subrayado;
-    formato.medioPuntos = e.medioPuntos;
-    const int f = e.fuente < 0 ? deff_ : e.fuente;
-    auto it = fuentes_.find(f);
-    if (it != fuentes_.end()) formato.fuente = it->second;
-    if (tramos_.empty() || !tramos_.back().MismoFormato(formato)) tramos_.push_back(std::move(formato));
+    const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
+                           e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
+    if (tramos_.empty() || !(clave == claveUltima_)) {
+      TramoRtf formato;
+      formato.negrita = clave.negrita;
+      formato.cursiva = clave.cursiva;
+      formato.subrayado = clave.subrayado;
+      formato.medioPuntos = clave.medioPuntos;
+      if (auto it = fuentes_.find(clave.fuente); it != fuentes_.end()) formato.fuente = it->second;
+      // Two font numbers may name one font: the run goes on.
+      if (tramos_.empty() || !tramos_.back().MismoFormato(formato)) tramos_.push_back(std::move(formato));
+      claveUltima_ = clave;
+    }
     AgregarUtf8(tramos_.back().texto, c);
   }
 
@@ -461,7 +497,7 @@ class Lector {
       size_t k = 0;
       while (k < n.size() && n[k] == ' ') ++k;
       n.erase(0, k);
-      if (!n.empty() && !fuentes_.count(fuenteLeida_)) fuentes_[fuenteLeida_] = n;
+      if (!n.empty() && fuentes_.emplace(fuenteLeida_, std::move(n)).second) ++versionTabla_;
     }
     nombreFuente_.clear();
     fuenteLeida_ = kSinFuente;
@@ -480,6 +516,8 @@ class Lector {
   }
 
   static constexpr size_t kProfundidadMaxima = 4096;
+  static constexpr size_t kLargoPalabra = 32;
+  static constexpr size_t kLargoNombreFuente = 256;
   static constexpr int kSinFuente = -2147483647 - 1;
 
   std::string_view b_;
@@ -490,7 +528,9 @@ class Lector {
   char32_t alto_ = 0;
   bool terminado_ = false;
   int deff_ = 0;
-  std::map<int, std::string> fuentes_;
+  std::unordered_map<int, std::string> fuentes_;
+  unsigned versionTabla_ = 0;
+  ClaveTramo claveUltima_;
   int fuenteLeida_ = kSinFuente;
   std::string nombreFuente_;
   std::vector<TramoRtf> tramos_;

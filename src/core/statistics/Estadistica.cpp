@@ -75,6 +75,10 @@ void Versiones(Momentos& r, double S2, double S3, double S4, bool poblacional) {
 
 }  // namespace
 
+namespace {
+Momentos DesviosDeLaMedia(std::span<const double> x, Momentos r);
+}  // namespace
+
 Momentos MomentosMuestrales(std::span<const double> x) {
   Momentos r;
   r.n = static_cast<int>(x.size());
@@ -87,8 +91,27 @@ Momentos MomentosMuestrales(std::span<const double> x) {
   }
   r.todosIguales = iguales;
   r.media = Finito(suma / r.n);
+  return DesviosDeLaMedia(x, r);
+}
+
+Momentos MomentosMuestrales(std::span<const double> x, double media) {
+  Momentos r;
+  r.n = static_cast<int>(x.size());
+  if (x.empty()) return r;
+  bool iguales = true;
+  for (double v : x)
+    if (v != x[0]) iguales = false;
+  r.todosIguales = iguales;
+  r.media = Finito(media);
+  return DesviosDeLaMedia(x, r);
+}
+
+namespace {
+// The statistics of the deviations from the mean that `r` already holds.
+Momentos DesviosDeLaMedia(std::span<const double> x, Momentos r) {
   if (!r.media) return r;
   const double m = *r.media;
+  const bool iguales = r.todosIguales;
   double S2 = 0, S3 = 0, S4 = 0;
   if (!iguales) {
     for (double v : x) {
@@ -106,6 +129,7 @@ Momentos MomentosMuestrales(std::span<const double> x) {
   Versiones(r, S2, S3, S4, true);
   return r;
 }
+}  // namespace
 
 Momentos MomentosMuestralesAgrupados(std::span<const double> marcas,
                                      std::span<const int> frecuencias, int n) {
@@ -229,13 +253,17 @@ std::optional<Clases> ClasesFrecuencia(std::span<const double> y) {
     c.LCS[k] = c.LCI[k] + D;
     if (!std::isfinite(c.LCS[k]) || !std::isfinite(c.MCL[k])) return std::nullopt;
   }
+  // The last class holds every value left, up to the largest: its upper
+  // limit, built as lower limit + D, may round to just below the largest
+  // value, and a value may never fall out of the table.
   int p = 0;
-  for (int k = 0; k < NC; ++k) {
+  for (int k = 0; k + 1 < NC; ++k) {
     while (p < n && !(y[p] > c.LCS[k])) {
       ++p;
       ++c.Fab[k];
     }
   }
+  c.Fab[NC - 1] += n - p;
   return c;
 }
 

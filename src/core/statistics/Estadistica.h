@@ -51,6 +51,9 @@ struct Momentos {
 // population version: sigma2 = S2/n, skewness = m3/sigma^3, kurtosis = m4/sigma^4;
 // with m3 = S3/n, m4 = S4/n.
 Momentos MomentosMuestrales(std::span<const double> serie);
+// The same with the deviations taken from a mean given by the caller (a mean
+// held in single precision, say).
+Momentos MomentosMuestrales(std::span<const double> serie, double media);
 
 // Grouped form: each class k stands for frecuencias[k] values equal to its
 // mark. Gives the mean and the sample version only, with the given n.
@@ -85,7 +88,9 @@ struct Clases {
 // Classes of equal width: NC = whole part of (10 (1 + 1.33 ln n) + 5) / 10;
 // D = (y(n) - y(1)) / (NC - 1) and first lower limit y(1) - D/2, adjusted to
 // start at 0 for data without negative values whose first class would start
-// below zero. A value on a shared limit counts in the lower class. No result
+// below zero. A value on a shared limit counts in the lower class. The last
+// class counts every value from its lower limit up to the largest, so the
+// classes always count every value. No result
 // for fewer than two values (or when the limits pass the range of a double).
 std::optional<Clases> ClasesFrecuencia(std::span<const double> ordenada);
 

@@ -3,15 +3,21 @@
 // boxes instead of showing them, answer file dialogs.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QTextEdit>
 #include <QTest>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 #include <vector>
 
 #include "plataforma/Dialogos.h"
 #include "plataforma/Mensajes.h"
 #include "shell/RegistroPantallas.h"
+#include "shell/frmDocumento.h"
+#include "shell/frmPadre.h"
 
 namespace pruebas {
 
@@ -77,5 +83,31 @@ class RespuestasDialogo {
  private:
   QStringList nombres_;
 };
+
+// The plain text of the report window's active document ("" when none).
+inline QString TextoReporteActivo() {
+  pluvi::frmPadre* p = pluvi::frmPadre::Abierta();
+  if (!p || !p->DocumentoActivo()) return {};
+  return p->DocumentoActivo()->rtfText()->document()->toPlainText();
+}
+
+// What the last report of the screen with this caption wrote after the
+// common heading (which ends with one empty left-aligned line).
+inline QString CuerpoReporteActivo(const QString& caption) {
+  const QString t = TextoReporteActivo();
+  const QString cabeza = "Resultados\n\n" + caption + "\n\n\n";
+  const int i = t.lastIndexOf(cabeza);
+  return i < 0 ? QString() : t.mid(i + cabeza.size());
+}
+
+// A file's bytes (empty when it cannot be read), and a file written whole.
+inline QByteArray LeerBytes(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+inline bool EscribirBytes(const QString& ruta, const QByteArray& b) {
+  QFile f(ruta);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size();
+}
 
 }  // namespace pruebas

@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "datafiles/HojaCalculo.h"
+
 int main(int argc, char** argv) {
+  // The windows start this same binary as their .xls reader process.
+  if (auto codigo = pluvi::AtenderLectorXls(argc, argv)) return *codigo;
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pluvinora"));

@@ -16,6 +16,7 @@
 #include "Ayudantes.h"
 #include "datafiles/ArchivosPantalla.h"
 #include "grid/GridIngreso.h"
+#include "plataforma/LectorXls.h"
 
 using namespace pluvi;
 
@@ -410,6 +411,67 @@ TEST(ArchivosPantalla, ImportFromTheCommittedXlsFixture) {
   ASSERT_EQ(guardadas.size(), 6u);
   EXPECT_EQ(guardadas[3].second.texto, "abc");  // kept as the sheet gives it
   EXPECT_DOUBLE_EQ(guardadas[5].second.numero, 12.345678);
+}
+
+TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderEndsInTheOpenMessageAndTheProgramGoesOn) {
+  QTemporaryDir dir;
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmDistriFre");
+  const QString fixture = QStringLiteral(PLUVINORA_TEST_DATA "/serie.xls");
+  // The fixture with two bytes changed (a DIFAT entry past the end of the
+  // file, a sheet declaring 1.4 billion rows): libfreexl crashes on it.
+  QByteArray d = Leer(fixture);
+  ASSERT_GT(d.size(), 0x74A);
+  d[0x74A] = 0x00;
+  d[0x1F3] = static_cast<char>(0xFB);
+  const QString danado = dir.filePath("danado.xls");
+  Escribir(danado, d);
+  // The grid as any failed import leaves it (the screen's steps before the
+  // dialog have run), for comparison.
+  const QString texto = dir.filePath("texto.xls");
+  Escribir(texto, "no soy un libro");
+  v.Llenar({"1", "2", "3"});
+  {
+    Dialogos dl(v, {texto});
+    v.Pulsar("bCargarExcel");
+  }
+  const QStringList tras = v.Columna();
+  const int filas = v.grid->Rows();
+  mensajes.mensajes.clear();
+
+  v.Llenar({"1", "2", "3"});
+  {
+    Dialogos dl(v, {danado});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", danado)});
+  EXPECT_EQ(v.Columna(), tras);
+  EXPECT_EQ(v.grid->Rows(), filas);
+  mensajes.mensajes.clear();
+
+  // A reader process that crashes, or runs past its time, ends alone: the
+  // same message, and this program goes on.
+  FijarProgramaLectorXls(PLUVINORA_LECTOR_PRUEBA);
+  for (const char* nombre : {"choque.xls", "torrente.xls"}) {
+    const QString ruta = dir.filePath(QString::fromLatin1(nombre));
+    Escribir(ruta, Leer(fixture));
+    v.Llenar({"1", "2", "3"});
+    {
+      Dialogos dl(v, {ruta});
+      v.Pulsar("bCargarExcel");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", ruta)}) << nombre;
+    EXPECT_EQ(v.Columna(), tras) << nombre;
+    mensajes.mensajes.clear();
+  }
+  FijarProgramaLectorXls({});
+  // The next workbook reads as usual, through this program as its reader.
+  {
+    Dialogos dl(v, {fixture});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "abc", " ", "12.345678"}));
 }
 
 TEST(ArchivosPantalla, ImportStopsAtTheCapacity) {

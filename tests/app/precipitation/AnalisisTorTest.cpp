@@ -113,6 +113,13 @@ TEST(AnalisisTor, RefusalsLeaveTheResultsAsTheyWere) {
   p.Pares(muchos);
   p.Click("bCalcular");
   EXPECT_EQ(m.Textos(), QStringList{QString::fromUtf8("Para el cálculo se admiten como máximo 198 datos")});
+
+  // A number past the range of a double.
+  m.mensajes.clear();
+  p.Pares({{"10", "2"}, {"1e999", "5"}});
+  p.Click("bCalcular");
+  EXPECT_EQ(m.Textos(), QStringList{"Ingresar datos adecuadamente "});
+  EXPECT_EQ(CeldaTabla(p.w, "grdecua", 2, 5), "30.0");
 }
 
 TEST(AnalisisTor, ReportAndDataFile) {

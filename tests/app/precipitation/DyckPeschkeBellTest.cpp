@@ -10,6 +10,7 @@
 
 #include "Ayudantes.h"
 #include "PrecipitacionComun.h"
+#include "grid/GridIngreso.h"
 #include "plataforma/Grafico.h"
 #include "precipitation/frmBell.h"
 #include "precipitation/frmDyckPeschkeImax.h"
@@ -179,7 +180,7 @@ TEST(Bell, WorkedExampleThroughTheScreen) {
   EXPECT_EQ(p.C<QLineEdit>("txtvI")->text(), "61.55");
   ASSERT_TRUE(p.C<QPushButton>("bGraficar")->isEnabled());
   p.Click("bGraficar");
-  EXPECT_EQ(p.C<Grafico>("Graph1")->Etiqueta(1), "10");
+  EXPECT_EQ(p.C<Grafico>("Graph1")->PosicionX(1), 10.0);
 
   // A new P24,10 and "Calc&ular": the graph still draws the first table.
   p.P24("50");
@@ -240,4 +241,21 @@ TEST(Bell, ReportBeforeAndAfterTheCalculation) {
   EXPECT_FALSE(l.contains(QStringLiteral("Se : ")));  // no equation section
   EXPECT_TRUE(m.mensajes.empty());
   pruebas::CerrarReporte();
+}
+
+TEST(DyckPeschkeImax, TextLeftInTheCellEditorEntersTheCalculation) {
+  pruebas::RegistroMensajes m;
+  Dyck p;
+  GridIngreso* g = p.w->Grid();
+  g->CargarFilas({{"100"}, {"80"}, {"120"}});
+  g->grdt()->setFocus();
+  g->SetRow(1);
+  g->SetCol(1);
+  QTest::keyClicks(g->grdt(), "2");
+  ASSERT_TRUE(g->EditorAbierto());
+  QTest::keyClicks(g->txtt(), "00");
+  p.C<QPushButton>("bCalcular")->click();  // as an access key: the editor keeps the focus
+  EXPECT_TRUE(m.mensajes.empty());
+  EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 0), "200");
+  EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 3), "90.36");  // 200·(60/1440)^0.25
 }

@@ -75,7 +75,7 @@ TEST(IntensidadMax, FitTableDesignIntensityAndGraph) {
   EXPECT_EQ(g->NumSeries(), 4);
   EXPECT_EQ(g->NumPuntos(), 12);
   EXPECT_EQ(g->Leyenda(4), QString::fromUtf8("T = 50 años"));
-  EXPECT_EQ(g->Etiqueta(6), "60");
+  EXPECT_EQ(g->PosicionX(6), 60.0);
   EXPECT_DOUBLE_EQ(*g->Valor(2, 6), 40.76);
   EXPECT_EQ(p.C<QTabWidget>("SSTab1")->currentIndex(), 0);  // drawing changes no tab
 

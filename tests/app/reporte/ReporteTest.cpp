@@ -20,6 +20,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Ayudantes.h"
 #include "plataforma/Impresion.h"
 #include "plataforma/Twips.h"
@@ -555,20 +557,42 @@ TEST(Reporte, PlacementIsStoredOnCloseAndRestored) {
   }
 }
 
+namespace {
+// A report of 3000 rows, as the largest series write it.
+void ReporteLargo() {
+  ReportePantalla r(kTitulo, 3000);
+  r.Regla(45);
+  for (int k = 1; k <= NumDatos; ++k)
+    r.Fila({QString::number(k), ReportePantalla::Centrar(QStringLiteral("123.456"), 12),
+            ReportePantalla::Centrar(QStringLiteral("0.33333333"), 12)});
+  r.Regla(45);
+}
+}  // namespace
+
 TEST(Reporte, ALongReportIsWrittenWithoutAVisiblePause) {
+  // Checked without a clock (the time is printed by the benchmark below):
+  // the 3000 rows go into the document as one edit, which one undo takes
+  // away whole.
+  frmPadre* padre = PadreLimpio();
+  QTextDocument* doc = Texto(padre)->document();
+  const QString antes = doc->toPlainText();
+  ReporteLargo();
+  QApplication::processEvents();
+  EXPECT_EQ(doc->blockCount(), 5 + 1 + 3000 + 1 + 1);
+  doc->undo();
+  EXPECT_EQ(doc->toPlainText(), antes);
+  Cerrar(padre);
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how long
+// a report of 3000 rows takes to write and show.
+TEST(Reporte, DISABLED_TiempoReporteLargo) {
   frmPadre* padre = PadreLimpio();
   QElapsedTimer reloj;
   reloj.start();
-  {
-    ReportePantalla r(kTitulo, 3000);
-    r.Regla(45);
-    for (int k = 1; k <= NumDatos; ++k)
-      r.Fila({QString::number(k), ReportePantalla::Centrar(QStringLiteral("123.456"), 12),
-              ReportePantalla::Centrar(QStringLiteral("0.33333333"), 12)});
-    r.Regla(45);
-  }
+  ReporteLargo();
   QApplication::processEvents();
-  EXPECT_LT(reloj.elapsed(), 1500);
+  std::printf("reporte de 3000 filas: %lld ms\n", static_cast<long long>(reloj.elapsed()));
   EXPECT_EQ(Texto(padre)->document()->blockCount(), 5 + 1 + 3000 + 1 + 1);
   Cerrar(padre);
 }

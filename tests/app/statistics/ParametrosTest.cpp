@@ -50,21 +50,8 @@ void Clic(QWidget* w, const char* boton) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The text of the active report document.
-QString TextoReporte() {
-  frmPadre* p = frmPadre::Abierta();
-  if (!p || !p->DocumentoActivo()) return {};
-  return p->DocumentoActivo()->rtfText()->document()->toPlainText();
-}
-
-// Everything a report writes after the common heading.
-QString CuerpoReporte(const QString& caption) {
-  const QString t = TextoReporte();
-  // The common heading ends with one empty left-aligned line.
-  const QString cabeza = "Resultados\n\n" + caption + "\n\n\n";
-  const int i = t.lastIndexOf(cabeza);
-  return i < 0 ? QString() : t.mid(i + cabeza.size());
-}
+using pruebas::CuerpoReporteActivo;
+using pruebas::TextoReporteActivo;
 
 class Parametros : public ::testing::Test {
  protected:
@@ -252,14 +239,14 @@ TEST_F(Parametros, ParamEstaReportText) {
   // No "&Ordenar" yet: the sorted section has no rows.
   QString esperado = SeccionDatos(kOcho) + R(45) + "\n\n" + parametros + coeficientes +
                      SeccionOrdenada({}) + "\n\n";
-  EXPECT_EQ(CuerpoReporte(w->windowTitle()), esperado);
+  EXPECT_EQ(CuerpoReporteActivo(w->windowTitle()), esperado);
   EXPECT_EQ(NumDatos, 0);
 
   // After "&Ordenar" and "&Limpiar" the report still writes the sorted rows.
   Clic(w, "bOrdenar");
   Clic(w, "bLimpiar");
   Clic(w, "bReporte");
-  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  const QString cuerpo = CuerpoReporteActivo(w->windowTitle());
   EXPECT_TRUE(cuerpo.endsWith(SeccionOrdenada(kOcho) + "\n\n")) << cuerpo.toStdString();
   EXPECT_TRUE(cuerpo.startsWith(SeccionDatos({}) + R(45) + "\n\n"));
   EXPECT_EQ(NumDatos, 8);
@@ -316,7 +303,7 @@ TEST_F(Parametros, ParEstAgruClassesAndGroupedParameters) {
   Clic(w, "bCalcular");
   EXPECT_EQ(TextoTabla(dis, 5, 0), "");
   Clic(w, "bReporte");
-  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  const QString cuerpo = CuerpoReporteActivo(w->windowTitle());
   const int desde = cuerpo.indexOf("Frecuencias absolutas:");
   const int hasta = cuerpo.indexOf(U("Parámetros Estadísticos:"));
   ASSERT_GT(hasta, desde);
@@ -364,7 +351,7 @@ TEST_F(Parametros, ParEstAgruReportText) {
   const QString clases = " " + c("0.0") + " " + c("1.75") + " " + c("3.5") + " " + c("4") + "\n" +
                          c("3.5") + c("5.25") + c("7.0") + c("0") + "\n" + c("7.0") + c("8.75") +
                          c("10.5") + c("1") + "\n";
-  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  const QString cuerpo = CuerpoReporteActivo(w->windowTitle());
   const QString esperadoInicio =
       SeccionDatos(datos) + R(45) + "\n\n" + "Frecuencias absolutas:\n\n" + R(90) + "\n" +
       "         LCI      \t         MCL      \t         LCS      \t         Fab      \n" + R(90) +
@@ -385,7 +372,7 @@ TEST_F(Parametros, ParEstAgruClassCountSurvivesAClose) {
   w = Abrir<frmParEstAgru>("frmParEstAgru");
   EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(w, "grddis"), 1, 0), "");
   Clic(w, "bReporte");
-  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  const QString cuerpo = CuerpoReporteActivo(w->windowTitle());
   // Four blank class rows, the first with its extra blanks.
   const QString blancas = " " + B(20) + " " + B(20) + " " + B(20) + " " + B(20) + "\n" +
                           B(80) + "\n" + B(80) + "\n" + B(80) + "\n";
@@ -510,7 +497,7 @@ TEST_F(Parametros, DistriFreReportText) {
       "        LCI  \t        MCL  \t        LCS     FreAbsoluta    FreRelativa    FunDensidad    "
       "FunAcumulada \n" +
       R(153) + "\n" + filas + R(153) + "\n\n" + SeccionOrdenada({"1.0", "2.0", "3.0", "4.0"});
-  EXPECT_EQ(CuerpoReporte(w->windowTitle()), esperado);
+  EXPECT_EQ(CuerpoReporteActivo(w->windowTitle()), esperado);
   EXPECT_EQ(NumDatos, 4);
 }
 

@@ -2,6 +2,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "datafiles/LectorXml.h"
 
 using namespace pluvi;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,6 +51,7 @@ OpcionesHoja Opciones(std::size_t filas, std::size_t columnas = 4) {
   OpcionesHoja o;
   o.maximoFilas = filas;
   o.columnas = columnas;
+  o.lectorXls = PLUVINORA_LECTOR_PRUEBA;  // the .xls reader process
   return o;
 }
 
@@ -366,4 +369,139 @@ TEST(HojaCalculo, AnXlsDeclaringHugeSheetsIsRefusedWithoutItsCellTable) {
   EXPECT_EQ(c.Celda(4, 1).texto, "abc");
   fs::remove(enorme);
   fs::remove(comun);
+}
+
+namespace {
+std::string Bytes(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+fs::path Escribir(const std::string& nombre, const std::string& bytes) {
+  auto ruta = Temporal(nombre);
+  std::ofstream(ruta, std::ios::binary) << bytes;
+  return ruta;
+}
+}  // namespace
+
+TEST(HojaCalculo, AnXlsWhoseContainerCannotBeFollowedIsRefusedAsDamaged) {
+  // Two bytes of the fixture changed: the first sheet's DIMENSIONS declares
+  // about 1.4 billion rows, and a header DIFAT entry points past the end of
+  // the file (libfreexl crashes on it). The check cannot follow the
+  // container, so the file is refused before any reader sees it.
+  std::string d = Bytes(PLUVINORA_TEST_DATA "/serie.xls");
+  ASSERT_EQ(static_cast<unsigned char>(d[0x74A]), 0x03);
+  ASSERT_EQ(static_cast<unsigned char>(d[0x1F3]), 0xFF);
+  d[0x74A] = 0x00;
+  d[0x1F3] = static_cast<char>(0xFB);
+  EXPECT_EQ(RevisarXls(d), HojaLeida::Estado::Danado);
+  auto ruta = Escribir("danado.xls", d);
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+  EXPECT_EQ(h.estado, HojaLeida::Estado::Danado);
+  EXPECT_TRUE(h.filas.empty());
+  // The fixture itself passes; a file too short to hold a header does not.
+  EXPECT_EQ(RevisarXls(Bytes(PLUVINORA_TEST_DATA "/serie.xls")), std::nullopt);
+  EXPECT_EQ(RevisarXls(d.substr(0, 511)), HojaLeida::Estado::Danado);
+  fs::remove(ruta);
+}
+
+TEST(HojaCalculo, AReaderProcessThatFailsInAnyWayGivesADamagedFile) {
+  // The stand-in reader misbehaves as the file's name asks; each ends only
+  // that process, within its limits, and the reading reports a damaged file.
+  const std::string fixture = Bytes(PLUVINORA_TEST_DATA "/serie.xls");
+  std::vector<std::string> casos = {"choque.xls", "dormir.xls", "basura.xls", "torrente.xls", "falla.xls"};
+  bool conSanitizer = false;  // (no memory limit under a sanitizer)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  conSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+  conSanitizer = true;
+#endif
+#endif
+  if (!conSanitizer) casos.push_back("memoria.xls");
+  for (const auto& nombre : casos) {
+    auto ruta = Escribir(nombre, fixture);
+    OpcionesHoja op = Opciones(3001, 2);
+    op.segundosLector = 2;
+    op.memoriaLector = 256ull << 20;
+    op.maximoParte = 8ull << 20;
+    const auto inicio = std::chrono::steady_clock::now();
+    auto h = LeerPrimeraHoja(ruta.string(), op);
+    const auto segundos =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_EQ(h.estado, HojaLeida::Estado::Danado) << nombre;
+    EXPECT_TRUE(h.filas.empty()) << nombre;
+    EXPECT_LT(segundos, 30) << nombre;  // a hang would be cut by the limit, not by ctest
+    fs::remove(ruta);
+  }
+  // An executable that does not exist, or no reader named: not read.
+  auto ruta = Escribir("bien.xls", fixture);
+  OpcionesHoja op = Opciones(3001, 2);
+  op.lectorXls = (fs::temp_directory_path() / "pluvi_no_existe").string();
+  EXPECT_EQ(LeerPrimeraHoja(ruta.string(), op).estado, HojaLeida::Estado::Danado);
+  op.lectorXls.clear();
+  EXPECT_EQ(LeerPrimeraHoja(ruta.string(), op).estado, HojaLeida::Estado::NoSeAbre);
+  // The same file, read by a reader that behaves, gives its rows.
+  op.lectorXls = PLUVINORA_LECTOR_PRUEBA;
+  auto h = LeerPrimeraHoja(ruta.string(), op);
+  ASSERT_TRUE(h.Bien());
+  EXPECT_DOUBLE_EQ(h.Celda(3, 1).numero, 1.0 / 3.0);
+  fs::remove(ruta);
+}
+
+TEST(HojaCalculo, TheReaderStreamDecodesOnlyWhenWholeAndWithinTheBounds) {
+  HojaLeida h;
+  h.estado = HojaLeida::Estado::Bien;
+  h.filas = {{CeldaHoja::DeNumero(1.0 / 3.0), CeldaHoja::DeTexto("a\nb\0c"s), {}},
+             {CeldaHoja::DeNumero(-1e-300), {}, CeldaHoja::DeTexto("ñ")}};
+  const std::string s = CodificarHoja(h);
+  auto d = DecodificarHoja(s, Opciones(2, 3));
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(d->Bien());
+  ASSERT_EQ(d->filas.size(), 2u);
+  EXPECT_EQ(d->Celda(1, 1).numero, 1.0 / 3.0);  // exact
+  EXPECT_EQ(d->Celda(1, 2).texto, "a\nb\0c"s);
+  EXPECT_TRUE(d->Celda(1, 3).EsVacia());
+  EXPECT_EQ(d->Celda(2, 1).numero, -1e-300);
+  EXPECT_EQ(d->Celda(2, 3).texto, "ñ");
+  // Every cut of the stream, more rows or columns than asked for, and bytes
+  // after the end are refused.
+  for (std::size_t n = 0; n < s.size(); ++n) EXPECT_FALSE(DecodificarHoja(s.substr(0, n), Opciones(2, 3))) << n;
+  EXPECT_FALSE(DecodificarHoja(s, Opciones(1, 3)));
+  EXPECT_FALSE(DecodificarHoja(s, Opciones(2, 2)));
+  EXPECT_FALSE(DecodificarHoja(s + "x", Opciones(2, 3)));
+  for (const char* malo :
+       {"PLUVINORA-XLS 1\nE 9\nFIN\n", "PLUVINORA-XLS 1\nE 0\nF 1 1\nN nan\nFIN\n",
+        "PLUVINORA-XLS 1\nE 0\nF 1 1\nT 99\nab\nFIN\n", "PLUVINORA-XLS 1\nE 0\nF 1 1\nX\nFIN\n",
+        "PLUVINORA-XLS 1\nE 0\nF 4000000000 1\nV\nFIN\n", "PLUVINORA-XLS 1\nE -1\nFIN\n"})
+    EXPECT_FALSE(DecodificarHoja(malo, Opciones(3001, 3))) << malo;
+  // A refusal travels as a state without rows.
+  HojaLeida r;
+  r.estado = HojaLeida::Estado::Demasiado;
+  auto dr = DecodificarHoja(CodificarHoja(r), Opciones(10));
+  ASSERT_TRUE(dr);
+  EXPECT_EQ(dr->estado, HojaLeida::Estado::Demasiado);
+}
+
+TEST(HojaCalculo, ALargeXlsPassesTheCheckAndReadsWholeThroughTheReaderProcess) {
+  // 3000 rows: the workbook stream is chained through the allocation table,
+  // which the check must follow to let the file through.
+  const std::string d = Bytes(PLUVINORA_TEST_DATA "/serie_larga.xls");
+  EXPECT_EQ(RevisarXls(d), std::nullopt);
+  auto h = LeerPrimeraHoja(PLUVINORA_TEST_DATA "/serie_larga.xls", Opciones(3001, 3));
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado);
+  ASSERT_EQ(h.filas.size(), 3000u);
+  for (std::size_t r : {1u, 2u, 1500u, 2999u, 3000u}) {
+    EXPECT_EQ(h.Celda(r, 1).numero, static_cast<double>(r)) << r;
+    EXPECT_EQ(h.Celda(r, 2).numero, static_cast<double>(r) / 8 + 0.001) << r;
+  }
+  EXPECT_EQ(h.Celda(500, 3).texto, "Q500");
+  EXPECT_EQ(h.Celda(3000, 3).texto, "Q3000");
+  EXPECT_TRUE(h.Celda(501, 3).EsVacia());
+  // Every cut of the file short of its end is refused by the check or read
+  // as damaged; none reaches a crash in this process.
+  for (std::size_t largo : {512u, 4096u, 65536u, 100000u}) {
+    auto ruta = Escribir("cortada.xls", d.substr(0, largo));
+    EXPECT_FALSE(LeerPrimeraHoja(ruta.string(), Opciones(3001, 3)).Bien()) << largo;
+    fs::remove(ruta);
+  }
 }

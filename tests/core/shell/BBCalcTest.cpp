@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/TextoNumero.h"
 #include "shell/BBCalc.h"
 
 using namespace pluvi;
@@ -362,6 +363,46 @@ TEST(Calculadora, AnEntryPastTheRangeOfADoubleIsNotTyped) {
   EXPECT_TRUE(std::isfinite(calc.c.Valor1()));
   calc.Teclas("x2");
   EXPECT_EQ(calc.caja.errores, 1);
+}
+
+TEST(Calculadora, AValueThatCannotBeHeldIsACalculationError) {
+  // The largest double shows as 1.79769313486232E+308, a text no double
+  // holds: pasted, typed or computed, it gives the error, never another number.
+  Calc pegado;
+  pegado.Teclas("5");
+  pegado.porta.texto = "1.7976931348623157E+308";
+  pegado.c.ClipboardAction(kPegar);
+  EXPECT_EQ(pegado.caja.errores, 1);
+  EXPECT_EQ(pegado.c.TextoDisplay(), "5.");
+  EXPECT_EQ(pegado.c.Valor1(), 5.0);
+  pegado.Teclas("× 1 =");
+  EXPECT_EQ(pegado.c.TextoDisplay(), "5.");
+  // The largest value whose text reads back still pastes and computes.
+  pegado.porta.texto = "1.79769313486231E+308";
+  pegado.c.ClipboardAction(kPegar);
+  EXPECT_EQ(pegado.caja.errores, 1);
+  EXPECT_EQ(pegado.c.Valor1(), 1.79769313486231E+308);
+  pegado.Teclas("× 1 =");
+  EXPECT_EQ(pegado.c.TextoDisplay(), "1.79769313486231E+308");
+  EXPECT_EQ(pegado.c.Valor1(), 1.79769313486231E+308);
+
+  // Typed: the digit that would make the value unholdable is refused.
+  Calc tecleado;
+  tecleado.Teclas("17976931348623157" + std::string(292, '0'));
+  EXPECT_EQ(tecleado.c.TextoEntrada().size(), 308u);
+  EXPECT_TRUE(LeerNumero(TextoNumero(tecleado.c.Valor1())));
+
+  // Computed: 1.79769313486231E+308 + 5.5E+293 lies between the two.
+  Calc calculado;
+  calculado.porta.texto = "1.79769313486231E+308";
+  calculado.c.ClipboardAction(kPegar);
+  calculado.Teclas("+");
+  calculado.porta.texto = "5.5E+293";
+  calculado.c.ClipboardAction(kPegar);
+  calculado.Teclas("=");
+  EXPECT_EQ(calculado.caja.errores, 1);
+  EXPECT_EQ(calculado.c.Valor1(), 1.79769313486231E+308);
+  EXPECT_NE(calculado.c.TextoDisplay(), "0.");
 }
 
 TEST(Calculadora, ShowBoxClearsAndTakesTheFocus) {

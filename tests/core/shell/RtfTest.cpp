@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -183,4 +185,85 @@ TEST(Rtf, ToleratesDamagedOrForeignInput) {
   auto g = LeerRtf("{\\rtf1 \\u-10179?z}");
   ASSERT_TRUE(g);
   EXPECT_EQ(g->Texto(), "\xEF\xBF\xBDz");
+}
+
+namespace {
+
+// A document whose only font has a name of the given length, followed by the
+// given text in that font.
+std::string RtfConFuenteLarga(std::size_t largoNombre, const std::string& texto) {
+  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil " + std::string(largoNombre, 'N') + ";}}\\f0 " + texto + "}";
+}
+
+}  // namespace
+
+TEST(Rtf, OverlongFontNamesAndControlWordsAreBounded) {
+  // A font name of a megabyte is kept to its first 256 bytes; the text after
+  // it reads whole, in that font.
+  const auto d = LeerRtf(RtfConFuenteLarga(1 << 20, "uno\\par dos"));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Texto(), "uno\ndos");
+  EXPECT_EQ(d->fuente, std::string(256, 'N'));
+  ASSERT_EQ(d->parrafos[1].tramos.size(), 1u);
+  EXPECT_EQ(d->parrafos[1].tramos[0].fuente, std::string(256, 'N'));
+  // A multi-byte character is never cut at the bound.
+  std::string acentos;
+  for (int k = 0; k < 200; ++k) acentos += "\\'f1";
+  const auto n = LeerRtf("{\\rtf1{\\fonttbl{\\f0 " + acentos + ";}}x}");
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n->fuente.size(), 256u);  // 128 two-byte characters
+  EXPECT_EQ(n->fuente.substr(0, 2), "ñ");
+  // A control word longer than 32 letters means nothing, whatever letters
+  // follow its first 32; its parameter and delimiter go with it.
+  const auto w = LeerRtf("{\\rtf1 a\\" + std::string(31, 'x') + "b12 c\\" + std::string(100000, 'b') + " d}");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Texto(), "acd");
+  ASSERT_EQ(w->parrafos[0].tramos.size(), 1u);
+  EXPECT_FALSE(w->parrafos[0].tramos[0].negrita);
+}
+
+TEST(Rtf, RunsFollowFormatChangesWhereverTheFontTableComes) {
+  // Runs split where the format changes and join where a second number
+  // names the same font; a font declared after some text names the text
+  // that follows.
+  const auto d = LeerRtf(
+      "{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Arial;}{\\f2 Courier;}}"
+      "a\\f1 b{\\b c}\\f2 d{\\fonttbl{\\f3 Tahoma;}}\\f3 e\\f9 g}");
+  ASSERT_TRUE(d);
+  const auto& t = d->parrafos[0].tramos;
+  ASSERT_EQ(t.size(), 5u);
+  EXPECT_EQ(t[0].texto, "ab");
+  EXPECT_EQ(t[0].fuente, "Arial");
+  EXPECT_EQ(t[1].texto, "c");
+  EXPECT_TRUE(t[1].negrita);
+  EXPECT_EQ(t[2].texto, "d");
+  EXPECT_EQ(t[2].fuente, "Courier");
+  EXPECT_EQ(t[3].texto, "e");
+  EXPECT_EQ(t[3].fuente, "Tahoma");
+  EXPECT_EQ(t[4].texto, "g");  // an undeclared font: the default
+  EXPECT_EQ(t[4].fuente, "");
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print the
+// reader's rate on the crafted and ordinary files of about 5 MB.
+TEST(Rtf, DISABLED_LecturaDeCincoMegabytes) {
+  auto medir = [](const char* nombre, const std::string& rtf) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto d = LeerRtf(rtf);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ASSERT_TRUE(d);
+    std::printf("%-44s %5.1f MB en %.3f s (%.0f MB/s)\n", nombre, rtf.size() / 1e6, s, rtf.size() / 1e6 / s);
+  };
+  std::string texto;
+  while (texto.size() < 4'000'000) texto += "Caudal medio 12.5 m3/s en la estacion\\par ";
+  medir("fuente de 1 MB y 4 MB de texto", RtfConFuenteLarga(1'000'000, texto));
+  std::string alternado;
+  while (alternado.size() < 4'000'000) alternado += "{\\b a}{\\i b}";
+  medir("fuente de 1 MB, formato que cambia a cada letra", RtfConFuenteLarga(1'000'000, alternado));
+  DocumentoRtf reporte = Reporte();
+  while (EscribirRtf(reporte).size() < 5'000'000) {
+    const auto filas = reporte.parrafos;
+    reporte.parrafos.insert(reporte.parrafos.end(), filas.begin(), filas.end());
+  }
+  medir("reporte comun", EscribirRtf(reporte));
 }

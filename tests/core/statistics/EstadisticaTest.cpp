@@ -321,6 +321,30 @@ TEST(ClasesFrecuencia, LargeSeriesCountsEveryValue) {
   EXPECT_EQ(total, 1500);
 }
 
+TEST(ClasesFrecuencia, LastClassHoldsTheLargestValueWhenItsLimitRoundsBelow) {
+  // D = 0.3 from zero: the last upper limit 0.6 + 0.3 rounds to
+  // 0.89999999999999991, below the largest value 0.9, which still counts.
+  const std::vector<double> y = {1E-17, 0.3, 0.6, 0.9};
+  const auto r = ClasesFrecuencia(y);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->NC, 3);
+  EXPECT_LT(r->LCS[2], 0.9);  // the limit stays as computed
+  EXPECT_EQ(r->Fab, (std::vector<int>{2, 1, 1}));
+  // The same on many series whose limits fall on binary fractions.
+  for (int n = 4; n <= 300; n += 7) {
+    for (double paso : {0.1, 0.3, 0.7, 1.1, 1e-3}) {
+      std::vector<double> z;
+      for (int i = 0; i < n; ++i) z.push_back(i * paso);
+      z[0] = 1E-17;
+      const auto c = ClasesFrecuencia(z);
+      ASSERT_TRUE(c);
+      int total = 0;
+      for (int f : c->Fab) total += f;
+      EXPECT_EQ(total, n) << n << " " << paso;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- inverse normal
 
 TEST(NormalInversa, TableAndEdgeValues) {

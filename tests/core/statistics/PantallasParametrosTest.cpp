@@ -145,6 +145,21 @@ TEST(CalcularDistriFre, WorkedExamples) {
   EXPECT_EQ(s.filas[2][6], "100.00");
 }
 
+TEST(ClasesDePantallas, EveryValueCountsWhenTheLastLimitRoundsBelowTheLargest) {
+  // Classes 0..0.3, 0.3..0.6, 0.6..0.9 hold 2, 1 and 1 values: grouped mean
+  // (2 x 0.15 + 0.45 + 0.75) / 4 = 0.375, and the table ends at 100 %.
+  const std::vector<double> x = {1E-17, 0.3, 0.6, 0.9};
+  const auto g = CalcularParEstAgru(x);
+  ASSERT_FALSE(g.aviso);
+  ASSERT_EQ(g.NC, 3);
+  EXPECT_EQ(g.clases[2], (std::array<std::string, 4>{"0.6", "0.75", "0.9", "1"}));
+  EXPECT_EQ(g.filas[0][1], "0.3750");
+  const auto d = CalcularDistriFre(x);
+  ASSERT_FALSE(d.aviso);
+  EXPECT_EQ(d.Fab, (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(d.filas[2][6], "100.00");
+}
+
 TEST(CalcularDistriFre, Refusals) {
   EXPECT_EQ(CalcularDistriFre(std::vector<double>{}).aviso->texto,
             "Para el cálculo de la distribución de frecuencia se requieren por lo menos dos datos");

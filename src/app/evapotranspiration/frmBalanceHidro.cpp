@@ -1,0 +1,82 @@
+#include "evapotranspiration/frmBalanceHidro.h"
+
+#include "comun/PiezasPantalla.h"
+#include "plataforma/Grafico.h"
+#include "plataforma/Twips.h"
+
+namespace pluvi {
+
+namespace {
+const QStringList kLatitudes{"0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"};
+const char* kTitulosFila[7] = {"T (ºC)", "i", "ETosc(mm)", "facCorrec", "ETo (mm)", "P (mm)", "P-e (mm)"};
+
+QLineEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int ancho) {
+  auto* c = new QLineEdit(padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->setAlignment(Qt::AlignCenter);
+  c->setReadOnly(true);
+  Colocar(c, x, y, ancho, 315);
+  return c;
+}
+}  // namespace
+
+frmBalanceHidro::frmBalanceHidro(QWidget* parent)
+    : PantallaMensual(QStringLiteral("frmBalanceHidro"), kLatitudes, {TablaLatitudId::FactorF},
+                      "Ingresar las temperaturas y precipitaciones promedios mensuales, para los 12 meses", true, 7,
+                      parent) {
+  QWidget* z = Zona();
+  EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), 4320, 300);
+  txta_ = Caja(z, "txta", 5640, 240, 1215);
+  EtiquetaAzul("Label6", QStringLiteral("Mes de inicio que P > ETo:"), 7200, 300);
+  txtMesIni_ = Caja(z, "txtMesIni", 9840, 240, 1455);
+  Colocar(grddis_, 4320, 720);
+  InicializarDistri();
+  const int bajoTabla = PixelesATwips(grddis_->geometry().bottom(), z) + 120;
+  Colocar(Graph1_, 4320, bajoTabla, 11500, 7500 - bajoTabla);
+  auto* nota = EtiquetaAzul("Label2", QStringLiteral("Nota: una vez que digite el dato, presionar ENTER"), 240, 60);
+  nota->setStyleSheet(QStringLiteral("color: red;"));
+  MontarComunes(16080);
+}
+
+void frmBalanceHidro::InicializarDistri() {
+  QStringList titulos{QStringLiteral(" ")};
+  for (const char* m : {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Set", "Oct", "Nov", "Dic", "Año"})
+    titulos << QString::fromUtf8(m);
+  std::vector<int> anchos(14, 800);
+  anchos[0] = 900;
+  anchos[13] = 700;
+  FormatearTabla(grddis_, titulos, anchos, 7, 7, true);
+  AnchoMinimoTitulos(grddis_);
+  for (int f = 1; f <= 7; ++f) FijarTextoTabla(grddis_, f, 0, QString::fromUtf8(kTitulosFila[f - 1]));
+}
+
+void frmBalanceHidro::LimpiarDatos() {
+  txtMesIni_->clear();
+  txta_->clear();
+}
+
+void frmBalanceHidro::Calcular() {
+  const auto e = PrepararCalculo();
+  if (!e) return;
+  ResultadoBalance r = CalcularBalance(e->datos, e->filas.at(TablaLatitudId::FactorF));
+  if (MostrarAviso(r.aviso)) return;
+  txtMesIni_->setText(Q(r.mesInicio));
+  txta_->setText(Q(r.a));
+  FijarTextoTabla(grddis_, 2, 13, Q(r.I));
+  EscribirResultados(r.filas);
+  resultado_ = std::move(r);
+  calculado_ = true;
+}
+
+void frmBalanceHidro::Graficar() {
+  GraficarMeses({{QStringLiteral("ETo"), resultado_.ETo}, {QStringLiteral("P"), resultado_.P}});
+}
+
+void frmBalanceHidro::Reporte() {
+  EscribirReporte([this] {
+    return CuerpoReporteBalance(DatosReporte(3), S(txta_->text()), S(TextoTabla(grddis_, 2, 13)),
+                                FilasDeTabla(grddis_, 7, 13));
+  });
+}
+
+}  // namespace pluvi

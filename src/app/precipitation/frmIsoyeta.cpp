@@ -1,0 +1,10 @@
+#include "precipitation/frmIsoyeta.h"
+
+namespace pluvi {
+
+frmIsoyeta::frmIsoyeta(QWidget* parent)
+    : PantallaAreal({MetodoAreal::Isoyetas, "frmIsoyeta", "Ingreso de los pares de datos de las estaciones:",
+                     "Resultado método de isoyetas:"},
+                    parent) {}
+
+}  // namespace pluvi

@@ -1,0 +1,251 @@
+#include "regression/PantallaRegresion.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "datafiles/ArchivosPantalla.h"
+#include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Grafico.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
+#include "regression/RegresionPantallas.h"
+#include "shell/ReportePantalla.h"
+
+namespace pluvi {
+
+DisenoRegresion DisenoPares(int ecuaciones) {
+  DisenoRegresion d;
+  d.ingreso = QStringLiteral("Ingreso de los pares de datos:");
+  d.capacidad = kCapacidadPares;
+  d.conGraficar = true;
+  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
+                       QStringLiteral("R2")};
+  d.anchosEcuacion = {1200, 3400, 1050, 1050};
+  d.filasEcuacion = ecuaciones;
+  return d;
+}
+
+PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresion& d, QWidget* parent)
+    : PantallaGrid(nombre, parent), diseno_(d), nombre_(nombre) {
+  QWidget* z = Zona();
+  // The window takes in the evaluation frame, the rightmost control.
+  z->setMinimumSize(TwipsAPixeles(std::max(11880, d.marco.x + d.marco.ancho + 120), z),
+                    TwipsAPixeles(kAltoZona, z));
+
+  EtiquetaPantalla(z, "lblIngreso", d.ingreso, 360, 240, "color: blue; font-weight: bold;");
+  EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), 360, 600, "color: red; font-weight: bold;");
+  EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 600, "color: red;");
+
+  grdecua_ = CrearTablaResultados(z, "grdecua");
+  Colocar(grdecua_, d.xEcuacion, d.yEcuacion);
+
+  if (d.conGraficar) {
+    Graph1_ = new Grafico(z);
+    Graph1_->setObjectName(QStringLiteral("Graph1"));
+    Colocar(Graph1_, d.grafico.x, d.grafico.y, d.grafico.ancho, d.grafico.alto);
+    Graph1_->Restablecer(11);
+  }
+
+  marco_ = new QGroupBox(d.tituloMarco, z);
+  marco_->setObjectName(QStringLiteral("Frame4"));
+  marco_->setStyleSheet(QStringLiteral("QGroupBox { color: blue; } QLabel { color: black; }"));
+  Colocar(marco_, d.marco.x, d.marco.y, d.marco.ancho, d.marco.alto);
+  lblCalculoY_ = new QLabel(marco_);
+  lblCalculoY_->setObjectName(QStringLiteral("lblCalculoY"));
+  Colocar(lblCalculoY_, 120, 280, d.marco.ancho - 240, 260);
+
+  botones_ = MontarBotones(this, z, d.conGraficar, false);
+  botones_.bLimpiar->setText(d.textoLimpiar);
+  if (botones_.bGraficar) botones_.bGraficar->setToolTip(QStringLiteral("Graficar pares datos"));
+  FilaBotones()->hide();
+
+  connect(botones_.bLimpiar, &QPushButton::clicked, this, [this] { Limpiar(); });
+
+  EnlaceArchivos e;
+  e.pantalla = this;
+  e.grid = grid_;
+  e.procedimientos = {{"InicializarEcua", [this] { InicializarEcua(); }},
+                      {"IniciarResto", [this] { IniciarResto(); }},
+                      {"LimpiarCalculado", [this] { LimpiarCalculado(); }},
+                      {"CargarMatrices", [this] { CargarMatrices(); }}};
+  ConectarArchivos(e);
+}
+
+EstadoRegresion& PantallaRegresion::Estado() const {
+  return RegistroPantallas::Instancia().Estado<EstadoRegresion>(nombre_);
+}
+
+void PantallaRegresion::Cargar() {
+  // A screen that opens starts from nothing.
+  Estado() = EstadoRegresion();
+  PantallaGrid::Cargar();
+  InicializarEcua();
+}
+
+void PantallaRegresion::InicializarEcua() {
+  FormatearTabla(grdecua_, diseno_.titulosEcuacion, diseno_.anchosEcuacion, diseno_.filasEcuacion,
+                 diseno_.filasEcuacion, false);
+  AnchoMinimoTitulos(grdecua_);
+  for (int c = 0; c < grdecua_->columnCount(); ++c) AlinearColumna(grdecua_, c, Qt::AlignCenter);
+}
+
+void PantallaRegresion::Limpiar() {
+  grid_->IniciarGrid();
+  InicializarEcua();
+  IniciarResto();
+  LimpiarCalculado();
+}
+
+std::optional<double> PantallaRegresion::LeerEntrada(const QString& sinCalculo, QLineEdit* entrada,
+                                                     QLineEdit* salida, const QString& sinValor) {
+  if (!Estado().calculado) {
+    MensajeSimple(sinCalculo);
+    return std::nullopt;
+  }
+  if (salida) salida->clear();
+  if (entrada->text().isEmpty()) {
+    MensajeSimple(sinValor);
+    entrada->setFocus();
+    return std::nullopt;
+  }
+  return ValorCelda(S(entrada->text()));
+}
+
+void PantallaRegresion::MostrarEvaluado(QLineEdit* salida, std::optional<double> valor) {
+  if (!valor) {
+    salida->clear();
+    MostrarAviso(AvisoSinValor());
+    return;
+  }
+  salida->setText(Q(TextoEvaluado(*valor)));
+}
+
+void PantallaRegresion::MensajeSimple(const QString& texto) {
+  MostrarMensaje(Mensaje{texto, QStringLiteral("Pluvinora"), QMessageBox::NoIcon, QMessageBox::Ok});
+}
+
+void PantallaRegresion::EscribirReporte(const std::function<std::string()>& cuerpo) {
+  ReportePantalla rep(windowTitle(), std::max(grid_->Rows() - 2, 0));
+  if (rep.Fallo()) return;
+  rep.Texto(Q(cuerpo()));
+}
+
+bool PantallaRegresion::CargarMatrices() {
+  // A value typed and not yet committed belongs to the data.
+  grid_->ConfirmarEditor();
+  std::vector<std::vector<double>> columnas;
+  for (int c = 1; c < grid_->Cols(); ++c) {
+    auto serie = LeerSerieGrid(*grid_, diseno_.capacidad, c);
+    if (!serie) return false;
+    columnas.push_back(std::move(*serie));
+  }
+  Estado().columnas = std::move(columnas);
+  return true;
+}
+
+bool PantallaRegresion::LeerDatos() {
+  if (CargarMatrices()) return true;
+  AvisarCapacidad(diseno_.capacidad);
+  return false;
+}
+
+void PantallaRegresion::MostrarEcuaciones(const QStringList& nombres,
+                                          const std::vector<std::vector<std::string>>& filas) {
+  grdecua_->setUpdatesEnabled(false);
+  AlinearColumna(grdecua_, 0, Qt::AlignLeft);
+  for (int r = 1; r <= static_cast<int>(filas.size()); ++r) {
+    FijarTextoTabla(grdecua_, r, 0, nombres.value(r - 1));
+    const auto& f = filas[static_cast<std::size_t>(r - 1)];
+    for (int c = 0; c < static_cast<int>(f.size()); ++c) FijarTextoTabla(grdecua_, r, c + 1, Q(f[c]));
+  }
+  grdecua_->setUpdatesEnabled(true);
+}
+
+FilasTexto PantallaRegresion::FilasDatos() const {
+  grid_->ConfirmarEditor();
+  FilasTexto f;
+  const int n = std::max(grid_->Rows() - 2, 0);
+  for (int r = 1; r <= n; ++r) {
+    std::vector<std::string> fila;
+    for (int c = 0; c < grid_->Cols(); ++c) fila.push_back(S(grid_->TextMatrix(r, c)));
+    f.push_back(std::move(fila));
+  }
+  return f;
+}
+
+FilasTexto PantallaRegresion::FilasEcuaciones() const {
+  return FilasDeTabla(grdecua_, grdecua_->rowCount(), grdecua_->columnCount());
+}
+
+QLineEdit* PantallaRegresion::CajaMarco(const char* nombre, const QString& etiqueta, int x, int y, int xCaja,
+                                        int yCaja, int ancho) {
+  auto* l = new QLabel(etiqueta, marco_);
+  Colocar(l, x, y);
+  auto* c = new QLineEdit(marco_);
+  c->setObjectName(QString::fromLatin1(nombre));
+  Colocar(c, xCaja, yCaja, ancho, 300);
+  return c;
+}
+
+QPushButton* PantallaRegresion::BotonMarco(const char* nombre, const QString& ayuda, int x, int y) {
+  QPushButton* b = BotonPantalla(marco_, nombre, QString(), ayuda, "calcular");
+  Colocar(b, x, y, 480, 360);
+  return b;
+}
+
+QRadioButton* PantallaRegresion::OpcionMarco(const char* nombre, const QString& texto, int x, int y) {
+  auto* o = new QRadioButton(texto, marco_);
+  o->setObjectName(QString::fromLatin1(nombre));
+  Colocar(o, x, y);
+  return o;
+}
+
+void PantallaRegresion::Deseleccionar(const std::vector<QRadioButton*>& opciones) {
+  for (QRadioButton* o : opciones) o->setAutoExclusive(false);
+  for (QRadioButton* o : opciones) o->setChecked(false);
+  for (QRadioButton* o : opciones) o->setAutoExclusive(true);
+}
+
+void PantallaRegresion::GraficarPares() {
+  if (!LeerDatos()) return;
+  const EstadoRegresion& e = Estado();
+  if (e.N() <= 1) {
+    MostrarMensaje(QStringLiteral("Para graficar se requiere por lo menos dos puntos"), QStringLiteral("Error"),
+                   QMessageBox::Critical);
+    grid_->MenorQueCeldas();
+    return;
+  }
+  DibujarContraX(e.columnas[0], {e.columnas[1]}, {});
+}
+
+void PantallaRegresion::DibujarContraX(const std::vector<double>& x,
+                                       const std::vector<std::vector<double>>& series,
+                                       const QStringList& leyendas) {
+  if (!Graph1_ || x.empty()) return;
+  Grafico* g = Graph1_;
+  g->Limpiar();
+  g->FijarTipo(Grafico::Tipo::Linea);
+  g->FijarBorde(true);
+  g->FijarColorFondo(11);
+  g->FijarDimensiones(static_cast<int>(series.size()), static_cast<int>(x.size()));
+  QStringList etiquetas;
+  etiquetas.reserve(static_cast<int>(x.size()));
+  for (double v : x) etiquetas << Q(TextoNumero(v));
+  g->FijarEtiquetas(etiquetas);
+  for (int s = 1; s <= static_cast<int>(series.size()); ++s) {
+    if (s <= leyendas.size()) g->FijarLeyenda(s, leyendas[s - 1]);
+    g->FijarSerie(s, series[static_cast<std::size_t>(s - 1)]);
+  }
+  g->show();
+  g->Dibujar();
+}
+
+void PantallaRegresion::OcultarGrafico() {
+  if (Graph1_) Graph1_->Restablecer(11);
+}
+
+}  // namespace pluvi

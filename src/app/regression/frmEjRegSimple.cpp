@@ -1,0 +1,116 @@
+#include "regression/frmEjRegSimple.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Mensajes.h"
+#include "regression/RegresionPantallas.h"
+
+namespace pluvi {
+
+namespace {
+
+DisenoRegresion Diseno() {
+  DisenoRegresion d = DisenoPares(3);
+  d.xEcuacion = 1200;
+  d.yEcuacion = 5580;
+  d.grafico = {5280, 480, 6255, 3375};
+  d.tituloMarco = QStringLiteral("Aplicar ecuación:");
+  d.marco = {8880, 3960, 3120, 2295};
+  return d;
+}
+
+const QString kNombres[3] = {QStringLiteral("Lineal"), QStringLiteral("Exponencial"),
+                             QStringLiteral("Potencial")};
+
+}  // namespace
+
+frmEjRegSimple::frmEjRegSimple(QWidget* parent)
+    : PantallaRegresion(QStringLiteral("frmEjRegSimple"), Diseno(), parent) {
+  txtvxx_ = CajaMarco("txtvxx", QStringLiteral("Valor de X:"), 120, 640, 1200, 600, 1300);
+  txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, 1000, 1200, 960, 1300);
+  optLineal_ = OpcionMarco("optLineal", QStringLiteral("con ecuación Lineal"), 120, 1400);
+  optExponencial_ = OpcionMarco("optExponencial", QStringLiteral("con ecuación Exponencial"), 120, 1680);
+  optPotencial_ = OpcionMarco("optPotencial", QStringLiteral("con ecuación Potencial"), 120, 1960);
+  auto* bLimpiarDatos = BotonPantalla(Zona(), "bLimpiarDatos", QStringLiteral("Limpiar datos"),
+                                      QStringLiteral("Limpiar datos"));
+  Colocar(bLimpiarDatos, 9780, 6360, 1335, 495);
+
+  connect(botones_.bCalcular, &QPushButton::clicked, this, &frmEjRegSimple::Calcular);
+  connect(botones_.bGraficar, &QPushButton::clicked, this, &frmEjRegSimple::GraficarPares);
+  connect(bLimpiarDatos, &QPushButton::clicked, this, &frmEjRegSimple::LimpiarDatos);
+  connect(optLineal_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Lineal); });
+  connect(optExponencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Exponencial); });
+  connect(optPotencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Potencial); });
+  // A shown Y always belongs to the X and the option shown.
+  connect(txtvxx_, &QLineEdit::textChanged, this, [this] {
+    Deseleccionar({optLineal_, optExponencial_, optPotencial_});
+    txtvyy_->clear();
+  });
+  connect(txtvxx_, &QLineEdit::returnPressed, this, [this] {
+    optLineal_->setChecked(true);
+    Evaluar(EcuacionSimple::Lineal);
+  });
+}
+
+void frmEjRegSimple::Cargar() {
+  PantallaRegresion::Cargar();
+  IniciarResto();
+}
+
+void frmEjRegSimple::IniciarResto() {
+  txtvxx_->clear();
+  txtvyy_->clear();
+  lblCalculoY_->setText(QStringLiteral("Ecuación:"));
+  OcultarGrafico();
+  Deseleccionar({optLineal_, optExponencial_, optPotencial_});
+}
+
+void frmEjRegSimple::Calcular() {
+  if (!LeerDatos()) return;
+  EstadoRegresion& e = Estado();
+  const ResultadoSimple r = CalcularRegresionSimple(e.columnas[0], e.columnas[1]);
+  if (MostrarAviso(r.aviso)) {
+    if (e.N() <= 1) grid_->MenorQueCeldas();
+    return;
+  }
+  std::vector<std::vector<std::string>> filas;
+  for (const auto& f : r.filas) filas.push_back({f.ecuacion, f.r, f.r2});
+  MostrarEcuaciones({kNombres[0], kNombres[1], kNombres[2]}, filas);
+  e.coeficientes.clear();
+  for (const auto& c : r.coeficientes) e.coeficientes.push_back({c[0], c[1]});
+  e.calculado = true;
+}
+
+void frmEjRegSimple::Evaluar(EcuacionSimple ecuacion) {
+  const int k = static_cast<int>(ecuacion);
+  QRadioButton* opciones[3] = {optLineal_, optExponencial_, optPotencial_};
+  if (Estado().calculado && !opciones[k]->isChecked()) return;
+  const auto x =
+      LeerEntrada(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"), txtvxx_, nullptr);
+  if (!x) return;
+  lblCalculoY_->setText(QStringLiteral("Ecuación ") + kNombres[k]);
+  const auto& c = Estado().coeficientes[static_cast<std::size_t>(k)];
+  MostrarEvaluado(txtvyy_, EvaluarSimple(ecuacion, {c[0], c[1]}, *x));
+}
+
+void frmEjRegSimple::LimpiarDatos() {
+  txtvxx_->clear();
+  txtvyy_->clear();
+  Deseleccionar({optLineal_, optExponencial_, optPotencial_});
+  txtvxx_->setFocus();
+}
+
+
+void frmEjRegSimple::Reporte() {
+  EscribirReporte([this] {
+    return CuerpoReporteSimple(FilasDatos(), FilasEcuaciones(), S(lblCalculoY_->text()), S(txtvxx_->text()),
+                               S(txtvyy_->text()));
+  });
+}
+
+}  // namespace pluvi

@@ -1,0 +1,23 @@
+#include "regression/frmRegPoli2Gra.h"
+
+#include "regression/RegresionPantallas.h"
+
+namespace pluvi {
+namespace {
+
+ConfiguracionPolinomio Configurar() {
+  ConfiguracionPolinomio c;
+  c.grado = 2;
+  c.nombre = QStringLiteral("Polinomio 2° grado");
+  c.anchosEcuacion = {1750, 4200, 1050, 1050, 1050};
+  c.capacidad = kCapacidadPolinomio2;
+  c.restoFijaEtiqueta = true;
+  return c;
+}
+
+}  // namespace
+
+frmRegPoli2Gra::frmRegPoli2Gra(QWidget* parent)
+    : RegresionPolinomial(QStringLiteral("frmRegPoli2Gra"), Configurar(), parent) {}
+
+}  // namespace pluvi

@@ -1,0 +1,23 @@
+#include "regression/frmRegPoli3Gra.h"
+
+#include "regression/RegresionPantallas.h"
+
+namespace pluvi {
+namespace {
+
+ConfiguracionPolinomio Configurar() {
+  ConfiguracionPolinomio c;
+  c.grado = 3;
+  c.nombre = QStringLiteral("Polinomio 3er grado");
+  c.anchosEcuacion = {1500, 5400, 700, 700, 800};
+  c.capacidad = kCapacidadPolinomio3;
+  c.restoFijaEtiqueta = false;
+  return c;
+}
+
+}  // namespace
+
+frmRegPoli3Gra::frmRegPoli3Gra(QWidget* parent)
+    : RegresionPolinomial(QStringLiteral("frmRegPoli3Gra"), Configurar(), parent) {}
+
+}  // namespace pluvi

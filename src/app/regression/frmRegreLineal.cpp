@@ -1,0 +1,90 @@
+#include "regression/frmRegreLineal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
+#include "plataforma/Mensajes.h"
+#include "regression/RegresionPantallas.h"
+
+namespace pluvi {
+
+namespace {
+
+DisenoRegresion Diseno() {
+  DisenoRegresion d = DisenoPares(1);
+  d.xEcuacion = 360;
+  d.yEcuacion = 5640;
+  d.grafico = {5280, 600, 6255, 3735};
+  d.tituloMarco = QStringLiteral("Aplicar ecuación lineal:");
+  d.marco = {8880, 4440, 2655, 2175};
+  return d;
+}
+
+}  // namespace
+
+frmRegreLineal::frmRegreLineal(QWidget* parent)
+    : PantallaRegresion(QStringLiteral("frmRegreLineal"), Diseno(), parent) {
+  lblCalculoY_->setText(QStringLiteral("Ingresar el valor conocido:"));
+  txtvxx_ = CajaMarco("txtvxx", QStringLiteral("Valor de X:"), 120, 700, 120, 940, 1800);
+  QPushButton* bCalY = BotonMarco("bCalY", QStringLiteral("Calcular valor de Y"), 2040, 910);
+  txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, 1380, 120, 1620, 1800);
+  QPushButton* bCalX = BotonMarco("bCalX", QStringLiteral("Calcular valor de X"), 2040, 1590);
+
+  connect(botones_.bCalcular, &QPushButton::clicked, this, &frmRegreLineal::Calcular);
+  connect(botones_.bGraficar, &QPushButton::clicked, this, &frmRegreLineal::GraficarPares);
+  connect(bCalY, &QPushButton::clicked, this, &frmRegreLineal::CalcularY);
+  connect(bCalX, &QPushButton::clicked, this, &frmRegreLineal::CalcularX);
+}
+
+void frmRegreLineal::Cargar() {
+  PantallaRegresion::Cargar();
+  IniciarResto();
+}
+
+void frmRegreLineal::IniciarResto() {
+  txtvxx_->clear();
+  txtvyy_->clear();
+  OcultarGrafico();
+}
+
+void frmRegreLineal::Calcular() {
+  if (!LeerDatos()) return;
+  EstadoRegresion& e = Estado();
+  const ResultadoLineal r = CalcularRegresionLineal(e.columnas[0], e.columnas[1]);
+  if (MostrarAviso(r.aviso)) {
+    if (e.N() <= 1) grid_->MenorQueCeldas();
+    return;
+  }
+  MostrarEcuaciones({QStringLiteral("Lineal")}, {{r.fila.ecuacion, r.fila.r, r.fila.r2}});
+  e.coeficientes = {{r.A, r.B}};
+  e.calculado = true;
+}
+
+void frmRegreLineal::CalcularY() {
+  const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
+                             txtvxx_, txtvyy_);
+  if (!x) return;
+  const auto& c = Estado().coeficientes[0];
+  MostrarEvaluado(txtvyy_, EvaluarSimple(EcuacionSimple::Lineal, {c[0], c[1]}, *x));
+}
+
+void frmRegreLineal::CalcularX() {
+  const auto y = LeerEntrada(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"),
+                             txtvyy_, txtvxx_, QStringLiteral("Ingresar un valor adecuado para Y"));
+  if (!y) return;
+  const auto& c = Estado().coeficientes[0];
+  const ValorEvaluado x = XDeRecta({c[0], c[1]}, *y);
+  if (MostrarAviso(x.aviso)) return;
+  MostrarEvaluado(txtvxx_, x.valor);
+}
+
+
+void frmRegreLineal::Reporte() {
+  EscribirReporte(
+      [this] { return CuerpoReporteLineal(FilasDatos(), FilasEcuaciones(), S(txtvxx_->text()), S(txtvyy_->text())); });
+}
+
+}  // namespace pluvi

@@ -1,0 +1,120 @@
+#pragma once
+// The calculations behind the six regression screens and the text of their
+// reports. Each calculation returns everything the screen shows, or the
+// refusal it shows instead: a screen never shows half a result.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "comun/SeriePantalla.h"
+
+namespace pluvi {
+
+// Capacities of the screens' series.
+inline constexpr int kCapacidadMultiple = 1500;
+inline constexpr int kCapacidadPolinomio2 = 300;
+inline constexpr int kCapacidadPolinomio3 = 1500;
+inline constexpr int kCapacidadPares = 1550;
+
+// Texts of one row of an equation grid, from column 1 on.
+struct FilaEcuacion {
+  std::string ecuacion, r, r2, se;
+};
+
+// ---- Multiple regression, two or three independent variables
+
+struct ResultadoMultiple {
+  std::optional<AvisoCalculo> aviso;
+  std::array<FilaEcuacion, 2> filas;  // linear, potential
+  // a, b, c (, d) of Y = a + b·X1 + … and of Y = a·X1^b·…, full precision.
+  std::vector<double> lineal, potencial;
+};
+
+// x: the p = 2 or 3 columns X1.. of the data rows; y: their Y.
+ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double>>& x,
+                                            const std::vector<double>& y);
+
+// Y of an equation for the given X values; nothing when it has no finite value.
+std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, bool potencial,
+                                      const std::vector<double>& x);
+
+// ---- Polynomial regression, degree 2 or 3
+
+struct ResultadoPolinomio {
+  std::optional<AvisoCalculo> aviso;
+  FilaEcuacion fila;
+  std::vector<double> coeficientes;  // a, b, c (, d)
+  std::vector<double> yCalculada;    // the fitted Y of every pair
+};
+
+ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<double>& x,
+                                               const std::vector<double>& y);
+
+// a + b·x + c·x² (+ d·x³); nothing when it has no finite value.
+std::optional<double> EvaluarPolinomio(const std::vector<double>& coeficientes, double x);
+
+// ---- Linear regression screen
+
+struct ResultadoLineal {
+  std::optional<AvisoCalculo> aviso;
+  FilaEcuacion fila;  // equation, R, R² (no Se)
+  double A = 0, B = 0;
+};
+
+ResultadoLineal CalcularRegresionLineal(const std::vector<double>& x, const std::vector<double>& y);
+
+// ---- Simple regression screen: linear, exponential, potential
+
+enum class EcuacionSimple { Lineal, Exponencial, Potencial };
+
+struct ResultadoSimple {
+  std::optional<AvisoCalculo> aviso;
+  std::array<FilaEcuacion, 3> filas;
+  // {A, B} of Y = A + B·X; {a, base} of Y = a·base^X; {a, b} of Y = a·X^b.
+  std::array<std::array<double, 2>, 3> coeficientes{};
+};
+
+ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std::vector<double>& y);
+
+std::optional<double> EvaluarSimple(EcuacionSimple e, const std::array<double, 2>& coeficientes,
+                                    double x);
+
+// X of the line Y = A + B·X for a given Y: the value, or the refusal ("El
+// coeficiente b tiene un valor de 0" for a slope of 0).
+struct ValorEvaluado {
+  std::optional<AvisoCalculo> aviso;
+  double valor = 0;
+};
+ValorEvaluado XDeRecta(const std::array<double, 2>& coeficientes, double y);
+
+// The refusal of a point at which an equation has no finite value.
+AvisoCalculo AvisoSinValor();
+
+// ---- Evaluations shared by the screens
+
+// The evaluated value as the boxes show it.
+std::string TextoEvaluado(double valor);
+
+// ---- Reports: the text after the common heading. `datos` holds the data
+// rows as the grid shows them (label first), `ecuaciones` the equation-grid
+// rows (correlation name first).
+
+// p = 2 or 3; x: the texts of the X boxes; etiqueta: the caption of the
+// evaluation label.
+std::string CuerpoReporteMultiple(int p, const FilasTexto& datos, const FilasTexto& ecuaciones,
+                                  const std::string& etiqueta, const std::vector<std::string>& x,
+                                  const std::string& y);
+
+std::string CuerpoReportePolinomial(int grado, const FilasTexto& datos, const FilasTexto& ecuaciones,
+                                    const std::string& x, const std::string& y);
+
+// The linear screen (one equation row, no label) and the simple screen (three
+// rows and the label caption).
+std::string CuerpoReporteLineal(const FilasTexto& datos, const FilasTexto& ecuaciones,
+                                const std::string& x, const std::string& y);
+std::string CuerpoReporteSimple(const FilasTexto& datos, const FilasTexto& ecuaciones,
+                                const std::string& etiqueta, const std::string& x,
+                                const std::string& y);
+
+}  // namespace pluvi

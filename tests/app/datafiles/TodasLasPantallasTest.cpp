@@ -1,0 +1,101 @@
+// Every grid screen of the program saves its series, loads it back and
+// imports it from a workbook laid out as its scheme says.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <cmath>
+
+#include "Ayudantes.h"
+#include "datafiles/EsquemaArchivo.h"
+#include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
+#include "shell/Pantalla.h"
+
+using namespace pluvi;
+
+namespace {
+
+constexpr int kFilas = 12;  // a whole year on the monthly screens
+
+// Positive, distinct values that single precision holds exactly.
+double Valor(int fila, int campo) { return 10.0 * fila + campo + 0.5; }
+
+std::vector<std::vector<QString>> Filas(int campos) {
+  std::vector<std::vector<QString>> f;
+  for (int r = 1; r <= kFilas; ++r) {
+    std::vector<QString> fila;
+    for (int j = 1; j <= campos; ++j) fila.push_back(QString::number(Valor(r, j), 'f', 1));
+    f.push_back(fila);
+  }
+  return f;
+}
+
+// The grid holds the kFilas rows of Filas(campos), as numbers.
+void EsperarSerie(GridIngreso* g, int campos, const std::string& donde) {
+  ASSERT_EQ(g->NumDatos(), kFilas) << donde;
+  for (int r = 1; r <= kFilas; ++r)
+    for (int j = 1; j <= campos; ++j)
+      EXPECT_DOUBLE_EQ(ValorCelda(g->TextMatrix(r, j).toStdString()), Valor(r, j))
+          << donde << " fila " << r << " campo " << j;
+}
+
+// A workbook with the series in the scheme's layout.
+void EscribirLibro(const QString& ruta, const EsquemaArchivo& e) {
+  lxw_workbook* libro = workbook_new(ruta.toUtf8().constData());
+  lxw_worksheet* hoja = workbook_add_worksheet(libro, nullptr);
+  int fila0 = 0;
+  if (e.hoja == DisposicionHoja::AnnoEnA1) {
+    worksheet_write_number(hoja, 0, 0, 1990, nullptr);
+    fila0 = 1;
+  } else if (e.hoja == DisposicionHoja::FilaMargen) {
+    worksheet_write_string(hoja, 0, 0, "Margen", nullptr);  // the bank row: A1 must not be empty
+    worksheet_write_number(hoja, 0, 1, 0.25, nullptr);
+    worksheet_write_number(hoja, 0, 2, 0.5, nullptr);
+    fila0 = 1;
+  }
+  for (int r = 1; r <= kFilas; ++r)
+    for (int j = 1; j <= e.Campos(); ++j)
+      worksheet_write_number(hoja, static_cast<lxw_row_t>(fila0 + r - 1), static_cast<lxw_col_t>(j - 1),
+                             Valor(r, j), nullptr);
+  if (e.hoja == DisposicionHoja::UltimaIsoyeta)
+    worksheet_write_number(hoja, static_cast<lxw_row_t>(kFilas), 0, 999.5, nullptr);
+  workbook_close(libro);
+}
+
+}  // namespace
+
+TEST(TodasLasPantallas, GuardanCarganEImportanSuSerie) {
+  QTemporaryDir dir;
+  for (const EsquemaArchivo& e : Esquemas()) {
+    pruebas::PantallaAbierta<Pantalla> p(QString::fromStdString(e.pantalla));
+    ASSERT_NE(p.w, nullptr) << e.pantalla;
+    auto* g = p.w->findChild<GridIngreso*>();
+    ASSERT_NE(g, nullptr) << e.pantalla;
+    pruebas::RegistroMensajes mensajes;
+    const int campos = e.Campos();
+    g->CargarFilas(Filas(campos));
+    const QString ruta = dir.filePath(QString::fromStdString(e.pantalla + e.extension));
+    {
+      pruebas::RespuestasDialogo d({ruta});
+      p.Click("bCrear");
+    }
+    EXPECT_TRUE(QFile::exists(ruta)) << e.pantalla << " " << mensajes.Textos().join("|").toStdString();
+    g->IniciarGrid();
+    {
+      pruebas::RespuestasDialogo d({ruta});
+      p.Click("bAccesar");
+    }
+    EsperarSerie(g, campos, e.pantalla + " carga");
+
+    const QString libro = dir.filePath(QString::fromStdString(e.pantalla + ".xlsx"));
+    EscribirLibro(libro, e);
+    g->IniciarGrid();
+    {
+      pruebas::RespuestasDialogo d({libro});
+      p.Click("bCargarExcel");
+    }
+    EsperarSerie(g, campos, e.pantalla + " libro");
+    EXPECT_TRUE(mensajes.mensajes.empty()) << e.pantalla << " " << mensajes.Textos().join("|").toStdString();
+  }
+}

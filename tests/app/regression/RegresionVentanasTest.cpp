@@ -1,0 +1,522 @@
+// The six regression screens driven as a user would: pairs, trios or
+// quartets typed or loaded into the grid, "Calc&ular", the evaluations, the
+// graph, the refusals and the report.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "Ayudantes.h"
+#include "comun/PiezasPantalla.h"
+#include "grid/GridIngreso.h"
+#include "plataforma/Grafico.h"
+#include "regression/PantallaRegresion.h"
+#include "shell/RegistroPantallas.h"
+#include "shell/frmDocumento.h"
+#include "shell/frmPadre.h"
+
+using namespace pluvi;
+using pruebas::Buscar;
+using pruebas::CuerpoReporteActivo;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+using Filas = std::vector<std::vector<QString>>;
+
+struct Pantallas : ::testing::Test {
+  void SetUp() override { RegistroPantallas::Instancia().Reiniciar(); }
+  void TearDown() override {
+    for (const char* n : {"frmRegMul2Var", "frmRegMul3Var", "frmRegPoli2Gra", "frmRegPoli3Gra", "frmRegreLineal",
+                          "frmEjRegSimple"})
+      if (QWidget* w = RegistroPantallas::Instancia().Ventana(n)) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RegistroPantallas::Instancia().Reiniciar();
+  }
+  pruebas::RegistroMensajes mensajes;
+};
+
+using Abierta = pruebas::PantallaAbierta<PantallaRegresion>;
+
+QString Celda(const Abierta& p, int r, int c) { return TextoTabla(p.C<QTableWidget>("grdecua"), r, c); }
+
+// Types rows into the grid as a user does: every value followed by Enter on
+// the entry row.
+void Teclear(Pantalla* w, GridIngreso* g, const Filas& filas) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (const auto& fila : filas) {
+    g->grdt()->setFocus();
+    g->SetRow(g->Rows() - 1);
+    g->SetCol(1);
+    for (const auto& v : fila) {
+      // The first character opens the cell editor, which takes the rest.
+      for (const QChar ch : v) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+  }
+}
+
+// Every control the screen places lies inside the window and clear of the
+// others; the window fits a 1366×768 laptop.
+void RevisarDisposicion(QWidget* w) {
+  EXPECT_LE(w->frameGeometry().width(), 1340);
+  EXPECT_LE(w->frameGeometry().height(), 700);
+  std::vector<QWidget*> piezas;
+  for (const char* n : {"grdt", "grdecua", "Frame4", "Graph1", "bLimpiarDatos", "Frame6", "Frame7", "bCalculadora"})
+    if (auto* c = Buscar<QWidget>(w, n); c && c->isVisibleTo(w)) piezas.push_back(c);
+  for (std::size_t i = 0; i < piezas.size(); ++i) {
+    const QRect a(piezas[i]->mapTo(w, QPoint(0, 0)), piezas[i]->size());
+    EXPECT_TRUE(w->rect().contains(a)) << piezas[i]->objectName().toStdString();
+    for (std::size_t j = i + 1; j < piezas.size(); ++j) {
+      const QRect b(piezas[j]->mapTo(w, QPoint(0, 0)), piezas[j]->size());
+      EXPECT_FALSE(a.intersects(b)) << piezas[i]->objectName().toStdString() << " / "
+                                    << piezas[j]->objectName().toStdString() << " " << a.x() << "," << a.y() << " "
+                                    << a.width() << "x" << a.height() << " / " << b.x() << "," << b.y() << " "
+                                    << b.width() << "x" << b.height();
+    }
+  }
+}
+
+}  // namespace
+
+TEST_F(Pantallas, EveryScreenFitsALaptopAndKeepsItsControlsApart) {
+  for (const char* n : {"frmRegMul2Var", "frmRegMul3Var", "frmRegPoli2Gra", "frmRegPoli3Gra", "frmRegreLineal",
+                        "frmEjRegSimple"}) {
+    SCOPED_TRACE(n);
+    Abierta p(n);
+    ASSERT_NE(p.w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w));
+    RevisarDisposicion(p.w);
+    if (Buscar<QWidget>(p.w, "bGraficar")) {
+      p.w->Grid()->CargarFilas({{"1", "1"}, {"2", "4"}, {"3", "9"}, {"4", "16"}, {"5", "25"}});
+      p.Click("bCalcular");
+      p.Click("bGraficar");
+      EXPECT_TRUE(p.C<Grafico>("Graph1")->isVisible());
+      RevisarDisposicion(p.w);
+    }
+    // Result columns show their titles whole.
+    auto* t = p.C<QTableWidget>("grdecua");
+    for (int c = 0; c < t->columnCount(); ++c)
+      EXPECT_GE(t->columnWidth(c), t->fontMetrics().horizontalAdvance(t->horizontalHeaderItem(c)->text()));
+  }
+}
+
+TEST_F(Pantallas, MultipleRegressionCalculatesEvaluatesAndReports) {
+  Abierta p("frmRegMul2Var");
+  // The noisy trios checked against numpy in the core tests.
+  Teclear(p.w, p.w->Grid(),
+          {{"1", "5", "1.5"}, {"2", "2", "2.6"}, {"3", "4", "3.1"}, {"4", "3", "5.2"}, {"5", "6", "5.8"}, {"6", "1", "8.7"}});
+  ASSERT_EQ(p.w->Grid()->NumDatos(), 6);
+  p.Click("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(Celda(p, 1, 0), U("Lineal Múltiple"));
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 0.7410 +1.3028 *X1 -0.2336 *X2");
+  EXPECT_EQ(Celda(p, 1, 2), "0.9855");
+  EXPECT_EQ(Celda(p, 1, 4), "0.5752");
+  EXPECT_EQ(Celda(p, 2, 0), U("Potencial Múltiple"));
+  EXPECT_EQ(Celda(p, 2, 1), "Y= 1.6634*X1^(0.8894) *X2^(-0.1280)");
+
+  // Enter in X1 goes to X2; Enter in X2 applies the linear equation.
+  auto* x1 = p.C<QLineEdit>("txtvxx1");
+  auto* x2 = p.C<QLineEdit>("txtvxx2");
+  x1->setFocus();
+  QTest::keyClicks(x1, "2");
+  QTest::keyClick(x1, Qt::Key_Return);
+  EXPECT_TRUE(x2->hasFocus());
+  QTest::keyClicks(x2, "3");
+  QTest::keyClick(x2, Qt::Key_Return);
+  EXPECT_TRUE(p.C<QRadioButton>("optLineal")->isChecked());
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "2.6459");  // 0.74102564 + 2·1.3027972 − 3·0.23356643
+  EXPECT_EQ(p.C<QLabel>("lblCalculoY")->text(), U("Correlación lineal múltiple"));
+  p.Click("optPotencial");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "2.6769");  // 1.66335·2^0.88938·3^−0.12801
+
+  p.Click("bReporte");
+  const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
+  EXPECT_TRUE(cuerpo.startsWith(U("Trios de valores X1, X2 e Y:\n\n") + QString(85, '-') +
+                                U("\n Trío\t\t X1\t\t X2\t\t Y\t\t\n") + QString(85, '-') +
+                                "\n 1\t\t1.0\t\t5.0\t\t1.5\t\t\n"))
+      << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.contains(U("Lineal Múltiple  \tY = 0.7410 +1.3028 *X1 -0.2336 *X2  \t0.9855  \t")));
+  EXPECT_TRUE(cuerpo.endsWith(U("Correlación potencial múltiple:\nPara X1 = 2 y\nPara X2 = 3\nEl valor de Y es: Y = 2.6769\n")))
+      << cuerpo.toStdString();
+
+  // "Limpiar datos" keeps the equations; "Limpiar Pan&talla" makes the options refuse.
+  p.Click("bLimpiarDatos");
+  EXPECT_TRUE(x1->text().isEmpty());
+  EXPECT_FALSE(p.C<QRadioButton>("optLineal")->isChecked());
+  EXPECT_FALSE(Celda(p, 1, 1).isEmpty());
+  EXPECT_EQ(p.C<QPushButton>("bLimpiar")->text(), "Limpiar Pan&talla");
+  p.Click("bLimpiar");
+  EXPECT_TRUE(Celda(p, 1, 1).isEmpty());
+  p.Click("optLineal");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Antes de hallar valor de Y, efectuar los cálculos de correlación"));
+  EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::NoIcon);
+}
+
+TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
+  Abierta p("frmRegMul3Var");
+  // Y = 2·X1^0.5·X2^1.5 (X3 carries no weight) on five quartets.
+  p.w->Grid()->CargarFilas({{"1", "2", "3", "5.656854249"},
+                            {"4", "1", "1", "4"},
+                            {"9", "4", "2", "48"},
+                            {"16", "9", "5", "216"},
+                            {"4", "4", "4", "32"}});
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  const QString potencial = Celda(p, 2, 1);
+  EXPECT_EQ(potencial, "Y = 2.0000 *X1^(+0.5000) *X2^(+1.5000)* X3^(+0.0000)");
+
+  struct Caso {
+    Filas filas;
+    QString texto;
+    QMessageBox::Icon icono;
+  };
+  const Caso casos[] = {
+      {{{"1", "2", "3", "4"}, {"2", "3", "1", "5"}, {"3", "1", "2", "6"}, {"4", "5", "3", "7"}},
+       U("Para calcular el valor de Se, se requiere por lo menos cinco cuartetos de datos"), QMessageBox::Critical},
+      {{{"0", "2", "3", "4"}, {"0", "3", "1", "5"}, {"0", "1", "2", "6"}, {"0", "5", "3", "7"}, {"0", "2", "2", "8"}},
+       U("El sistema que se origina tiene infinitas soluciones"), QMessageBox::Critical},
+      {{{"1", "2", "3", "4"}, {"2", "3", "1", "5"}, {"3", "1", "2", "6"}, {"4", "5", "3", "-7"}, {"5", "2", "2", "8"}},
+       U("Ingresó valores para X1, X2, X3 ó Y iguales a 0 ó negativos. Estos valores no permiten la correlación "
+         "potencial. ¡Hacer la corrección correspondiente!"),
+       QMessageBox::NoIcon},
+  };
+  for (const auto& c : casos) {
+    mensajes.mensajes.clear();
+    p.w->Grid()->CargarFilas(c.filas);
+    p.Click("bCalcular");
+    ASSERT_EQ(mensajes.mensajes.size(), 1u) << mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(mensajes.mensajes[0].texto, c.texto);
+    EXPECT_EQ(mensajes.mensajes[0].icono, c.icono);
+    EXPECT_EQ(Celda(p, 2, 1), potencial);
+  }
+  // After too few quartets the cursor stands on column 1 of the entry row.
+  mensajes.mensajes.clear();
+  p.w->Grid()->CargarFilas({{"1", "2", "3", "4"}, {"2", "3", "1", "5"}});
+  p.w->Grid()->SetRow(1);
+  p.Click("bCalcular");
+  EXPECT_EQ(p.w->Grid()->Row(), 3);
+  EXPECT_EQ(p.w->Grid()->Col(), 1);
+
+  // The earlier equations still evaluate.
+  p.C<QLineEdit>("txtvxx1")->setText("4");
+  p.C<QLineEdit>("txtvxx2")->setText("1");
+  p.Click("optPotencial");
+  // X3 empty: refused.
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].texto, "Ingresar un valor adecuado para X1 , X2 y X3");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
+  mensajes.mensajes.clear();
+  p.C<QLineEdit>("txtvxx3")->setText("7");
+  p.Click("optPotencial");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "4.0000");
+
+  p.Click("bReporte");
+  const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
+  EXPECT_TRUE(cuerpo.contains(U(" Cuar\t\t X1\t\t X2\t\t X3\t\t Y\t\t\n"))) << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.contains(U("Potencial\t") + potencial + "\t1.0000     \t1.0000\t0.0000\t\n"));
+  EXPECT_TRUE(cuerpo.endsWith(U("Correlación potencial múltiple:\nPara X1 = 4\nPara X2 = 1 y\nPara X3 = 7\n"
+                                "El valor de Y es: Y = 4.0000\n")));
+
+  // More quartets than the screen holds: refused before anything changes.
+  p.w->Grid()->CargarFilas(Filas(1501, {"1", "2", "3", "4"}));
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.contains("1500"));
+  EXPECT_EQ(Celda(p, 2, 1), potencial);
+}
+
+TEST_F(Pantallas, PolynomialScreensFitEvaluateAndDraw) {
+  Abierta p("frmRegPoli2Gra");
+  EXPECT_EQ(p.C<QLabel>("lblCalculoY")->text(), "Ingresar:");
+  p.Click("bGraficar");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Ejecutar cálculos antes de graficar"));
+  mensajes.mensajes.clear();
+  p.w->Grid()->CargarFilas({{"0.5", "2.1"}, {"1.2", "2.9"}, {"2.0", "4.8"}, {"2.9", "8.1"}, {"3.7", "11.6"},
+                            {"4.4", "16.0"}, {"5.1", "20.3"}});
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Celda(p, 1, 0), U("Polinomio 2° grado"));
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 1.7867 +0.1629 * X +0.6843 * X ^2");
+  EXPECT_EQ(Celda(p, 1, 4), "0.1719");
+  p.C<QLineEdit>("txtvxx1")->setText("2.5");
+  p.Click("bCalY");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "6.4712");
+  // Typing into the X box empties the Y box.
+  QTest::keyClicks(p.C<QLineEdit>("txtvxx1"), "1");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
+
+  p.Click("bGraficar");
+  auto* g = p.C<Grafico>("Graph1");
+  ASSERT_TRUE(g->isVisible());
+  EXPECT_EQ(g->NumSeries(), 2);
+  EXPECT_EQ(g->NumPuntos(), 7);
+  EXPECT_EQ(g->Leyenda(1), "Dat");
+  EXPECT_EQ(g->Leyenda(2), "Teo");
+  EXPECT_EQ(g->Etiqueta(1), "0.5");
+  EXPECT_EQ(*g->Valor(1, 7), 20.3);
+  EXPECT_NEAR(*g->Valor(2, 1), 1.78669725 + 0.5 * 0.16293969 + 0.25 * 0.68434819, 1e-7);
+
+  // Four pairs on two X values: refused, the fitted parabola stays.
+  p.w->Grid()->CargarFilas({{"1", "1"}, {"1", "2"}, {"2", "3"}, {"2", "4"}});
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("El sistema que se origina tiene infinitas soluciones"));
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 1.7867 +0.1629 * X +0.6843 * X ^2");
+  p.Click("bGraficar");
+  EXPECT_EQ(g->NumPuntos(), 7);
+
+  p.Click("bReporte");
+  const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
+  EXPECT_TRUE(cuerpo.startsWith("Pares de valores X e Y:\n\n" + QString(60, '-') + "\n Par\t\t X\t\t Y\t\t\n"))
+      << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.contains(U("Polinomio 2° grado  \tY = 1.7867 +0.1629 * X +0.6843 * X ^2  \t")));
+
+  // "&Limpiar" empties everything and the graph refuses again.
+  mensajes.mensajes.clear();
+  p.Click("bLimpiar");
+  EXPECT_EQ(p.w->Grid()->NumDatos(), 0);
+  EXPECT_FALSE(g->isVisible());
+  EXPECT_EQ(p.C<QLabel>("lblCalculoY")->text(), U("Ecuación:"));
+  p.Click("bCalY");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
+}
+
+TEST_F(Pantallas, ThirdDegreeScreenRefusesFourPairsAndFitsACubic) {
+  Abierta p("frmRegPoli3Gra");
+  p.w->Grid()->CargarFilas({{"1", "1"}, {"2", "8"}, {"3", "27"}, {"4", "64"}});
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Para calcular el valor de Se, se requiere por lo menos cinco pares de datos"));
+  EXPECT_EQ(p.w->Grid()->Row(), 5);
+  mensajes.mensajes.clear();
+  p.w->Grid()->CargarFilas({{"1", "1"}, {"2", "8"}, {"3", "27"}, {"4", "64"}, {"5", "125"}});
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Celda(p, 1, 0), U("Polinomio 3er grado"));
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 0.0000 +0.0000 * X +0.0000 * X ^2+1.0000 * X ^3");
+  p.C<QLineEdit>("txtvxx1")->setText("6");
+  p.Click("bCalY");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "216.0000");
+  p.Click("bGraficar");
+  auto* g = p.C<Grafico>("Graph1");
+  EXPECT_EQ(g->NumPuntos(), 5);
+  EXPECT_NEAR(*g->Valor(2, 5), 125, 1e-9);
+  p.Click("bReporte");
+  const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
+  EXPECT_TRUE(cuerpo.contains(QString(150, '-') + U("\n Correlación") + QString(13, ' ') + U("\t\t Ecuación") +
+                              QString(25, ' ') + "\t\t\t R   \t R^2 \t Se  \t\t\n"))
+      << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.endsWith("Para X = 6\nEl valor de Y es: Y = 216.0000\n"));
+  // The label keeps its design caption until the first "&Limpiar".
+  EXPECT_EQ(p.C<QLabel>("lblCalculoY")->text(), "Ingresar:");
+}
+
+TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
+  Abierta p("frmRegreLineal");
+  p.Click("bCalY");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
+  mensajes.mensajes.clear();
+  Teclear(p.w, p.w->Grid(), {{"0", "5"}, {"1", "3"}, {"2", "1"}});
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Celda(p, 1, 0), "Lineal");
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 5.0  -2.0 * X");
+  EXPECT_EQ(Celda(p, 1, 2), "-1.0");
+  EXPECT_EQ(Celda(p, 1, 3), "1.0");
+  p.C<QLineEdit>("txtvxx")->setText("1.5");
+  p.Click("bCalY");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "2.0000");
+  p.C<QLineEdit>("txtvyy")->setText("4");
+  p.Click("bCalX");
+  EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "0.5000");
+
+  p.Click("bGraficar");
+  auto* g = p.C<Grafico>("Graph1");
+  ASSERT_TRUE(g->isVisible());
+  EXPECT_EQ(g->NumSeries(), 1);
+  EXPECT_EQ(g->NumPuntos(), 3);
+  EXPECT_EQ(g->Etiqueta(3), "2");
+  EXPECT_EQ(*g->Valor(1, 1), 5.0);
+
+  p.Click("bReporte");
+  EXPECT_TRUE(CuerpoReporteActivo(p.w->windowTitle())
+                  .endsWith("Lineal  \tY = 5.0  -2.0 * X  \t-1.0  \t1.0  \t\n" + QString(109, '-') +
+                            U("\n\nCálculo de Y para un valor de X:\n\nPara X = 0.5000, el valor de Y es: Y = 4\n")));
+
+  // A slope of 0: X cannot be found.
+  p.w->Grid()->CargarFilas({{"0", "0"}, {"1", "1"}, {"2", "0"}});
+  p.Click("bCalcular");
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 0.33333 + 0.0 * X");
+  p.C<QLineEdit>("txtvyy")->setText("4");
+  p.Click("bCalX");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, "El coeficiente b tiene un valor de 0");
+  EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "");
+
+  // Every X equal: refused, the line stays.
+  mensajes.mensajes.clear();
+  p.w->Grid()->CargarFilas({{"2", "0"}, {"2", "1"}, {"2", "5"}});
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.contains("iguales"));
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 0.33333 + 0.0 * X");
+
+  // One pair: both the calculation and the graph refuse.
+  mensajes.mensajes.clear();
+  p.w->Grid()->CargarFilas({{"2", "0"}});
+  p.Click("bCalcular");
+  p.Click("bGraficar");
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Para el ajuste a la ecuación se requiere por lo menos dos puntos"));
+  EXPECT_EQ(mensajes.mensajes[1].texto, "Para graficar se requiere por lo menos dos puntos");
+  EXPECT_EQ(mensajes.mensajes[1].titulo, "Error");
+}
+
+TEST_F(Pantallas, SimpleRegressionShowsThreeEquationsAndEvaluatesByOption) {
+  Abierta p("frmEjRegSimple");
+  p.w->Grid()->CargarFilas({{"1", "2"}, {"2", "4"}, {"3", "8"}});
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Celda(p, 1, 1), "Y = -1.3333333 + 3.0 * X");
+  EXPECT_EQ(Celda(p, 2, 0), "Exponencial");
+  EXPECT_EQ(Celda(p, 2, 1), "Y = 1.0 * ( 2.0 )  ^ X");
+  EXPECT_EQ(Celda(p, 3, 1), "Y = 1.9145562 *  X ^ (1.2336619)");
+  EXPECT_EQ(Celda(p, 3, 3), "0.97765");
+
+  auto* x = p.C<QLineEdit>("txtvxx");
+  auto* y = p.C<QLineEdit>("txtvyy");
+  x->setFocus();
+  QTest::keyClicks(x, "4");
+  QTest::keyClick(x, Qt::Key_Return);
+  EXPECT_EQ(y->text(), "10.6667");
+  EXPECT_EQ(p.C<QLabel>("lblCalculoY")->text(), U("Ecuación Lineal"));
+  p.Click("optExponencial");
+  EXPECT_EQ(y->text(), "16.0000");
+  p.Click("optPotencial");
+  EXPECT_EQ(y->text(), "10.5878");
+  // A new X clears the option and the Y box.
+  QTest::keyClicks(x, "0");
+  EXPECT_EQ(y->text(), "");
+  EXPECT_FALSE(p.C<QRadioButton>("optPotencial")->isChecked());
+
+  p.Click("optPotencial");
+  p.Click("bReporte");
+  const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
+  EXPECT_TRUE(cuerpo.contains("Exponencial\tY = 1.0 * ( 2.0 )  ^ X\t1.0     \t1.0\t\n")) << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.endsWith(U("Ecuación Potencial:\nPara X = 40\nEl valor de Y es: Y = ") + y->text() + "\n"));
+
+  // A Y of 0: refused whole, the equations stay.
+  p.w->Grid()->CargarFilas({{"1", "2"}, {"2", "0"}, {"3", "8"}});
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(U("Ingresó valores para X ó Y iguales a 0 ó negativos.")));
+  EXPECT_EQ(Celda(p, 2, 1), "Y = 1.0 * ( 2.0 )  ^ X");
+}
+
+TEST_F(Pantallas, AValueTypedWithoutEnterIsInTheCalculation) {
+  Abierta p("frmRegreLineal");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));
+  GridIngreso* g = p.w->Grid();
+  g->CargarFilas({{"1", "2"}, {"3", "6"}});
+  // Y of the second pair retyped, and "Calc&ular" pressed without taking
+  // the focus (as its access key does).
+  g->grdt()->setFocus();
+  g->SetRow(2);
+  g->SetCol(2);
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  QTest::keyClicks(QApplication::focusWidget(), "0");
+  ASSERT_TRUE(g->EditorAbierto());
+  p.C<QPushButton>("bCalcular")->click();
+  EXPECT_FALSE(g->EditorAbierto());
+  EXPECT_EQ(Celda(p, 1, 1), "Y = -2.0 + 4.0 * X") << mensajes.Textos().join("|").toStdString();
+}
+
+TEST_F(Pantallas, DataFilesRoundTripAndResetTheScreen) {
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("pares.XY");
+  Abierta p("frmRegreLineal");
+  p.w->Grid()->CargarFilas({{"1", "2"}, {"3", "6"}, {"4", "9.5"}});
+  p.Click("bCalcular");
+  p.C<QLineEdit>("txtvxx")->setText("1");
+  p.Click("bCalY");
+  ASSERT_FALSE(p.C<QLineEdit>("txtvyy")->text().isEmpty());
+  {
+    pruebas::RespuestasDialogo d({archivo});
+    p.Click("bCrear");
+  }
+  ASSERT_TRUE(QFileInfo::exists(archivo));
+  p.w->Grid()->CargarFilas({{"7", "7"}});
+  {
+    pruebas::RespuestasDialogo d({archivo});
+    p.Click("bAccesar");
+    ASSERT_EQ(d.peticiones.size(), 1u);
+    EXPECT_TRUE(d.peticiones[0].filtro.contains("*.XY"));
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(p.w->Grid()->NumDatos(), 3);
+  EXPECT_EQ(p.w->Grid()->TextMatrix(3, 2), "9.5");
+  EXPECT_TRUE(Celda(p, 1, 1).isEmpty());
+  EXPECT_TRUE(p.C<QLineEdit>("txtvyy")->text().isEmpty());
+  p.C<QLineEdit>("txtvxx")->setText("1");
+  p.Click("bCalY");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
+
+  // The second-degree screen saves no more than its 300 pairs.
+  Abierta q("frmRegPoli2Gra");
+  q.w->Grid()->CargarFilas(Filas(301, {"1", "2"}));
+  mensajes.mensajes.clear();
+  const QString grande = dir.filePath("grande.XY");
+  {
+    pruebas::RespuestasDialogo d({grande});
+    q.Click("bCrear");
+  }
+  EXPECT_FALSE(QFileInfo::exists(grande));
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error desconocido al salvar el archivo "));
+}
+
+// Speed with the largest series: calculate and fill, draw. Run by hand.
+TEST_F(Pantallas, DISABLED_LargestSeriesBenchmark) {
+  for (const char* n : {"frmRegMul3Var", "frmRegPoli3Gra", "frmEjRegSimple"}) {
+    Abierta p(n);
+    const int k = p.w->Grid()->Cols() - 1;
+    const int filas = std::string(n) == "frmEjRegSimple" ? 1550 : 1500;
+    Filas f;
+    for (int i = 1; i <= filas; ++i) {
+      std::vector<QString> fila;
+      for (int c = 0; c < k; ++c) fila.push_back(QString::number(1 + (i * (c + 3)) % 97 + 0.01 * c));
+      f.push_back(fila);
+    }
+    p.w->Grid()->CargarFilas(f);
+    QElapsedTimer t;
+    t.start();
+    p.Click("bCalcular");
+    const qint64 calculo = t.elapsed();
+    t.restart();
+    if (Buscar<QWidget>(p.w, "bGraficar")) p.Click("bGraficar");
+    QApplication::processEvents();
+    std::printf("%s: calcular %lld ms, graficar %lld ms, mensajes %d\n", n, static_cast<long long>(calculo),
+                static_cast<long long>(t.elapsed()), static_cast<int>(mensajes.mensajes.size()));
+  }
+}

@@ -1,0 +1,299 @@
+#include "regression/RegresionPantallas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "regression/ResolverSistema.h"
+
+using namespace pluvi;
+
+namespace {
+using V = std::vector<double>;
+
+std::string R(int n) { return std::string(static_cast<std::size_t>(n), '-') + "\n"; }
+
+const std::string kFallaMultiple2 =
+    "Ingresó valores para X1, X2 ó Y iguales a 0 ó negativos. Estos valores no permiten la correlación "
+    "potencial. ¡Hacer la corrección correspondiente!";
+}  // namespace
+
+// ---------------------------------------------------------------- multiple
+
+TEST(RegresionMultiple, NoisyTriosMatchAnIndependentLeastSquaresFit) {
+  // Reference: numpy.linalg.lstsq on (1, X1, X2) and on (1, ln X1, ln X2)
+  // against ln Y; Se from the residuals on the data as entered, divisor n − 3.
+  const V x1{1, 2, 3, 4, 5, 6}, x2{5, 2, 4, 3, 6, 1}, y{1.5, 2.6, 3.1, 5.2, 5.8, 8.7};
+  const auto r = CalcularRegresionMultiple({x1, x2}, y);
+  ASSERT_FALSE(r.aviso);
+  // The linear fit does not change when X2 is shifted by 1 (only its intercept does).
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = 0.7410 +1.3028 *X1 -0.2336 *X2");
+  EXPECT_EQ(r.filas[0].r, "0.9855");
+  EXPECT_EQ(r.filas[0].r2, "0.9711");
+  EXPECT_EQ(r.filas[0].se, "0.5752");
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 1.6634*X1^(0.8894) *X2^(-0.1280)");
+  EXPECT_EQ(r.filas[1].r, "0.9858");
+  EXPECT_EQ(r.filas[1].r2, "0.9719");
+  EXPECT_EQ(r.filas[1].se, "0.5240");
+  ASSERT_EQ(r.lineal.size(), 3u);
+  EXPECT_NEAR(r.lineal[1], 1.3027972, 1e-7);
+  EXPECT_NEAR(r.potencial[0], 1.6633507608805276, 1e-10);
+  EXPECT_NEAR(*EvaluarMultiple(r.potencial, true, {2, 3}),
+              1.6633507608805276 * std::pow(2, 0.88937776) * std::pow(3, -0.12801245), 1e-6);
+  EXPECT_NEAR(*EvaluarMultiple(r.lineal, false, {2, 3}), 0.74102564 + 2 * 1.3027972 - 3 * 0.23356643, 1e-6);
+}
+
+TEST(RegresionMultiple, ExactHyperplaneWritesEachTermWithItsSign) {
+  // Y = 1 + 2·X1 − 3·X2 + 4·X3 on five quartets; Y = 2·X1^0.5·X2^1.5 on trios.
+  const V x1{1, 2, 3, 4, 2}, x2{2, 1, 5, 3, 4}, x3{3, 1, 2, 5, 4};
+  V y;
+  for (int i = 0; i < 5; ++i) y.push_back(1 + 2 * x1[i] - 3 * x2[i] + 4 * x3[i]);
+  V yp;
+  for (int i = 0; i < 5; ++i) yp.push_back(2 * std::sqrt(x1[i]) * std::pow(x2[i], 1.5));
+  // Positive Y for the potential fit of the three-variable screen.
+  const auto r3 = CalcularRegresionMultiple({x1, x2, x3}, yp);
+  ASSERT_FALSE(r3.aviso);
+  EXPECT_EQ(r3.filas[1].ecuacion, "Y = 2.0000 *X1^(+0.5000) *X2^(+1.5000)* X3^(+0.0000)");
+  EXPECT_EQ(r3.filas[1].r, "1.0000");
+  EXPECT_EQ(r3.filas[1].se, "0.0000");
+
+  V yl;
+  for (int i = 0; i < 5; ++i) yl.push_back(10 + 2 * x1[i] - 3 * x2[i] + 4 * x3[i]);
+  const auto l3 = CalcularRegresionMultiple({x1, x2, x3}, yl);
+  ASSERT_FALSE(l3.aviso);
+  EXPECT_EQ(l3.filas[0].ecuacion, "Y = 10.0000 +2.0000 * X1 -3.0000 * X2+4.0000 * X3        ");
+  EXPECT_EQ(l3.filas[0].r, "1.0000");
+  EXPECT_EQ(l3.filas[0].r2, "1.0000");
+  EXPECT_EQ(l3.filas[0].se, "0.0000");
+
+  // Y = 3 + 0·X1 + 1·X2: a coefficient of 0 is written with its "+".
+  const auto l2 = CalcularRegresionMultiple({{1, 2, 3, 4}, {2, 1, 5, 3}}, {5, 4, 8, 6});
+  ASSERT_FALSE(l2.aviso);
+  EXPECT_EQ(l2.filas[0].ecuacion, "Y = 3.0000 +0.0000 *X1 +1.0000 *X2");
+  const auto p3 = CalcularRegresionMultiple({x1, x2, x3}, y);
+  ASSERT_TRUE(p3.aviso);  // negative Y: no potential fit, so nothing at all
+}
+
+TEST(RegresionMultiple, RefusalsLeaveNothingToShow) {
+  // Three trios: too few, with the screen's message and critical icon.
+  auto r = CalcularRegresionMultiple({{1, 2, 3}, {2, 1, 5}}, {1, 2, 3});
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, "Para el ajuste a la ecuación se requiere por lo menos cuatro puntos");
+  EXPECT_TRUE(r.aviso->critico);
+  r = CalcularRegresionMultiple({{1, 2, 3, 4}, {2, 1, 5, 3}, {1, 1, 2, 2}}, {1, 2, 3, 4});
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, "Para calcular el valor de Se, se requiere por lo menos cinco cuartetos de datos");
+
+  // X1 zero in every trio: no single solution.
+  r = CalcularRegresionMultiple({{0, 0, 0, 0}, {2, 1, 5, 3}}, {1, 2, 3, 4});
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, kTextoInfinitasSoluciones);
+  EXPECT_TRUE(r.aviso->critico);
+
+  // One X1 of 0 or a negative Y: the linear fit alone is not shown either.
+  for (const auto& [x1, y] : {std::pair{V{0, 2, 3, 4}, V{1, 2, 3, 5}}, std::pair{V{1, 2, 3, 4}, V{1, -2, 3, 5}}}) {
+    r = CalcularRegresionMultiple({x1, {2, 1, 5, 3}}, y);
+    ASSERT_TRUE(r.aviso);
+    EXPECT_EQ(r.aviso->texto, kFallaMultiple2);
+    EXPECT_TRUE(r.aviso->sinIcono);
+    EXPECT_TRUE(r.lineal.empty());
+  }
+  // Every Y equal: R has no value.
+  r = CalcularRegresionMultiple({{1, 2, 3, 4}, {2, 1, 5, 3}}, {2, 2, 2, 2});
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, kFallaMultiple2);
+  // Values whose squares overflow.
+  r = CalcularRegresionMultiple({{1, 2, 3, 1e200}, {2, 1, 5, 3}}, {1, 2, 3, 4});
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, kFallaMultiple2);
+}
+
+TEST(RegresionMultiple, PowerWithoutARealValueIsNotAValue) {
+  EXPECT_FALSE(EvaluarMultiple({2, 0.5, 1}, true, {-1, 2}));
+  EXPECT_FALSE(EvaluarMultiple({2, -1, 1}, true, {0, 2}));
+  EXPECT_DOUBLE_EQ(*EvaluarMultiple({2, 0.5, 1}, true, {4, 3}), 12);
+}
+
+// ---------------------------------------------------------------- polynomial
+
+TEST(RegresionPolinomial, NoisyPairsMatchAnIndependentPolynomialFit) {
+  // Reference: numpy.polyfit; Se = √(Σ residual² / (n − m)).
+  const V x{0.5, 1.2, 2.0, 2.9, 3.7, 4.4, 5.1}, y{2.1, 2.9, 4.8, 8.1, 11.6, 16.0, 20.3};
+  const auto p2 = CalcularRegresionPolinomial(2, x, y);
+  ASSERT_FALSE(p2.aviso);
+  EXPECT_EQ(p2.fila.ecuacion, "Y = 1.7867 +0.1629 * X +0.6843 * X ^2");
+  EXPECT_EQ(p2.fila.r, "0.9998");
+  EXPECT_EQ(p2.fila.r2, "0.9996");
+  EXPECT_EQ(p2.fila.se, "0.1719");
+  EXPECT_NEAR(p2.coeficientes[0], 1.78669725, 1e-8);
+  EXPECT_NEAR(p2.coeficientes[2], 0.68434819, 1e-8);
+  EXPECT_NEAR(*EvaluarPolinomio(p2.coeficientes, 2.5), 6.471222647883791, 1e-9);
+  ASSERT_EQ(p2.yCalculada.size(), x.size());
+  EXPECT_NEAR(p2.yCalculada[0], 1.78669725 + 0.5 * 0.16293969 + 0.25 * 0.68434819, 1e-7);
+
+  const auto p3 = CalcularRegresionPolinomial(3, x, y);
+  ASSERT_FALSE(p3.aviso);
+  EXPECT_EQ(p3.fila.ecuacion, "Y = 2.0216 -0.2722 * X +0.8715 * X ^2-0.0222 * X ^3");
+  EXPECT_EQ(p3.fila.r, "0.9998");
+  EXPECT_EQ(p3.fila.r2, "0.9997");
+  EXPECT_EQ(p3.fila.se, "0.1795");
+}
+
+TEST(RegresionPolinomial, ExactCurvesGivePerfectFitsAndSeZero) {
+  const auto p2 = CalcularRegresionPolinomial(2, {1, 2, 3, 4}, {1, 4, 9, 16});
+  ASSERT_FALSE(p2.aviso);
+  EXPECT_EQ(p2.fila.ecuacion, "Y = 0.0000 +0.0000 * X +1.0000 * X ^2");
+  EXPECT_EQ(p2.fila.r, "1.0000");
+  EXPECT_EQ(p2.fila.se, "0.0000");
+  const auto p3 = CalcularRegresionPolinomial(3, {1, 2, 3, 4, 5}, {1, 8, 27, 64, 125});
+  ASSERT_FALSE(p3.aviso);
+  EXPECT_EQ(p3.fila.ecuacion, "Y = 0.0000 +0.0000 * X +0.0000 * X ^2+1.0000 * X ^3");
+  EXPECT_EQ(p3.fila.se, "0.0000");
+  const auto recta = CalcularRegresionPolinomial(3, {1, 2, 3, 4, 5}, {3, 5, 7, 9, 11});
+  ASSERT_FALSE(recta.aviso);
+  EXPECT_EQ(recta.fila.ecuacion, "Y = 1.0000 +2.0000 * X +0.0000 * X ^2+0.0000 * X ^3");
+  EXPECT_EQ(recta.fila.r2, "1.0000");
+}
+
+TEST(RegresionPolinomial, RefusesTooFewPairsAndSingularSystems) {
+  struct Caso {
+    int grado;
+    V x, y;
+    std::string texto;
+  };
+  const std::string inf = kTextoInfinitasSoluciones;
+  const Caso casos[] = {
+      {2, {1, 2, 3}, {1, 2, 3}, "Para calcular el valor de Se, se requiere por lo menos cuatro puntos"},
+      {3, {1, 2, 3, 4}, {1, 2, 3, 5}, "Para calcular el valor de Se, se requiere por lo menos cinco pares de datos"},
+      {2, {1, 1, 2, 2}, {1, 2, 3, 4}, inf},
+      {2, {0.1, 0.1, 0.2, 0.2}, {1, 2, 3, 4}, inf},
+      {3, {2, 2, 2, 2, 2}, {1, 2, 3, 4, 5}, inf},
+      {3, {1, 1, 2, 2, 2}, {1, 2, 3, 4, 5}, inf},
+      // Every Y equal: R² is 0/0.
+      {2, {1, 2, 3, 4}, {5, 5, 5, 5}, "Ingresar datos adecuadamente "},
+  };
+  for (const auto& c : casos) {
+    const auto r = CalcularRegresionPolinomial(c.grado, c.x, c.y);
+    ASSERT_TRUE(r.aviso) << c.texto;
+    EXPECT_EQ(r.aviso->texto, c.texto);
+    EXPECT_TRUE(r.coeficientes.empty());
+  }
+}
+
+// ---------------------------------------------------------------- pairs
+
+TEST(RegresionLineal, EquationTextsFollowTheSignOfB) {
+  auto r = CalcularRegresionLineal({1, 3}, {2, 6});
+  ASSERT_FALSE(r.aviso);
+  EXPECT_EQ(r.fila.ecuacion, "Y = 0.0 + 2.0 * X");
+  EXPECT_EQ(r.fila.r, "1.0");
+  EXPECT_EQ(r.fila.r2, "1.0");
+  r = CalcularRegresionLineal({0, 1, 2}, {5, 3, 1});
+  ASSERT_FALSE(r.aviso);
+  EXPECT_EQ(r.fila.ecuacion, "Y = 5.0  -2.0 * X");
+  EXPECT_EQ(r.fila.r, "-1.0");
+  r = CalcularRegresionLineal({0, 1, 2}, {0, 1, 0});
+  ASSERT_FALSE(r.aviso);
+  EXPECT_EQ(r.fila.ecuacion, "Y = 0.33333 + 0.0 * X");
+  EXPECT_EQ(r.fila.r, "0.0");
+  // X of a slope of 0 is refused with the screen's message.
+  const auto x = XDeRecta({r.A, r.B}, 4);
+  ASSERT_TRUE(x.aviso);
+  EXPECT_EQ(x.aviso->texto, "El coeficiente b tiene un valor de 0");
+  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(EcuacionSimple::Lineal, {r.A, r.B}, 7)), "0.3333");
+  const auto x2 = XDeRecta({5, -2}, 2);
+  ASSERT_FALSE(x2.aviso);
+  EXPECT_EQ(TextoEvaluado(x2.valor), "1.5000");
+}
+
+TEST(RegresionLineal, RefusesTooFewPairsAndEqualColumns) {
+  auto r = CalcularRegresionLineal({1}, {2});
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, "Para el ajuste a la ecuación se requiere por lo menos dos puntos");
+  EXPECT_EQ(r.aviso->titulo, "Error");
+  for (const auto& [x, y] : {std::pair{V{2, 2, 2}, V{1, 2, 3}}, std::pair{V{1, 2, 3}, V{4, 4, 4}}}) {
+    r = CalcularRegresionLineal(x, y);
+    ASSERT_TRUE(r.aviso);
+    EXPECT_NE(r.aviso->texto.find("son iguales"), std::string::npos);
+  }
+}
+
+TEST(RegresionSimple, WorkedExampleGivesItsThreeEquations) {
+  const auto r = CalcularRegresionSimple({1, 2, 3}, {2, 4, 8});
+  ASSERT_FALSE(r.aviso);
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -1.3333333 + 3.0 * X");
+  EXPECT_EQ(r.filas[0].r, "0.98198");
+  EXPECT_EQ(r.filas[0].r2, "0.96429");
+  EXPECT_EQ(r.filas[1].ecuacion, "Y = 1.0 * ( 2.0 )  ^ X");
+  EXPECT_EQ(r.filas[1].r, "1.0");
+  EXPECT_EQ(r.filas[1].r2, "1.0");
+  EXPECT_EQ(r.filas[2].ecuacion, "Y = 1.9145562 *  X ^ (1.2336619)");
+  EXPECT_EQ(r.filas[2].r, "0.98876");
+  EXPECT_EQ(r.filas[2].r2, "0.97765");
+  const std::string esperado[3] = {"10.6667", "16.0000", "10.5878"};
+  const EcuacionSimple e[3] = {EcuacionSimple::Lineal, EcuacionSimple::Exponencial, EcuacionSimple::Potencial};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(TextoEvaluado(*EvaluarSimple(e[k], r.coeficientes[k], 4)), esperado[k]);
+  // A negative X with a fractional exponent has no real value.
+  EXPECT_FALSE(EvaluarSimple(EcuacionSimple::Potencial, r.coeficientes[2], -1));
+}
+
+TEST(RegresionSimple, ValuesWithoutLogarithmAreRefusedWhole) {
+  for (const auto& [x, y] : {std::pair{V{1, 2, 3}, V{2, 0, 8}}, std::pair{V{-1, 2, 3}, V{2, 4, 8}}}) {
+    const auto r = CalcularRegresionSimple(x, y);
+    ASSERT_TRUE(r.aviso);
+    EXPECT_EQ(r.aviso->texto,
+              "Ingresó valores para X ó Y iguales a 0 ó negativos. Estos valores no permiten la correlación "
+              "exponencial ni potencial. ¡Hacer la corrección correspondiente!");
+    EXPECT_TRUE(r.aviso->sinIcono);
+    EXPECT_TRUE(r.filas[0].ecuacion.empty());
+  }
+}
+
+// ---------------------------------------------------------------- reports
+
+TEST(ReportesRegresion, MultipleReportLaysOutItsSections) {
+  const FilasTexto datos = {{" 1", "1.0", "2.0", "3.0"}};
+  const FilasTexto ecuaciones = {{"Lineal Múltiple", "Y = a", "1.0000", "1.0000", "0.0000"},
+                                 {"Potencial Múltiple", "Y= b", "0.9000", "0.8100", "0.1000"}};
+  const std::string s = CuerpoReporteMultiple(2, datos, ecuaciones, "Correlación lineal múltiple", {"1", "2"}, "5.0000");
+  const std::string esperado =
+      "Trios de valores X1, X2 e Y:\n\n" + R(85) + " Trío\t\t X1\t\t X2\t\t Y\t\t\n" + R(85) +
+      " 1\t\t1.0\t\t2.0\t\t3.0\t\t\n" + R(85) + "\n" + "Ecuaciones de ajuste de correlación múltiple:\n\n" +
+      R(140) + " Correlación        \t\t Ecuación           \t\t R   \t\t R^2 \t Se  \t\t\n" + R(140) +
+      "Lineal Múltiple  \tY = a  \t1.0000  \t1.0000  \t0.0000  \t\n" +
+      "Potencial Múltiple\tY= b\t0.9000     \t0.8100\t0.1000\t\n" + R(140) + "\n" +
+      "Cálculo de Y para un valor de X1 y X2:\n\n" + "Correlación lineal múltiple:\n" + "Para X1 = 1 y\n" +
+      "Para X2 = 2\n" + "El valor de Y es: Y = 5.0000\n";
+  EXPECT_EQ(s, esperado);
+  const std::string s3 = CuerpoReporteMultiple(3, {}, {}, "Ecuación", {"1", "2", "3"}, "");
+  EXPECT_NE(s3.find(" Cuar\t\t X1\t\t X2\t\t X3\t\t Y\t\t\n"), std::string::npos);
+  EXPECT_NE(s3.find(" Ecuación           \t\t\t\t R   \t R^2 \t Se  \t\t\n"), std::string::npos);
+  EXPECT_NE(s3.find("Para X2 = 2 y\nPara X3 = 3\n"), std::string::npos);
+}
+
+TEST(ReportesRegresion, PolynomialAndPairReports) {
+  const std::string p3 = CuerpoReportePolinomial(3, {{" 1", "1.0", "2.0"}}, {{"Polinomio 3er grado", "Y", "1", "1", "0"}},
+                                                 "2", "");
+  EXPECT_TRUE(p3.starts_with("Pares de valores X e Y:\n\n" + R(60) + " Par\t\t X\t\t Y\t\t\n" + R(60)));
+  EXPECT_NE(p3.find(R(150) + " Correlación" + std::string(13, ' ') + "\t\t Ecuación" + std::string(25, ' ') +
+                    "\t\t\t R   \t R^2 \t Se  \t\t\n"),
+            std::string::npos);
+  EXPECT_NE(p3.find("Polinomio 3er grado  \tY  \t1  \t1  \t0  \t\n"), std::string::npos);
+  EXPECT_NE(p3.find("Cálculo de Y para un valor de X:\n\nPara X = 2\nEl valor de Y es: Y = \n"), std::string::npos);
+
+  const std::string l = CuerpoReporteLineal({{" 1", "1.0", "2.0"}}, {{"Lineal", "Y = 0.0 + 2.0 * X", "1.0", "1.0"}},
+                                            "3", "6.0000");
+  EXPECT_EQ(l, "Pares de datos X,Y:\n\n" + R(75) + " Par\t\t X\t\t Y\t\t\n" + R(75) + " 1\t\t1.0\t\t2.0\t\t\n" + R(75) +
+                   "\nEcuaciones de ajuste de pares de datos:\n\n" + R(109) +
+                   " Tipo    \t\t Ecuación\t\t R       \t\t R^2     \t\t\n" + R(109) +
+                   "Lineal  \tY = 0.0 + 2.0 * X  \t1.0  \t1.0  \t\n" + R(109) +
+                   "\nCálculo de Y para un valor de X:\n\nPara X = 3, el valor de Y es: Y = 6.0000\n");
+  const std::string s = CuerpoReporteSimple({}, {{"Lineal", "a", "1", "1"}, {"Exponencial", "b", "2", "4"}, {"Potencial", "c", "3", "9"}},
+                                            "Ecuación", "", "");
+  EXPECT_NE(s.find("Lineal  \ta  \t1  \t1  \t\nExponencial\tb\t2     \t4\t\nPotencial\tc\t3     \t9\t\n"),
+            std::string::npos);
+  EXPECT_NE(s.find("Cálculo de Y para un valor de X:\n\nEcuación:\nPara X = \nEl valor de Y es: Y = \n"), std::string::npos);
+}
