@@ -248,7 +248,7 @@ namespace {
 
 // One step of a worked example, as a user does it.
 struct Paso {
-  enum Tipo { Filas, Texto, Combo, Clic, Pestana } tipo;
+  enum Tipo { Filas, Texto, Combo, Indice, Clic, Pestana } tipo;
   QString control;
   QString texto;
   std::vector<std::vector<QString>> filas = {};
@@ -262,6 +262,7 @@ Paso Columna(const QStringList& valores) {
 }
 Paso Escribir(const char* caja, const QString& texto) { return {Paso::Texto, caja, texto}; }
 Paso Elegir(const char* lista, const QString& texto) { return {Paso::Combo, lista, texto}; }
+Paso ElegirPosicion(const char* lista, int i) { return {Paso::Indice, lista, QString::number(i)}; }
 Paso Pulsar(const char* boton) { return {Paso::Clic, boton, {}}; }
 Paso Pestana(int indice) { return {Paso::Pestana, "SSTab1", QString::number(indice)}; }
 
@@ -292,7 +293,11 @@ void Ejecutar(QWidget* w, const Paso& p) {
       else ADD_FAILURE() << p.control.toStdString();
       break;
     case Paso::Combo:
-      if (auto* c = pruebas::Buscar<QComboBox>(w, p.control)) c->setEditText(p.texto);
+      if (auto* c = pruebas::Buscar<QComboBox>(w, p.control)) c->isEditable() ? c->setEditText(p.texto) : c->setCurrentText(p.texto);
+      else ADD_FAILURE() << p.control.toStdString();
+      break;
+    case Paso::Indice:
+      if (auto* c = pruebas::Buscar<QComboBox>(w, p.control)) c->setCurrentIndex(p.texto.toInt());
       else ADD_FAILURE() << p.control.toStdString();
       break;
     case Paso::Clic:
@@ -506,6 +511,141 @@ std::vector<Ejemplo> Ejemplos() {
                  {{"grdC", 1, 5, "0.2"}, {"grdC", 2, 5, "0.4"}, Caja("txtCponderado", "0.35"), Caja("txttci", "12.62"),
                   Caja("txtImaxi", "173.15"), Caja("txtqmax", "28.709")}});
   }
+  // Regression.
+  {
+    const Paso pares = Datos({{"0", "5"}, {"1", "3"}, {"2", "1"}});
+    v.push_back({"frmRegreLineal",
+                 {pares, Pulsar("bCalcular"), Escribir("txtvxx", "1.5"), Pulsar("bCalY")},
+                 {{"grdecua", 1, 1, "Y = 5.0  -2.0 * X"}, {"grdecua", 1, 2, "-1.0"}, {"grdecua", 1, 3, "1.0"},
+                  Caja("txtvyy", "2.0000")}});
+    v.push_back({"frmRegreLineal",
+                 {pares, Pulsar("bCalcular"), Escribir("txtvyy", "4"), Pulsar("bCalX")},
+                 {Caja("txtvxx", "0.5000")}});
+  }
+  {
+    const Paso pares = Datos({{"1", "2"}, {"2", "4"}, {"3", "8"}});
+    const std::pair<const char*, const char*> opciones[] = {
+        {"optLineal", "10.6667"}, {"optExponencial", "16.0000"}, {"optPotencial", "10.5878"}};
+    for (const auto& [opcion, y] : opciones)
+      v.push_back({"frmEjRegSimple",
+                   {pares, Pulsar("bCalcular"), Escribir("txtvxx", "4"), Pulsar(opcion)},
+                   {{"grdecua", 1, 1, "Y = -1.3333333 + 3.0 * X"},
+                    {"grdecua", 2, 1, "Y = 1.0 * ( 2.0 )  ^ X"},
+                    {"grdecua", 3, 1, "Y = 1.9145562 *  X ^ (1.2336619)"},
+                    {"grdecua", 3, 3, "0.97765"},
+                    Caja("txtvyy", y)}});
+  }
+  {
+    const Paso trios = Datos({{"1", "5", "1.5"}, {"2", "2", "2.6"}, {"3", "4", "3.1"}, {"4", "3", "5.2"},
+                              {"5", "6", "5.8"}, {"6", "1", "8.7"}});
+    v.push_back({"frmRegMul2Var",
+                 {trios, Pulsar("bCalcular"), Escribir("txtvxx1", "2"), Escribir("txtvxx2", "3"), Pulsar("optLineal")},
+                 {{"grdecua", 1, 1, "Y = 0.7410 +1.3028 *X1 -0.2336 *X2"}, {"grdecua", 1, 2, "0.9855"},
+                  {"grdecua", 1, 4, "0.5752"}, {"grdecua", 2, 1, "Y= 1.6634*X1^(0.8894) *X2^(-0.1280)"},
+                  Caja("txtvyy", "2.6459")}});
+    v.push_back({"frmRegMul2Var",
+                 {trios, Pulsar("bCalcular"), Escribir("txtvxx1", "2"), Escribir("txtvxx2", "3"),
+                  Pulsar("optPotencial")},
+                 {Caja("txtvyy", "2.6769")}});
+  }
+  v.push_back({"frmRegMul3Var",
+               {Datos({{"1", "2", "3", "5.656854249"},
+                       {"4", "1", "1", "4"},
+                       {"9", "4", "2", "48"},
+                       {"16", "9", "5", "216"},
+                       {"4", "4", "4", "32"}}),
+                Pulsar("bCalcular"), Escribir("txtvxx1", "4"), Escribir("txtvxx2", "1"), Escribir("txtvxx3", "7"),
+                Pulsar("optPotencial")},
+               {{"grdecua", 2, 1, "Y = 2.0000 *X1^(+0.5000) *X2^(+1.5000)* X3^(+0.0000)"}, Caja("txtvyy", "4.0000")}});
+  v.push_back({"frmRegPoli2Gra",
+               {Datos({{"0.5", "2.1"}, {"1.2", "2.9"}, {"2.0", "4.8"}, {"2.9", "8.1"}, {"3.7", "11.6"},
+                       {"4.4", "16.0"}, {"5.1", "20.3"}}),
+                Pulsar("bCalcular"), Escribir("txtvxx1", "2.5"), Pulsar("bCalY")},
+               {{"grdecua", 1, 1, "Y = 1.7867 +0.1629 * X +0.6843 * X ^2"}, {"grdecua", 1, 4, "0.1719"},
+                Caja("txtvyy", "6.4712")}});
+  v.push_back({"frmRegPoli3Gra",
+               {Datos({{"1", "1"}, {"2", "8"}, {"3", "27"}, {"4", "64"}, {"5", "125"}}), Pulsar("bCalcular"),
+                Escribir("txtvxx1", "6"), Pulsar("bCalY")},
+               {{"grdecua", 1, 1, "Y = 0.0000 +0.0000 * X +0.0000 * X ^2+1.0000 * X ^3"}, Caja("txtvyy", "216.0000")}});
+  {
+    const Paso serie = Columna({"12.5", "14.1", "9.8", "16.2", "11.0", "13.7", "15.3", "10.4"});
+    v.push_back({"frmAutoregresivo",
+                 {serie, Escribir("txtNgen", "7"), Pulsar("bCalcular")},
+                 {Caja("txtMedia", "12.8750"), Caja("txtVarianza", "5.4793"), Caja("txtDesviacion", "2.3408"),
+                  Caja("txtCVar", "0.1818"), Caja("txtSesgo", "0.0377"), Caja("txtCurtosis", "3.0335"),
+                  Caja("txtc0", "4.7944"), Caja("txtc1", "-3.2791"), Caja("txtro1", "-0.6840"),
+                  Caja("txts2e", "1.7077")}});
+    v.push_back({"frmAutoregTrans",
+                 {serie, Escribir("txtNgen", "7"), Pulsar("bCalcular")},
+                 {Caja("txtMedia", "12.8750"), Caja("txtro1", "-0.6731")}});
+  }
+  // Areal rainfall and gauging.
+  v.push_back({"frmPromArit", {Columna({"10", "20", "40"}), Pulsar("bCalcular")}, {Caja("txtPprom", "23.333")}});
+  v.push_back({"frmThiessen", {Datos({{"25", "120"}, {"40", "80"}, {"32", "200"}}), Pulsar("bCalcular")},
+               {Caja("txtPprom", "31.5")}});
+  v.push_back({"frmIsoyeta",
+               {Datos({{"10", "5"}, {"20", "15"}}), Escribir("txtUltimaIsoyeta", "30"), Pulsar("bCalcular")},
+               {Caja("txtPprom", "22.5")}});
+  v.push_back({"frmAforoCorren",
+               {Datos({{"2", "1", "0.5"}, {"2", "1.5", "0.8"}, {"2", "0", "0"}}), Pulsar("bCalcular"), Pulsar("optSi"),
+                Escribir("txtNR", "50"), Escribir("txtTiempo", "50"), Escribir("txtA", "0.25"), Escribir("txtB", "0.01"),
+                Pulsar("bVelocidad")},
+               FilaTabla("grdavq", 1, 1, {"1.0", "0.25", "0.25"}) + FilaTabla("grdavq", 2, 1, {"2.5", "0.65", "1.625"}) +
+                   FilaTabla("grdavq", 3, 1, {"1.5", "0.4", "0.6"}) +
+                   std::vector<Esperado>{Caja("txtQ", "2.475"), Caja("txtV", "0.26")}});
+  // Flood frequency.
+  {
+    const Paso diez = Columna({"100", "120", "95", "180", "150", "130", "110", "160", "140", "125"});
+    v.push_back({"frmQmaxGumbel", {diez, Escribir("txtTdato", "50"), Pulsar("bCalcular")},
+                 FilaTabla("grddis", 1, 0,
+                           {"10", "131.0", "26.9568", "0.4925", "0.9535", "227.6706", "32.2278", "195.44 - 259.9",
+                            "259.8984"})});
+    v.push_back({"frmQmaxNash", {diez, Escribir("txtTdato", "50"), Pulsar("bCalcular")},
+                 FilaTabla("grddis", 1, 0,
+                           {"10", "131.0", "-0.5773", "95.2754", "-61.8843", "222.5594", "17.5365", "205.02 - 240.1",
+                            "240.0959"}) +
+                     FilaTabla("grdTablaQX", 1, 0, {"1", "180.0", "11.0", "-1.3831", "-248.95", "32400.0", "1.9129"}) +
+                     std::vector<Esperado>{Caja("txtSX", "-5.7728"), Caja("txtSQX", "-861.5"), Caja("txtSX2", "5.03")}});
+  }
+  // Evapotranspiration.
+  {
+    const Paso veinte = Datos(std::vector<std::vector<QString>>(12, {"20"}));
+    v.push_back({"frmThornthwaite", {veinte, Elegir("cobLatitud", "10"), Elegir("cobLatitudNS", "N"), Pulsar("bCalcular")},
+                 std::vector<Esperado>{Caja("txti", "97.8814"), Caja("txta", "2.14084")} +
+                     FilaTabla("grddis", 1, 1, {"20.0", "8.157", "73.873", "1.0", "73.873", "2.38"}) +
+                     FilaTabla("grddis", 2, 4, {"0.91", "67.225", "2.4"})});
+    v.push_back({"frmBlaneyCriddle",
+                 {veinte, Elegir("cobLatitud", "0"), ElegirPosicion("cobInsolacion", 1), ElegirPosicion("cobHumedad", 1),
+                  ElegirPosicion("cobViento", 1), ElegirPosicion("cobKc", 0), Pulsar("bCalcular")},
+                 FilaTabla("grddis", 1, 1, {"20.0", "0.27", "4.307", "3.661", "113.49"}) +
+                     std::vector<Esperado>{{"grddis", 2, 5, "102.51"}}});
+    std::vector<std::vector<QString>> pares;
+    for (int m = 0; m < 12; ++m) pares.push_back({"20", m < 5 ? "50" : "100"});
+    v.push_back({"frmBalanceHidro",
+                 {Datos(pares), Elegir("cobLatitud", "0"), Elegir("cobLatitudNS", "S"), Pulsar("bCalcular")},
+                 {Caja("txta", "2.14084"), {"grddis", 2, 13, "97.88"}, {"grddis", 5, 1, "76.828"},
+                  {"grddis", 4, 1, "1.04"}, {"grddis", 7, 1, "-26.83"}, {"grddis", 7, 6, "25.39"}}});
+  }
+  {
+    const std::vector<Paso> penman = {Escribir("txth", "500"), Escribir("txtT", "25"), Escribir("txtHRmed", "60"),
+                                      Escribir("txtHRmax", "80"), Escribir("txtUz", "10"), Escribir("txtHz", "2"),
+                                      Escribir("txtRVdVn", "2"), Escribir("txtnp", "8")};
+    auto pasos = penman;
+    pasos.push_back(Pulsar("bCalcular"));
+    v.push_back({"frmPenman", pasos,
+                 {Caja("txtLatitud", "10"), Caja("txtRa", "13.19"), Caja("txtN", "11.48"), Caja("txtRnpNg", "0.7"),
+                  Caja("txtC", "1.1"), Caja("txtETo", "6.74")}});
+    pasos.push_back(Escribir("txtHz", "3"));
+    pasos.push_back(Pulsar("bCalcular"));
+    v.push_back({"frmPenman", pasos, {Caja("txtFhv", "0.93"), Caja("txtETo", "6.59")}});
+  }
+  v.push_back({"frmHargreaves",
+               {Escribir("txtTmin", "18"), Escribir("txtTmax", "30"), ElegirPosicion("cobKcFin", 1), Pulsar("bCalcular")},
+               {Caja("txtRa", "13.19"), Caja("txtETo", "4.39"), Caja("txtETc", "5.05")}});
+  v.push_back({"frmHargreaves",
+               {Escribir("txtTmin", "18"), Escribir("txtTmax", "30"), Pulsar("optKcTabla"), Escribir("txtKcTabla", "0.8"),
+                Pulsar("bCalcular")},
+               {Caja("txtETc", "3.51")}});
   return v;
 }
 
@@ -533,45 +673,5 @@ TEST(Ayuda, WorkedExamplesAreWhatTheScreensShow) {
     }
     if (!conEjemplo.contains(e.pantalla)) conEjemplo << e.pantalla;
   }
-  EXPECT_EQ(conEjemplo.size(), 21);
-}
-
-// The screens built on other branches: their sections quote, character for
-// character, the numbers their own window tests assert. Once a screen is
-// here, its example joins the table above and runs on the screen.
-TEST(Ayuda, ExamplesOfTheOtherScreensQuoteTheirTests) {
-  const QString html = HtmlAyuda();
-  const std::pair<const char*, QStringList> citas[] = {
-      {"frmRegreLineal", {"Y = 5.0  -2.0 * X", "-1.0", "2.0000", "0.5000"}},
-      {"frmEjRegSimple",
-       {"Y = -1.3333333 + 3.0 * X", "Y = 1.0 * ( 2.0 )  ^ X", "Y = 1.9145562 *  X ^ (1.2336619)", "0.97765",
-        "10.6667", "16.0000", "10.5878"}},
-      {"frmRegMul2Var",
-       {"Y = 0.7410 +1.3028 *X1 -0.2336 *X2", "0.9855", "0.5752", "Y= 1.6634*X1^(0.8894) *X2^(-0.1280)", "2.6459",
-        "2.6769"}},
-      {"frmRegMul3Var", {"Y = 2.0000 *X1^(+0.5000) *X2^(+1.5000)* X3^(+0.0000)", "4.0000"}},
-      {"frmRegPoli2Gra", {"Y = 1.7867 +0.1629 * X +0.6843 * X ^2", "0.1719", "6.4712"}},
-      {"frmRegPoli3Gra", {"Y = 0.0000 +0.0000 * X +0.0000 * X ^2+1.0000 * X ^3", "216.0000"}},
-      {"frmAutoregresivo",
-       {"12.8750", "5.4793", "2.3408", "0.1818", "0.0377", "3.0335", "4.7944", "-3.2791", "-0.6840", "1.7077"}},
-      {"frmAutoregTrans", {"12.8750", "-0.6731"}},
-      {"frmPromArit", {"23.333"}},
-      {"frmThiessen", {"31.5"}},
-      {"frmIsoyeta", {"22.5"}},
-      {"frmAforoCorren", {"1.0, velocidad 0.25, caudal 0.25", "2.5, 0.65, 1.625", "1.5, 0.4, 0.6", "2.475", "0.26"}},
-      {"frmQmaxGumbel",
-       {"131.0", "26.9568", "0.4925", "0.9535", "227.6706", "32.2278", "195.44 - 259.9", "259.8984"}},
-      {"frmQmaxNash",
-       {"-5.7728", "-861.5", "5.03", "1, 180.0, 11.0, -1.3831, -248.95, 32400.0, 1.9129", "-0.5773", "95.2754",
-        "-61.8843", "222.5594", "17.5365", "205.02 - 240.1", "240.0959"}},
-      {"frmThornthwaite", {"97.8814", "2.14084", "8.157", "73.873", "2.38", "0.91", "67.225", "2.4"}},
-      {"frmBlaneyCriddle", {"0.27", "4.307", "3.661", "113.49", "102.51"}},
-      {"frmPenman", {"13.19", "11.48", "0.7", "1.1", "6.74", "0.93", "6.59"}},
-      {"frmHargreaves", {"13.19", "4.39", "5.05", "3.51"}},
-      {"frmBalanceHidro", {"2.14084", "97.88", "76.828", "-26.83", "25.39"}},
-  };
-  for (const auto& [pantalla, textos] : citas) {
-    const QString seccion = TextoSeccion(html, QString::fromLatin1(pantalla));
-    for (const QString& t : textos) EXPECT_TRUE(seccion.contains(t)) << pantalla << ": " << t.toStdString();
-  }
+  EXPECT_EQ(conEjemplo.size(), 40);
 }
