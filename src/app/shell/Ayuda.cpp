@@ -32,8 +32,10 @@ QWidget* MostrarAyuda(const QString& seccion) {
                    QStringLiteral("Mensaje de error"));
     return nullptr;
   }
+  // A closed help window is already on its way to deletion: a new one
+  // takes its place.
   static QPointer<QTextBrowser> w;
-  if (!w) {
+  if (!w || w->isHidden()) {
     w = new QTextBrowser();
     w->setObjectName("frmAyuda");
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -41,12 +43,12 @@ QWidget* MostrarAyuda(const QString& seccion) {
     w->setOpenExternalLinks(false);
     w->resize(820, 640);
   }
+  // The document is read once; then the section is shown, or the contents
+  // when the document has no section of that name.
   QUrl url = QUrl::fromLocalFile(archivo);
+  if (w->source().adjusted(QUrl::RemoveFragment) != url) w->setSource(url);
+  if (!seccion.isEmpty() && AnclasDocumento(w->document()).contains(seccion)) url.setFragment(seccion);
   w->setSource(url);
-  if (!seccion.isEmpty() && AnclasDocumento(w->document()).contains(seccion)) {
-    url.setFragment(seccion);
-    w->setSource(url);
-  }
   TraerAlFrente(w);
   return w;
 }

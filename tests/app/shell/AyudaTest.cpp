@@ -147,11 +147,20 @@ TEST(Ayuda, F1OnTheCalculatorReportAndMenuWindows) {
     ayuda->close();
     if (c.ventana != frmPluvinora::Abierta()) c.ventana->close();
   }
-  // The menu item opens the contents; an unknown section does too.
-  QWidget* w = MostrarAyuda(QStringLiteral("noExiste"));
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(static_cast<QTextBrowser*>(w)->source().fragment().isEmpty());
-  w->close();
+  // The menu item opens the contents, also over a help window scrolled
+  // away from them; an unknown section opens them too.
+  auto* b = qobject_cast<QTextBrowser*>(MostrarAyuda());
+  ASSERT_NE(b, nullptr);
+  QApplication::processEvents();
+  b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum());
+  ASSERT_GT(b->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(MostrarAyuda(), b);
+  EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+  b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum());
+  EXPECT_EQ(MostrarAyuda(QStringLiteral("noExiste")), b);
+  EXPECT_TRUE(b->source().fragment().isEmpty());
+  EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+  b->close();
   EXPECT_TRUE(mensajes.mensajes.empty());
 }
 
