@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "plataforma/Traducciones.h"
 #include "datafiles/HojaCalculo.h"
 #include "shell/frmPluvinora.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pluvinora"));
   QApplication::setOrganizationName(QStringLiteral("Pluvinora"));
+  // Qt's own dialogs, buttons and menus in Spanish.
+  pluvi::CargarTraduccionesQt();
   pluvi::frmPluvinora::Mostrar();
   return app.exec();
 }

@@ -84,7 +84,7 @@ void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vect
   t->setHorizontalHeaderLabels(titulos);
   int ancho = 0;
   for (int c = 0; c < t->columnCount(); ++c) {
-    const int px = TwipsAPixeles(c < static_cast<int>(anchos.size()) ? anchos[c] : 1000, t);
+    const int px = AnchoConTitulo(t, c, TwipsAPixeles(c < static_cast<int>(anchos.size()) ? anchos[c] : 1000, t));
     t->setColumnWidth(c, px);
     ancho += px;
     if (auto* h = t->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignCenter);
@@ -98,14 +98,19 @@ void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vect
   t->setFixedSize(ancho + TwipsAPixeles(300, t) + marco, visibles * altoFila + altoTitulo + marco);
 }
 
-void AnchoMinimoTitulos(QTableWidget* t) {
+int AnchoConTitulo(const QTableWidget* t, int columna, int pixeles) {
+  const QTableWidgetItem* h = t->horizontalHeaderItem(columna);
+  if (!h || h->text().isEmpty()) return pixeles;
+  // The title's text, the header's margins on both sides and its frame.
   const QFontMetrics fm(t->horizontalHeader()->font());
-  const int margen = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t) + 4;
+  const int margen = t->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t->horizontalHeader());
+  return std::max(pixeles, fm.horizontalAdvance(h->text()) + 2 * margen + 4);
+}
+
+void AnchoMinimoTitulos(QTableWidget* t) {
   int extra = 0;
   for (int c = 0; c < t->columnCount(); ++c) {
-    const QTableWidgetItem* h = t->horizontalHeaderItem(c);
-    if (!h) continue;
-    const int necesario = fm.horizontalAdvance(h->text()) + margen;
+    const int necesario = AnchoConTitulo(t, c, t->columnWidth(c));
     if (t->columnWidth(c) < necesario) {
       extra += necesario - t->columnWidth(c);
       t->setColumnWidth(c, necesario);
@@ -131,6 +136,40 @@ void FijarTextoTabla(QTableWidget* t, int r, int c, const QString& texto) {
     t->setItem(r - 1, c, i);
   }
   i->setText(texto);
+}
+
+void LlenarColumnas(QTableWidget* t, int primeraColumna, const std::vector<QStringList>& columnas) {
+  const int filas = t->rowCount();
+  int ultimaFila = -1, ultimaColumna = -1;
+  const bool conUpdates = t->updatesEnabled();
+  t->setUpdatesEnabled(false);
+  QAbstractItemModel* modelo = t->model();
+  const bool bloqueado = modelo->blockSignals(true);
+  for (std::size_t j = 0; j < columnas.size(); ++j) {
+    const int c = primeraColumna + static_cast<int>(j);
+    if (c < 0 || c >= t->columnCount()) continue;
+    const QVariant a = t->property("alin" + QByteArray::number(c));
+    const int alineacion = a.isValid() ? a.toInt() : static_cast<int>(Qt::AlignCenter);
+    const QStringList& textos = columnas[j];
+    const int n = std::min(filas, static_cast<int>(textos.size()));
+    for (int r = 0; r < n; ++r) {
+      if (QTableWidgetItem* i = t->item(r, c)) {
+        i->setText(textos[r]);
+        continue;
+      }
+      auto* i = new QTableWidgetItem(textos[r]);
+      i->setTextAlignment(alineacion);
+      t->setItem(r, c, i);
+    }
+    if (n > 0) {
+      ultimaFila = std::max(ultimaFila, n - 1);
+      ultimaColumna = std::max(ultimaColumna, c);
+    }
+  }
+  modelo->blockSignals(bloqueado);
+  if (ultimaFila >= 0)
+    emit modelo->dataChanged(modelo->index(0, std::max(primeraColumna, 0)), modelo->index(ultimaFila, ultimaColumna));
+  t->setUpdatesEnabled(conUpdates);
 }
 
 void AlinearColumna(QTableWidget* t, int c, Qt::Alignment a) {

@@ -51,6 +51,10 @@ QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre);
 void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vector<int>& anchos,
                     int filasDatos, int filasVisibles, bool borde);
 
+// A column width in pixels no narrower than the column's title needs, so that
+// no title is cut ("G(Y) Mom Lineal").
+int AnchoConTitulo(const QTableWidget* t, int columna, int pixeles);
+
 // Widens every column whose title does not fit in it, and the table with
 // them, so that no title is cut.
 void AnchoMinimoTitulos(QTableWidget* t);
@@ -58,6 +62,12 @@ void AnchoMinimoTitulos(QTableWidget* t);
 // Text of data row r (1-based), column c; "" for an empty or missing cell.
 QString TextoTabla(const QTableWidget* t, int r, int c);
 void FijarTextoTabla(QTableWidget* t, int r, int c, const QString& texto);
+// Writes whole columns at once: column primeraColumna + j receives
+// columnas[j], data rows 1.. (the table keeps its row count; texts past it
+// are dropped). One pass with the view's updates and the model's per-cell
+// notices off, then one repaint: thousands of cells fill in a few
+// milliseconds.
+void LlenarColumnas(QTableWidget* t, int primeraColumna, const std::vector<QStringList>& columnas);
 // Left or centred alignment of a whole column.
 void AlinearColumna(QTableWidget* t, int c, Qt::Alignment a);
 // Data rows 1..filas, columns 0..columnas-1, as UTF-8 texts for the report.

@@ -84,12 +84,15 @@ void FijarNumDatos(const EnlaceArchivos& e, int n) {
   if (e.fijarNumDatos) e.fijarNumDatos(n);
 }
 
+// The failure boxes carry no icon.
 void FallaAbrir() {
-  MostrarMensaje(Q(kErrorAbrir) + QString::fromStdString(ArchivoActual()));
+  MostrarMensaje(Q(kErrorAbrir) + QString::fromStdString(ArchivoActual()), QStringLiteral("Pluvinora"),
+                 QMessageBox::NoIcon);
 }
 
 void FallaGuardar() {
-  MostrarMensaje(Q(kErrorGuardar) + QString::fromStdString(ArchivoActual()));
+  MostrarMensaje(Q(kErrorGuardar) + QString::fromStdString(ArchivoActual()), QStringLiteral("Pluvinora"),
+                 QMessageBox::NoIcon);
 }
 
 // The label form of a number in a box: a blank before a value that is not
@@ -208,10 +211,13 @@ void ConectarArchivosPantalla(QWidget* pantalla) {
 void GuardarArchivoDatos(const EnlaceArchivos& e) {
   const EsquemaArchivo* esq = Esquema(e);
   if (!esq) return;
+  // A value typed and not yet entered is part of what is saved.
+  if (e.grid && !e.grid->ConfirmarEntrada()) return;
   PeticionArchivo p;
   p.tipo = TipoDialogo::Guardar;
   p.titulo = Q(kTituloCrear);
   p.filtro = Q(esq->FiltroCrear());
+  p.extension = Q(esq->extension);  // a name typed without it is found again by the open dialog
   const QString nombre = ElegirArchivo(p);
   if (nombre.isEmpty()) return;  // cancelled: nothing is touched
   ArchivoActual() = U(nombre);
@@ -277,16 +283,15 @@ void GuardarArchivoDatos(const EnlaceArchivos& e) {
 void CargarArchivoDatos(const EnlaceArchivos& e) {
   const EsquemaArchivo* esq = Esquema(e);
   if (!esq || !e.grid) return;
-  Ejecutar(e, esq->antesCarga);
   PeticionArchivo p;
   p.tipo = TipoDialogo::Abrir;
   p.titulo = Q(kTituloAccesar);
   p.filtro = Q(esq->FiltroAccesar());
   const QString nombre = ElegirArchivo(p);
-  if (nombre.isEmpty()) return;  // cancelled: what ran before the dialog stays done
+  // Cancelled: grid, series and results stay as they were. The scheme's
+  // clearing runs only once the file has been read whole (below).
+  if (nombre.isEmpty()) return;
   ArchivoActual() = U(nombre);
-  Ejecutar(e, esq->despuesDialogoCarga);
-  FijarNumDatos(e, 0);
 
   const bool conFinal = esq->registroFinal != RegistroFinal::Ninguno;
   // The record count and the grid's row count are 16-bit numbers.
@@ -297,7 +302,6 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
     return;
   }
   const int N = static_cast<int>(lectura.registros);
-  RegistrosLeidos() = static_cast<std::int16_t>(N);
   const int k = esq->Campos();
   if (conFinal && N == 0) {  // no trailing record to read
     FallaAbrir();
@@ -308,17 +312,25 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
     return lectura.valores[static_cast<std::size_t>((registro - 1) * k + campo)];
   };
 
-  // A start year labels the rows: it is read first.
+  // A start year labels the rows: it is checked first.
   if (esq->registroFinal == RegistroFinal::AnnoInicio) {
     auto anno = AnnoDeValor(valor(N, 0));
     if (!anno || static_cast<long long>(*anno) + n - 1 > 32767) {
       FallaAbrir();
       return;
     }
+  }
+
+  // The file is read and sound: now the screen is cleared and filled.
+  Ejecutar(e, esq->antesCarga);
+  Ejecutar(e, esq->despuesDialogoCarga);
+  FijarNumDatos(e, 0);
+  RegistrosLeidos() = static_cast<std::int16_t>(N);
+  if (esq->registroFinal == RegistroFinal::AnnoInicio) {
+    const auto anno = AnnoDeValor(valor(N, 0));
     e.grid->SetAnnoInicio(*anno);
     PonerCaja(e, "txtanno", TextoEtiqueta(static_cast<long long>(*anno)));
   }
-
   std::vector<std::vector<QString>> celdas(static_cast<std::size_t>(n));
   for (int d = 1; d <= n; ++d) {
     auto& fila = celdas[static_cast<std::size_t>(d - 1)];
@@ -342,13 +354,14 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
 void CargarDesdeExcel(const EnlaceArchivos& e) {
   const EsquemaArchivo* esq = Esquema(e);
   if (!esq || !e.grid) return;
-  Ejecutar(e, esq->antesImportar);
   PeticionArchivo p;
   p.tipo = TipoDialogo::Abrir;
   p.titulo = Q(kTituloExcel);
   p.filtro = Q(kFiltroExcel);
   const QString nombre = ElegirArchivo(p);
-  if (nombre.isEmpty()) return;  // cancelled: no workbook is read
+  // Cancelled: no workbook is read and the screen stays as it was; its
+  // clearing runs only once the sheet has been read and checked (below).
+  if (nombre.isEmpty()) return;
   ArchivoActual() = U(nombre);
 
   const int k = esq->Campos();
@@ -422,6 +435,16 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
       break;
   }
 
+  // A text in the data area (a heading, a number with a decimal comma) is no
+  // value: the import is refused, naming the cell, before anything changes.
+  if (n > 0) {
+    if (auto c = BuscarCeldaNoNumerica(hoja, static_cast<std::size_t>(primera),
+                                       static_cast<std::size_t>(primera + n - 1), static_cast<std::size_t>(k))) {
+      MostrarMensaje(Q(MensajeCeldaNoNumerica(*c)), QStringLiteral("Pluvinora"), QMessageBox::Information);
+      return;
+    }
+  }
+
   // The values of the data rows, converted where the scheme says so.
   std::vector<std::vector<QString>> celdas(static_cast<std::size_t>(n));
   std::vector<std::vector<CeldaHoja>> guardadas(static_cast<std::size_t>(n));
@@ -466,6 +489,7 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
     }
   }
 
+  Ejecutar(e, esq->antesImportar);
   FijarNumDatos(e, n);
   RegistrosLeidos() = static_cast<std::int16_t>(m);
   if (anno) {

@@ -14,6 +14,7 @@
 
 #include "grid/GridIngreso.h"
 #include "grid/TextoNumero.h"
+#include "comun/PiezasPantalla.h"
 #include "plataforma/Grafico.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Mensajes.h"
@@ -88,25 +89,31 @@ void AjusteDistribucion::Construir() {
   graph_ = new Grafico(Zona());
   graph_->setObjectName(QStringLiteral("Graph1"));
   graph_->FijarTitulo(config_.tituloGrafico);
-  graph_->setMinimumHeight(TwipsAPixeles(3000));
+  graph_->setMinimumHeight(TwipsAPixeles(2400));
   graph_->hide();
   centro->addWidget(graph_, 1);
+
+  // The verdict beside the design calculators, under the grid and the
+  // graph: with the graph shown the window still fits a laptop screen.
+  auto* pie = new QHBoxLayout;
+  auto* veredicto = new QVBoxLayout;
   if (config_.tipo == TipoDistribucion::LogNormal3) {
     // The static caption at the lower left of the graph area.
     auto* labSm = new QLabel(QStringLiteral("Sm"), Zona());
     labSm->setObjectName(QStringLiteral("labSm"));
-    centro->addWidget(labSm, 0, Qt::AlignLeft);
+    veredicto->addWidget(labSm, 0, Qt::AlignLeft);
   }
-
   lblAjuste_ = new QLabel(QStringLiteral("Ajuste:"), Zona());
   lblAjuste_->setObjectName(QStringLiteral("lblAjuste"));
-  centro->addWidget(lblAjuste_);
+  veredicto->addWidget(lblAjuste_);
   lblmensaje_ = new QLabel(Zona());
   lblmensaje_->setObjectName(QStringLiteral("lblmensaje"));
   lblmensaje_->setFrameShape(QFrame::Box);
   lblmensaje_->setWordWrap(true);
   lblmensaje_->setMinimumHeight(TwipsAPixeles(700));
-  centro->addWidget(lblmensaje_);
+  lblmensaje_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  veredicto->addWidget(lblmensaje_, 1);
+  pie->addLayout(veredicto, 1);
 
   auto* diseno = new QGroupBox(QStringLiteral("Caudal de diseño:"), Zona());
   auto* capaDiseno = new QGridLayout(diseno);
@@ -128,7 +135,8 @@ void AjusteDistribucion::Construir() {
   capaDiseno->addWidget(bT, 1, 3);
   capaDiseno->addWidget(bPmenor, 2, 3);
   capaDiseno->addWidget(bPmayor, 3, 3);
-  centro->addWidget(diseno);
+  pie->addWidget(diseno);
+  centro->addLayout(pie);
   capa->addLayout(centro, 1);
 
   // Parameters and options.
@@ -222,12 +230,13 @@ void AjusteDistribucion::InicializarDistri() {
   const int anchos[6] = {700, 1000, 1000, 1200, 1300, 1000};
   int total = 0;
   for (int c = 0; c < 6; ++c) {
-    grddis_->setColumnWidth(c, TwipsAPixeles(anchos[c]));
-    total += anchos[c];
+    // Every title shows whole ("F(Z) Ordinario", "G(Y) Mom Lineal").
+    grddis_->setColumnWidth(c, AnchoConTitulo(grddis_, c, TwipsAPixeles(anchos[c])));
+    total += grddis_->columnWidth(c);
   }
   grddis_->horizontalHeader()->setFixedHeight(TwipsAPixeles(340));
-  grddis_->setMinimumWidth(TwipsAPixeles(total + 300));
-  grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 8 * grddis_->verticalHeader()->defaultSectionSize());
+  grddis_->setMinimumWidth(total + TwipsAPixeles(300));
+  grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 4 * grddis_->verticalHeader()->defaultSectionSize());
 }
 
 void AjusteDistribucion::LimpiarDatos() {
@@ -282,6 +291,7 @@ void AjusteDistribucion::Calcular() {
   EstadoAjuste& e = Estado();
   const CalculoAjuste c = CalcularAjuste({config_.tipo, e.serieX, MetodoSeleccionado(), NivelSeleccionado()});
   if (!c.resultado) {
+    if (config_.falloAnulaCalculo) e.calculado = false;
     const auto& m = c.fallo == FalloAjuste::NoPositivo ? config_.falloNoPositivo : fd;
     Avisar(m.texto, m.titulo, m.icono);
     return;
@@ -295,20 +305,19 @@ void AjusteDistribucion::Calcular() {
 void AjusteDistribucion::MostrarResultado(const ResultadoAjuste& r) {
   const QString m4 = QStringLiteral("#####0.0##0");
   const bool conZ = config_.tipo == TipoDistribucion::LogNormal3;
+  grddis_->clearContents();
   grddis_->setRowCount(r.n);
+  // The whole grid in one pass, one repaint.
+  std::vector<QStringList> columnas(6);
   for (int i = 1; i <= r.n; ++i) {
-    const QString celdas[6] = {QString::number(i),
-                               Formato(r.ordenada[i], QStringLiteral("#####0.0###")),
-                               Formato(r.P[i], m4),
-                               Formato(conZ ? r.Zo[i] : r.Fo[i], m4),
-                               Formato(conZ ? r.Fo[i] : r.Fl[i], m4),
-                               Formato(r.delta[i], m4)};
-    for (int col = 0; col < 6; ++col) {
-      auto* it = new QTableWidgetItem(celdas[col]);
-      it->setTextAlignment(Qt::AlignCenter);
-      grddis_->setItem(i - 1, col, it);
-    }
+    columnas[0] << QString::number(i);
+    columnas[1] << Formato(r.ordenada[i], QStringLiteral("#####0.0###"));
+    columnas[2] << Formato(r.P[i], m4);
+    columnas[3] << Formato(conZ ? r.Zo[i] : r.Fo[i], m4);
+    columnas[4] << Formato(conZ ? r.Fo[i] : r.Fl[i], m4);
+    columnas[5] << Formato(r.delta[i], m4);
   }
+  LlenarColumnas(grddis_, 0, columnas);
   for (size_t k = 0; k < config_.cajas.size(); ++k) {
     const auto& cp = config_.cajas[k];
     const Parametros& p = cp.metodo == MetodoAjuste::Lineal ? r.lineal : r.ordinario;

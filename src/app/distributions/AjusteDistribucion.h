@@ -79,6 +79,10 @@ struct ConfiguracionAjuste {
   // Title and icon of a refusal of an input outside the calculator's domain.
   QString tituloFueraDominio = QStringLiteral("Mensaje de Error");
   QMessageBox::Icon iconoFueraDominio = QMessageBox::Critical;
+  // A failed calculation clears the calculated flag, so that the calculators
+  // and the graph refuse instead of answering from the previous series
+  // (log-Pearson); otherwise the last completed calculation stays in force.
+  bool falloAnulaCalculo = false;
 };
 
 // Working values of a fitting screen while its window is open; closing the

@@ -25,6 +25,7 @@ ConfiguracionAjuste Configurar() {
                                  "pruebe ajustar con otra distribución "),
                   QStringLiteral("Mensaje de error"), QMessageBox::Information};
   c.falloNoPositivo = c.falloDatos;
+  c.falloAnulaCalculo = true;
   return c;
 }
 

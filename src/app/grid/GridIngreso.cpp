@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -61,6 +62,46 @@ bool EsTeclaNavegacion(int k) {
 
 bool EsEnter(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 
+// Buttons that do not read the grid: they leave an open editor to the focus
+// rule (a clearing or a load replaces the grid anyway).
+bool BotonSinLectura(const QObject* b) {
+  static const QStringList nombres = {QStringLiteral("bLimpiar"), QStringLiteral("bAccesar"),
+                                      QStringLiteral("bCargarExcel"), QStringLiteral("bMenu"),
+                                      QStringLiteral("bCalculadora")};
+  return nombres.contains(b->objectName());
+}
+
+// Watches the buttons of the grid's window: a click, an access key or a key
+// press that reaches a button while the editor is open commits the editor as
+// Enter does, before the button reads the grid; a refused text stops the
+// button. A button that never takes the focus (or an access key in a window
+// that is not active) would otherwise read the grid without the value typed.
+class VigiaBotones : public QObject {
+ public:
+  explicit VigiaBotones(GridIngreso* g) : QObject(g), g_(g) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const QEvent::Type t = evento->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::Shortcut &&
+        t != QEvent::KeyPress)
+      return false;
+    if (!g_->EditorAbierto()) return false;
+    auto* b = qobject_cast<QAbstractButton*>(objeto);
+    if (!b || !b->isEnabled() || b->window() != g_->grdt()->window() || BotonSinLectura(b)) return false;
+    if (t == QEvent::KeyPress) {
+      const int k = static_cast<QKeyEvent*>(evento)->key();
+      if (k != Qt::Key_Space && !EsEnter(k) && k != Qt::Key_Select) return false;
+    } else if (t != QEvent::Shortcut && static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) {
+      return false;
+    }
+    return !g_->ConfirmarEntrada();
+  }
+
+ private:
+  GridIngreso* g_;
+};
+
 }  // namespace
 
 GridIngreso::GridIngreso(const QString& pantalla, QWidget* contenedor)
@@ -115,6 +156,18 @@ GridIngreso::GridIngreso(const QString& pantalla, QWidget* contenedor)
   txtt_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   txtt_->hide();
   txtt_->installEventFilter(this);
+  // Whatever way a text comes in (keys, the editor's menu, a middle click, a
+  // drop), several pasted values never stay in the editor.
+  connect(txtt_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (RevisarTextoEditor(S(t)) == TextoEditor::VariosValores) {
+      txtt_->setText(textoPrevio_);
+      RechazarTexto(Q(kMensajeVariosValores));
+      return;
+    }
+    textoPrevio_ = t;
+  });
+  vigia_ = new VigiaBotones(this);
+  qApp->installEventFilter(vigia_);
 
   mnuEdicion_ = new QMenu(QStringLiteral("Edición"), grdt_);
   mnuEdicion_->setObjectName(QStringLiteral("mnuEdicion"));
@@ -489,10 +542,70 @@ void GridIngreso::ConfirmarEditor() {
   CerrarEditor(Cierre::Escribir);
 }
 
+bool GridIngreso::ConfirmarEntrada() {
+  if (!EditorAbierto() || grdt_->isHidden()) return true;
+  return AceptarEditor();
+}
+
+bool GridIngreso::ConfirmarEntradas(QWidget* ventana) {
+  if (!ventana) return true;
+  for (GridIngreso* g : ventana->findChildren<GridIngreso*>())
+    if (!g->ConfirmarEntrada()) return false;
+  return true;
+}
+
+// Enter in the editor: one number (or nothing) goes into the cell through
+// the mask and the cursor advances; anything else is refused.
+bool GridIngreso::AceptarEditor() {
+  const std::string texto = S(txtt_->text());
+  switch (RevisarTextoEditor(texto)) {
+    case TextoEditor::NoNumero:
+      RechazarTexto(Q(kMensajeNoNumero));
+      return false;
+    case TextoEditor::VariosValores:
+      RechazarTexto(Q(kMensajeVariosValores));
+      return false;
+    case TextoEditor::Valido:
+      break;
+  }
+  std::optional<double> v = LeerNumero(texto);
+  if (!v) {
+    // Past the range of a double: nothing is written, the user corrects it.
+    txtt_->setFocus(Qt::OtherFocusReason);
+    txtt_->selectAll();
+    return false;
+  }
+  txtt_->setText(Q(FormatoMascara(*v, kMascaraCelda)));
+  CerrarEditor(Cierre::Escribir);
+  MoverCelda();
+  return true;
+}
+
+// The text stays in the open editor, all of it selected, for the user to
+// correct; nothing is written.
+void GridIngreso::RechazarTexto(const QString& mensaje) {
+  MostrarMensaje(mensaje, QStringLiteral("Pluvinora"), QMessageBox::Information);
+  if (!EditorAbierto()) return;
+  txtt_->setFocus(Qt::OtherFocusReason);
+  txtt_->selectAll();
+}
+
+bool GridIngreso::PegadoRechazado(const QString& pegado) {
+  if (RevisarTextoEditor(S(pegado)) != TextoEditor::VariosValores) return false;
+  RechazarTexto(Q(kMensajeVariosValores));
+  return true;
+}
+
 // The grid got the focus: an open editor's text goes into the current cell as
 // typed, and the editor closes.
 void GridIngreso::AlRecibirFocoGrid() {
   if (cerrando_ || !EditorAbierto()) return;
+  if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) {
+    // A text that is not one number never reaches a cell.
+    RechazarTexto(Q(RevisarTextoEditor(S(txtt_->text())) == TextoEditor::VariosValores ? kMensajeVariosValores
+                                                                                      : kMensajeNoNumero));
+    return;
+  }
   SetTextMatrix(row_, col_, txtt_->text());
   cerrando_ = true;
   txtt_->hide();
@@ -521,6 +634,7 @@ void GridIngreso::GridEdit(int codigo, const QString& caracter) {
     txtt_->setText(t);
     txtt_->setSelection(0, static_cast<int>(j - i));
   }
+  textoPrevio_ = txtt_->text();
   // The edited cell is always in view.
   const QModelIndex celda = grdt_->model()->index(row_ - 1, col_ - 1);
   grdt_->scrollTo(celda);
@@ -584,7 +698,17 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (objeto == grdt_) {
     if (tipo == QEvent::KeyPress) return TeclaGrid(evento);
-    if (tipo == QEvent::FocusIn) AlRecibirFocoGrid();
+    if (tipo == QEvent::FocusIn) {
+      // The window coming back to the front (after a message box, say) with
+      // a refused text in the editor: the focus goes back to the editor,
+      // without a second message.
+      const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+      if (EditorAbierto() && !cerrando_ && RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido &&
+          (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason))
+        txtt_->setFocus(Qt::OtherFocusReason);
+      else
+        AlRecibirFocoGrid();
+    }
     if (tipo == QEvent::InputMethod) {
       // A composed character (dead keys, input methods) opens the editor
       // like any other character, instead of the view's keyboard search.
@@ -607,6 +731,17 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
       QWidget* nuevo = QApplication::focusWidget();
       if (!cerrando_ && EditorAbierto() && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
           nuevo && nuevo != grdt_ && nuevo->window() == txtt_->window()) {
+        // A text that is not one number stays in the open editor, unwritten:
+        // the next procedure that reads the grid refuses it.
+        if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) return false;
+        // The focus goes to a button that reads the grid (a click gives it
+        // the focus before the button sees the click): the value goes in as
+        // Enter puts it, so that a value typed in the entry row is a data row.
+        auto* boton = qobject_cast<QAbstractButton*>(nuevo);
+        if (boton && !BotonSinLectura(boton) && !grdt_->isHidden()) {
+          AceptarEditor();
+          return false;
+        }
         if (!grdt_->isHidden()) SetTextMatrix(row_, col_, txtt_->text());
         cerrando_ = true;
         txtt_->hide();
@@ -681,6 +816,8 @@ bool GridIngreso::TeclaGrid(QEvent* evento) {
 }
 
 bool GridIngreso::TeclaEditor(QEvent* evento) {
+  if (static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste))
+    return PegadoRechazado(QGuiApplication::clipboard()->text());
   const int tecla = static_cast<QKeyEvent*>(evento)->key();
   const bool enter = EsEnter(tecla);
   if (!enter && tecla != Qt::Key_Escape && tecla != Qt::Key_Up && tecla != Qt::Key_Down) return false;
@@ -694,15 +831,11 @@ bool GridIngreso::TeclaEditor(QEvent* evento) {
     return true;
   }
   if (enter) {
-    std::optional<double> v = LeerNumero(S(txtt_->text()));
-    if (!v) {
-      // Past the range of a double: nothing is written, the user corrects it.
-      txtt_->selectAll();
-      return true;
-    }
-    txtt_->setText(Q(FormatoMascara(*v, kMascaraCelda)));
-    CerrarEditor(Cierre::Escribir);
-    MoverCelda();
+    AceptarEditor();
+    return true;
+  }
+  if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) {
+    AceptarEditor();  // refused: the arrows do not leave a text that is not a number
     return true;
   }
   CerrarEditor(Cierre::Escribir);  // the arrows commit the text as typed

@@ -115,6 +115,15 @@ class GridIngreso : public QObject {
   // grid's focus rule does. For controls that read the grid without taking
   // the focus (a button that never takes it).
   void ConfirmarEditor();
+  // Commits an open editor exactly as Enter does: a text that is not one
+  // number is refused with a message, the editor staying open with its text
+  // selected (false); otherwise the value goes into the cell, masked, and the
+  // cursor advances (the entry row grows at its last column). True when no
+  // editor was open.
+  bool ConfirmarEntrada();
+  // The same for every grid of a window, before a procedure reads them; false
+  // when one refused.
+  static bool ConfirmarEntradas(QWidget* ventana);
 
   QTableWidget* grdt() const { return grdt_; }
   QLineEdit* txtt() const { return txtt_; }
@@ -138,6 +147,9 @@ class GridIngreso : public QObject {
   void AlRecibirFocoGrid();
   bool TeclaGrid(QEvent* evento);
   bool TeclaEditor(QEvent* evento);
+  bool AceptarEditor();
+  void RechazarTexto(const QString& mensaje);
+  bool PegadoRechazado(const QString& pegado);
   bool PresionRaton(QEvent* evento);
   bool TeclaCajaAnno(QEvent* evento);
   void DarFocoGrid();
@@ -160,6 +172,8 @@ class GridIngreso : public QObject {
   std::int16_t annoInicio_ = 0;
   bool sincronizando_ = false;  // our own moves of the view's current cell
   bool cerrando_ = false;       // the editor is being closed by us
+  QString textoPrevio_;         // the editor's text before the last edit
+  QObject* vigia_ = nullptr;    // commits the editor before a button reads the grid
 };
 
 }  // namespace pluvi

@@ -23,16 +23,37 @@ QString& Carpeta() {
 }
 }  // namespace
 
+QString ConExtension(const QString& nombre, const QString& extension) {
+  if (nombre.isEmpty() || extension.isEmpty()) return nombre;
+  if (!QFileInfo(nombre).suffix().isEmpty()) return nombre;
+  QString ext = extension;
+  if (!ext.startsWith(QLatin1Char('.'))) ext.prepend(QLatin1Char('.'));
+  if (nombre.endsWith(QLatin1Char('.'))) ext.remove(0, 1);
+  return nombre + ext;
+}
+
 QString ElegirArchivo(const PeticionArchivo& p) {
   QString elegido;
   if (Manejador()) {
     elegido = Manejador()(p);
   } else {
     QString inicio = p.nombreInicial.isEmpty() ? Carpeta() : QDir(Carpeta()).filePath(p.nombreInicial);
-    elegido = p.tipo == TipoDialogo::Abrir
-                  ? QFileDialog::getOpenFileName(QApplication::activeWindow(), p.titulo, inicio, p.filtro)
-                  : QFileDialog::getSaveFileName(QApplication::activeWindow(), p.titulo, inicio, p.filtro);
+    QFileDialog d(QApplication::activeWindow(), p.titulo, inicio, p.filtro);
+    if (p.tipo == TipoDialogo::Guardar) {
+      d.setAcceptMode(QFileDialog::AcceptSave);
+      d.setFileMode(QFileDialog::AnyFile);
+      // The dialog adds the extension itself, so that its confirmation of a
+      // replacement is about the file that will be written.
+      QString ext = p.extension;
+      if (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+      if (!ext.isEmpty()) d.setDefaultSuffix(ext);
+    } else {
+      d.setAcceptMode(QFileDialog::AcceptOpen);
+      d.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) elegido = d.selectedFiles().constFirst();
   }
+  if (p.tipo == TipoDialogo::Guardar) elegido = ConExtension(elegido, p.extension);
   if (!elegido.isEmpty()) Carpeta() = QFileInfo(elegido).absolutePath();
   return elegido;
 }

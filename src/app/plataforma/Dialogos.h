@@ -15,7 +15,15 @@ struct PeticionArchivo {
   QString titulo;
   QString filtro;  // Qt form: "Archivos (*.X *.x)"
   QString nombreInicial;
+  // Save dialogs: the extension (".X") a name typed without any gets, so that
+  // the file shows up under the open dialog's filter. Replacing an existing
+  // file is confirmed by the dialog.
+  QString extension;
 };
+
+// The name with the extension appended when it has none ("serie" ->
+// "serie.X"); a name with an extension of its own, or an empty one, is kept.
+QString ConExtension(const QString& nombre, const QString& extension);
 
 QString ElegirArchivo(const PeticionArchivo& p);
 

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLegendMarker>
@@ -36,6 +37,9 @@ constexpr QRgb kColoresSerie[Grafico::kMaxSeries] = {
 // At most this many label texts under the horizontal axis; longer lists show
 // every k-th label.
 constexpr int kMaxEtiquetasVisibles = 15;
+// Room a category label needs beyond its text: the axis pads each label on
+// both sides, and a little more keeps it clear of eliding.
+constexpr int kHolguraEtiqueta = 12;
 
 struct Rango {
   double min = std::numeric_limits<double>::infinity();
@@ -121,6 +125,8 @@ Grafico::Grafico(QWidget* parent) : QFrame(parent) {
   capa->addWidget(vista_);
   FijarColorFondo(colorFondo_);
   FijarBorde(false);
+  // A chart laid out anew (drawn, resized) shows as many labels as fit.
+  connect(grafica_, &QChart::plotAreaChanged, this, [this] { PonerEtiquetasEje(); });
 }
 
 Grafico::~Grafico() = default;
@@ -233,6 +239,9 @@ void Grafico::QuitarDibujo() {
   grafica_->legend()->hide();
   conLeyenda_ = false;
   etiquetasDibujadas_.clear();
+  ejeCategorias_ = nullptr;
+  categorias_.clear();
+  pasoEtiquetas_ = 0;
 }
 
 void Grafico::Dibujar() {
@@ -270,20 +279,12 @@ void Grafico::Dibujar() {
     eje->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     Rango todas;
     for (int p = 1; p <= numPuntos_; ++p) todas.Incluir(XDelPunto(p));
-    int conTexto = 0;
-    for (const QString& t : etiquetas_) conTexto += t.isEmpty() ? 0 : 1;
-    const int paso = std::max(1, (conTexto + kMaxEtiquetasVisibles - 1) / kMaxEtiquetasVisibles);
-    int k = 0, usadas = 0;
-    for (int p = 1; p <= numPuntos_; ++p) {
-      const QString& t = etiquetas_[p - 1];
-      if (t.isEmpty()) continue;
-      if (k++ % paso != 0) continue;
-      // The axis keeps one label per text: equal texts are told apart by
-      // invisible zero-width characters.
-      eje->append(t + QString(usadas, QChar(0x200B)), XDelPunto(p));
-      etiquetasDibujadas_ << t;
-      ++usadas;
-    }
+    categorias_.clear();
+    for (int p = 1; p <= numPuntos_; ++p)
+      if (!etiquetas_[p - 1].isEmpty()) categorias_.append({etiquetas_[p - 1], XDelPunto(p)});
+    ejeCategorias_ = eje;
+    pasoEtiquetas_ = 0;
+    PonerEtiquetasEje();
     double inf = std::clamp(todas.min, -kMaxLineal, kMaxLineal), sup = std::clamp(todas.max, -kMaxLineal, kMaxLineal);
     if (todas.Vacio()) inf = 0.0, sup = 1.0;
     if (sup == inf) inf -= 1.0, sup += 1.0;
@@ -348,6 +349,33 @@ void Grafico::Dibujar() {
   grafica_->legend()->setVisible(hayLeyenda);
   conLeyenda_ = hayLeyenda;
   dibujado_ = true;
+}
+
+void Grafico::PonerEtiquetasEje() {
+  if (!ejeCategorias_ || categorias_.isEmpty()) return;
+  // The plot's width once laid out; before that no width limits the labels
+  // (the layout that follows puts them anew).
+  const double ancho = grafica_->plotArea().width();
+  const QFontMetrics fm(ejeCategorias_->labelsFont());
+  int mayor = 0;
+  for (const auto& c : categorias_) mayor = std::max(mayor, fm.horizontalAdvance(c.first));
+  const int n = static_cast<int>(categorias_.size());
+  int paso = std::max(1, (n + kMaxEtiquetasVisibles - 1) / kMaxEtiquetasVisibles);
+  // The axis gives each label an equal share of its width (one share more
+  // than the labels it shows).
+  while (ancho >= 1 && paso < n && ancho / ((n + paso - 1) / paso + 1) < mayor + kHolguraEtiqueta) ++paso;
+  if (paso == pasoEtiquetas_) return;
+  pasoEtiquetas_ = paso;
+  for (const QString& l : ejeCategorias_->categoriesLabels()) ejeCategorias_->remove(l);
+  etiquetasDibujadas_.clear();
+  int usadas = 0;
+  for (int k = 0; k < n; k += paso) {
+    // The axis keeps one label per text: equal texts are told apart by
+    // invisible zero-width characters.
+    ejeCategorias_->append(categorias_[k].first + QString(usadas, QChar(0x200B)), categorias_[k].second);
+    etiquetasDibujadas_ << categorias_[k].first;
+    ++usadas;
+  }
 }
 
 void Grafico::Limpiar() {

@@ -33,6 +33,7 @@
 #include <optional>
 #include <vector>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QPainter;
@@ -124,6 +125,9 @@ class Grafico : public QFrame {
   bool PuntoValido(int punto) const { return punto >= 1 && punto <= numPuntos_; }
   double XDelPunto(int punto) const;
   void QuitarDibujo();
+  // Puts the label texts on the category axis: every k-th label, the
+  // smallest k with which each label shows whole in the plot's width.
+  void PonerEtiquetasEje();
 
   QChartView* vista_ = nullptr;
   QChart* grafica_ = nullptr;
@@ -144,6 +148,11 @@ class Grafico : public QFrame {
   bool dibujado_ = false;
   bool conLeyenda_ = false;
   QStringList etiquetasDibujadas_;
+  // The category axis of a chart with labels: every labelled point's text
+  // and position, and the step in force.
+  QCategoryAxis* ejeCategorias_ = nullptr;
+  QList<QPair<QString, double>> categorias_;
+  int pasoEtiquetas_ = 0;
 };
 
 }  // namespace pluvi

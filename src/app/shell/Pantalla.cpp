@@ -14,6 +14,7 @@
 #include "frmCalculadora.h"
 #include "frmPadre.h"
 #include "frmPluvinora.h"
+#include "grid/GridIngreso.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Impresion.h"
 #include "plataforma/Twips.h"
@@ -115,6 +116,9 @@ void Pantalla::MostrarCalculadora() { frmCalculadora::Mostrar(); }
 void Pantalla::ImprimirPantalla() { ImprimirImagenVentana(this); }
 
 void Pantalla::GenerarReporte() {
+  // A value typed and not yet entered is part of the report; a text that is
+  // not one number is refused first.
+  if (!GridIngreso::ConfirmarEntradas(this)) return;
   frmPadre::Mostrar();
   Reporte();
 }

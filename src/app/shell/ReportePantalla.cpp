@@ -40,7 +40,11 @@ ReportePantalla::ReportePantalla(const QString& tituloPantalla, int numDatos) : 
   }
   caja_ = doc->rtfText();
   cursor_ = caja_->textCursor();
-  // The whole report is one edit: one undo step, one relayout.
+  // The whole report is one edit: one undo step, one relayout. A document
+  // without a page size is not laid out while it changes; the page size put
+  // back at the end lays it out anew, in steps, from what is in view.
+  tamPagina_ = caja_->document()->pageSize();
+  caja_->document()->setPageSize(QSizeF(0, 0));
   cursor_.beginEditBlock();
 
   FijarParrafo(cursor_, Qt::AlignHCenter);
@@ -50,15 +54,22 @@ ReportePantalla::ReportePantalla(const QString& tituloPantalla, int numDatos) : 
   Texto(QStringLiteral("\n"));
   Texto(QStringLiteral("\n"));
   if (!Listo()) return;
+  Volcar();
   FijarParrafo(cursor_, Qt::AlignLeft);
   Texto(QStringLiteral("\n"));
 }
 
 ReportePantalla::~ReportePantalla() {
+  if (!fallo_ && !pendiente_.isEmpty() && Listo()) Volcar();
   if (caja_ && !cursor_.isNull()) {
     cursor_.endEditBlock();
-    // The caret stays after the report, so the next one follows it.
-    caja_->setTextCursor(cursor_);
+    caja_->document()->setPageSize(tamPagina_);
+    // The caret stays after the report, so the next one follows it. The
+    // box's own caret, where the report went in, has moved there with the
+    // text; setting it again would lay out the whole document at once to
+    // bring the caret into view.
+    const QTextCursor propio = caja_->textCursor();
+    if (propio.position() != cursor_.position() || propio.hasSelection()) caja_->setTextCursor(cursor_);
   }
 }
 
@@ -100,8 +111,15 @@ bool ReportePantalla::Fallo() const { return fallo_; }
 
 void ReportePantalla::Texto(const QString& pieza) {
   if (!Listo()) return;
+  pendiente_ += pieza;
+  if (pendiente_.size() > (1 << 20)) Volcar();
+}
+
+void ReportePantalla::Volcar() {
+  if (pendiente_.isEmpty() || !caja_ || cursor_.isNull()) return;
   // Plain text in the paragraph format in force at the caret.
-  cursor_.insertText(pieza);
+  cursor_.insertText(pendiente_);
+  pendiente_.clear();
 }
 
 void ReportePantalla::Linea(const QString& texto) { Texto(texto + QLatin1Char('\n')); }

@@ -16,6 +16,7 @@
 // later write does nothing, so the caller may simply go on (or test Fallo()).
 // A failure also sets NumDatos to 0, so row loops bounded by it stop.
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
@@ -51,11 +52,19 @@ class ReportePantalla {
  private:
   void Falla();
   bool Listo();
+  // Written text waits here and goes into the document in a few large
+  // insertions (a paragraph change, a large piece, the end of the report):
+  // one insertion per line would lay the document out thousands of times.
+  void Volcar();
 
   QString titulo_;
   QPointer<QTextEdit> caja_;
   QTextCursor cursor_;
   bool fallo_ = false;
+  QString pendiente_;
+  // The document's page size, set aside while the report is written: the
+  // document is laid out once, afterwards, and only as far as it is shown.
+  QSizeF tamPagina_;
 };
 
 }  // namespace pluvi

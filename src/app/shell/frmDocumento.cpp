@@ -13,10 +13,21 @@
 
 namespace pluvi {
 
+QFont FuenteReporte() {
+  QFont f(QStringLiteral("DejaVu Sans Mono"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPointSizeF(9.0);
+  return f;
+}
+
 CajaRtf::CajaRtf(QWidget* parent) : QTextEdit(parent) {
   setObjectName("rtfText");
   setAcceptRichText(true);
   setLineWrapMode(QTextEdit::FixedPixelWidth);
+  // Reports line up their centred, tab-separated columns: the document's
+  // default font is fixed-pitch.
+  document()->setDefaultFont(FuenteReporte());
   // Tab stops every half inch, as rich-text files assume by default.
   setTabStopDistance(TwipsADocumento(720));
 }

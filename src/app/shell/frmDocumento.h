@@ -1,12 +1,17 @@
 #pragma once
 // A report document: a child window of the report window holding one
 // rich-text box, rtfText, where the reports are written and edited.
+#include <QFont>
 #include <QMdiSubWindow>
 #include <QTextEdit>
 
 class QMimeData;
 
 namespace pluvi {
+
+// The default font of the report documents: DejaVu Sans Mono (installed with
+// the program), so that the reports' columns line up.
+QFont FuenteReporte();
 
 // The rich-text box of a document. Cut and copy put the selection on the
 // clipboard both as plain text and as rich text (RTF); paste takes our rich

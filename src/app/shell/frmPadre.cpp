@@ -200,11 +200,14 @@ frmPadre* frmPadre::Abierta() { return Instancia().data(); }
 namespace {
 const QString kFiltro = QStringLiteral("Archivos (*.RTF *.rtf)");
 const QString kFiltroComo = QStringLiteral("Archivos RTF(*.RTF *.rtf)");
+// A name typed without an extension gets this one, so the open dialog finds it.
+const QString kExtension = QStringLiteral(".RTF");
 // Larger files are no report documents: refused like an unreadable file.
 constexpr qint64 kTamMaximo = 256LL * 1024 * 1024;
 
+// The failure boxes carry no icon.
 void ErrorArchivo(const QString& texto, const QString& ruta) {
-  MostrarMensaje(texto + ruta, QStringLiteral("Mensaje de error"), QMessageBox::Information);
+  MostrarMensaje(texto + ruta, QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
 }
 }  // namespace
 
@@ -240,7 +243,7 @@ void frmPadre::Guardar() {
   QString ruta = doc->windowTitle();
   // A caption "Documento n" means the document has no file yet.
   if (ruta.left(8) == QStringLiteral("Document")) {
-    ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar"), kFiltro, {}});
+    ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar"), kFiltro, {}, kExtension});
     if (ruta.isEmpty()) return;
   }
   Escribir(doc, ruta);
@@ -249,7 +252,7 @@ void frmPadre::Guardar() {
 void frmPadre::GuardarComo() {
   frmDocumento* doc = DocumentoActivo();
   if (!doc) return;
-  const QString ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar como"), kFiltroComo, {}});
+  const QString ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar como"), kFiltroComo, {}, kExtension});
   if (ruta.isEmpty()) return;
   // The caption names the file only once the file is written.
   if (Escribir(doc, ruta)) doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());

@@ -11,16 +11,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "comun/PiezasPantalla.h"
 #include "plataforma/Iconos.h"
 #include "plataforma/Twips.h"
 
 namespace pluvi::curvas {
 
-inline void Colocar(QWidget* w, int x, int y, int ancho = 0, int alto = 0) {
-  w->move(TwipsAPixeles(x, w), TwipsAPixeles(y, w));
-  if (ancho > 0 && alto > 0) w->resize(TwipsAPixeles(ancho, w), TwipsAPixeles(alto, w));
-  else w->adjustSize();
-}
+using ::pluvi::Colocar;
 
 inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
                         const QColor& color = Qt::black, bool negrita = false, int ancho = 0, int alto = 0) {

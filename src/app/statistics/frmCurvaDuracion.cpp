@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "comun/PiezasPantalla.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Grafico.h"
 #include "plataforma/Mensajes.h"
@@ -216,33 +217,37 @@ void frmCurvaDuracion::Calcular() {
   CurvaDuracion c = CalcularCurvaDuracion(e.Q);
 
   // The sorted series is written as soon as it exists (also when the mean
-  // flow of 0 then stops the calculation).
+  // flow of 0 then stops the calculation); the whole grid fills in one pass.
   const int n = static_cast<int>(c.Qs.size());
   if (n > 0) {
-    grddis_->setUpdatesEnabled(false);
     if (c.Correcta()) {
       grddis_->clearContents();
       FijarFilasResultado(n);
     } else if (grddis_->rowCount() < n) {
       FijarFilasResultado(n);
     }
-    for (int i = 1; i <= n; ++i) {
-      Celda(i, 0, QString::number(i));
-      Celda(i, 1, Q8(FormatoMascara(c.Qs[i - 1], "#####0.0###")));
+    auto columna = [](const std::vector<double>& v, int filas, const char* mascara) {
+      QStringList l;
+      l.reserve(filas);
+      for (int i = 0; i < filas; ++i) l << Q8(FormatoMascara(v[static_cast<std::size_t>(i)], mascara));
+      return l;
+    };
+    std::vector<QStringList> columnas(2);
+    columnas[0].reserve(n);
+    for (int i = 1; i <= n; ++i) columnas[0] << QString::number(i);
+    columnas[1] = columna(c.Qs, n, "#####0.0###");
+    if (c.Correcta()) {
+      const int M = c.M();
+      columnas.push_back(columna(c.QC, M, "#####0.0###"));
+      columnas.push_back(columna(c.QA, M, "#####0.0###"));
+      columnas.push_back(columna(c.P, M, "#####0.0#"));
     }
-    grddis_->setUpdatesEnabled(true);
+    LlenarColumnas(grddis_, 0, columnas);
   }
   if (!c.Correcta()) {
     FallaCalculo();
     return;
   }
-  grddis_->setUpdatesEnabled(false);
-  for (int m = 1; m <= c.M(); ++m) {
-    Celda(m, 2, Q8(FormatoMascara(c.QC[m - 1], "#####0.0###")));
-    Celda(m, 3, Q8(FormatoMascara(c.QA[m - 1], "#####0.0###")));
-    Celda(m, 4, Q8(FormatoMascara(c.P[m - 1], "#####0.0#")));
-  }
-  grddis_->setUpdatesEnabled(true);
   e.Qm = c.Qm;
   e.Qs = std::move(c.Qs);
   e.QC = std::move(c.QC);

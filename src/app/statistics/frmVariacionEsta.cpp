@@ -188,8 +188,13 @@ void frmVariacionEsta::Graficar() {
   g->FijarDimensiones(6, 12);
   const char* leyendas[6] = {"70%", "75%", "80%", "85%", "90%", "95%"};
   std::vector<double> meses;
-  for (int k = 1; k <= 12; ++k) meses.push_back(k);
+  QStringList nombres;
+  for (int k = 1; k <= 12; ++k) {
+    meses.push_back(k);
+    nombres << Mes(k);  // the points read "Ene" ... "Dic", not month numbers
+  }
   g->FijarPosicionesX(meses);
+  g->FijarEtiquetas(nombres);
   for (int f = 0; f < 6; ++f) {
     g->FijarLeyenda(f + 1, QString::fromLatin1(leyendas[f]));
     g->FijarSerie(f + 1, std::vector<double>(e.Q[f].begin(), e.Q[f].end()));

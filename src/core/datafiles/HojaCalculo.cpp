@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "grid/TextoNumero.h"
+
 namespace pluvi {
 
 const CeldaHoja& HojaLeida::Celda(std::size_t r, std::size_t c) const {
@@ -28,6 +30,29 @@ HojaLeida LeerPrimeraHoja(const std::string& ruta, const OpcionesHoja& opciones)
   if (leidos == 8 && std::equal(firma, firma + 8, ole)) return LeerHojaXlsAparte(ruta, opciones);
   h.estado = HojaLeida::Estado::FormatoDesconocido;
   return h;
+}
+
+std::string NombreCeldaA1(std::size_t fila, std::size_t columna) {
+  std::string letras;
+  for (std::size_t c = columna; c > 0; c = (c - 1) / 26) letras.insert(letras.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return letras + std::to_string(fila);
+}
+
+std::optional<CeldaNoNumerica> BuscarCeldaNoNumerica(const HojaLeida& hoja, std::size_t primera,
+                                                     std::size_t ultima, std::size_t columnas) {
+  for (std::size_t r = primera; r <= ultima && r <= hoja.filas.size(); ++r)
+    for (std::size_t c = 1; c <= columnas; ++c) {
+      const CeldaHoja& celda = hoja.Celda(r, c);
+      // A text of blanks only looks empty and passes as one.
+      if (celda.tipo == CeldaHoja::Tipo::Texto && !EsNumeroCompleto(celda.texto) &&
+          celda.texto.find_first_not_of(" \t\r\n") != std::string::npos)
+        return CeldaNoNumerica{r, c, celda.texto};
+    }
+  return std::nullopt;
+}
+
+std::string MensajeCeldaNoNumerica(const CeldaNoNumerica& celda) {
+  return "La celda " + NombreCeldaA1(celda.fila, celda.columna) + " no contiene un número: " + celda.texto;
 }
 
 }  // namespace pluvi

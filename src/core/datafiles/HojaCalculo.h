@@ -74,6 +74,23 @@ std::optional<int> AtenderLectorXls(int argc, char** argv);
 
 HojaLeida LeerPrimeraHoja(const std::string& ruta, const OpcionesHoja& opciones);
 
+// The A1-style name of a cell: column letters then the row ("A1", "AB12").
+// Rows and columns count from 1.
+std::string NombreCeldaA1(std::size_t fila, std::size_t columna);
+
+// A cell of an import's data area that holds a text which is not one number
+// (a heading such as "Año", a number written with a decimal comma).
+struct CeldaNoNumerica {
+  std::size_t fila = 0, columna = 0;
+  std::string texto;
+};
+// The first such cell, row by row, of rows primera..ultima and columns
+// 1..columnas; empty cells and texts that are one number pass.
+std::optional<CeldaNoNumerica> BuscarCeldaNoNumerica(const HojaLeida& hoja, std::size_t primera,
+                                                     std::size_t ultima, std::size_t columnas);
+// "La celda A1 no contiene un número: Año"
+std::string MensajeCeldaNoNumerica(const CeldaNoNumerica& celda);
+
 // Internals, for tests of each format.
 HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& opciones);
 // In this process, through libfreexl: only the reader process calls it.

@@ -243,6 +243,17 @@ bool EsNumeroCompleto(std::string_view texto) {
   return SaltarBlancos(texto, a.consumido) == texto.size();
 }
 
+TextoEditor RevisarTextoEditor(std::string_view texto) {
+  auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::size_t i = 0, j = texto.size();
+  while (i < j && blanco(texto[i])) ++i;
+  while (j > i && blanco(texto[j - 1])) --j;
+  if (i == j) return TextoEditor::Valido;  // nothing typed: the cell's own rule
+  for (std::size_t k = i; k < j; ++k)
+    if (texto[k] == '\n' || texto[k] == '\r' || texto[k] == '\t') return TextoEditor::VariosValores;
+  return EsNumeroCompleto(texto) ? TextoEditor::Valido : TextoEditor::NoNumero;
+}
+
 std::string FormatoMascara(double valor, std::string_view mascara, Precision precision) {
   if (!std::isfinite(valor)) return "";
   Mascara m = LeerMascara(mascara);

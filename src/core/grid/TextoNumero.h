@@ -24,6 +24,18 @@ double ValorCelda(std::string_view texto);
 // the notation above.
 bool EsNumeroCompleto(std::string_view texto);
 
+// What the grid's cell editor makes of a typed or pasted text before it goes
+// into a cell: one number (or nothing), a text that is not one number
+// ("312,5", "12abc"), or several values (a line break or a tab between
+// characters, as a pasted column or row gives).
+enum class TextoEditor { Valido, NoNumero, VariosValores };
+TextoEditor RevisarTextoEditor(std::string_view texto);
+inline constexpr std::string_view kMensajeNoNumero =
+    "Valor no válido: escriba un número con punto decimal, por ejemplo 312.5";
+inline constexpr std::string_view kMensajeVariosValores =
+    "No se pueden pegar varios valores en una celda: para traer una columna de valores use el botón "
+    "\"Excel\"";
+
 enum class Precision { Doble, Simple };
 
 // Display mask: '0' always writes a digit, '#' only a significant one;

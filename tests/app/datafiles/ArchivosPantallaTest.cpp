@@ -164,8 +164,9 @@ TEST(ArchivosPantalla, SavedOnNormalLoadsOnGumbel) {
     EXPECT_EQ(d.peticiones[0].filtro, "Valores X (*.X *.x)");
   }
   EXPECT_TRUE(mensajes.mensajes.empty());
-  EXPECT_EQ(gumbel.registro, (QStringList{"InicializarDistri", "LimpiarGrafico", "LimpiarDatos",
-                                          "<dialogo>", "IniciarGrid"}));
+  // The screen is cleared only once the file has been read.
+  EXPECT_EQ(gumbel.registro, (QStringList{"<dialogo>", "InicializarDistri", "LimpiarGrafico", "LimpiarDatos",
+                                          "IniciarGrid"}));
   EXPECT_EQ(gumbel.Columna(), (QStringList{"0.1", "12.34568", "98.76543", "1234568.0", "-3.25", "7.0"}));
   EXPECT_EQ(gumbel.Etiquetas(), (QStringList{" 1", " 2", " 3", " 4", " 5", " 6"}));
   EXPECT_EQ(gumbel.grid->TextMatrix(7, 0), "[->]");
@@ -176,7 +177,7 @@ TEST(ArchivosPantalla, SavedOnNormalLoadsOnGumbel) {
   EXPECT_EQ(Leer(ruta), bytes);  // loading never writes
 }
 
-TEST(ArchivosPantalla, CancellingChangesNothingBeyondTheClearingBeforeTheDialog) {
+TEST(ArchivosPantalla, CancellingChangesNothing) {
   pruebas::RegistroMensajes mensajes;
   VentanaArchivos v("frmDisLogPearson3");
   v.Llenar({"1", "2", "3"});
@@ -185,8 +186,9 @@ TEST(ArchivosPantalla, CancellingChangesNothingBeyondTheClearingBeforeTheDialog)
     Dialogos d(v, {""});
     v.Pulsar("bAccesar");
   }
-  EXPECT_EQ(v.registro, (QStringList{"InicializarDistri", "LimpiarGrafico", "LimpiarDatos", "<dialogo>"}));
-  EXPECT_EQ(v.Columna(), (QStringList{"1", "2", "3"}));  // the grid keeps its data
+  // No clearing runs: grid, series and results stay as they were.
+  EXPECT_EQ(v.registro, (QStringList{"<dialogo>"}));
+  EXPECT_EQ(v.Columna(), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(v.grid->NumDatos(), 3);
   v.registro.clear();
   {
@@ -196,9 +198,9 @@ TEST(ArchivosPantalla, CancellingChangesNothingBeyondTheClearingBeforeTheDialog)
     EXPECT_EQ(d.peticiones[0].filtro,
               "Archivos de Excel 97-2003 (*.xls *.XLS);;Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
   }
-  EXPECT_EQ(v.registro, (QStringList{"InicializarDistri", "LimpiarGrafico", "LimpiarDatos",
-                                     "IniciarGrid", "<dialogo>"}));
-  EXPECT_EQ(v.grid->NumDatos(), 0);
+  EXPECT_EQ(v.registro, (QStringList{"<dialogo>"}));
+  EXPECT_EQ(v.Columna(), (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(v.grid->NumDatos(), 3);
   v.registro.clear();
   {
     Dialogos d(v, {""});
@@ -313,7 +315,7 @@ TEST(ArchivosPantalla, LoadFailuresAndShortFiles) {
   }
   EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", falta)});
   EXPECT_FALSE(QFile::exists(falta));
-  EXPECT_EQ(v.grid->Rows(), 2);  // the grid rebuilt after the dialog stays empty
+  EXPECT_EQ(v.Columna(), QStringList{"1"});  // a file that cannot be read changes nothing
   mensajes.mensajes.clear();
 
   // Too many records for the 16-bit row count.
@@ -324,7 +326,8 @@ TEST(ArchivosPantalla, LoadFailuresAndShortFiles) {
     v.Pulsar("bAccesar");
   }
   EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", largo)});
-  EXPECT_EQ(v.grid->Rows(), 2);
+  EXPECT_EQ(v.Columna(), QStringList{"1"});
+  for (const auto& m : mensajes.mensajes) EXPECT_EQ(m.icono, QMessageBox::NoIcon);
   mensajes.mensajes.clear();
 
   // Ten bytes: two rows; three bytes: none, and no message.
@@ -371,7 +374,7 @@ TEST(ArchivosPantalla, ImportFromAnXlsxWorkbook) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath("libro.xlsx");
   LibroXlsx(ruta, {2, -0.5, 1.0 / 3.0, std::nullopt, std::nullopt, 1e6, std::nullopt, 99},
-            {{3, "abc"}, {4, " "}});
+            {{3, "312.5"}, {4, " "}});
   pruebas::RegistroMensajes mensajes;
   VentanaArchivos v("frmParamEsta");
   v.Llenar({"8", "9"});
@@ -380,19 +383,54 @@ TEST(ArchivosPantalla, ImportFromAnXlsxWorkbook) {
     v.Pulsar("bCargarExcel");
     EXPECT_EQ(d.peticiones.at(0).titulo, "Seleccionar el archivo a cargar");
   }
-  EXPECT_TRUE(mensajes.mensajes.empty());
-  EXPECT_EQ(v.registro, (QStringList{"InicializarParam", "InciarCoefiLineal", "OcultarGrid",
-                                     "IniciarGrid", "<dialogo>"}));
-  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "abc", " ", "1000000.0"}));
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  // The screen is cleared once the sheet has been read and checked.
+  EXPECT_EQ(v.registro, (QStringList{"<dialogo>", "InicializarParam", "InciarCoefiLineal", "OcultarGrid",
+                                     "IniciarGrid"}));
+  // A text that is one number comes through the mask; a text of blanks as it is.
+  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "312.5", " ", "1000000.0"}));
   EXPECT_EQ(v.Etiquetas(), (QStringList{" 1", " 2", " 3", " 4", " 5", " 6"}));
   EXPECT_EQ(v.grid->TextMatrix(7, 0), "[->]");
   EXPECT_EQ(v.grid->Row(), 7);
   EXPECT_EQ(v.grid->Col(), 1);
   EXPECT_EQ(RegistrosLeidos(), 6);
+  ASSERT_FALSE(v.numDatos.empty());
   EXPECT_EQ(v.numDatos.back(), 6);
 }
 
+TEST(ArchivosPantalla, ImportRefusesATextCellNamingIt) {
+  QTemporaryDir dir;
+  struct Caso {
+    std::vector<std::optional<double>> numeros;
+    std::vector<std::pair<int, std::string>> textos;
+    const char* mensaje;
+  } casos[] = {
+      {{std::nullopt, 245, 310}, {{0, "Año"}}, "La celda A1 no contiene un número: Año"},
+      {{245, std::nullopt, 310}, {{1, "312,5"}}, "La celda A2 no contiene un número: 312,5"},
+      {{245, 310, std::nullopt}, {{2, "1.234,5"}}, "La celda A3 no contiene un número: 1.234,5"},
+  };
+  for (const auto& c : casos) {
+    const QString ruta = dir.filePath("titulo.xlsx");
+    LibroXlsx(ruta, c.numeros, c.textos);
+    pruebas::RegistroMensajes mensajes;
+    VentanaArchivos v("frmDisGumbel");
+    v.Llenar({"8", "9"});
+    RegistrosLeidos() = 77;
+    {
+      Dialogos d(v, {ruta});
+      v.Pulsar("bCargarExcel");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8(c.mensaje)});
+    // Nothing is cleared and nothing written to the grid.
+    EXPECT_EQ(v.registro, QStringList{"<dialogo>"});
+    EXPECT_EQ(v.Columna(), (QStringList{"8", "9"}));
+    EXPECT_TRUE(v.numDatos.empty());
+    EXPECT_EQ(RegistrosLeidos(), 77);
+  }
+}
+
 TEST(ArchivosPantalla, ImportFromTheCommittedXlsFixture) {
+  // The fixture's fourth row holds the text "abc": the import is refused.
   pruebas::RegistroMensajes mensajes;
   VentanaArchivos v("frmDistriFre");
   std::vector<std::pair<int, CeldaHoja>> guardadas;
@@ -400,17 +438,15 @@ TEST(ArchivosPantalla, ImportFromTheCommittedXlsFixture) {
     if (c == 1) guardadas.emplace_back(f, celda);
   };
   const QString ruta = QStringLiteral(PLUVINORA_TEST_DATA "/serie.xls");
+  v.Llenar({"5"});
   {
     Dialogos d(v, {ruta});
     CargarDesdeExcel(v.enlace);
   }
-  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
-  EXPECT_EQ(v.registro, (QStringList{"InicializarDistri", "OcultarGrid", "LimpiarGrafico",
-                                     "LimpiarOtros", "IniciarGrid", "<dialogo>"}));
-  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "abc", " ", "12.345678"}));
-  ASSERT_EQ(guardadas.size(), 6u);
-  EXPECT_EQ(guardadas[3].second.texto, "abc");  // kept as the sheet gives it
-  EXPECT_DOUBLE_EQ(guardadas[5].second.numero, 12.345678);
+  EXPECT_EQ(mensajes.Textos(), QStringList{"La celda A4 no contiene un número: abc"});
+  EXPECT_EQ(v.registro, (QStringList{"<dialogo>"}));
+  EXPECT_EQ(v.Columna(), (QStringList{"5"}));
+  EXPECT_TRUE(guardadas.empty());
 }
 
 TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderEndsInTheOpenMessageAndTheProgramGoesOn) {
@@ -470,8 +506,8 @@ TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderEndsInTheOpenMessageAndTheProg
     Dialogos dl(v, {fixture});
     v.Pulsar("bCargarExcel");
   }
-  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
-  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "abc", " ", "12.345678"}));
+  // The whole sheet came through: its text cell is refused by name.
+  EXPECT_EQ(mensajes.Textos(), QStringList{"La celda A4 no contiene un número: abc"});
 }
 
 TEST(ArchivosPantalla, ImportStopsAtTheCapacity) {
@@ -496,7 +532,7 @@ TEST(ArchivosPantalla, ImportStopsAtTheCapacity) {
     v.Pulsar("bCargarExcel");
   }
   EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", largo)});
-  EXPECT_EQ(v.grid->NumDatos(), 0);
+  EXPECT_EQ(v.grid->NumDatos(), 1500);  // a refused sheet leaves the grid as it was
   mensajes.mensajes.clear();
 
   // A1 empty: no row; a file that is no workbook: the open message.
@@ -602,8 +638,9 @@ TEST(ArchivosPantalla, StartYearTravelsInTheTrailingRecord) {
     Dialogos d(nash, {titulo});
     nash.Pulsar("bCargarExcel");
   }
+  // A1 is the start year, not a data cell: its own rule refuses a heading.
   EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", titulo)});
-  EXPECT_EQ(nash.grid->NumDatos(), 0);
+  EXPECT_EQ(nash.grid->NumDatos(), 3);
 }
 
 TEST(ArchivosPantalla, IsohyetAndGaugingTrailingRecords) {
@@ -703,19 +740,23 @@ TEST(ArchivosPantalla, MonthlyTemperaturesConvertOnImport) {
   }
   EXPECT_EQ(v.Columna(), (QStringList{"18.25", "7.0", "12.35"}));
 
-  // A text in column A fails the conversion; thirteen rows pass the capacity.
+  // A text in column A is refused naming its cell; thirteen rows pass the
+  // capacity. Either way the grid stays as it was.
   const QString texto = dir.filePath("texto.xlsx");
   LibroXlsx(texto, {18, std::nullopt}, {{1, "abc"}});
   const QString trece = dir.filePath("trece.xlsx");
   LibroXlsx(trece, std::vector<std::optional<double>>(13, 10.0));
+  const QString esperados[] = {QStringLiteral("La celda A2 no contiene un número: abc"),
+                               Error("Error desconocido al abrir el archivo ", trece)};
+  int i = 0;
   for (const QString& malo : {texto, trece}) {
     mensajes.mensajes.clear();
     {
       Dialogos d(v, {malo});
       v.Pulsar("bCargarExcel");
     }
-    EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", malo)});
-    EXPECT_EQ(v.grid->NumDatos(), 0);
+    EXPECT_EQ(mensajes.Textos(), QStringList{esperados[i++]});
+    EXPECT_EQ(v.grid->NumDatos(), 3);
   }
 }
 

@@ -105,13 +105,15 @@ TEST(PantallasAjuste, CancelledDialogsOnLogPearson) {
     pruebas::RespuestasDialogo d({""});
     p.Click("bAccesar");
   }
-  EXPECT_FALSE(p.w->Estado().calculado);  // cleared before the dialog
-  EXPECT_EQ(p.w->Grid()->NumDatos(), 7);  // the data stay
+  // Cancelling changes nothing: data, results and the calculated flag stay.
+  EXPECT_TRUE(p.w->Estado().calculado);
+  EXPECT_EQ(p.w->Grid()->NumDatos(), 7);
   {
     pruebas::RespuestasDialogo d({""});
     p.Click("bCargarExcel");
   }
-  EXPECT_EQ(p.w->Grid()->NumDatos(), 0);  // the import empties the grid first
+  EXPECT_TRUE(p.w->Estado().calculado);
+  EXPECT_EQ(p.w->Grid()->NumDatos(), 7);
   EXPECT_TRUE(mensajes.mensajes.empty());
 }
 
@@ -123,7 +125,7 @@ TEST(PantallasAjuste, ImportFromTheXlsFixtureOnGamma3) {
     pruebas::RespuestasDialogo d({QStringLiteral(PLUVINORA_TEST_DATA "/serie.xls")});
     p.Click("bCargarExcel");
   }
-  EXPECT_TRUE(mensajes.mensajes.empty());
-  EXPECT_EQ(p.Columna(1), (QStringList{"2.0", "-0.5", "0.33333333", "abc", " ", "12.345678"}));
-  EXPECT_EQ(RegistrosLeidos(), 6);
+  // The fixture's text "abc" is no value: the import is refused, naming it.
+  EXPECT_EQ(mensajes.Textos(), QStringList{"La celda A4 no contiene un número: abc"});
+  EXPECT_EQ(p.w->Grid()->NumDatos(), 0);
 }

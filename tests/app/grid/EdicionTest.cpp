@@ -54,20 +54,32 @@ TEST(Edicion, MainRoadTypeEnterGrowLabelAndHint) {
 
 TEST(Edicion, EnterCommitsTheValueThroughTheMask) {
   GridAbierta p("frmDisNormal");
+  pruebas::RegistroMensajes mensajes;
+  // nullptr: a text that is not one number is refused, nothing is written
   struct Caso {
     const char* tecleado;
     const char* celda;
   } casos[] = {
-      {"5", "5.0"},         {"abc", "0.0"},     {"12abc", "12.0"},     {"1,5", "1.0"},
+      {"5", "5.0"},         {"abc", nullptr},   {"12abc", nullptr},    {"1,5", nullptr},
       {" 12", "12.0"},      {"1e5", "100000.0"}, {"3.14159265358979", "3.14159265"},
       {"-0.5", "-0.5"},     {"0.123456789", "0.12345679"},             {"234.5", "234.5"},
-      {" ", "0.0"},         {"2/3", "2.0"},     {"1D3", "1000.0"},     {"-.5", "-0.5"},
+      {" ", "0.0"},         {"2/3", nullptr},   {"1D3", "1000.0"},     {"-.5", "-0.5"},
   };
   int fila = 1;
   for (const auto& c : casos) {
+    mensajes.mensajes.clear();
     Entrar(QString::fromUtf8(c.tecleado));
-    EXPECT_EQ(p.g->TextMatrix(fila, 1), c.celda) << c.tecleado;
-    ++fila;
+    if (c.celda) {
+      EXPECT_EQ(p.g->TextMatrix(fila, 1), c.celda) << c.tecleado;
+      EXPECT_TRUE(mensajes.mensajes.empty()) << c.tecleado;
+      ++fila;
+    } else {
+      ASSERT_EQ(mensajes.mensajes.size(), 1u) << c.tecleado;
+      EXPECT_EQ(p.g->TextMatrix(fila, 1), "") << c.tecleado;
+      EXPECT_TRUE(p.g->EditorAbierto()) << c.tecleado;
+      EXPECT_EQ(p.g->txtt()->selectedText(), QString::fromUtf8(c.tecleado)) << c.tecleado;
+      Tecla(Qt::Key_Escape);
+    }
   }
   EXPECT_EQ(p.g->NumDatos(), fila - 1);
 }
@@ -138,9 +150,9 @@ TEST(Edicion, ArrowsCommitAsTypedAndStopAtTheBounds) {
   g->CargarFilas({{"1", "2"}, {"3", "4"}});
   // Up on the first data row writes and stays
   g->SetRow(1);
-  Escribir("abc");
+  Escribir("1e1");
   Tecla(Qt::Key_Up);
-  EXPECT_EQ(g->TextMatrix(1, 1), "abc");
+  EXPECT_EQ(g->TextMatrix(1, 1), "1e1");
   EXPECT_EQ(g->Row(), 1);
   EXPECT_EQ(Foco(), g->grdt());
   // Down writes as typed and moves one row
@@ -189,8 +201,8 @@ TEST(Edicion, FiveColumnEntryRowMovesRightThenGrows) {
   EXPECT_EQ(g->TextMatrix(1, 0), "[->]");
   EXPECT_EQ(g->TextMatrix(1, 1), "1.0");
   Entrar("2");
-  Escribir("3x");
-  Tecla(Qt::Key_Down);  // the entry row keeps "3x" as typed
+  Escribir("3e0");
+  Tecla(Qt::Key_Down);  // the entry row keeps "3e0" as typed
   EXPECT_EQ(g->Col(), 3);
   EXPECT_EQ(g->Rows(), 2);
   Tecla(Qt::Key_Return);  // Enter on the grid moves right
@@ -354,11 +366,11 @@ TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
   caja->setObjectName("otraCaja");
   caja->show();
   p.g->grdt()->setFocus();
-  Escribir("7x");
+  Escribir("7e0");
   ASSERT_TRUE(p.g->EditorAbierto());
   caja->setFocus(Qt::MouseFocusReason);
   EXPECT_FALSE(p.g->EditorAbierto());
-  EXPECT_EQ(p.g->TextMatrix(1, 1), "7x");
+  EXPECT_EQ(p.g->TextMatrix(1, 1), "7e0");
   EXPECT_EQ(Pista(p.w), "");
   // Tab: the same
   p.g->grdt()->setFocus();
@@ -370,10 +382,10 @@ TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
   EXPECT_EQ(p.g->TextMatrix(1, 1), "8");
   // the explicit confirmation of an editor left open
   p.g->grdt()->setFocus();
-  Escribir("7x");
+  Escribir("7e0");
   p.g->ConfirmarEditor();
   EXPECT_FALSE(p.g->EditorAbierto());
-  EXPECT_EQ(p.g->TextMatrix(1, 1), "7x");
+  EXPECT_EQ(p.g->TextMatrix(1, 1), "7e0");
   // deactivating the window commits nothing
   p.g->grdt()->setFocus();
   p.g->SetRow(1);
@@ -384,7 +396,7 @@ TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
   otra.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
   EXPECT_TRUE(p.g->EditorAbierto());
-  EXPECT_EQ(p.g->TextMatrix(1, 1), "7x");
+  EXPECT_EQ(p.g->TextMatrix(1, 1), "7e0");
   otra.close();
   p.w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));
@@ -406,6 +418,16 @@ TEST(Edicion, ComposedAndNonAsciiCharactersOpenTheEditor) {
   Tecla(Qt::Key_Escape);
   Escribir(QString::fromUtf8("ñ"));
   EXPECT_EQ(p.g->txtt()->text(), QString::fromUtf8("ñ"));
+  {
+    // a letter is no number: Enter refuses it and writes nothing
+    RegistroMensajes mensajes;
+    const QString antes = p.g->TextMatrix(1, 1);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_TRUE(p.g->EditorAbierto());
+    EXPECT_EQ(p.g->TextMatrix(1, 1), antes);
+  }
+  Escribir("0");
   Tecla(Qt::Key_Return);
   EXPECT_EQ(p.g->TextMatrix(1, 1), "0.0");
   EXPECT_EQ(p.g->Row(), 2);

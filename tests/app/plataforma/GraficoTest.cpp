@@ -2,6 +2,8 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLogValueAxis>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -250,4 +252,51 @@ TEST(Grafico, ValuesNearTheEndsOfTheDoubleRangeKeepUsableAxes) {
         }
       }
     }
+}
+
+namespace {
+
+// The label texts the chart scene shows (axis labels, title, legend).
+QStringList TextosDeEscena(Grafico& g) {
+  QStringList l;
+  for (QGraphicsItem* i : g.Grafica()->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible())
+      l << t->toPlainText().remove(QChar(0x200B));  // the axis's markers of equal texts
+  return l;
+}
+
+}  // namespace
+
+TEST(Grafico, CategoryLabelsShowWholeOrNotAtAll) {
+  // A fitting screen's graph of 30 sorted values: "0" then the values.
+  QStringList etiquetas{"0"};
+  std::vector<double> v{0};
+  for (int i = 1; i <= 30; ++i) {
+    etiquetas << QString::number(1000 + i * 37.125, 'f', 3);
+    v.push_back(i / 31.0);
+  }
+  for (int ancho : {320, 480, 700, 1000}) {
+    Grafico g;
+    g.FijarDimensiones(1, 31);
+    g.FijarEtiquetas(etiquetas);
+    g.FijarSerie(1, v);
+    g.resize(ancho, 300);
+    g.show();
+    g.Dibujar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QApplication::processEvents();
+    const QStringList textos = TextosDeEscena(g);
+    for (const QString& t : textos) {
+      EXPECT_FALSE(t.contains(QStringLiteral("...")) || t.contains(QChar(0x2026))) << ancho << " " << t.toStdString();
+    }
+    // Every k-th label, from the first; more of them on a wider chart.
+    const QStringList dibujadas = g.EtiquetasDibujadas();
+    ASSERT_GE(dibujadas.size(), 2) << ancho;
+    EXPECT_LT(dibujadas.size(), 31) << ancho;
+    EXPECT_EQ(dibujadas.value(0), "0");
+    const int paso = static_cast<int>(etiquetas.indexOf(dibujadas.value(1)));
+    for (int k = 0; k < dibujadas.size(); ++k) EXPECT_EQ(dibujadas[k], etiquetas[k * paso]) << ancho;
+    // The labels shown are the ones the axis holds, whole.
+    for (const QString& d : dibujadas) EXPECT_TRUE(textos.contains(d)) << ancho << " " << d.toStdString();
+  }
 }

@@ -349,16 +349,28 @@ TEST(Reporte, SaveAndOpenKeepTextAccentsTabsIndentsAndAlignment) {
     ASSERT_EQ(respuestas.peticiones.size(), 1u);
     EXPECT_EQ(respuestas.peticiones[0].titulo, "Guardar como");
   }
-  EXPECT_EQ(otro->windowTitle(), ruta2);  // no extension added
+  // A name typed without an extension gets ".RTF", so the open dialog finds it.
+  EXPECT_EQ(otro->windowTitle(), ruta2 + ".RTF");
+  EXPECT_FALSE(QFileInfo::exists(ruta2));
   otro->rtfText()->append(QStringLiteral("final"));
   {
     pruebas::RespuestasDialogo respuestas({});
     Accion(padre, "mnuFileSave")->trigger();
     EXPECT_TRUE(respuestas.peticiones.empty());
   }
-  QFile f(ruta2);
+  QFile f(ruta2 + ".RTF");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().contains("final"));
+  // A name with an extension of its own keeps it.
+  const QString ruta3 = dir.filePath(QStringLiteral("copia.txt"));
+  {
+    pruebas::RespuestasDialogo respuestas({ruta3});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+    ASSERT_EQ(respuestas.peticiones.size(), 1u);
+    EXPECT_EQ(respuestas.peticiones[0].extension, ".RTF");
+  }
+  EXPECT_EQ(otro->windowTitle(), ruta3);
+  EXPECT_TRUE(QFileInfo::exists(ruta3));
   Cerrar(padre);
 }
 
@@ -396,7 +408,10 @@ TEST(Reporte, FailedOpenOrSaveShowsTheFileNameAndChangesNothing) {
                                             "Error desconocido al salvar el archivo " + faltante}));
   EXPECT_EQ(doc->windowTitle(), titulo);  // the caption changes only after a written file
   EXPECT_FALSE(QFileInfo::exists(faltante));
-  for (const auto& m : mensajes.mensajes) EXPECT_EQ(m.titulo, QStringLiteral("Mensaje de error"));
+  for (const auto& m : mensajes.mensajes) {
+    EXPECT_EQ(m.titulo, QStringLiteral("Mensaje de error"));
+    EXPECT_EQ(m.icono, QMessageBox::NoIcon);  // the failure boxes carry no icon
+  }
   Cerrar(padre);
 }
 
@@ -448,7 +463,8 @@ TEST(Reporte, CommandsWithNoDocumentDoNothing) {
   FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return impreso = true; });
   QApplication::clipboard()->setText(QStringLiteral("portapapeles"));
   {
-    pruebas::RespuestasDialogo respuestas({QStringLiteral("/tmp/x.rtf")});
+    QTemporaryDir dir;
+    pruebas::RespuestasDialogo respuestas({dir.filePath(QStringLiteral("x.rtf"))});
     for (const char* a : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuEditCut", "mnuEditCopy", "mnuEditPaste"})
       Accion(padre, a)->trigger();
     EXPECT_TRUE(respuestas.peticiones.empty());

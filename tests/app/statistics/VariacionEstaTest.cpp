@@ -162,7 +162,8 @@ TEST(VariacionEsta, GraphOfSixCurvesOverTheMonths) {
   EXPECT_EQ(g->NumSeries(), 6);
   EXPECT_EQ(g->NumPuntos(), 12);
   EXPECT_EQ(g->LeyendasDibujadas(), QStringList({"70%", "75%", "80%", "85%", "90%", "95%"}));
-  EXPECT_TRUE(g->EtiquetasDibujadas().isEmpty());
+  // The points read "Ene" ... "Dic" under the axis.
+  EXPECT_EQ(g->EtiquetasDibujadas(), QStringList({"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Set", "Oct", "Nov", "Dic"}));
   for (int s = 1; s <= 6; ++s) {
     const QList<QPointF> pts = g->PuntosDibujados(s);
     ASSERT_EQ(pts.size(), 12);

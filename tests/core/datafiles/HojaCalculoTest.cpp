@@ -371,6 +371,36 @@ TEST(HojaCalculo, AnXlsDeclaringHugeSheetsIsRefusedWithoutItsCellTable) {
   fs::remove(comun);
 }
 
+TEST(HojaCalculo, CellNamesInA1Style) {
+  struct Caso {
+    std::size_t fila, columna;
+    const char* nombre;
+  } casos[] = {{1, 1, "A1"}, {12, 2, "B12"}, {3, 26, "Z3"}, {4, 27, "AA4"}, {5, 52, "AZ5"},
+               {6, 53, "BA6"}, {7, 702, "ZZ7"}, {8, 703, "AAA8"}};
+  for (const auto& c : casos) EXPECT_EQ(NombreCeldaA1(c.fila, c.columna), c.nombre);
+}
+
+TEST(HojaCalculo, TheFirstTextThatIsNotANumberInTheDataAreaIsNamed) {
+  HojaLeida h;
+  h.estado = HojaLeida::Estado::Bien;
+  auto N = [](double v) { return CeldaHoja::DeNumero(v); };
+  auto T = [](const char* t) { return CeldaHoja::DeTexto(t); };
+  h.filas = {{T("Año"), T("Caudal")},
+             {N(1990), T("312.5")},   // a text that is one number passes
+             {N(1991), CeldaHoja{}},  // an empty cell passes
+             {N(1991), T("  ")},      // and so does a text of blanks
+             {N(1992), T("312,5")}};
+  auto c = BuscarCeldaNoNumerica(h, 1, 5, 2);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(MensajeCeldaNoNumerica(*c), "La celda A1 no contiene un número: Año");
+  c = BuscarCeldaNoNumerica(h, 2, 5, 2);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(MensajeCeldaNoNumerica(*c), "La celda B5 no contiene un número: 312,5");
+  EXPECT_FALSE(BuscarCeldaNoNumerica(h, 2, 4, 2));
+  EXPECT_FALSE(BuscarCeldaNoNumerica(h, 2, 5, 1));  // column B outside the area
+  EXPECT_FALSE(BuscarCeldaNoNumerica(h, 6, 9, 2));  // rows past the sheet
+}
+
 namespace {
 std::string Bytes(const fs::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);

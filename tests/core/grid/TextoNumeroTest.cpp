@@ -140,3 +140,20 @@ TEST(TextoNumero, PlainAndLabelForms) {
   EXPECT_EQ(RedondearPar(1990.5), 1990);
   EXPECT_EQ(RedondearPar(-2.5), -2);
 }
+
+TEST(TextoEditor, OnlyOneWholeNumberGoesIntoACell) {
+  struct Caso {
+    const char* texto;
+    TextoEditor resultado;
+  } casos[] = {
+      {"", TextoEditor::Valido},           {"   ", TextoEditor::Valido},
+      {"312.5", TextoEditor::Valido},      {" -1.5e3 ", TextoEditor::Valido},
+      {".5", TextoEditor::Valido},         {"312.5\n", TextoEditor::Valido},
+      {"312,5", TextoEditor::NoNumero},    {"1.234,5", TextoEditor::NoNumero},
+      {"12abc", TextoEditor::NoNumero},    {"abc", TextoEditor::NoNumero},
+      {"1,234.5", TextoEditor::NoNumero},  {"-", TextoEditor::NoNumero},
+      {"312.5\n245", TextoEditor::VariosValores}, {"312.5\r\n245\r\n", TextoEditor::VariosValores},
+      {"1\t2", TextoEditor::VariosValores},
+  };
+  for (const auto& c : casos) EXPECT_EQ(RevisarTextoEditor(c.texto), c.resultado) << "'" << c.texto << "'";
+}
