@@ -26,17 +26,9 @@ frmDistriFre::frmDistriFre(QWidget* parent) : PantallaGrid(QStringLiteral("frmDi
   QWidget* z = Zona();
   z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
 
-  auto etiqueta = [z](const char* nombre, const QString& texto, const char* estilo, int x, int y) {
-    auto* l = new QLabel(texto, z);
-    l->setObjectName(nombre);
-    l->setStyleSheet(estilo);
-    Colocar(l, x, y);
-    return l;
-  };
-  etiqueta("lbl1", QStringLiteral("Ingreso de datos:"), "color: blue; font-weight: bold;", 1200, 240);
-  etiqueta("Label2", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 360, 480);
-  etiqueta("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), "color: red;",
-           1000, 480);
+  EtiquetaPantalla(z, "lbl1", QStringLiteral("Ingreso de datos:"), 1200, 240, "color: blue; font-weight: bold;");
+  EtiquetaPantalla(z, "Label2", QStringLiteral("Nota:"), 360, 480, "color: red; font-weight: bold;");
+  EtiquetaPantalla(z, "Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 1000, 480, "color: red;");
 
   grddis_ = CrearTablaResultados(z, "grddis");
   Colocar(grddis_, 480, 5160, 10870, 2000);
@@ -67,9 +59,9 @@ frmDistriFre::frmDistriFre(QWidget* parent) : PantallaGrid(QStringLiteral("frmDi
   }
   fraTipoGrafico_->hide();
 
-  lblFuncion_ = etiqueta("lblFuncion", QStringLiteral("fx"), "", 3480, 1800);
-  lblPorcentaje_ = etiqueta("lblPorcentaje", QStringLiteral("(%)"), "", 3480, 2160);
-  lblMarcaClase_ = etiqueta("lblMarcaClase", QStringLiteral("Marca de clase"), "", 5280, 4440);
+  lblFuncion_ = EtiquetaPantalla(z, "lblFuncion", QStringLiteral("fx"), 3480, 1800, "");
+  lblPorcentaje_ = EtiquetaPantalla(z, "lblPorcentaje", QStringLiteral("(%)"), 3480, 2160, "");
+  lblMarcaClase_ = EtiquetaPantalla(z, "lblMarcaClase", QStringLiteral("Marca de clase"), 5280, 4440, "");
   lblFuncion_->hide();
   lblPorcentaje_->hide();
   lblMarcaClase_->hide();

@@ -23,17 +23,9 @@ frmParEstAgru::frmParEstAgru(QWidget* parent) : PantallaGrid(QStringLiteral("frm
   QWidget* z = Zona();
   z->setMinimumSize(TwipsAPixeles(11880, z), TwipsAPixeles(kAltoZona, z));
 
-  auto etiqueta = [z](const char* nombre, const QString& texto, const char* estilo, int x, int y) {
-    auto* l = new QLabel(texto, z);
-    l->setObjectName(nombre);
-    l->setStyleSheet(estilo);
-    Colocar(l, x, y);
-  };
-  etiqueta("lbl1", QStringLiteral("Ingreso de datos:"), "color: blue; font-weight: bold;", 1200, 240);
-  etiqueta("Label2", QStringLiteral("Nota:"), "color: red; font-weight: bold;", 4080, 720);
-  etiqueta("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"),
-           "color: red;",
-           4080, 960);
+  EtiquetaPantalla(z, "lbl1", QStringLiteral("Ingreso de datos:"), 1200, 240, "color: blue; font-weight: bold;");
+  EtiquetaPantalla(z, "Label2", QStringLiteral("Nota:"), 4080, 720, "color: red; font-weight: bold;");
+  EtiquetaPantalla(z, "Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 4080, 960, "color: red;");
 
   grddis_ = CrearTablaResultados(z, "grddis");
   Colocar(grddis_, 840, 5160, 5500, 1900);
