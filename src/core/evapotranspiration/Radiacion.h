@@ -12,8 +12,9 @@
 namespace pluvi {
 
 // Solar declination (radians) and squared relative Earth-Sun distance of
-// each month, January first.
-inline constexpr std::array<float, 12> kTablaDeclinacion{-0.3656f, -0.2365f, 0.04682f, 0.1607f, 0.3247f, 0.4017f,
+// each month, January first. In mid-March the sun still stands south of the
+// equator, so March's declination is negative (September's is positive).
+inline constexpr std::array<float, 12> kTablaDeclinacion{-0.3656f, -0.2365f, -0.04682f, 0.1607f, 0.3247f, 0.4017f,
                                                          0.3699f,  0.236f,   0.03995f, -0.1669f, -0.3291f, -0.4021f};
 inline constexpr std::array<float, 12> kTablaDistanciaSolar{0.97104f, 0.98136f, 0.99653f, 1.01313f,
                                                             1.02625f, 1.03241f, 1.02987f, 1.01916f,

@@ -30,6 +30,32 @@ TEST(Radiacion, SevenLatitudeAndMonthCases) {
   }
 }
 
+TEST(Radiacion, MarchSunStandsSouthOfTheEquator) {
+  // The methods' formulas and constants with March's declination −0.04682 rad,
+  // evaluated independently: the north has the shorter days, the south the
+  // longer ones and more radiation, the equator is unchanged.
+  struct Caso {
+    double grados;
+    const char* ns;
+    double N, Ra;
+    const char* textoN;
+    const char* textoRa;
+  };
+  const Caso casos[] = {
+      {40, "N", 11.699575, 11.205791, "11.7", "11.21"},
+      {40, "S", 12.300425, 12.679737, "12.3", "12.68"},
+      {0, "N", 12.0, 15.578130, "12.0", "15.58"},
+  };
+  for (const auto& c : casos) {
+    const auto r = RadiacionExtraterrestre(LatitudRadianes(c.grados, c.ns), 3);
+    ASSERT_TRUE(r) << c.grados << c.ns;
+    EXPECT_NEAR(r->N, c.N, 5e-6) << c.grados << c.ns;
+    EXPECT_NEAR(r->Ra, c.Ra, 5e-6) << c.grados << c.ns;
+    EXPECT_EQ(FormatoMascara(r->N, "0.0#"), c.textoN) << c.grados << c.ns;
+    EXPECT_EQ(FormatoMascara(r->Ra, "0.0#"), c.textoRa) << c.grados << c.ns;
+  }
+}
+
 TEST(Radiacion, PolarLatitudesMonthsAndHemisphereText) {
   EXPECT_FALSE(RadiacionExtraterrestre(LatitudRadianes(67, "N"), 6));
   EXPECT_FALSE(RadiacionExtraterrestre(LatitudRadianes(90, "S"), 3));
