@@ -63,6 +63,11 @@ std::array<std::string, 4> FilaEcuacionIDT(const AjusteIDT& a, std::string_view 
 ResultadoDyckPeschke CalcularDyckPeschkeImax(std::span<const double> P24) {
   ResultadoDyckPeschke res;
   const std::size_t Y = P24.size();
+  // An empty grid has nothing to fit.
+  if (Y == 0) {
+    res.aviso = AvisoDatosInadecuados();
+    return res;
+  }
   // One year gives six trios of one return period: no meaningful fit.
   if (Y < 2) {
     res.aviso = AvisoInfinitasSoluciones();

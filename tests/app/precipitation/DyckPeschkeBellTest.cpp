@@ -100,8 +100,11 @@ TEST(DyckPeschkeImax, UnusableSeriesAreRefusedBeforeAnyGridIsWritten) {
   p.Click("bCalcular");
   ASSERT_EQ(m.Textos(), (QStringList{"El sistema que se origina tiene infinitas soluciones",
                                      "Ingresar datos adecuadamente ",
-                                     "El sistema que se origina tiene infinitas soluciones"}));
+                                     "Ingresar datos adecuadamente "}));
   EXPECT_EQ(m.mensajes[1].titulo, "Mensaje de error");
+  // The empty grid: information icon and the screen's error title.
+  EXPECT_EQ(m.mensajes[2].titulo, "Mensaje de error");
+  EXPECT_EQ(m.mensajes[2].icono, QMessageBox::Information);
   // The grids still hold the three-year run, and its fit stays in use.
   EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 0), "100");
   EXPECT_TRUE(CeldaTabla(p.w, "grdDuracion", 4, 0).isEmpty());

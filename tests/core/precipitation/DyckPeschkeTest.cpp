@@ -81,7 +81,7 @@ TEST(CalcularDyckPeschkeImax, UnusableSeriesAreRefusedBeforeAnythingIsShown) {
     const char* texto;
   };
   const std::vector<Caso> casos = {
-      {"empty", {}, kTextoInfinitasSoluciones},
+      {"empty", {}, kTextoDatosInadecuados},
       {"one year", {87.3}, kTextoInfinitasSoluciones},
       {"a zero", {100, 0, 90}, kTextoDatosInadecuados},
       {"a negative value", {100, 80, -5}, kTextoDatosInadecuados},
@@ -94,6 +94,12 @@ TEST(CalcularDyckPeschkeImax, UnusableSeriesAreRefusedBeforeAnythingIsShown) {
     EXPECT_TRUE(r.lluvia.empty() && r.intensidad.empty() && r.ordenada.empty()) << c.nombre;
   }
   EXPECT_EQ(CalcularDyckPeschkeImax(std::vector<double>{100, 0}).aviso->titulo, "Mensaje de error");
+  // The empty grid's refusal is the information box of the other unusable series.
+  const auto vacia = CalcularDyckPeschkeImax(std::vector<double>{});
+  ASSERT_TRUE(vacia.aviso);
+  EXPECT_EQ(vacia.aviso->titulo, "Mensaje de error");
+  EXPECT_FALSE(vacia.aviso->critico);
+  EXPECT_FALSE(vacia.aviso->sinIcono);
 }
 
 TEST(CalcularDyckPeschkeImax, LongestSeriesIsAnalysed) {
