@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PAQUETES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-translations-l10n libfreexl-dev libxlsxwriter-dev libzip-dev libgtest-dev libboost-dev
-  cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core)
+  libeigen3-dev cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

@@ -13,6 +13,7 @@
 
 #include "comun/PiezasPantalla.h"
 #include "grid/PantallaGrid.h"
+#include "regression/RegresionPantallas.h"
 #include "shell/RegistroPantallas.h"
 
 class QGroupBox;
@@ -28,6 +29,7 @@ class Grafico;
 struct EstadoRegresion : EstadoPantalla {
   std::vector<std::vector<double>> columnas;      // grid data columns 1.. as last read
   std::vector<std::vector<double>> coeficientes;  // per equation, last completed calculation
+  PolinomioAjustado polinomio;                     // the polynomial screens' fit, in its scaled form
   // The pairs of the last completed calculation and their fitted Y: the
   // polynomial graph draws them, whatever the grid holds since.
   std::vector<std::vector<double>> columnasCalculo;

@@ -78,6 +78,7 @@ void RegresionPolinomial::Calcular() {
   }
   MostrarEcuaciones({config_.nombre}, {{r.fila.ecuacion, r.fila.r, r.fila.r2, r.fila.se}});
   e.coeficientes = {r.coeficientes};
+  e.polinomio = r.ajustado;
   e.columnasCalculo = e.columnas;
   e.yCalculada = r.yCalculada;
   e.calculado = true;
@@ -87,7 +88,7 @@ void RegresionPolinomial::CalcularY() {
   const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
                              txtvxx1_, txtvyy_);
   if (!x) return;
-  MostrarEvaluado(txtvyy_, EvaluarPolinomio(Estado().coeficientes[0], *x));
+  MostrarEvaluado(txtvyy_, EvaluarPolinomio(Estado().polinomio, *x));
 }
 
 void RegresionPolinomial::Graficar() {

@@ -146,13 +146,7 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
     res.aviso = InfinitasSoluciones();
     return res;
   }
-  std::vector<double> modelo(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    double v = lin->c[0];
-    for (std::size_t j = 0; j < p; ++j) v += lin->c[j + 1] * x[j][i];
-    modelo[i] = v;
-  }
-  const auto seLin = ErrorEstandarEstimacion(y, modelo, m);
+  const auto seLin = ErrorEstandarEstimacion(y, lin->ajustados, m);
   if (!lin->r || !seLin) {
     res.aviso = falla;
     return res;
@@ -171,6 +165,7 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
     return res;
   }
   const double a = std::exp(pot->c[0]);
+  std::vector<double> modelo(n);
   for (std::size_t i = 0; i < n; ++i) {
     double v = a;
     for (std::size_t j = 0; j < p; ++j) v *= std::pow(x[j][i], pot->c[j + 1]);
@@ -232,68 +227,95 @@ ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<doub
                             : "Para calcular el valor de Se, se requiere por lo menos cinco pares de datos");
     return res;
   }
-  // Regressors X, X² (, X³).
-  std::vector<std::vector<double>> z(static_cast<std::size_t>(grado), std::vector<double>(n));
-  for (std::size_t i = 0; i < n; ++i) {
-    z[0][i] = x[i];
-    z[1][i] = std::pow(x[i], 2);
-    if (grado == 3) z[2][i] = std::pow(x[i], 3);
+  // The equation is shown in powers of X: they must stay within the double
+  // range, and so must their squares.
+  {
+    std::vector<std::vector<double>> potencias(static_cast<std::size_t>(grado), std::vector<double>(n));
+    for (std::size_t i = 0; i < n; ++i)
+      for (int k = 1; k <= grado; ++k) potencias[static_cast<std::size_t>(k - 1)][i] = std::pow(x[i], k);
+    if (!SumasFinitas(potencias, y)) {
+      res.aviso = DatosInadecuados();
+      return res;
+    }
   }
-  if (!SumasFinitas(z, y)) {
+
+  // x′ = (X − mean) / s, s the root mean square deviation.
+  PolinomioAjustado p;
+  double suma = 0;
+  for (double v : x) suma += v;
+  p.media = suma / static_cast<double>(n);
+  double correccion = 0, cuadrados = 0;
+  for (double v : x) correccion += v - p.media;
+  p.media += correccion / static_cast<double>(n);
+  for (double v : x) cuadrados += std::pow(v - p.media, 2);
+  p.escala = std::sqrt(cuadrados / static_cast<double>(n));
+  if (!std::isfinite(p.escala)) {
     res.aviso = DatosInadecuados();
     return res;
+  }
+  // Every X equal: no curve through a single abscissa.
+  if (!(p.escala > 0)) {
+    res.aviso = InfinitasSoluciones();
+    return res;
+  }
+  std::vector<std::vector<double>> z(static_cast<std::size_t>(grado), std::vector<double>(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    const double u = (x[i] - p.media) / p.escala;
+    for (int k = 1; k <= grado; ++k) z[static_cast<std::size_t>(k - 1)][i] = std::pow(u, k);
   }
   const auto s = ResolverSistema(z, y);
   if (!s) {
     res.aviso = InfinitasSoluciones();
     return res;
   }
-  const auto& c = s->c;
-
-  // Se from the sums of the normal equations: ΣY² − a·ΣY − b·ΣX·Y − …
-  double syy = 0;
-  std::vector<double> szy(m, 0.0);
-  for (std::size_t i = 0; i < n; ++i) {
-    syy += std::pow(y[i], 2);
-    szy[0] += y[i];
-    for (std::size_t j = 1; j < m; ++j) szy[j] += z[j - 1][i] * y[i];
-  }
-  double radicando = syy, escala = std::fabs(syy);
-  for (std::size_t j = 0; j < m; ++j) {
-    radicando -= c[j] * szy[j];
-    escala = std::max(escala, std::fabs(c[j] * szy[j]));
-  }
-  const double divisor = static_cast<double>(n - m);
-  const auto se = RaizTolerante(radicando / divisor, escala / divisor);
-  if (!s->r || !se) {
+  p.c = s->c;
+  const auto se = ErrorEstandarEstimacion(y, s->ajustados, static_cast<int>(m));
+  const auto c = CoeficientesEnX(p);
+  if (!s->r || !se || !c) {
     res.aviso = DatosInadecuados();
     return res;
   }
 
-  res.yCalculada.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto v = EvaluarPolinomio(c, x[i]);
-    if (!v) {
-      res.aviso = DatosInadecuados();
-      return res;
-    }
-    res.yCalculada[i] = *v;
-  }
-  res.fila.ecuacion = "Y = " + F(c[0]) + " " + S(c[1]) + " * X " + S(c[2]) + " * X ^2";
-  if (grado == 3) res.fila.ecuacion += S(c[3]) + " * X ^3";
+  const auto& k = *c;
+  res.fila.ecuacion = "Y = " + F(k[0]) + " " + S(k[1]) + " * X " + S(k[2]) + " * X ^2";
+  if (grado == 3) res.fila.ecuacion += S(k[3]) + " * X ^3";
   res.fila.r = F(*s->r);
   res.fila.r2 = F(*s->r2);
   res.fila.se = F(*se);
-  res.coeficientes = c;
+  res.coeficientes = k;
+  res.ajustado = std::move(p);
+  res.yCalculada = s->ajustados;
   return res;
 }
 
-std::optional<double> EvaluarPolinomio(const std::vector<double>& coeficientes, double x) {
+std::optional<double> EvaluarPolinomio(const PolinomioAjustado& p, double x) {
+  if (p.c.empty() || !(p.escala > 0)) return std::nullopt;
+  const double u = (x - p.media) / p.escala;
   double v = 0;
-  for (std::size_t j = 0; j < coeficientes.size(); ++j)
-    v += (j == 0 ? 1.0 : std::pow(x, static_cast<double>(j))) * coeficientes[j];
+  for (std::size_t k = p.c.size(); k-- > 0;) v = v * u + p.c[k];
   if (!std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+std::optional<std::vector<double>> CoeficientesEnX(const PolinomioAjustado& p) {
+  // Σ c′k·((X − media)/escala)^k expanded by the binomial theorem, in extended
+  // precision: the terms of a trend over years are large and cancel.
+  const std::size_t m = p.c.size();
+  if (m == 0 || !(p.escala > 0)) return std::nullopt;
+  std::vector<double> a(m);
+  const long double media = p.media, escala = p.escala;
+  for (std::size_t j = 0; j < m; ++j) {
+    long double suma = 0;
+    long double binomial = 1;  // C(k, j), from k = j on
+    for (std::size_t k = j; k < m; ++k) {
+      if (k > j) binomial = binomial * static_cast<long double>(k) / static_cast<long double>(k - j);
+      suma += static_cast<long double>(p.c[k]) * binomial * std::pow(-media, static_cast<int>(k - j)) /
+              std::pow(escala, static_cast<int>(k));
+    }
+    a[j] = static_cast<double>(suma);
+    if (!std::isfinite(a[j])) return std::nullopt;
+  }
+  return a;
 }
 
 // ---------------------------------------------------------------- pairs

@@ -41,18 +41,32 @@ std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, b
 
 // ---- Polynomial regression, degree 2 or 3
 
+// The fitted polynomial in the centred and scaled variable
+// x′ = (x − media) / escala, the form every value is computed from: in powers
+// of X itself, a trend over calendar years cancels away its digits.
+struct PolinomioAjustado {
+  double media = 0;
+  double escala = 1;
+  std::vector<double> c;  // coefficients of x′⁰, x′¹, …
+};
+
 struct ResultadoPolinomio {
   std::optional<AvisoCalculo> aviso;
   FilaEcuacion fila;
-  std::vector<double> coeficientes;  // a, b, c (, d)
+  std::vector<double> coeficientes;  // a, b, c (, d) in powers of X, as the equation shows them
+  PolinomioAjustado ajustado;
   std::vector<double> yCalculada;    // the fitted Y of every pair
 };
 
 ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<double>& x,
                                                const std::vector<double>& y);
 
-// a + b·x + c·x² (+ d·x³); nothing when it has no finite value.
-std::optional<double> EvaluarPolinomio(const std::vector<double>& coeficientes, double x);
+// The polynomial at x; nothing when it has no finite value.
+std::optional<double> EvaluarPolinomio(const PolinomioAjustado& p, double x);
+
+// The coefficients of the same polynomial in powers of X; nothing when one
+// has no finite value.
+std::optional<std::vector<double>> CoeficientesEnX(const PolinomioAjustado& p);
 
 // ---- Linear regression screen
 

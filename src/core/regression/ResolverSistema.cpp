@@ -1,72 +1,87 @@
 #include "regression/ResolverSistema.h"
 
+#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 
 namespace pluvi {
 
+namespace {
+
+// Mean with one correction pass, so that centring leaves what rounding of
+// the first sum would otherwise add to every value.
+std::optional<double> Media(const Eigen::VectorXd& v) {
+  const double n = static_cast<double>(v.size());
+  double m = v.sum() / n;
+  if (!std::isfinite(m)) return std::nullopt;
+  m += (v.array() - m).sum() / n;
+  if (!std::isfinite(m)) return std::nullopt;
+  return m;
+}
+
+}  // namespace
+
 std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<double>> z,
                                                std::span<const double> y) {
   const std::size_t p = z.size();
   const std::size_t n = y.size();
-  if (p < 1 || p > 3 || n == 0) return std::nullopt;
+  if (p < 1 || n == 0) return std::nullopt;
   for (const auto& col : z)
     if (col.size() != n) return std::nullopt;
-  const std::size_t m = p + 1;
+  const Eigen::Index ni = static_cast<Eigen::Index>(n), pi = static_cast<Eigen::Index>(p);
 
-  // Augmented matrix of the normal equations, z0 ≡ 1 (0-based here).
-  double a[4][5] = {};
-  double sy = 0, syy = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    double v[4] = {1.0, 0, 0, 0};
-    for (std::size_t j = 0; j < p; ++j) v[j + 1] = z[j][i];
-    for (std::size_t r = 0; r < m; ++r) {
-      for (std::size_t s = 0; s < m; ++s) a[r][s] += v[r] * v[s];
-      a[r][m] += v[r] * y[i];
-    }
-    sy += y[i];
-    syy += std::pow(y[i], 2);
+  // Centred columns scaled to unit length.
+  Eigen::MatrixXd q(ni, pi);
+  std::vector<double> medias(p), normas(p);
+  for (std::size_t j = 0; j < p; ++j) {
+    const Eigen::Map<const Eigen::VectorXd> col(z[j].data(), ni);
+    if (!col.allFinite()) return std::nullopt;
+    const auto m = Media(col);
+    if (!m) return std::nullopt;
+    const Eigen::VectorXd d = col.array() - *m;
+    const double tam = col.stableNorm(), nd = d.stableNorm();
+    if (!std::isfinite(tam) || !std::isfinite(nd)) return std::nullopt;
+    // A constant column (up to rounding) is the intercept over again.
+    if (!(nd > kUmbralRango * tam)) return std::nullopt;
+    medias[j] = *m;
+    normas[j] = nd;
+    q.col(static_cast<Eigen::Index>(j)) = d / nd;
   }
-  for (std::size_t r = 0; r < m; ++r)
-    for (std::size_t s = 0; s <= m; ++s)
-      if (!std::isfinite(a[r][s])) return std::nullopt;
-  if (!std::isfinite(syy)) return std::nullopt;
+  const Eigen::Map<const Eigen::VectorXd> yv(y.data(), ni);
+  if (!yv.allFinite()) return std::nullopt;
+  const auto my = Media(yv);
+  if (!my) return std::nullopt;
+  const Eigen::VectorXd yc = yv.array() - *my;
 
-  double sxy[4];
-  for (std::size_t r = 0; r < m; ++r) sxy[r] = a[r][m];
-  double mayorColumna[4] = {};
-  for (std::size_t s = 0; s < m; ++s)
-    for (std::size_t r = 0; r < m; ++r) mayorColumna[s] = std::max(mayorColumna[s], std::fabs(a[r][s]));
-
-  for (std::size_t k = 0; k < m; ++k) {
-    const double umbral = 1e-12 * mayorColumna[k];
-    std::size_t i = k;
-    while (i < m && std::fabs(a[i][k]) <= umbral) ++i;
-    if (i == m) return std::nullopt;
-    if (i != k)
-      for (std::size_t j = 0; j <= m; ++j) std::swap(a[k][j], a[i][j]);
-    const double rk = 1.0 / a[k][k];
-    for (std::size_t j = 0; j <= m; ++j) a[k][j] *= rk;
-    for (std::size_t r = 0; r < m; ++r) {
-      if (r == k) continue;
-      const double f = -a[r][k];
-      for (std::size_t j = 0; j <= m; ++j) a[r][j] += f * a[k][j];
-    }
-  }
+  // Every scaled column has length 1, so the first pivot is 1 and the
+  // threshold is relative to it.
+  Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(q);
+  qr.setThreshold(kUmbralRango);
+  if (qr.rank() < pi) return std::nullopt;
+  const Eigen::VectorXd beta = qr.solve(yc);
+  if (!beta.allFinite()) return std::nullopt;
 
   SolucionSistema s;
-  s.c.resize(m);
-  for (std::size_t r = 0; r < m; ++r) {
-    s.c[r] = a[r][m];
-    if (!std::isfinite(s.c[r])) return std::nullopt;
+  s.media = *my;
+  const Eigen::VectorXd ajustados = (q * beta).array() + *my;
+  if (!ajustados.allFinite()) return std::nullopt;
+  s.ajustados.assign(ajustados.data(), ajustados.data() + ni);
+  s.c.resize(p + 1);
+  double c0 = *my;
+  for (std::size_t j = 0; j < p; ++j) {
+    s.c[j + 1] = beta(static_cast<Eigen::Index>(j)) / normas[j];
+    c0 -= s.c[j + 1] * medias[j];
   }
-  const double nd = static_cast<double>(n);
-  s.media = sy / nd;
-  double explicada = 0;
-  for (std::size_t r = 0; r < m; ++r) explicada += s.c[r] * sxy[r];
-  const double total = syy - nd * std::pow(s.media, 2);
-  const double r2 = (explicada - nd * std::pow(s.media, 2)) / total;
-  if (total != 0 && std::isfinite(r2) && r2 >= 0) {
+  s.c[0] = c0;
+  for (double v : s.c)
+    if (!std::isfinite(v)) return std::nullopt;
+
+  const bool todosIguales = std::all_of(y.begin(), y.end(), [&](double v) { return v == y[0]; });
+  const double sst = yc.squaredNorm(), sse = (yv - ajustados).squaredNorm();
+  if (!todosIguales && sst > 0 && std::isfinite(sst) && std::isfinite(sse)) {
+    // With an intercept least squares keeps 0 ≤ R² ≤ 1; rounding may step
+    // past either end by a few units.
+    const double r2 = std::clamp(1 - sse / sst, 0.0, 1.0);
     s.r2 = r2;
     s.r = std::sqrt(r2);
   }
@@ -82,15 +97,6 @@ std::optional<double> ErrorEstandarEstimacion(std::span<const double> observado,
   const double se = std::sqrt(suma / static_cast<double>(n - static_cast<std::size_t>(m)));
   if (!std::isfinite(se)) return std::nullopt;
   return se;
-}
-
-std::optional<double> RaizTolerante(double radicando, double escala) {
-  if (!std::isfinite(radicando)) return std::nullopt;
-  if (radicando >= 0) return std::sqrt(radicando);
-  // Terms of size `escala` carry rounding of about 1e-12 of it after a few
-  // hundred sums; below that a negative radicand is an exact fit.
-  if (-radicando <= 1e-9 * std::fabs(escala)) return 0.0;
-  return std::nullopt;
 }
 
 }  // namespace pluvi

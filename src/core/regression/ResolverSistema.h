@@ -1,8 +1,13 @@
 #pragma once
-// Least-squares fit of y = c0 + c1·z1 + … + cp·zp (p = 2 or 3) through its
-// normal equations, solved by Gauss-Jordan elimination. The regression, the
+// Least-squares fit of y = c0 + c1·z1 + … + cp·zp. The regression, the
 // intensity-duration-frequency and the maximum-flow screens all fit through
 // this one routine, each with its columns already transformed.
+//
+// The fit never forms the normal equations, whose sums lose every digit when
+// a column is large and narrow (calendar years, their squares and cubes):
+// each column is centred on its mean and scaled to unit length, and the
+// scaled system is solved by Householder QR with column pivoting. Whether the
+// system has a single solution is decided there, by its rank.
 #include <optional>
 #include <span>
 #include <string>
@@ -14,21 +19,29 @@ namespace pluvi {
 inline constexpr const char* kTextoInfinitasSoluciones =
     "El sistema que se origina tiene infinitas soluciones";
 
+// Relative size below which a column counts as lost in the others: a column
+// whose centred part is at most this fraction of its size (a constant column,
+// up to rounding), or whose centred and scaled part lies within this distance
+// of the span of the other columns. Rounding leaves far less than this
+// (about n·1e-16); data that are dependent only up to such a margin give
+// coefficients with no meaningful digits.
+inline constexpr double kUmbralRango = 1e-7;
+
 struct SolucionSistema {
-  std::vector<double> c;  // c0 … cp
+  std::vector<double> c;  // c0 … cp, on the columns as given
   double media = 0;       // ȳ
-  // Coefficient of determination and correlation coefficient on the scale of
-  // the fitted columns; nothing when they cannot be computed (every y equal,
-  // a negative R², a result past the double range).
+  // ŷ of every observation, from the centred and scaled form.
+  std::vector<double> ajustados;
+  // Coefficient of determination 1 − Σ(y − ŷ)² / Σ(y − ȳ)² and correlation
+  // coefficient, on the scale of the fitted columns; nothing when every y is
+  // equal.
   std::optional<double> r2;
   std::optional<double> r;
 };
 
 // z: the p regressor columns, each of n values; y: the n responses. Nothing
-// when the system is singular: a pivot whose magnitude is at most 1e-12 times
-// the largest magnitude of its column in the original matrix counts as zero,
-// so rounding noise is never shown as coefficients. Also nothing for
-// mismatched columns or a sum past the double range.
+// when the system has no single solution (see kUmbralRango), for mismatched
+// columns, or for values past the double range.
 std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<double>> z,
                                                std::span<const double> y);
 
@@ -37,10 +50,5 @@ std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<doubl
 // is not finite.
 std::optional<double> ErrorEstandarEstimacion(std::span<const double> observado,
                                               std::span<const double> modelo, int m);
-
-// √radicando where a radicand a few rounding units below 0 (an exact fit)
-// counts as 0; nothing for a clearly negative or non-finite radicand.
-// `escala` is the size of the terms the radicand was computed from.
-std::optional<double> RaizTolerante(double radicando, double escala);
 
 }  // namespace pluvi

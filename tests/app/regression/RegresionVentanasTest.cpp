@@ -300,6 +300,50 @@ TEST_F(Pantallas, PolynomialScreensFitEvaluateAndDraw) {
   EXPECT_EQ(mensajes.mensajes[0].texto, U("Antes de hallar el valor de Y, efectuar los calculos de la correlación"));
 }
 
+TEST_F(Pantallas, PolynomialScreensFitTrendsOverCalendarYears) {
+  // Exact least squares (mpmath) of a parabola over five years and a cubic
+  // over ten uneven years; then two distinct years under a cubic are refused
+  // and the earlier fit stays.
+  struct Caso {
+    const char* pantalla;
+    Filas pares;
+    QString ecuacion, r, r2, se, x, y;
+  };
+  const Caso casos[] = {
+      {"frmRegPoli2Gra",
+       {{"2001", "700"}, {"2002", "713"}, {"2003", "726"}, {"2004", "712"}, {"2005", "725"}},
+       "Y = -7746541.5714 +7730.7571 * X -1.9286 * X ^2", "0.7980", "0.6368", "9.1277", "2006", "716.4000"},
+      {"frmRegPoli3Gra",
+       {{"1961", "700"}, {"1965", "750"}, {"1970", "820"}, {"1975", "790"}, {"1980", "810"}, {"1985", "850"},
+        {"1990", "900"}, {"1995", "880"}, {"2000", "950"}, {"2005", "1000"}},
+       "Y = -50855060.7337 +76987.4287 * X -38.8505 * X ^2+0.0065 * X ^3", "0.9763", "0.9531", "24.0966", "2010",
+       "1086.7521"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pantalla);
+    mensajes.mensajes.clear();
+    Abierta p(c.pantalla);
+    p.w->Grid()->CargarFilas(c.pares);
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(Celda(p, 1, 1), c.ecuacion);
+    EXPECT_EQ(Celda(p, 1, 2), c.r);
+    EXPECT_EQ(Celda(p, 1, 3), c.r2);
+    EXPECT_EQ(Celda(p, 1, 4), c.se);
+    p.C<QLineEdit>("txtvxx1")->setText(c.x);
+    p.Click("bCalY");
+    EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), c.y);
+
+    p.w->Grid()->CargarFilas({{"2001", "1"}, {"2001", "2"}, {"2002", "3"}, {"2002", "4"}, {"2002", "5"}});
+    p.Click("bCalcular");
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].texto, U("El sistema que se origina tiene infinitas soluciones"));
+    EXPECT_EQ(Celda(p, 1, 1), c.ecuacion);
+    p.Click("bCalY");
+    EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), c.y);
+  }
+}
+
 TEST_F(Pantallas, ThirdDegreeScreenRefusesFourPairsAndFitsACubic) {
   Abierta p("frmRegPoli3Gra");
   p.w->Grid()->CargarFilas({{"1", "1"}, {"2", "8"}, {"3", "27"}, {"4", "64"}});

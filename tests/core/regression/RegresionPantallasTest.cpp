@@ -129,7 +129,7 @@ TEST(RegresionPolinomial, NoisyPairsMatchAnIndependentPolynomialFit) {
   EXPECT_EQ(p2.fila.se, "0.1719");
   EXPECT_NEAR(p2.coeficientes[0], 1.78669725, 1e-8);
   EXPECT_NEAR(p2.coeficientes[2], 0.68434819, 1e-8);
-  EXPECT_NEAR(*EvaluarPolinomio(p2.coeficientes, 2.5), 6.471222647883791, 1e-9);
+  EXPECT_NEAR(*EvaluarPolinomio(p2.ajustado, 2.5), 6.471222647883791, 1e-9);
   ASSERT_EQ(p2.yCalculada.size(), x.size());
   EXPECT_NEAR(p2.yCalculada[0], 1.78669725 + 0.5 * 0.16293969 + 0.25 * 0.68434819, 1e-7);
 
@@ -139,6 +139,64 @@ TEST(RegresionPolinomial, NoisyPairsMatchAnIndependentPolynomialFit) {
   EXPECT_EQ(p3.fila.r, "0.9998");
   EXPECT_EQ(p3.fila.r2, "0.9997");
   EXPECT_EQ(p3.fila.se, "0.1795");
+}
+
+TEST(RegresionPolinomial, TrendsOverCalendarYearsKeepEveryDigit) {
+  // Large X over a narrow range: the normal equations in powers of X lose
+  // every digit here. Reference: exact least squares in 60-digit arithmetic
+  // (mpmath); R² = 1 − SSE/SST, Se = √(SSE/(n − m)).
+  struct Caso {
+    const char* nombre;
+    int grado;
+    V x, y;
+    const char* ecuacion;
+    const char* r;
+    const char* r2;
+    const char* se;
+    double xEvaluada;
+    const char* yEvaluada;
+  };
+  V anios40, y40, anios15, y15;
+  for (int i = 0; i < 40; ++i) {
+    anios40.push_back(1966 + i);
+    y40.push_back(600 + 3 * i + (i * i % 7) * 10);
+  }
+  for (int i = 0; i < 15; ++i) {
+    anios15.push_back(1991 + i);
+    y15.push_back(700 + (i * 5 % 9) * 4 + 2 * i);
+  }
+  const Caso casos[] = {
+      {"five years, parabola", 2, {2001, 2002, 2003, 2004, 2005}, {700, 713, 726, 712, 725},
+       "Y = -7746541.5714 +7730.7571 * X -1.9286 * X ^2", "0.7980", "0.6368", "9.1277", 2006, "716.4000"},
+      {"ten uneven years, cubic", 3, {1961, 1965, 1970, 1975, 1980, 1985, 1990, 1995, 2000, 2005},
+       {700, 750, 820, 790, 810, 850, 900, 880, 950, 1000},
+       "Y = -50855060.7337 +76987.4287 * X -38.8505 * X ^2+0.0065 * X ^3", "0.9763", "0.9531", "24.0966", 2010,
+       "1086.7521"},
+      {"forty consecutive years, cubic", 3, anios40, y40,
+       "Y = -7265335.4357 +10962.9274 * X -5.5150 * X ^2+0.0009 * X ^3", "0.9291", "0.8633", "14.7421", 2010,
+       "758.5933"},
+      {"fifteen years, parabola", 2, anios15, y15, "Y = -329319.2484 +327.9232 * X -0.0814 * X ^2", "0.7248",
+       "0.5253", "11.3744", 2006, "745.1648"},
+  };
+  for (const auto& c : casos) {
+    const auto r = CalcularRegresionPolinomial(c.grado, c.x, c.y);
+    ASSERT_FALSE(r.aviso) << c.nombre << ": " << r.aviso->texto;
+    EXPECT_EQ(r.fila.ecuacion, c.ecuacion) << c.nombre;
+    EXPECT_EQ(r.fila.r, c.r) << c.nombre;
+    EXPECT_EQ(r.fila.r2, c.r2) << c.nombre;
+    EXPECT_EQ(r.fila.se, c.se) << c.nombre;
+    const auto y = EvaluarPolinomio(r.ajustado, c.xEvaluada);
+    ASSERT_TRUE(y) << c.nombre;
+    EXPECT_EQ(TextoEvaluado(*y), c.yEvaluada) << c.nombre;
+  }
+  // The fitted values of the five-year parabola (exact: 701.542857…, 721.142857…).
+  const auto r = CalcularRegresionPolinomial(2, {2001, 2002, 2003, 2004, 2005}, {700, 713, 726, 712, 725});
+  ASSERT_EQ(r.yCalculada.size(), 5u);
+  EXPECT_NEAR(r.yCalculada[0], 701.5428571428571, 1e-8);
+  EXPECT_NEAR(r.yCalculada[4], 721.1428571428571, 1e-8);
+  // The same years with two distinct values are still refused.
+  EXPECT_EQ(CalcularRegresionPolinomial(3, {2001, 2001, 2002, 2002, 2002}, {1, 2, 3, 4, 5}).aviso->texto,
+            kTextoInfinitasSoluciones);
 }
 
 TEST(RegresionPolinomial, ExactCurvesGivePerfectFitsAndSeZero) {

@@ -73,8 +73,47 @@ TEST(ResolverSistema, StandardErrorAndTolerantRoot) {
   const std::vector<double> obs = {1, 2, 3, 4}, mod = {1.5, 2, 3, 4};
   EXPECT_DOUBLE_EQ(*ErrorEstandarEstimacion(obs, mod, 3), 0.5);
   EXPECT_FALSE(ErrorEstandarEstimacion(obs, mod, 4));
-  EXPECT_EQ(*RaizTolerante(-1e-13, 1000.0), 0.0);
-  EXPECT_FALSE(RaizTolerante(-1e-3, 1000.0));
-  EXPECT_DOUBLE_EQ(*RaizTolerante(4.0, 1.0), 2.0);
-  EXPECT_FALSE(RaizTolerante(std::nan(""), 1.0));
+  EXPECT_FALSE(ErrorEstandarEstimacion(obs, std::vector<double>{1, 2, 3}, 1));
+}
+
+TEST(ResolverSistema, DependenceIsDecidedByRankOnTheScaledColumns) {
+  const std::vector<double> z1 = {1, 2, 3, 4, 5, 6}, y = {1.5, 2.6, 3.1, 5.2, 5.8, 8.7};
+  // A column that is another up to rounding, or up to a part in 1e12: refused.
+  for (double e : {0.0, 1e-12}) {
+    std::vector<double> z2;
+    for (std::size_t i = 0; i < z1.size(); ++i) z2.push_back(0.1 * z1[i] + 0.3 + (i % 2 ? e : -e));
+    EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{z1, z2}, y)) << e;
+  }
+  // A constant column that is not exactly constant after rounding (the
+  // logarithm of one return period, centred): refused.
+  const std::vector<double> l(6, std::log(2.3));
+  EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{l, z1}, y));
+  // Strongly but genuinely correlated columns are answered, with the exact
+  // coefficients of y = 2 + z1 − 3·z2 (numpy.linalg.lstsq agrees).
+  std::vector<double> z2, yz;
+  for (std::size_t i = 0; i < z1.size(); ++i) {
+    z2.push_back(z1[i] + (i % 2 ? 1e-3 : -1e-3));
+    yz.push_back(2 + z1[i] - 3 * z2.back());
+  }
+  const auto s = ResolverSistema(std::vector<std::vector<double>>{z1, z2}, yz);
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->c[0], 2, 1e-8);
+  EXPECT_NEAR(s->c[1], 1, 1e-8);
+  EXPECT_NEAR(s->c[2], -3, 1e-8);
+  // Fewer observations than coefficients: no single solution.
+  EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{{1, 2}, {3, 1}}, std::vector<double>{1, 2}));
+}
+
+TEST(ResolverSistema, LargeNarrowColumnsKeepTheirDigits) {
+  // Calendar years and their squares as given: centring keeps what the
+  // normal equations would lose. Reference: exact least squares (mpmath).
+  std::vector<double> x, x2;
+  for (double a : {2001.0, 2002.0, 2003.0, 2004.0, 2005.0}) x.push_back(a), x2.push_back(a * a);
+  const std::vector<double> y = {700, 713, 726, 712, 725};
+  const auto s = ResolverSistema(std::vector<std::vector<double>>{x, x2}, y);
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->c[2], -1.9285714285714286, 1e-7);
+  EXPECT_NEAR(s->ajustados[2], 719.0571428571429, 1e-8);
+  ASSERT_TRUE(s->r2);
+  EXPECT_NEAR(*s->r2, 0.636816540042346, 1e-9);
 }
