@@ -29,7 +29,7 @@ struct AjusteIDT {
 };
 
 enum class FalloIDT {
-  // The normal equations have no single solution (for example every trio
+  // The least-squares system has no single solution (for example every trio
   // shares one return period): the screen shows kTextoInfinitasSoluciones.
   InfinitasSoluciones,
   // A value that is 0, negative or not finite, fewer than four trios, or

@@ -56,8 +56,8 @@ bool Finitos(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
 }
 
-// Squares of every value stay within the double range, so the sums of the
-// normal equations do too, apart from their number of terms.
+// Squares of every value, and their sum, stay within the double range: the
+// fit's lengths and residual sums do too.
 bool SumasFinitas(const std::vector<std::vector<double>>& z, const std::vector<double>& y) {
   double s = 0;
   for (const auto& col : z)

@@ -45,6 +45,26 @@ TEST(RegresionMultiple, NoisyTriosMatchAnIndependentLeastSquaresFit) {
   EXPECT_NEAR(*EvaluarMultiple(r.lineal, false, {2, 3}), 0.74102564 + 2 * 1.3027972 - 3 * 0.23356643, 1e-6);
 }
 
+TEST(RegresionMultiple, CalendarYearAsAVariableKeepsItsDigits) {
+  // X1 a calendar year: large and narrow, as in a trend. Reference: exact
+  // least squares in 60-digit arithmetic (mpmath), linear and on logarithms.
+  const V x1{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008}, x2{5, 2, 4, 3, 6, 1, 7, 2},
+      y{700, 713, 726, 712, 725, 731, 740, 722};
+  const auto r = CalcularRegresionMultiple({x1, x2}, y);
+  ASSERT_FALSE(r.aviso) << r.aviso->texto;
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -6910.5666 +3.8048 *X1 +1.3033 *X2");
+  EXPECT_EQ(r.filas[0].r, "0.7736");
+  EXPECT_EQ(r.filas[0].r2, "0.5984");
+  EXPECT_EQ(r.filas[0].se, "9.3516");
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 0.0000*X1^(10.8504) *X2^(0.0037)");
+  EXPECT_EQ(r.filas[1].r, "0.7555");
+  EXPECT_EQ(r.filas[1].r2, "0.5708");
+  EXPECT_EQ(r.filas[1].se, "9.6948");
+  EXPECT_NEAR(r.lineal[0], -6910.56656580938, 1e-8);
+  EXPECT_NEAR(r.potencial[1], 10.8503987314973, 1e-10);
+  EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.lineal, false, {2009, 4})), "738.5726");
+}
+
 TEST(RegresionMultiple, ExactHyperplaneWritesEachTermWithItsSign) {
   // Y = 1 + 2·X1 − 3·X2 + 4·X3 on five quartets; Y = 2·X1^0.5·X2^1.5 on trios.
   const V x1{1, 2, 3, 4, 2}, x2{2, 1, 5, 3, 4}, x3{3, 1, 2, 5, 4};
