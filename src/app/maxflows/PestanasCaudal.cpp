@@ -135,10 +135,10 @@ void PestanaCaudal::Calcular() {
   const double c = Valor(txtcq_), i = Valor(txtiq_), a = Valor(txtaq_), sp = txtsp_ ? Valor(txtsp_) : 0.0;
   const RevisionCaudal revision = RevisarDatosCaudal(metodo_, c, i, a, sp);
   if (MostrarAviso(revision.aviso)) {
-    QLineEdit* caja = revision.caja == CajaCaudal::Area         ? txtaq_
-                      : revision.caja == CajaCaudal::Intensidad ? txtiq_
-                      : revision.caja == CajaCaudal::Pendiente && txtsp_ ? txtsp_
-                                                                         : txtcq_;
+    QLineEdit* caja = txtcq_;
+    if (revision.caja == CajaCaudal::Area) caja = txtaq_;
+    if (revision.caja == CajaCaudal::Intensidad) caja = txtiq_;
+    if (revision.caja == CajaCaudal::Pendiente && txtsp_) caja = txtsp_;
     caja->setFocus();
     return;
   }
