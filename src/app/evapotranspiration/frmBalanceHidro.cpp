@@ -1,6 +1,7 @@
 #include "evapotranspiration/frmBalanceHidro.h"
 
 #include "comun/PiezasPantalla.h"
+#include "grid/GridIngreso.h"
 #include "plataforma/Grafico.h"
 #include "plataforma/Twips.h"
 
@@ -59,7 +60,10 @@ void frmBalanceHidro::Calcular() {
   const auto e = PrepararCalculo();
   if (!e) return;
   ResultadoBalance r = CalcularBalance(e->datos, e->filas.at(TablaLatitudId::FactorF));
-  if (MostrarAviso(r.aviso)) return;
+  if (MostrarAviso(r.aviso)) {
+    if (r.filaFoco > 0) grid_->EnfocarCelda(r.filaFoco, 2);
+    return;
+  }
   txtMesIni_->setText(Q(r.mesInicio));
   txta_->setText(Q(r.a));
   FijarTextoTabla(grddis_, 2, 13, Q(r.I));

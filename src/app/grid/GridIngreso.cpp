@@ -505,6 +505,12 @@ void GridIngreso::MenorQueCeldas() {
   if (cfg_->minimoDatos > 0) MenorQueNCeldas(cfg_->minimoDatos);
 }
 
+void GridIngreso::EnfocarCelda(int fila, int columna) {
+  DarFocoGrid();
+  SetCol(std::clamp(columna, 1, std::max(Cols() - 1, 1)));
+  SetRow(std::clamp(fila, 1, std::max(Rows() - 1, 1)));
+}
+
 // Gives the grid the focus, bringing its tab page forward; the grid's focus
 // rule writes an editor left open into its cell.
 void GridIngreso::DarFocoGrid() {

@@ -102,6 +102,9 @@ class GridIngreso : public QObject {
   // The same with the screen's own N from its grid record (2, 4 or 5 on the
   // ten screens that refuse too few data); nothing on the other screens.
   void MenorQueCeldas();
+  // Cursor on a cell a refusal names: grid focused (its tab page brought
+  // forward), then column and row set.
+  void EnfocarCelda(int fila, int columna);
 
   // The popup's two commands ("Insertar Fila", "Eliminar Fila").
   void InsertarFila();

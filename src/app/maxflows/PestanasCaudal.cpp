@@ -132,8 +132,17 @@ void PestanaCaudal::Calcular() {
   if (txtsp_ &&
       Vacia(txtsp_, QStringLiteral("Ingresar un valor adecuado para la pendiente"), kTituloDatoInadecuado))
     return;
-  const auto q = TextoCaudal(metodo_, Valor(txtcq_), Valor(txtiq_), Valor(txtaq_),
-                             txtsp_ ? Valor(txtsp_) : 0.0);
+  const double c = Valor(txtcq_), i = Valor(txtiq_), a = Valor(txtaq_), sp = txtsp_ ? Valor(txtsp_) : 0.0;
+  const RevisionCaudal revision = RevisarDatosCaudal(metodo_, c, i, a, sp);
+  if (MostrarAviso(revision.aviso)) {
+    QLineEdit* caja = txtcq_;
+    if (revision.caja == CajaCaudal::Area) caja = txtaq_;
+    if (revision.caja == CajaCaudal::Intensidad) caja = txtiq_;
+    if (revision.caja == CajaCaudal::Pendiente && txtsp_) caja = txtsp_;
+    caja->setFocus();
+    return;
+  }
+  const auto q = TextoCaudal(metodo_, c, i, a, sp);
   if (!q) {
     MostrarAviso(AvisoDatosInadecuados());
     return;
@@ -277,6 +286,10 @@ void PestanaCoeficiente::Agregar() {
     return;
   }
   const float area = static_cast<float>(Valor(txtac_));
+  if (MostrarAviso(RevisarAreaGrupo(metodo_, area))) {
+    txtac_->setFocus();
+    return;
+  }
   const double s = Valor(txts_);
   const QString zona = cboZUrbana_ ? cboZUrbana_->currentText() : QString();
   const bool urbana = cboZUrbana_ && S(zona) != kSinZonaUrbana;
@@ -438,6 +451,11 @@ std::optional<float> DatosIntensidad::CapturarT() {
             kTituloError, QMessageBox::Information, false))
     return std::nullopt;
   return static_cast<float>(Valor(txtTi_));
+}
+
+void DatosIntensidad::RechazarDuracion(const AvisoCalculo& aviso) {
+  MostrarAviso(aviso);
+  (optDuracionAdiSi_->isChecked() ? txtDuracionAdi_ : txtLi_)->setFocus();
 }
 
 void DatosIntensidad::VaciarT() {
@@ -603,6 +621,10 @@ void PestanaIntensidad::CalcularI() {
                      kTituloError);
       return;
     }
+    if (auto aviso = RevisarIntensidadDiseno(*v, *D, *T)) {
+      datos_->RechazarDuracion(*aviso);
+      return;
+    }
     I = *v;
   } else {
     if (!CargarMatrices()) {
@@ -625,6 +647,9 @@ void PestanaIntensidad::CalcularI() {
         return;
       case FalloIntensidad::Aritmetica:
         MostrarMensaje(QString::fromUtf8(kTextoTriosNoPositivos), QStringLiteral("Pluvinora"), QMessageBox::NoIcon);
+        return;
+      case FalloIntensidad::FueraDeCurva:
+        datos_->RechazarDuracion(*r.aviso);
         return;
     }
     I = r.intensidad;
@@ -716,12 +741,19 @@ void PestanaIntensidadDyckPeschke::CalcularI() {
   if (!D) return;
   const auto T = datos_->CapturarT();
   if (!T) return;
+  const bool cargado = CargarMatrices();
+  const auto r = cargado ? CalcularIntensidadDyckPeschke(P_, *T, *D) : IntensidadDyckPeschke{};
+  // Past the range of the fitted curve nothing is written, the duration
+  // included.
+  if (r.fueraDeCurva) {
+    datos_->RechazarDuracion(*r.aviso);
+    return;
+  }
   datos_->MostrarDuracion(Q(FormatoMascara(*D, "0.#0")));
-  if (!CargarMatrices()) {
+  if (!cargado) {
     AvisarCapacidad(kMaxAniosCaudal);
     return;
   }
-  const auto r = CalcularIntensidadDyckPeschke(P_, *T, *D);
   if (r.ordenada) {
     grdImaxOrdT_->setUpdatesEnabled(false);
     const int filas = std::min(static_cast<int>(r.ordenada->size()), grdImaxOrdT_->rowCount());

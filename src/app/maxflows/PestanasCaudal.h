@@ -115,6 +115,9 @@ class DatosIntensidad : public QObject {
   std::optional<double> Duracion();
   // T from its box; nothing after the refusal's message.
   std::optional<float> CapturarT();
+  // A design intensity refused past the range of its curve: the message,
+  // the focus on the box the duration comes from (known duration, else L).
+  void RechazarDuracion(const AvisoCalculo& aviso);
   // T refused after the caller's message: emptied and focused.
   void VaciarT();
   // Empties L, H, T, tc and I; focus on L.

@@ -166,6 +166,8 @@ void PantallaAreal::Calcular() {
   if (MostrarAviso(r.aviso)) {
     if (r.foco == FocoAreal::UltimaIsoyeta && txtUltimaIsoyeta_)
       txtUltimaIsoyeta_->setFocus();
+    else if (r.fila > 0)
+      grid_->EnfocarCelda(r.fila, r.columna);
     else
       grid_->grdt()->setFocus();
     return;

@@ -171,6 +171,7 @@ void frmAnalisisTor::Calcular() {
   const ResultadoTormenta r = AnalizarTormenta(tiempo_, lluvia_, UsoTormenta::Calculo);
   if (MostrarAviso(r.aviso)) {
     if (tiempo_.size() <= 1) grid_->MenorQue2Celdas();
+    else if (r.par > 0) grid_->EnfocarCelda(r.par, r.columna);
     return;
   }
   LlenarTablaResultados(grdecua_, r.filas, kFilasVisibles);
@@ -203,6 +204,7 @@ void frmAnalisisTor::Dibujar(bool histograma) {
   const ResultadoTormenta r = AnalizarTormenta(tiempo_, lluvia_, UsoTormenta::Grafico);
   if (MostrarAviso(r.aviso)) {
     if (tiempo_.size() <= 1) grid_->MenorQue2Celdas();
+    else if (r.par > 0) grid_->EnfocarCelda(r.par, r.columna);
     return;
   }
   const AnalisisTormenta& a = r.analisis;

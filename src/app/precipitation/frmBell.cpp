@@ -156,6 +156,10 @@ void frmBell::Continuar() {
     txtP2410_->setFocus();
     return;
   }
+  if (MostrarAviso(RevisarP2410(ValorCelda(S(txtP2410_->text()))))) {
+    txtP2410_->setFocus();
+    return;
+  }
   const auto texto = TextoP6010(ValorCelda(S(txtP2410_->text())));
   if (!texto) {
     FallaCalculo();

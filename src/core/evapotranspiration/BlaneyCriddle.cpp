@@ -1,5 +1,6 @@
 #include "evapotranspiration/BlaneyCriddle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -107,6 +108,15 @@ ResultadoBlaneyCriddle CalcularBlaneyCriddle(const DatosMensuales& d, const Valo
     if (!vn) return rechazo(MensajeError("Ingresar valor adecuado del número de horas de insolación real (n)"), "txtcn");
     if (!vh) return rechazo(MensajeError("Ingresar valor adecuado de la humedad relativa mínima"), "txtchrmin");
     if (!vv) return rechazo(MensajeError("Ingresar valor adecuado de la velocidad del viento"), "txtcv");
+    // Values no site has: sunshine beyond the longest day of the year at this
+    // latitude, a humidity outside 0..100 %, a negative wind.
+    float nMaximo = 0;
+    for (int m = 0; m < kMeses; ++m) nMaximo = std::max(nMaximo, N[m]);
+    if (!(*vn >= 0 && *vn <= nMaximo + 0.005))
+      return rechazo(MensajeError("Ingresar valor adecuado del número de horas de insolación real (n)"), "txtcn");
+    if (!(*vh >= 0 && *vh <= 100))
+      return rechazo(MensajeError("Ingresar valor adecuado de la humedad relativa mínima"), "txtchrmin");
+    if (!(*vv >= 0)) return rechazo(MensajeError("Ingresar valor adecuado de la velocidad del viento"), "txtcv");
     n = *vn;
     ch = ClaseHumedad(*vh);
     cv = ClaseViento(*vv);

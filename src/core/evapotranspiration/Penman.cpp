@@ -8,6 +8,11 @@
 
 namespace pluvi {
 
+namespace {
+// Half the last digit of N as its box shows it.
+constexpr double kToleranciaInsolacion = 0.005;
+}  // namespace
+
 ResultadoPenman CalcularPenman(const EntradaPenman& e, int mesPrevio) {
   ResultadoPenman r;
   r.mes = mesPrevio;
@@ -50,9 +55,18 @@ ResultadoPenman CalcularPenman(const EntradaPenman& e, int mesPrevio) {
   // Below -237.3 ºC the vapour pressure has no meaning (the divisor vanishes).
   if (!(T0 > -237.3) || std::fabs(T0) > std::numeric_limits<float>::max())
     return rechazo(cajas[1].mensaje, cajas[1].foco);
-  if (!(HRmed >= 0)) return rechazo(cajas[2].mensaje, cajas[2].foco);
+  // A relative humidity lies between 0 and 100 %.
+  if (!(HRmed >= 0 && HRmed <= 100)) return rechazo(cajas[2].mensaje, cajas[2].foco);
+  if (!(HRmax >= 0 && HRmax <= 100)) return rechazo(cajas[3].mensaje, cajas[3].foco);
+  if (!(Uz >= 0)) return rechazo(cajas[4].mensaje, cajas[4].foco);
+  // The height factor 4.87 / ln(67.8·z − 5.42) is a positive finite number
+  // only above z = 6.42 / 67.8 m (ln > 0); below it the 2-m wind comes out
+  // infinite or negative.
   const double arg = 67.8 * z - 5.42;
-  if (!(arg > 0) || arg == 1) return rechazo(cajas[5].mensaje, cajas[5].foco);
+  if (!(arg > 1)) return rechazo(cajas[5].mensaje, cajas[5].foco);
+  // Sunshine hours lie between 0 and the month's maximum N (a typed N as the
+  // box shows it, to 0.01 h, is taken as N itself).
+  if (!(n >= 0 && n <= rad.r.N + kToleranciaInsolacion)) return rechazo(cajas[7].mensaje, cajas[7].foco);
 
   const double T = static_cast<float>(T0);
   const double N = rad.r.N, Ra = rad.r.Ra;
@@ -81,6 +95,15 @@ ResultadoPenman CalcularPenman(const EntradaPenman& e, int mesPrevio) {
   const double C = 0.892 - 0.0781 * Ud + 0.00219 * Ud * Rs + 0.000402 * HRmax * Rs + 0.000196 * rv * Ud * HRmax +
                    1.98e-5 * rv * Ud * HRmax * Rs + 2.36e-6 * Ud * Ud * HRmax * Rs - 8.6e-6 * rv * rv * Ud * HRmax -
                    2.92e-8 * rv * Ud * Ud * HRmax * HRmax * Rs - 1.61e-5 * HRmax * Rs;
+  // The adjustment factor's regression goes to 0 and below only for day
+  // winds far beyond any measured: no ETo comes from there.
+  if (std::isfinite(C) && !(C > 0)) {
+    r.aviso = AvisoCaja(("El factor de ajuste C no resulta positivo con estos datos: la velocidad del viento a 2 m "
+                         "(U2 = " + FormatoMascara(U2, "0.0#") + " km/hr) está fuera del alcance del método")
+                            .c_str());
+    r.foco = "txtUz";
+    return r;
+  }
   const double radiacion = w * Rn;
   const double adveccion = (1 - w) * fu * (ea - ed);
   const double ETo = C * (radiacion + adveccion);

@@ -42,7 +42,8 @@ LatitudMes LeerLatitudMes(const std::string& latitud, const std::string& hemisfe
                           int mesPrevio) {
   LatitudMes r;
   const auto g = latitud.empty() ? std::nullopt : LeerNumero(latitud);
-  if (!g) {
+  // No place lies beyond the poles.
+  if (!g || !(std::fabs(*g) <= 90)) {
     r.aviso = AvisoCaja(kMensajeLatitud);
     r.foco = "txtLatitud";
     return r;

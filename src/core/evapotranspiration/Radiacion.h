@@ -46,7 +46,7 @@ inline constexpr const char* kMensajeLatitud = "Ingresar un valor adecuado para 
 inline constexpr const char* kMensajeMes = "Seleccionar un mes de la lista";
 
 // The latitude and month step of both screens: the latitude box must not be
-// empty and must hold a number; the month text sets the month when it names
+// empty and must hold a number of at most 90 degrees; the month text sets the month when it names
 // one, otherwise the month of the previous calculation (`mesPrevio`, 0 for
 // none) stays. Refuses with the box's message and its focus target.
 struct LatitudMes {

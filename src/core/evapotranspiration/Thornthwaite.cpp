@@ -126,6 +126,16 @@ std::string NombreMesCompleto(int mes) {
 
 ResultadoBalance CalcularBalance(const DatosMensuales& d, const ValoresMes& f) {
   ResultadoBalance r;
+  // Rainfall is never negative: refused naming its month.
+  if (d.Bien())
+    for (int m = 0; m < kMeses; ++m)
+      if (d.p[m] < 0) {
+        r.aviso = AvisoCalculo{"La precipitación de " + NombreMesCompleto(m + 1) + " no puede ser negativa (" +
+                                   TextoNumero(d.p[m]) + " mm)",
+                               kTituloError, false};
+        r.filaFoco = m + 1;
+        return r;
+      }
   const auto e = d.Bien() ? ETPThornthwaite(d.t, f) : std::nullopt;
   if (!e) {
     r.aviso = Falla();

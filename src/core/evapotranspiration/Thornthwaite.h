@@ -64,6 +64,7 @@ ResultadoThornthwaite CalcularThornthwaite(const DatosMensuales& d, const Valore
 // and the 12 months) and the series of the graph.
 struct ResultadoBalance {
   std::optional<AvisoCalculo> aviso;
+  int filaFoco = 0;  // data row (month) of the rainfall refused, 0 for none
   std::string a, mesInicio, I;
   int numeroMes = 0;  // 1..12, 0 when none
   std::array<std::array<std::string, 13>, 7> filas;

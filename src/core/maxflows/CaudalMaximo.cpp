@@ -51,6 +51,38 @@ std::optional<std::string> TextoCaudal(MetodoCaudal metodo, double C, double I, 
   return FormatoMascara(*q, "0.##0");
 }
 
+std::optional<AvisoCalculo> RevisarIntensidadDiseno(double I, double D, float T) {
+  // Below 0.005 the box would show 0.
+  if (std::isfinite(I) && I >= 0.005) return std::nullopt;
+  return AvisoCalculo{"La curva de intensidad no alcanza una duración de " + FormatoMascara(D, "0.#0") +
+                          " min con T = " + TextoNumero(T, Precision::Simple) +
+                          " años: la intensidad que da no es positiva. Usar una duración menor o una curva "
+                          "válida para esa duración",
+                      "Error", false};
+}
+
+RevisionCaudal RevisarDatosCaudal(MetodoCaudal metodo, double C, double I, double A, double S) {
+  RevisionCaudal r;
+  auto rechazo = [&r](CajaCaudal caja, const std::string& texto) {
+    r.caja = caja;
+    r.aviso = AvisoCalculo{texto, "Error por dato inadecuado", false};
+    return r;
+  };
+  if (!(C > 0 && C <= 1))
+    return rechazo(CajaCaudal::Coeficiente, "Ingresar un valor adecuado para C (" + TextoNumero(C) +
+                                                "): el coeficiente de escorrentía es mayor que 0 y no mayor que 1");
+  if (!(A > 0))
+    return rechazo(CajaCaudal::Area,
+                   "Ingresar un valor adecuado para el área (" + TextoNumero(A) + "): debe ser mayor que 0");
+  if (!(I > 0) || !std::isfinite(I))
+    return rechazo(CajaCaudal::Intensidad,
+                   "Ingresar un valor adecuado para la Imáx (" + TextoNumero(I) + "): debe ser mayor que 0");
+  if (metodo == MetodoCaudal::MacMath && !(S >= 0))
+    return rechazo(CajaCaudal::Pendiente,
+                   "Ingresar un valor adecuado para la pendiente (" + TextoNumero(S) + "): no puede ser negativa");
+  return r;
+}
+
 IntensidadRegistros CalcularIntensidadRegistros(std::span<const double> T,
                                                 std::span<const double> D,
                                                 std::span<const double> I, float Tdiseno,
@@ -73,6 +105,11 @@ IntensidadRegistros CalcularIntensidadRegistros(std::span<const double> T,
   const auto v = IntensidadIDT(fit.ajuste->ecuacion, Tdiseno, Ddiseno);
   if (!v) {
     r.fallo = FalloIntensidad::Aritmetica;
+    return r;
+  }
+  if (auto a = RevisarIntensidadDiseno(*v, Ddiseno, Tdiseno)) {
+    r.fallo = FalloIntensidad::FueraDeCurva;
+    r.aviso = std::move(a);
     return r;
   }
   r.intensidad = *v;
@@ -114,6 +151,13 @@ IntensidadDyckPeschke CalcularIntensidadDyckPeschke(std::span<const double> P24,
   const auto texto = TextoIntensidadDiseno(fit.ajuste->ecuacion, Tdiseno, Ddiseno);
   if (!texto) {
     r.aviso = AvisoDatosInadecuados();
+    return r;
+  }
+  if (auto aviso = RevisarIntensidadDiseno(*IntensidadIDT(fit.ajuste->ecuacion, Tdiseno, Ddiseno), Ddiseno,
+                                           Tdiseno)) {
+    r = IntensidadDyckPeschke{};
+    r.aviso = std::move(aviso);
+    r.fueraDeCurva = true;
     return r;
   }
   r.intensidad = *texto;

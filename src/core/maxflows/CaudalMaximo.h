@@ -52,6 +52,23 @@ std::optional<double> CaudalMacMath(double C, double I, double A, double S);
 // Q through the mask "0.##0", or the failure.
 std::optional<std::string> TextoCaudal(MetodoCaudal metodo, double C, double I, double A, double S);
 
+// ---- Checks of the design data, before anything is written.
+// A design intensity the flow screens take is finite and positive as its box
+// shows it ("0.#0"). Past the range of its curve (the province curves fall to
+// 0 and below at long durations) the refusal says the curve does not reach
+// the duration D (min) for T; nothing for a usable intensity.
+std::optional<AvisoCalculo> RevisarIntensidadDiseno(double I, double D, float T);
+
+// The boxes of "Cálculo de Q" a refusal names.
+enum class CajaCaudal { Ninguna, Coeficiente, Area, Intensidad, Pendiente };
+struct RevisionCaudal {
+  std::optional<AvisoCalculo> aviso;
+  CajaCaudal caja = CajaCaudal::Ninguna;
+};
+// The values of "Cálculo de Q" in the screen's order: 0 < C ≤ 1, A > 0,
+// I > 0, and S ≥ 0 on Mac Math; each refusal names the box and its value.
+RevisionCaudal RevisarDatosCaudal(MetodoCaudal metodo, double C, double I, double A, double S);
+
 // ---- Design intensity from recorded trios.
 inline constexpr int kCapacidadTrios = 1500;
 inline constexpr const char* kTextoPocosTrios =
@@ -66,10 +83,12 @@ enum class FalloIntensidad {
   Capacidad,            // more trios than the arrays hold
   InfinitasSoluciones,  // singular normal equations
   Aritmetica,           // a value 0 or negative, no finite intensity
+  FueraDeCurva,         // the fitted curve gives no usable intensity at D
 };
 
 struct IntensidadRegistros {
   FalloIntensidad fallo = FalloIntensidad::Ninguno;
+  std::optional<AvisoCalculo> aviso;  // the refusal of FueraDeCurva
   double intensidad = 0;
   std::string ecuacion;  // "Imáx = K*T^(m) *D^(n)", each through "#####0.##00"
 };
@@ -94,6 +113,9 @@ struct IntensidadDyckPeschke {
   std::optional<std::array<std::string, 4>> filaEcuacion;
   // Design intensity through "0.#0".
   std::optional<std::string> intensidad;
+  // The design intensity lies past the range of the fitted curve: the refusal
+  // alone, with nothing computed to show.
+  bool fueraDeCurva = false;
 };
 
 IntensidadDyckPeschke CalcularIntensidadDyckPeschke(std::span<const double> P24, float Tdiseno,

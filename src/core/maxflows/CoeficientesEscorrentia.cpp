@@ -66,6 +66,17 @@ double CoeficienteMacMath(std::string_view cobertura, std::string_view textura, 
   return Buscar(kCoberturasMacMath, cobertura) + Buscar(kTexturasMacMath, textura) + C3MacMath(S);
 }
 
+std::optional<AvisoCalculo> RevisarAreaGrupo(MetodoCaudal metodo, float area) {
+  if (area > 0 && std::isfinite(area)) return std::nullopt;
+  const std::string valor = ": el área del grupo (" + TextoNumero(area, Precision::Simple) + ") debe ser mayor que 0";
+  if (metodo == MetodoCaudal::Racional) {
+    AvisoCalculo a{"Ingresar dato en forma adecuada" + valor, "Pluvinora", false};
+    a.sinIcono = true;
+    return a;
+  }
+  return AvisoCalculo{"Ingresar el dato del área en forma adecuada" + valor, "Error", false};
+}
+
 bool GruposEscorrentia::Agregar(float area, float c) {
   if (Cuenta() >= kMaxGrupos) return false;
   grupos_.push_back({area, c});

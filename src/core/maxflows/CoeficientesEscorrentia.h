@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "comun/SeriePantalla.h"
+
 namespace pluvi {
 
 enum class MetodoCaudal { Racional, MacMath };
@@ -78,6 +80,10 @@ inline constexpr const char* kTextoTablaGruposLlena =
     "en esta pestaña";
 inline constexpr const char* kTextoSinGrupos =
     "Para calcular el C ponderado se requiere por lo menos un grupo con área mayor que 0";
+
+// The refusal of a group's area that is not above 0, with the screen's own
+// message for the area and the value named; nothing for a usable area.
+std::optional<AvisoCalculo> RevisarAreaGrupo(MetodoCaudal metodo, float area);
 
 struct CPonderado {
   double c = 0;               // ΣC·A / ΣA

@@ -13,6 +13,12 @@ std::optional<std::string> TextoP6010(double P24_10) {
   return FormatoMascara(v, "0.###0");
 }
 
+std::optional<AvisoCalculo> RevisarP2410(double P24_10) {
+  if (!(P24_10 < 0)) return std::nullopt;
+  return AvisoCalculo{"La precipitación máxima en 24 horas no puede ser negativa (" + TextoNumero(P24_10) + " mm)",
+                      "Mensaje de error", false};
+}
+
 double LluviaBell(double P60_10, double T, double D) {
   return (0.54 * std::pow(D, 0.25) - 0.50) * (0.21 * std::log(T) + 0.52) * P60_10;
 }

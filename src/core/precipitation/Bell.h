@@ -17,6 +17,9 @@ inline constexpr std::array<int, 6> kDuracionesBell = {5, 10, 20, 30, 60, 120};
 // P60,10 from P24,10 as the screen shows it (mask "0.###0"); nothing when it
 // has no finite value.
 std::optional<std::string> TextoP6010(double P24_10);
+// The refusal of a 24-hour rainfall no storm gives (a negative one), naming
+// it; nothing for a usable value.
+std::optional<AvisoCalculo> RevisarP2410(double P24_10);
 
 // Bell's rainfall (0.54·D^0.25 − 0.50)·(0.21·ln T + 0.52)·P60,10.
 double LluviaBell(double P60_10, double T, double D);

@@ -57,6 +57,35 @@ ResultadoAreal CalcularAreal(MetodoAreal m, const std::vector<std::vector<std::s
     r.aviso = Aviso(std::string(TextoSinDatos(m)));
     return r;
   }
+  // Values no basin has: a negative rainfall or isohyet, an area of 0 or
+  // less (each named with its row; the focus goes to its cell).
+  const bool isoyetas = m == MetodoAreal::Isoyetas;
+  const std::string lluvia = isoyetas ? "El valor de la isoyeta" : "La precipitación";
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    const std::string fila = " de la fila " + std::to_string(i + 1);
+    const double P = Celda(filas[i], 0);
+    if (P < 0) {
+      r.aviso = Aviso(lluvia + fila + " no puede ser negativ" + (isoyetas ? "o" : "a") + " (" + TextoNumero(P) +
+                      " mm)");
+      r.fila = static_cast<int>(i) + 1;
+      r.columna = 1;
+      return r;
+    }
+    if (m == MetodoAreal::PromedioAritmetico) continue;
+    const double A = Celda(filas[i], 1);
+    if (!(A > 0)) {
+      r.aviso = Aviso("El área" + fila + " debe ser mayor que 0 (" + TextoNumero(A) + ")");
+      r.fila = static_cast<int>(i) + 1;
+      r.columna = 2;
+      return r;
+    }
+  }
+  if (isoyetas && ValorCelda(ultimaIsoyeta) < 0) {
+    r.aviso = Aviso("El valor de la última isoyeta no puede ser negativo (" + TextoNumero(ValorCelda(ultimaIsoyeta)) +
+                    " mm)");
+    r.foco = FocoAreal::UltimaIsoyeta;
+    return r;
+  }
   double valor = 0.0;
   switch (m) {
     case MetodoAreal::PromedioAritmetico: {

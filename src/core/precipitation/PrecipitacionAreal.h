@@ -31,6 +31,8 @@ enum class FocoAreal { Grid, UltimaIsoyeta };
 struct ResultadoAreal {
   std::optional<AvisoCalculo> aviso;
   FocoAreal foco = FocoAreal::Grid;
+  // The cell a refusal names (data row from 1, data column 1 or 2); 0: none.
+  int fila = 0, columna = 0;
   double valor = 0.0;
   std::string texto;  // the value through the screens' mask
 };
@@ -39,8 +41,9 @@ struct ResultadoAreal {
 // and column 2 on the weighted methods); `ultimaIsoyeta` the text of the
 // last-isohyet box (isohyet method only). Cells are read by the
 // leading-number rule. Refusals, in order: an empty last-isohyet box, more
-// rows than the capacity, no data row, areas that add up to 0, a result past
-// the range of a double.
+// rows than the capacity, no data row, a negative rainfall or isohyet and an
+// area that is not above 0 (row by row, then the last isohyet), areas that
+// add up to 0, a result past the range of a double.
 ResultadoAreal CalcularAreal(MetodoAreal m, const std::vector<std::vector<std::string>>& filas,
                              std::string_view ultimaIsoyeta = {});
 

@@ -23,13 +23,25 @@ ResultadoTormenta AnalizarTormenta(std::span<const double> tiempo, std::span<con
     res.aviso = AvisoCapacidad(capacidad);
     return res;
   }
-  for (std::size_t i = 0; i < n; ++i)
+  for (std::size_t i = 0; i < n; ++i) {
     if (!(tiempo[i] > 0) || !std::isfinite(tiempo[i]) || !std::isfinite(lluvia[i])) {
       res.aviso = AvisoCalculo{"El par " + std::to_string(i + 1) +
                                    " necesita un tiempo parcial mayor que 0 y una lluvia válida",
                                "Error", false};
+      res.par = static_cast<int>(i) + 1;
+      res.columna = tiempo[i] > 0 && std::isfinite(tiempo[i]) ? 2 : 1;
       return res;
     }
+    // A storm never takes rain back.
+    if (lluvia[i] < 0) {
+      res.aviso = AvisoCalculo{"La lluvia parcial del par " + std::to_string(i + 1) + " no puede ser negativa (" +
+                                   TextoNumero(lluvia[i]) + " mm)",
+                               "Error", false};
+      res.par = static_cast<int>(i) + 1;
+      res.columna = 2;
+      return res;
+    }
+  }
 
   auto& a = res.analisis;
   double t = 0, p = 0;

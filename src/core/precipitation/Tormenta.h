@@ -28,14 +28,15 @@ enum class UsoTormenta { Calculo, Grafico };
 
 struct ResultadoTormenta {
   std::optional<AvisoCalculo> aviso;
+  int par = 0, columna = 0;  // the cell a refusal names (pair from 1; 1 time, 2 rainfall); 0: none
   AnalisisTormenta analisis;
   FilasTexto filas;     // N°, T parcial, T acum., P parcial, P acum., I
   std::string imax;     // "0.0#"
   std::string duracion; // plain number text; empty with no maximum
 };
 
-// Refuses fewer than two pairs, more pairs than the use allows, and a
-// partial time that is not above 0 (naming the pair). The table texts are
+// Refuses fewer than two pairs, more pairs than the use allows, a partial
+// time that is not above 0 and a negative partial rainfall (naming the pair). The table texts are
 // only built for the calculation.
 ResultadoTormenta AnalizarTormenta(std::span<const double> tiempo, std::span<const double> lluvia,
                                    UsoTormenta uso);

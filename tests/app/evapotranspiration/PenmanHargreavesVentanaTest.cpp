@@ -5,6 +5,7 @@
 
 #include "Comun.h"
 #include "evapotranspiration/frmHargreaves.h"
+#include "evapotranspiration/Penman.h"
 #include "evapotranspiration/frmPenman.h"
 #include "shell/Compartido.h"
 
@@ -95,6 +96,64 @@ TEST(PenmanVentana, RefusalsKeepResultsAndFocusTheBox) {
   EXPECT_EQ(p.Texto("txtETo"), "");
   EXPECT_EQ(p.Texto("txtT"), "");
   EXPECT_EQ(Foco(), p.C("txtLatitud"));
+}
+
+// Values no site has: refused on their box, every result as it was.
+TEST(PenmanVentana, ValuesNoSiteHasAreRefusedOnTheirBox) {
+  RegistroMensajes mensajes;
+  Ventana<frmPenman> p("frmPenman");
+  EjemploPenman(p);
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  QStringList antes;
+  for (const char* c : kCajasPenman) antes << p.Texto(c);
+  struct Caso {
+    const char* caja;
+    QString valor;
+    const char* foco;
+    QString mensaje;
+  };
+  const Caso casos[] = {
+      {"txtLatitud", "95", "txtLatitud", QString::fromUtf8("Ingresar un valor adecuado para la latitud")},
+      {"txtHz", "0.09", "txtHz", QString::fromUtf8("Ingresar un valor adecuado para la altura de medición del viento")},
+      {"txtHRmax", "101", "txtHRmax", QString::fromUtf8("Ingresar un valor adecuado para la humedad relativa máxima")},
+      {"txtHRmed", "100.5", "txtHRmed", QString::fromUtf8("Ingresar un valor adecuado para la humedad relativa media")},
+      {"txtnp", "12", "txtnp",
+       QString::fromUtf8("Ingresar un valor adecuado para el número de horas de insolación solar real")},
+      {"txtHz", "0.1", "txtUz",
+       QString::fromUtf8("El factor de ajuste C no resulta positivo con estos datos: la velocidad del viento a 2 m "
+                         "(U2 = 158.38 km/hr) está fuera del alcance del método")},
+  };
+  for (const auto& c : casos) {
+    mensajes.mensajes.clear();
+    const QString previo = p.Texto(c.caja);
+    p.Poner(c.caja, c.valor);
+    p.Click("bCalcular");
+    EXPECT_EQ(mensajes.Textos(), QStringList{c.mensaje}) << c.caja;
+    EXPECT_EQ(Foco(), p.C(c.foco)) << c.caja;
+    QStringList despues;
+    for (const char* r : kCajasPenman) despues << p.Texto(r);
+    EXPECT_EQ(despues, antes) << c.caja;
+    p.Poner(c.caja, previo);
+  }
+}
+
+TEST(HargreavesVentana, LatitudeBeyondThePoleIsRefused) {
+  RegistroMensajes mensajes;
+  Ventana<frmHargreaves> p("frmHargreaves");
+  p.Poner("txtTmin", "18");
+  p.Poner("txtTmax", "30");
+  p.C<QComboBox>("cobKcFin")->setCurrentIndex(1);
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(p.Texto("txtETo"), "4.39");
+  p.Poner("txtLatitud", "95");
+  p.Click("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("Ingresar un valor adecuado para la latitud")});
+  EXPECT_EQ(Foco(), p.C("txtLatitud"));
+  EXPECT_EQ(p.Texto("txtRa"), "13.19");
+  EXPECT_EQ(p.Texto("txtETo"), "4.39");
+  EXPECT_EQ(p.Texto("txtETc"), "5.05");
 }
 
 TEST(HargreavesVentana, CropByStageOrTypedToTheReport) {

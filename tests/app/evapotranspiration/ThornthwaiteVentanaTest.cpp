@@ -269,6 +269,24 @@ TEST(BalanceVentana, WorkedExampleGraphAndReport) {
   EXPECT_EQ(Foco(), p.w->Grid()->grdt());
 }
 
+TEST(BalanceVentana, NegativeRainfallIsRefusedOnItsCellKeepingTheResults) {
+  RegistroMensajes mensajes;
+  VentanaBalance p("frmBalanceHidro");
+  p.Filas(12, {"20", "100"});
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  const QStringList antes = p.Fila(7);
+  const QString a = p.C<QLineEdit>("txta")->text();
+  p.w->Grid()->SetTextMatrix(3, 2, "-5");
+  p.Click("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("La precipitación de Marzo no puede ser negativa (-5 mm)")});
+  EXPECT_EQ(Foco(), p.w->Grid()->grdt());
+  EXPECT_EQ(p.w->Grid()->Row(), 3);
+  EXPECT_EQ(p.w->Grid()->Col(), 2);
+  EXPECT_EQ(p.Fila(7), antes);
+  EXPECT_EQ(p.C<QLineEdit>("txta")->text(), a);
+}
+
 TEST(MensualesVentana, ResultColumnsShowTheirWholeTitles) {
   RegistroMensajes mensajes;
   for (const char* nombre : {"frmThornthwaite", "frmBalanceHidro", "frmBlaneyCriddle"}) {

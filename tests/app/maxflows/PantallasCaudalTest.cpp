@@ -417,6 +417,144 @@ TEST_F(Caudal, DyckPeschkeIntensidadCaudalYReporte) {
   }
 }
 
+// Intensities past the range of their curve: refused naming the duration,
+// nothing written, the focus on the box the duration comes from. Cartago,
+// T = 10, reaches I = 0 at D = 221.4 min (Python); D = 286 gave -12.05.
+TEST_F(Caudal, IntensidadFueraDelAlcanceDeLaCurvaNoEscribeNada) {
+  auto* w = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(w);
+  Pestana(w, 2);
+  Clic(w, "optProvincias");
+  Clic(w, "optCartago");
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "10");
+  Clic(w, "bcalcularI");
+  ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  const QStringList antes = {Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")};
+  EXPECT_EQ(antes[0], "12.62");
+  const QString cola = U(" años: la intensidad que da no es positiva. Usar una duración menor o una curva válida "
+                         "para esa duración");
+
+  Clic(w, "optDuracionAdiSi");
+  Poner(w, "txtDuracionAdi", "286");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("La curva de intensidad no alcanza una duración de 286.00 min con T = 10") + cola);
+  EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
+  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), antes);
+
+  // From Kirpich: L = 20 km, H = 100 m give tc = 307 min.
+  Clic(w, "optDuracionAdiNo");
+  Poner(w, "txtLi", "20000");
+  Poner(w, "txtHi", "100");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_TRUE(mensajes.mensajes[1].texto.startsWith(U("La curva de intensidad no alcanza una duración de 307.")))
+      << mensajes.mensajes[1].texto.toStdString();
+  EXPECT_TRUE(C(w, "txtLi")->hasFocus());
+  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), antes);
+}
+
+TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
+  // Trios: I = 500·T^0.2·D^−0.6 is 0.0032 at D = 1e9 min, shown as 0.
+  auto* w = Abrir("frmQmaxMacMath");
+  ASSERT_TRUE(w);
+  Pestana(w, 2);
+  Clic(w, "optRegistros");
+  CargarTrios(w->Grid());
+  Poner(w, "txtTi", "10");
+  Clic(w, "optDuracionAdiSi");
+  Poner(w, "txtDuracionAdi", "30");
+  Clic(w, "bcalcularI");
+  ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(Texto(w, "txtImaxi"), "102.97");
+  Poner(w, "txtDuracionAdi", "1e9");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(U("La curva de intensidad no alcanza una duración de 1000000000.00 min")));
+  EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
+  EXPECT_EQ(Texto(w, "txttci"), "30.00");
+  EXPECT_EQ(Texto(w, "txtImaxi"), "102.97");
+  EXPECT_EQ(Texto(w, "txtiq"), "102.97");
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Dyck-Peschke: 629.89·T^0.3779·D^−0.75 is 0.0015 at D = 1e8 min; not even
+  // the duration, the sorted table or the equation are written.
+  w = Abrir("frmQmaxRacDyckPeschke");
+  ASSERT_TRUE(w);
+  Pestana(w, 2);
+  w->Grid()->CargarFilas({{"100"}, {"80"}, {"120"}, {"95"}, {"60"}});
+  Poner(w, "txtLi", "1000");
+  Poner(w, "txtHi", "50");
+  Poner(w, "txtTi", "10");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(Texto(w, "txtImaxi"), "224.64");
+  w->Grid()->CargarFilas({{"10"}, {"8"}, {"12"}});
+  Clic(w, "optDuracionAdiSi");
+  Poner(w, "txtDuracionAdi", "1e8");
+  Clic(w, "bcalcularI");
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_TRUE(mensajes.mensajes[1].texto.startsWith(U("La curva de intensidad no alcanza una duración de 100000000.00 min")))
+      << mensajes.mensajes[1].texto.toStdString();
+  EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
+  EXPECT_EQ(Texto(w, "txttci"), "12.62");
+  EXPECT_EQ(Texto(w, "txtImaxi"), "224.64");
+  EXPECT_EQ(Texto(w, "txtiq"), "224.64");
+  EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(3), "54.22");
+  EXPECT_TRUE(Fila(w, "grdImaxOrdT", 4, 7).at(0) == "1.50");
+  EXPECT_EQ(Fila(w, "grdecua", 1, 4).at(0), U("Imáx = 629.8900*T^(0.3779) *D^(-0.7500)"));
+}
+
+// "Cálculo de Q" and the runoff groups: values no basin has are refused on
+// their box, nothing written.
+TEST_F(Caudal, DatosDeCaudalYGruposFueraDeRangoSeRechazan) {
+  auto* w = Abrir("frmQmaxMacMath");
+  ASSERT_TRUE(w);
+  Pestana(w, 1);
+  Grupo(w, "0", "3", "100", "Arenosa");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            U("Ingresar el dato del área en forma adecuada: el área del grupo (0) debe ser mayor que 0"));
+  EXPECT_TRUE(C(w, "txtac")->hasFocus());
+  EXPECT_EQ(Texto(w, "txtgrupo"), " 1");
+  EXPECT_TRUE(Fila(w, "grdC", 1, 6).at(0).isEmpty());
+
+  Pestana(w, 0);
+  Poner(w, "txtsp", "10");
+  Poner(w, "txtcq", "0.5");
+  Poner(w, "txtaq", "100");
+  Poner(w, "txtiq", "100");
+  Clic(w, "bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  const QString q = Texto(w, "txtqmax");
+  EXPECT_EQ(q, "28.709");
+  struct Caso {
+    const char* caja;
+    const char* valor;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"txtcq", "1.5", "Ingresar un valor adecuado para C (1.5): el coeficiente de escorrentía es mayor que 0 y no mayor que 1"},
+      {"txtaq", "-40", "Ingresar un valor adecuado para el área (-40): debe ser mayor que 0"},
+      {"txtiq", "-12.14", "Ingresar un valor adecuado para la Imáx (-12.14): debe ser mayor que 0"},
+      {"txtsp", "-3", "Ingresar un valor adecuado para la pendiente (-3): no puede ser negativa"},
+  };
+  for (const auto& c : casos) {
+    mensajes.mensajes.clear();
+    const QString previo = Texto(w, c.caja);
+    Poner(w, c.caja, QString::fromLatin1(c.valor));
+    Clic(w, "bCalcular");
+    ASSERT_EQ(mensajes.Textos(), QStringList{U(c.texto)}) << c.caja;
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "Error por dato inadecuado");
+    EXPECT_TRUE(C(w, c.caja)->hasFocus()) << c.caja;
+    EXPECT_EQ(Texto(w, "txtqmax"), q) << c.caja;
+    Poner(w, c.caja, previo);
+  }
+}
+
 TEST_F(Caudal, ReporteRecienAbiertaDyckPeschke) {
   auto* w = Abrir("frmQmaxMacMathDyckPeschke");
   ASSERT_TRUE(w);

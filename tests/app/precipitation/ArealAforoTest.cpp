@@ -124,13 +124,25 @@ TEST_F(Precipitacion, ThiessenByHandAndItsRefusals) {
   p.Click("bCalcular");
   EXPECT_EQ(txt->text(), "31.5");  // (3000 + 3200 + 6400) / 400
 
-  // Areas that add up to 0: refused, the result stays, focus on the grid.
+  // A negative area (it once cancelled another): refused naming its row, the
+  // result stays, the cursor on its cell.
   Filas(p.w->Grid(), {{"10", "2"}, {"20", "-2"}});
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
-  EXPECT_EQ(mensajes.mensajes[0].texto, U("La suma de las áreas es cero: ingresar áreas adecuadas"));
+  EXPECT_EQ(mensajes.mensajes[0].texto, U("El área de la fila 2 debe ser mayor que 0 (-2)"));
   EXPECT_EQ(txt->text(), "31.5");
   EXPECT_EQ(QApplication::focusWidget(), p.w->Grid()->grdt());
+  EXPECT_EQ(p.w->Grid()->Row(), 2);
+  EXPECT_EQ(p.w->Grid()->Col(), 2);
+  // A negative rainfall: its cell in column 1.
+  Filas(p.w->Grid(), {{"10", "2"}, {"20", "2"}, {"-4", "2"}});
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].texto, U("La precipitación de la fila 3 no puede ser negativa (-4 mm)"));
+  EXPECT_EQ(txt->text(), "31.5");
+  EXPECT_EQ(p.w->Grid()->Row(), 3);
+  EXPECT_EQ(p.w->Grid()->Col(), 1);
+  mensajes.mensajes.clear();
 
   // A value typed into a data cell and not followed by Enter is used.
   Filas(p.w->Grid(), {{"10", "1"}, {"20", "3"}});
@@ -179,6 +191,15 @@ TEST_F(Precipitacion, IsohyetsWithTheLastIsohyetBox) {
                 R(65) + "\n 1\t\t10\t\t\n\t\t\t\t5\t\t\n 2\t\t20\t\t\n\t\t\t\t15\t\t\n 3\t\t30\t\t\n" + R(65) +
                 U("\n\nResultado del método de isoyetas:\n\n") + R(60) +
                 U("\n Precipitación promedio =  22.5 mm\n") + R(60));
+
+  // A negative last isohyet: refused on its box, the result stays.
+  mensajes.mensajes.clear();
+  ultima->setText("-30");
+  p.Click("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{U("El valor de la última isoyeta no puede ser negativo (-30 mm)")});
+  EXPECT_EQ(QApplication::focusWidget(), ultima);
+  EXPECT_EQ(txt->text(), "22.5");
+  ultima->setText("30");
 
   // "&Limpiar" empties the last isohyet too.
   p.Click("bLimpiar");

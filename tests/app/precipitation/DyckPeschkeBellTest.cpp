@@ -220,6 +220,21 @@ TEST(Bell, RefusalsOfTheTwoSteps) {
   EXPECT_TRUE(CeldaTabla(p.w, "grdDuracion", 1, 1).isEmpty());
 }
 
+TEST(Bell, NegativeTwentyFourHourRainfallIsRefusedBeforeAnythingIsWritten) {
+  pruebas::RegistroMensajes m;
+  Bell_ p;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));
+  p.P24("100");
+  const QString p60 = p.C<QLineEdit>("txtPD60T10")->text();
+  ASSERT_FALSE(p60.isEmpty());
+  p.P24("-50");
+  EXPECT_EQ(m.Textos(),
+            QStringList{QString::fromUtf8("La precipitación máxima en 24 horas no puede ser negativa (-50 mm)")});
+  EXPECT_EQ(p.C<QLineEdit>("txtPD60T10")->text(), p60);
+  EXPECT_EQ(p.C<QLineEdit>("txtP2410")->text(), "-50");
+  EXPECT_EQ(QApplication::focusWidget(), p.C("txtP2410"));
+}
+
 TEST(Bell, ReportBeforeAndAfterTheCalculation) {
   pruebas::RegistroMensajes m;
   Bell_ p;

@@ -3,6 +3,8 @@
 // float32 where the method stores single precision).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "evapotranspiration/BlaneyCriddle.h"
 #include "evapotranspiration/Thornthwaite.h"
 
@@ -142,6 +144,69 @@ TEST(Balance, AZeroDifferenceIsNoStartButATinyPositiveOneIs) {
   EXPECT_EQ(r.filas[6][1], "0.0");
   EXPECT_EQ(r.filas[6][3], "0.0");
   EXPECT_EQ(r.mesInicio, "Marzo");
+}
+
+TEST(Balance, NegativeRainfallIsRefusedNamingItsMonth) {
+  std::vector<std::string> p(12, "100");
+  p[2] = "-5";
+  const ResultadoBalance r = CalcularBalance(LeerDatosMensuales(Filas(std::vector<std::string>(12, "20"), p), true),
+                                             Uno());
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, "La precipitación de Marzo no puede ser negativa (-5 mm)");
+  EXPECT_EQ(r.aviso->titulo, "Mensaje de error");
+  EXPECT_EQ(r.filaFoco, 3);
+  EXPECT_EQ(r.a, "");
+  EXPECT_EQ(r.filas[6][1], "");
+  // A dry month (0) is a month a site has.
+  p[2] = "0";
+  EXPECT_FALSE(CalcularBalance(LeerDatosMensuales(Filas(std::vector<std::string>(12, "20"), p), true), Uno()).aviso);
+}
+
+TEST(BlaneyCriddle, MeasuredValuesNoSiteHasAreRefusedOnTheirBox) {
+  ValoresMes p, N;
+  p.fill(0.27f);
+  N.fill(11.0f);
+  N[5] = 12.5f;  // the longest day of the year
+  auto medido = [] {
+    EntradaBlaneyCriddle e;
+    e.climaEstimado = false;
+    e.n = "8";
+    e.rhmin = "30";
+    e.velocidad = "5";
+    e.cultivo = 0;
+    return e;
+  };
+  struct Caso {
+    std::function<void(EntradaBlaneyCriddle&)> cambio;
+    const char* texto;
+    const char* foco;
+  };
+  const char* kN = "Ingresar valor adecuado del número de horas de insolación real (n)";
+  const char* kHR = "Ingresar valor adecuado de la humedad relativa mínima";
+  const Caso casos[] = {
+      {[](auto& e) { e.rhmin = "101"; }, kHR, "txtchrmin"},
+      {[](auto& e) { e.rhmin = "-2"; }, kHR, "txtchrmin"},
+      {[](auto& e) { e.n = "12.6"; }, kN, "txtcn"},
+      {[](auto& e) { e.n = "-1"; }, kN, "txtcn"},
+      {[](auto& e) { e.velocidad = "-4"; }, "Ingresar valor adecuado de la velocidad del viento", "txtcv"},
+  };
+  for (const auto& c : casos) {
+    EntradaBlaneyCriddle e = medido();
+    c.cambio(e);
+    const ResultadoBlaneyCriddle r = CalcularBlaneyCriddle(Doce("20"), p, N, e);
+    ASSERT_TRUE(r.aviso) << c.texto;
+    EXPECT_EQ(r.aviso->texto, c.texto);
+    EXPECT_EQ(r.aviso->titulo, "Mensaje de error");
+    EXPECT_EQ(r.foco, c.foco);
+    EXPECT_EQ(r.filas[0][3], "");
+  }
+  // The bounds are accepted: 0 and 100 %, n up to the longest day.
+  for (const auto& cambio : {std::function<void(EntradaBlaneyCriddle&)>([](auto& e) { e.rhmin = "100"; e.n = "12.5"; }),
+                             std::function<void(EntradaBlaneyCriddle&)>([](auto& e) { e.rhmin = "0"; e.n = "0"; })}) {
+    EntradaBlaneyCriddle e = medido();
+    cambio(e);
+    EXPECT_FALSE(CalcularBlaneyCriddle(Doce("20"), p, N, e).aviso);
+  }
 }
 
 TEST(BlaneyCriddle, ClassBoundariesBelongToMedia) {

@@ -107,9 +107,75 @@ TEST(Penman, WorkedExampleAllTwentyTwoResults) {
   const ResultadoPenman r3 = CalcularPenman(z3, 0);
   EXPECT_EQ(r3.textos[3], "0.93");
   EXPECT_EQ(r3.textos[21], "6.59");
+  // n typed as the N box shows it (N = 11.4839) is N itself: n/N 1.0.
   EntradaPenman soleado = EjemploPenman();
-  soleado.n = "12";
+  soleado.n = "11.48";
   EXPECT_EQ(CalcularPenman(soleado, 0).textos[2], "1.0");
+  soleado.n = "11.485";
+  EXPECT_EQ(CalcularPenman(soleado, 0).textos[2], "1.0");
+}
+
+// Inputs no site has, refused on their box before anything is computed.
+// Reference values with the method's formulas in Python: N = 11.4839 h at
+// 10 N in January; z = 0.1 m gives f(z) = 15.84, U2 = 158.38 km/hr and
+// C = -2.01; z = 0.2 m gives f(z) = 2.32 and C = 1.03.
+TEST(Penman, ValuesNoSiteHasAreRefusedOnTheirBox) {
+  struct Caso {
+    std::function<void(EntradaPenman&)> cambio;
+    const char* foco;
+    std::string texto;
+  };
+  const std::string humedadMedia = "Ingresar un valor adecuado para la humedad relativa media";
+  const std::string humedadMaxima = "Ingresar un valor adecuado para la humedad relativa máxima";
+  const std::string altura = "Ingresar un valor adecuado para la altura de medición del viento";
+  const std::string insolacion = "Ingresar un valor adecuado para el número de horas de insolación solar real";
+  const Caso casos[] = {
+      {[](auto& e) { e.latitud = "95"; }, "txtLatitud", kMensajeLatitud},
+      {[](auto& e) { e.latitud = "90.5"; e.hemisferio = "S"; }, "txtLatitud", kMensajeLatitud},
+      {[](auto& e) { e.latitud = "-91"; }, "txtLatitud", kMensajeLatitud},
+      {[](auto& e) { e.HRmed = "100.5"; }, "txtHRmed", humedadMedia},
+      {[](auto& e) { e.HRmax = "101"; }, "txtHRmax", humedadMaxima},
+      {[](auto& e) { e.HRmax = "-1"; }, "txtHRmax", humedadMaxima},
+      {[](auto& e) { e.Uz = "-3"; }, "txtUz", "Ingresar un valor adecuado para la velocidad del viento"},
+      {[](auto& e) { e.z = "0.09"; }, "txtHz", altura},    // ln < 0: U2 = -117 km/hr
+      {[](auto& e) { e.z = "0.0946"; }, "txtHz", altura},  // ln just below 0
+      {[](auto& e) { e.z = "0.08"; }, "txtHz", altura},    // ln of 0.0040
+      {[](auto& e) { e.n = "12"; }, "txtnp", insolacion},
+      {[](auto& e) { e.n = "11.49"; }, "txtnp", insolacion},
+      {[](auto& e) { e.n = "-0.5"; }, "txtnp", insolacion},
+      {[](auto& e) { e.z = "0.1"; }, "txtUz",
+       "El factor de ajuste C no resulta positivo con estos datos: la velocidad del viento a 2 m (U2 = 158.38 "
+       "km/hr) está fuera del alcance del método"},
+  };
+  for (const auto& c : casos) {
+    EntradaPenman e = EjemploPenman();
+    c.cambio(e);
+    const ResultadoPenman r = CalcularPenman(e, 0);
+    ASSERT_TRUE(r.aviso) << c.texto;
+    EXPECT_EQ(r.aviso->texto, c.texto);
+    EXPECT_EQ(r.aviso->titulo, "Mensaje de error");
+    EXPECT_EQ(r.foco, c.foco) << c.texto;
+    EXPECT_EQ(r.textos[21], "") << c.texto;
+  }
+  // The bounds themselves are values a site has.
+  const std::function<void(EntradaPenman&)> aceptados[] = {
+      [](auto& e) { e.HRmed = "100"; e.HRmax = "0"; },
+      [](auto& e) { e.HRmed = "0"; e.HRmax = "100"; },
+      [](auto& e) { e.n = "0"; e.Uz = "0"; },
+      [](auto& e) { e.latitud = "0"; e.hemisferio = "S"; },
+  };
+  for (const auto& cambio : aceptados) {
+    EntradaPenman e = EjemploPenman();
+    cambio(e);
+    const ResultadoPenman r = CalcularPenman(e, 0);
+    EXPECT_FALSE(r.aviso) << r.aviso->texto;
+  }
+  EntradaPenman bajo = EjemploPenman();
+  bajo.z = "0.2";
+  const ResultadoPenman r = CalcularPenman(bajo, 0);
+  ASSERT_FALSE(r.aviso);
+  EXPECT_EQ(r.textos[3], "2.32");
+  EXPECT_EQ(r.textos[18], "1.03");
 }
 
 TEST(Penman, EmptyBoxesAndInputsOutsideTheFormulasAreRefusedOnTheirBox) {
@@ -215,6 +281,15 @@ TEST(Hargreaves, TableAndRefusals) {
   e.kc = "1";
   e.latitud = "80";
   EXPECT_EQ(CalcularHargreaves(e, 0).foco, "txtLatitud");
+  // No place lies beyond the poles: 95 N gave Ra -0.42 and ETo -0.1.
+  for (const char* latitud : {"95", "90.01", "-120"}) {
+    e.latitud = latitud;
+    r = CalcularHargreaves(e, 0);
+    ASSERT_TRUE(r.aviso) << latitud;
+    EXPECT_EQ(r.aviso->texto, kMensajeLatitud);
+    EXPECT_EQ(r.foco, "txtLatitud");
+    EXPECT_EQ(r.textoETo, "");
+  }
   e.latitud = "";
   EXPECT_EQ(CalcularHargreaves(e, 0).foco, "txtLatitud");
   e.latitud = "10";

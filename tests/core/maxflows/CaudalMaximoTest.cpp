@@ -175,6 +175,128 @@ TEST(Intensidad, DyckPeschkeDeLosCaudales) {
   EXPECT_FALSE(rm.ordenada);
 }
 
+// The province curves fall to 0 and below at long durations (Cartago,
+// T = 10: I = 0 at D = 221.4 min; values with Python): an intensity that is
+// not positive as its box shows it is refused, naming the duration.
+TEST(Intensidad, FueraDelAlcanceDeLaCurvaSeRechaza) {
+  const double I221 = *IntensidadProvincia(Provincia::Cartago, 221, 10);
+  const double I222 = *IntensidadProvincia(Provincia::Cartago, 222, 10);
+  const double I286 = *IntensidadProvincia(Provincia::Cartago, 286, 10);
+  EXPECT_NEAR(I221, 0.08267470767, 1e-9);
+  EXPECT_NEAR(I222, -0.12974190465, 1e-9);
+  EXPECT_NEAR(I286, -12.04823637714, 1e-9);
+  EXPECT_FALSE(RevisarIntensidadDiseno(I221, 221, 10));
+  const char* kCola = " años: la intensidad que da no es positiva. Usar una duración menor o una curva válida para esa "
+                      "duración";
+  struct Caso {
+    double I, D;
+    float T;
+    std::string texto;
+  };
+  const Caso casos[] = {
+      {I222, 222, 10, std::string("La curva de intensidad no alcanza una duración de 222.00 min con T = 10") + kCola},
+      {I286, 286, 10, std::string("La curva de intensidad no alcanza una duración de 286.00 min con T = 10") + kCola},
+      {0, 300.5, 2.5f, std::string("La curva de intensidad no alcanza una duración de 300.50 min con T = 2.5") + kCola},
+      // Positive, but its box would show 0.
+      {0.0049, 500, 25, std::string("La curva de intensidad no alcanza una duración de 500.00 min con T = 25") + kCola},
+      {std::nan(""), 60, 10, std::string("La curva de intensidad no alcanza una duración de 60.00 min con T = 10") + kCola},
+  };
+  for (const auto& c : casos) {
+    const auto a = RevisarIntensidadDiseno(c.I, c.D, c.T);
+    ASSERT_TRUE(a) << c.texto;
+    EXPECT_EQ(a->texto, c.texto);
+    EXPECT_EQ(a->titulo, "Error");
+  }
+  EXPECT_FALSE(RevisarIntensidadDiseno(0.005, 60, 10));
+  // Every province reaches the zero of its curve somewhere past 200 min.
+  for (const auto& curva : kCurvasProvincia) {
+    EXPECT_FALSE(RevisarIntensidadDiseno(*IntensidadProvincia(curva.provincia, 200, 10), 200, 10)) << curva.nombre;
+    EXPECT_TRUE(RevisarIntensidadDiseno(*IntensidadProvincia(curva.provincia, 1200, 10), 1200, 10)) << curva.nombre;
+  }
+}
+
+TEST(Intensidad, CurvasAjustadasFueraDeSuAlcanceSeRechazan) {
+  // I = 500·T^0.2·D^−0.6: 0.0126 at D = 1e8 min ("0.01"), 0.0032 at 1e9.
+  std::vector<double> T, D, I;
+  for (double t : {2.0, 5.0, 10.0, 25.0})
+    for (double d : {10.0, 30.0, 60.0}) {
+      T.push_back(t);
+      D.push_back(d);
+      I.push_back(500 * std::pow(t, 0.2) * std::pow(d, -0.6));
+    }
+  const auto dentro = CalcularIntensidadRegistros(T, D, I, 10, 1e8);
+  ASSERT_EQ(dentro.fallo, FalloIntensidad::Ninguno);
+  EXPECT_NEAR(dentro.intensidad, 0.0125594322, 1e-9);
+  const auto fuera = CalcularIntensidadRegistros(T, D, I, 10, 1e9);
+  EXPECT_EQ(fuera.fallo, FalloIntensidad::FueraDeCurva);
+  ASSERT_TRUE(fuera.aviso);
+  EXPECT_EQ(fuera.aviso->texto.rfind("La curva de intensidad no alcanza una duración de 1000000000.00 min", 0), 0u)
+      << fuera.aviso->texto;
+  EXPECT_TRUE(fuera.ecuacion.empty());
+
+  // Dyck-Peschke: I = 629.89·T^0.3779·D^−0.75 gives 0.0015 at D = 1e8 min.
+  const std::vector<double> P = {100, 80, 120, 95, 60};
+  const auto dp = CalcularIntensidadDyckPeschke(P, 10, 1e8);
+  EXPECT_TRUE(dp.fueraDeCurva);
+  ASSERT_TRUE(dp.aviso);
+  EXPECT_EQ(dp.aviso->texto.rfind("La curva de intensidad no alcanza una duración de 100000000.00 min", 0), 0u);
+  EXPECT_FALSE(dp.ordenada || dp.filaEcuacion || dp.intensidad);  // nothing to show
+  EXPECT_FALSE(CalcularIntensidadDyckPeschke(P, 10, 12.62).fueraDeCurva);
+}
+
+// "Cálculo de Q": values no basin has, in the screen's order, each naming
+// its box and value.
+TEST(Caudal, DatosFueraDeSuRangoSeRechazan) {
+  struct Caso {
+    MetodoCaudal m;
+    double C, I, A, S;
+    CajaCaudal caja;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {MetodoCaudal::Racional, 1.5, 80, 40, 0, CajaCaudal::Coeficiente,
+       "Ingresar un valor adecuado para C (1.5): el coeficiente de escorrentía es mayor que 0 y no mayor que 1"},
+      {MetodoCaudal::Racional, 0, 80, 40, 0, CajaCaudal::Coeficiente,
+       "Ingresar un valor adecuado para C (0): el coeficiente de escorrentía es mayor que 0 y no mayor que 1"},
+      {MetodoCaudal::MacMath, -0.2, -5, -1, -1, CajaCaudal::Coeficiente,
+       "Ingresar un valor adecuado para C (-0.2): el coeficiente de escorrentía es mayor que 0 y no mayor que 1"},
+      {MetodoCaudal::Racional, 0.6, 80, 0, 0, CajaCaudal::Area,
+       "Ingresar un valor adecuado para el área (0): debe ser mayor que 0"},
+      {MetodoCaudal::MacMath, 0.6, 80, -40, 5, CajaCaudal::Area,
+       "Ingresar un valor adecuado para el área (-40): debe ser mayor que 0"},
+      {MetodoCaudal::Racional, 0.6, -12.14, 40, 0, CajaCaudal::Intensidad,
+       "Ingresar un valor adecuado para la Imáx (-12.14): debe ser mayor que 0"},
+      {MetodoCaudal::MacMath, 0.6, 0, 40, 5, CajaCaudal::Intensidad,
+       "Ingresar un valor adecuado para la Imáx (0): debe ser mayor que 0"},
+      {MetodoCaudal::MacMath, 0.6, 80, 40, -3, CajaCaudal::Pendiente,
+       "Ingresar un valor adecuado para la pendiente (-3): no puede ser negativa"},
+  };
+  for (const auto& c : casos) {
+    const RevisionCaudal r = RevisarDatosCaudal(c.m, c.C, c.I, c.A, c.S);
+    ASSERT_TRUE(r.aviso) << c.texto;
+    EXPECT_EQ(r.aviso->texto, c.texto);
+    EXPECT_EQ(r.aviso->titulo, "Error por dato inadecuado");
+    EXPECT_EQ(r.caja, c.caja) << c.texto;
+  }
+  // The bounds a basin has: C = 1, a flat channel on Mac Math, a negative
+  // slope on the rational method (it has none).
+  EXPECT_FALSE(RevisarDatosCaudal(MetodoCaudal::Racional, 1, 80, 40, -5).aviso);
+  EXPECT_FALSE(RevisarDatosCaudal(MetodoCaudal::MacMath, 0.05, 0.01, 0.5, 0).aviso);
+}
+
+TEST(GruposEscorrentia, AreaQueNoEsPositivaSeRechaza) {
+  const auto racional = RevisarAreaGrupo(MetodoCaudal::Racional, 0);
+  ASSERT_TRUE(racional);
+  EXPECT_EQ(racional->texto, "Ingresar dato en forma adecuada: el área del grupo (0) debe ser mayor que 0");
+  EXPECT_EQ(racional->titulo, "Pluvinora");
+  EXPECT_TRUE(racional->sinIcono);
+  const auto mac = RevisarAreaGrupo(MetodoCaudal::MacMath, -2.5f);
+  ASSERT_TRUE(mac);
+  EXPECT_EQ(mac->texto, "Ingresar el dato del área en forma adecuada: el área del grupo (-2.5) debe ser mayor que 0");
+  EXPECT_EQ(mac->titulo, "Error");
+  EXPECT_FALSE(RevisarAreaGrupo(MetodoCaudal::MacMath, 0.01f));
+}
+
 TEST(ReporteCaudal, FilasDeGruposRellenadasSinCortar) {
   const FilasTexto grupos = {{" 1", "10", "100", "Arenosa", "0", "0.2"}};
   const std::string s = AperturaReporteCaudal(MetodoCaudal::MacMath, grupos, "0.2", "10");

@@ -57,3 +57,11 @@ TEST(Bell, NonPositiveRainfallIsRefusedWithNothingShown) {
     EXPECT_TRUE(r.lluvia.empty());
   }
 }
+
+TEST(Bell, NegativeTwentyFourHourRainfallIsRefusedNamingIt) {
+  const auto r = RevisarP2410(-50);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->texto, "La precipitación máxima en 24 horas no puede ser negativa (-50 mm)");
+  EXPECT_EQ(r->titulo, "Mensaje de error");
+  for (double p : {0.0, 0.1, 120.0}) EXPECT_FALSE(RevisarP2410(p)) << p;
+}

@@ -57,10 +57,10 @@ TEST(PrecipitacionAreal, RefusalsInTheirOrder) {
       // The last isohyet is tested before the grid.
       {MetodoAreal::Isoyetas, {}, "", "Ingresar un valor adecuado para la última isoyeta", FocoAreal::UltimaIsoyeta},
       {MetodoAreal::Isoyetas, {}, "30", "Ingresar datos antes de realizar cálculos", FocoAreal::Grid},
-      {MetodoAreal::Thiessen, {{"10", "2"}, {"20", "-2"}}, "", "La suma de las áreas es cero: ingresar áreas adecuadas",
+      // Every area must be above 0 (a negative one no longer cancels another).
+      {MetodoAreal::Thiessen, {{"10", "2"}, {"20", "-2"}}, "", "El área de la fila 2 debe ser mayor que 0 (-2)",
        FocoAreal::Grid},
-      {MetodoAreal::Isoyetas, {{"10", "0"}}, "20", "La suma de las áreas es cero: ingresar áreas adecuadas",
-       FocoAreal::Grid},
+      {MetodoAreal::Isoyetas, {{"10", "0"}}, "20", "El área de la fila 1 debe ser mayor que 0 (0)", FocoAreal::Grid},
       {MetodoAreal::PromedioAritmetico, {{"1e308"}, {"1e308"}}, "", "Ingresar datos adecuadamente ", FocoAreal::Grid},
   };
   for (const Caso& c : casos) {
@@ -72,6 +72,50 @@ TEST(PrecipitacionAreal, RefusalsInTheirOrder) {
     EXPECT_EQ(r.foco, c.foco);
     EXPECT_TRUE(r.texto.empty());
   }
+}
+
+// A negative rainfall or isohyet and an area that is not above 0 are refused
+// naming the row and the value, with the focus on that cell; the first in
+// row order, rainfall before area.
+TEST(PrecipitacionAreal, ValuesNoBasinHasAreRefusedOnTheirCell) {
+  struct Caso {
+    MetodoAreal m;
+    Filas filas;
+    const char* ultima;
+    const char* mensaje;
+    int fila, columna;
+  };
+  const Caso casos[] = {
+      {MetodoAreal::PromedioAritmetico, {{"10"}, {"-5"}, {"-7"}}, "",
+       "La precipitación de la fila 2 no puede ser negativa (-5 mm)", 2, 1},
+      {MetodoAreal::Thiessen, {{"10", "3"}, {"-0.5", "-1"}}, "",
+       "La precipitación de la fila 2 no puede ser negativa (-0.5 mm)", 2, 1},
+      {MetodoAreal::Thiessen, {{"10", "3"}, {"20", "0"}, {"30", "-1"}}, "",
+       "El área de la fila 2 debe ser mayor que 0 (0)", 2, 2},
+      // An empty area cell reads 0.
+      {MetodoAreal::Thiessen, {{"10", ""}}, "", "El área de la fila 1 debe ser mayor que 0 (0)", 1, 2},
+      {MetodoAreal::Isoyetas, {{"10", "3"}, {"-10", "3"}}, "30",
+       "El valor de la isoyeta de la fila 2 no puede ser negativo (-10 mm)", 2, 1},
+      {MetodoAreal::Isoyetas, {{"10", "3"}, {"20", "-3"}}, "30", "El área de la fila 2 debe ser mayor que 0 (-3)", 2,
+       2},
+  };
+  for (const Caso& c : casos) {
+    const ResultadoAreal r = CalcularAreal(c.m, c.filas, c.ultima);
+    ASSERT_TRUE(r.aviso) << c.mensaje;
+    EXPECT_EQ(r.aviso->texto, c.mensaje);
+    EXPECT_EQ(r.aviso->titulo, "Mensaje de error");
+    EXPECT_EQ(r.foco, FocoAreal::Grid);
+    EXPECT_EQ(r.fila, c.fila) << c.mensaje;
+    EXPECT_EQ(r.columna, c.columna) << c.mensaje;
+    EXPECT_TRUE(r.texto.empty());
+  }
+  // The last isohyet, after the rows: its own box.
+  const ResultadoAreal u = CalcularAreal(MetodoAreal::Isoyetas, {{"10", "3"}}, "-20");
+  ASSERT_TRUE(u.aviso);
+  EXPECT_EQ(u.aviso->texto, "El valor de la última isoyeta no puede ser negativo (-20 mm)");
+  EXPECT_EQ(u.foco, FocoAreal::UltimaIsoyeta);
+  // Zero rainfall is a dry station: accepted.
+  EXPECT_EQ(CalcularAreal(MetodoAreal::Thiessen, {{"0", "3"}, {"20", "1"}}).texto, "5.0");
 }
 
 TEST(PrecipitacionAreal, CapacityOfTheArrays) {

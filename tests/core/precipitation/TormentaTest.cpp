@@ -53,6 +53,11 @@ TEST(AnalizarTormenta, RefusalsComeBeforeAnyResult) {
        "El par 2 necesita un tiempo parcial mayor que 0 y una lluvia válida"},
       {"a negative partial time", {10, 5, -5}, {2, 3, 1}, UsoTormenta::Grafico,
        "El par 3 necesita un tiempo parcial mayor que 0 y una lluvia válida"},
+      // Today's negative rainfall gave I = -60 mm/hr and a bar drawn downward.
+      {"a negative partial rainfall", {10, 5, 5}, {2, -5, 1}, UsoTormenta::Calculo,
+       "La lluvia parcial del par 2 no puede ser negativa (-5 mm)"},
+      {"a negative partial rainfall, graph", {10, 5, 5}, {2, 3, -0.25}, UsoTormenta::Grafico,
+       "La lluvia parcial del par 3 no puede ser negativa (-0.25 mm)"},
       {"199 pairs", std::vector<double>(199, 5), std::vector<double>(199, 1), UsoTormenta::Calculo,
        "Para el cálculo se admiten como máximo 198 datos"},
       {"1501 pairs, graph", std::vector<double>(1501, 5), std::vector<double>(1501, 1),
@@ -64,6 +69,13 @@ TEST(AnalizarTormenta, RefusalsComeBeforeAnyResult) {
     EXPECT_EQ(r.aviso->texto, c.texto) << c.nombre;
     EXPECT_TRUE(r.filas.empty() && r.analisis.intensidad.empty()) << c.nombre;
   }
+  // The refusals of a pair name its cell: time in column 1, rainfall in 2.
+  const auto t = AnalizarTormenta(std::vector<double>{10, 0}, std::vector<double>{2, 3}, UsoTormenta::Calculo);
+  EXPECT_EQ(t.par, 2);
+  EXPECT_EQ(t.columna, 1);
+  const auto p = AnalizarTormenta(std::vector<double>{10, 5}, std::vector<double>{-2, 3}, UsoTormenta::Calculo);
+  EXPECT_EQ(p.par, 1);
+  EXPECT_EQ(p.columna, 2);
   // The largest storms each use takes go through.
   EXPECT_FALSE(AnalizarTormenta(std::vector<double>(198, 5), std::vector<double>(198, 1),
                                 UsoTormenta::Calculo).aviso);
