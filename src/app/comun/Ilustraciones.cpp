@@ -70,13 +70,21 @@ class IlustracionFija : public Ilustracion {
       }
       p.setPen(QPen(colores[s], 2));
       p.drawPath(curva);
-      const QPointF fin = curva.currentPosition();
-      const QString t = QStringLiteral("T = %1 años").arg(periodos[s]);
-      p.drawText(QPointF(fin.x() - fm.horizontalAdvance(t), fin.y() - 4), t);
     }
+    // The formula and, under it, the legend of the return periods, where the
+    // curves have fallen low.
     p.setPen(Qt::black);
     const QString formula = QStringLiteral("Imáx = K · T^m · D^n");
     p.drawText(QPointF(der - fm.horizontalAdvance(formula), arriba + fm.ascent()), formula);
+    const double ancho = fm.horizontalAdvance(QStringLiteral("T = 50 años")) + 22;
+    for (int s = 2; s >= 0; --s) {
+      const double y = arriba + fm.height() * (2 - s + 1.6) + fm.ascent() / 2;
+      const double x = der - ancho;
+      p.setPen(QPen(colores[s], 2));
+      p.drawLine(QPointF(x, y - fm.ascent() / 3), QPointF(x + 16, y - fm.ascent() / 3));
+      p.setPen(Qt::black);
+      p.drawText(QPointF(x + 22, y), QStringLiteral("T = %1 años").arg(periodos[s]));
+    }
   }
 
   // A basin with its divide, its stream and the outlet where Q is reckoned.
@@ -124,7 +132,7 @@ class IlustracionFija : public Ilustracion {
     TextoCentrado(p, QPointF(w / 2, h - 6 - fm.height() / 2), QStringLiteral("Q = C · I · A / 360"));
   }
 
-  // Short-wave radiation in, part reflected, long-wave lost: Rn = Rns - Rnl.
+  // Short-wave radiation in, part reflected, long-wave lost: Rn = Rns - Rn1.
   static void Radiacion(QPainter& p, double w, double h) {
     const QFontMetricsF fm(p.font());
     const double suelo = h - 2 * fm.height() - 10;
@@ -150,10 +158,10 @@ class IlustracionFija : public Ilustracion {
     p.drawText(QPointF(w * 0.54, h * 0.24), QStringLiteral("α·Rs"));
     Flecha(p, QPointF(w * 0.80, suelo - 2), QPointF(w * 0.80, h * 0.22), larga);
     p.setPen(Qt::black);
-    const QString rnl = QStringLiteral("Rnl");
+    const QString rnl = QStringLiteral("Rn1");
     p.drawText(QPointF(w * 0.80 - fm.horizontalAdvance(rnl) - 4, h * 0.30), rnl);
     p.setPen(QColor(0, 0, 120));
-    TextoCentrado(p, QPointF(w / 2, h - 6 - fm.height() / 2), QStringLiteral("Rn = (1 - α) Rs - Rnl"));
+    TextoCentrado(p, QPointF(w / 2, h - 6 - fm.height() / 2), QStringLiteral("Rn = (1 - α) Rs - Rn1"));
   }
 
   Dibujo dibujo_;

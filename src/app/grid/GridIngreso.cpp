@@ -37,7 +37,9 @@ int AnchoTitulo(const QHeaderView* h, const QString& texto) {
   if (texto.isEmpty()) return 0;
   const QFontMetrics fm(h->font());
   const int margen = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-  return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, texto).width() + 2 * margen + 4;
+  int ancho = 0;
+  for (const QString& linea : texto.split('\n')) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  return ancho + 2 * margen + 4;
 }
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }

@@ -403,24 +403,55 @@ TEST(TextosEnteros, SumasDeNashConUnaSerieLarga) {
   EXPECT_TRUE(r.cortes.isEmpty()) << Lista(r.cortes).toStdString();
 }
 
-// Not a check: pictures of every screen for a reader (run by hand with
-// --gtest_also_run_disabled_tests; they go to $PLUVINORA_CAPTURAS).
-TEST(TextosEnteros, DISABLED_Capturas) {
-  const QString carpeta = qEnvironmentVariable("PLUVINORA_CAPTURAS", QStringLiteral("/tmp/capturas"));
-  pruebas::RegistroMensajes mensajes;
-  int n = 0;
-  for (const ejemplos::Ejemplo& e : ejemplos::Ejemplos()) {
-    pruebas::PantallaAbierta<Pantalla> p(QString::fromLatin1(e.pantalla));
-    for (const ejemplos::Paso& paso : e.pasos) ejemplos::Ejecutar(p.w, paso);
-    PulsarSiHay(p.w, "bGraficar");
-    QApplication::processEvents();
-    p.w->grab().save(QStringLiteral("%1/%2_%3.png").arg(carpeta, e.pantalla).arg(n));
-    for (auto* t : p.w->findChildren<QTabWidget*>())
-      for (int i = 0; i < t->count(); ++i) {
-        t->setCurrentIndex(i);
-        QApplication::processEvents();
-        p.w->grab().save(QStringLiteral("%1/%2_%3_p%4.png").arg(carpeta, e.pantalla).arg(n).arg(i));
-      }
-    ++n;
-  }
+// The walk sees each kind of cut it looks for: a window with one control cut
+// each way, and one control of each kind that shows whole.
+TEST(TextosEnteros, LaRevisionVeCadaCorte) {
+  QWidget ventana;
+  ventana.setObjectName("prueba");
+  ventana.resize(700, 400);
+  auto* nota = new QLabel(QStringLiteral("Nota:"), &ventana);
+  nota->setObjectName("lblNota");
+  nota->setStyleSheet("font-weight: bold;");
+  nota->setGeometry(10, 10, nota->fontMetrics().horizontalAdvance("Nota") - 4, 20);
+  auto* bien = new QLabel(QStringLiteral("Nota:"), &ventana);
+  bien->setObjectName("lblBien");
+  bien->move(10, 40);
+  bien->adjustSize();
+  auto* caja = new QLineEdit(QStringLiteral("1364494.35"), &ventana);
+  caja->setObjectName("txtSQ2");
+  caja->setGeometry(10, 70, 50, 22);
+  auto* provincias = new QRadioButton(QStringLiteral("Provincias"), &ventana);
+  provincias->setObjectName("optProvincias");
+  provincias->move(10, 100);
+  provincias->adjustSize();
+  auto* costa = new QLabel(QStringLiteral("Costa Rica"), &ventana);
+  costa->setObjectName("lblCosta");
+  costa->move(provincias->geometry().right() + 1, 100);
+  costa->adjustSize();
+  auto* boton = new QPushButton(QStringLiteral("Cálculo valores I,D,T"), &ventana);
+  boton->setObjectName("bLargo");
+  boton->setGeometry(10, 130, 60, 26);
+  auto* afuera = new QLabel(QStringLiteral("x"), &ventana);
+  afuera->setObjectName("lblAfuera");
+  afuera->setGeometry(690, 380, 30, 30);
+  auto* tabla = CrearTablaResultados(&ventana, "grdCorta");
+  FormatearTabla(tabla, {QStringLiteral("Tiempo parcial (min)"), "I"}, {600, 600}, 10, 3, true);
+  tabla->setColumnWidth(0, 30);
+  FijarTextoTabla(tabla, 1, 1, QStringLiteral("Polinomio 3er grado"));
+  tabla->setFixedHeight(tabla->height() + tabla->verticalHeader()->defaultSectionSize() / 2);
+  tabla->move(200, 10);
+  auto* contenedor = new QWidget(&ventana);
+  contenedor->setGeometry(200, 200, 480, 190);
+  GridIngreso grid(QStringLiteral("frmRegMul3Var"), contenedor);
+  grid.grdt()->verticalHeader()->setFixedWidth(20);
+  ventana.show();
+  Revision r(&ventana);
+  r.Revisar(QStringLiteral("prueba"));
+  const QString todo = r.cortes.join("\n");
+  for (const char* esperado : {"lblNota: \"Nota:\"", "txtSQ2: \"1364494.35\"", "optProvincias: se cruza con",
+                               "bLargo: \"Cálculo valores I,D,T\"", "lblAfuera: sale de su contenedor",
+                               "título \"Tiempo parcial (min)\"", "celda \"Polinomio 3er grado\"",
+                               "grdCorta: muestra parte de una fila", "título de la esquina \"Cuarteto\""})
+    EXPECT_TRUE(todo.contains(QString::fromUtf8(esperado))) << esperado << "\n" << todo.toStdString();
+  EXPECT_FALSE(todo.contains("lblBien")) << todo.toStdString();
 }
