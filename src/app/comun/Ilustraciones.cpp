@@ -36,7 +36,8 @@ class IlustracionFija : public Ilustracion {
   void Dibujar(QPainter& p, double w, double h) override {
     switch (dibujo_) {
       case Dibujo::FamiliaIntensidades: Intensidades(p, w, h); break;
-      case Dibujo::CuencaRacional: Cuenca(p, w, h); break;
+      case Dibujo::CuencaRacional: Cuenca(p, w, h, false); break;
+      case Dibujo::CuencaMacMath: Cuenca(p, w, h, true); break;
       case Dibujo::BalanceRadiacion: Radiacion(p, w, h); break;
     }
   }
@@ -88,10 +89,11 @@ class IlustracionFija : public Ilustracion {
   }
 
   // A basin with its divide, its stream and the outlet where Q is reckoned.
-  static void Cuenca(QPainter& p, double w, double h) {
+  static void Cuenca(QPainter& p, double w, double h, bool macMath) {
     const QFontMetricsF fm(p.font());
-    const double alto = h - 2 * fm.height() - 10;
-    auto punto = [w, alto](double x, double y) { return QPointF(w * x, alto * y + 4); };
+    // Room above the basin for the rain, below it for the outlet and formula.
+    const double arriba = fm.height() + 6, alto = h - arriba - 3 * fm.height() - 8;
+    auto punto = [w, alto, arriba](double x, double y) { return QPointF(w * x, arriba + alto * y); };
     QPainterPath cuenca;
     cuenca.moveTo(punto(0.72, 0.90));
     cuenca.cubicTo(punto(0.40, 0.95), punto(0.06, 0.70), punto(0.10, 0.40));
@@ -114,7 +116,7 @@ class IlustracionFija : public Ilustracion {
     // Rain over the basin.
     p.setPen(QPen(QColor(90, 120, 200), 1));
     for (int i = 0; i < 7; ++i) {
-      const QPointF a = punto(0.25 + 0.08 * i, 0.18 + 0.05 * (i % 3));
+      const QPointF a = punto(0.25 + 0.08 * i, 0.14 + 0.05 * (i % 3));
       p.drawLine(a, a + QPointF(-3, 8));
     }
     // The outlet.
@@ -124,12 +126,12 @@ class IlustracionFija : public Ilustracion {
     p.drawEllipse(salida, 4, 4);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
-    const QString q = QStringLiteral("Q (m3/s)");
-    p.drawText(salida + QPointF(-fm.horizontalAdvance(q) - 8, 4), q);
-    TextoCentrado(p, punto(0.45, 0.62), QStringLiteral("A (has), C"));
-    TextoCentrado(p, punto(0.55, 0.08), QStringLiteral("I (mm/hr)"));
+    p.drawText(salida + QPointF(8, fm.ascent()), QStringLiteral("Q (m3/s)"));
+    TextoCentrado(p, punto(0.45, 0.62), macMath ? QStringLiteral("A (has), C, S") : QStringLiteral("A (has), C"));
+    TextoCentrado(p, QPointF(w * 0.50, arriba / 2), QStringLiteral("I (mm/hr)"));
     p.setPen(QColor(0, 0, 120));
-    TextoCentrado(p, QPointF(w / 2, h - 6 - fm.height() / 2), QStringLiteral("Q = C · I · A / 360"));
+    TextoCentrado(p, QPointF(w / 2, h - 6 - fm.height() / 2),
+                  macMath ? QStringLiteral("Q = 0.0091 · C · I · A^(4/5) · S^(1/5)") : QStringLiteral("Q = C · I · A / 360"));
   }
 
   // Short-wave radiation in, part reflected, long-wave lost: Rn = Rns - Rn1.

@@ -8,6 +8,7 @@ namespace pluvi {
 enum class Dibujo {
   FamiliaIntensidades,  // intensity against duration, one curve per return period
   CuencaRacional,       // a basin with its outlet and the rational formula
+  CuencaMacMath,        // the same basin with Mac Math's formula
   BalanceRadiacion,     // the radiation balance at the ground
 };
 

@@ -119,7 +119,8 @@ PestanaCaudal::PestanaCaudal(QWidget* pagina, MetodoCaudal metodo) : QObject(pag
   txtqmax_->setReadOnly(true);
   Etiqueta(frame5, QStringLiteral("m3/s"), 3450, 420);
   // The basin, its outlet and the formula, under the result.
-  Colocar(CrearIlustracion(pagina, "Picture1", Dibujo::CuencaRacional), 9600, 1800, 4800, 3600);
+  Colocar(CrearIlustracion(pagina, "Picture1", mac ? Dibujo::CuencaMacMath : Dibujo::CuencaRacional), 9600, 1800,
+          4800, 3600);
 
   if (txtsp_) FiltroNumerico::Instalar(txtsp_, txtcq_);
   FiltroNumerico::Instalar(txtcq_, txtaq_);

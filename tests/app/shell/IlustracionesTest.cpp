@@ -105,13 +105,15 @@ TEST(Ilustraciones, CadaPantallaMuestraSuDibujoJuntoALoQueExplica) {
     EXPECT_GE(t.colores, 6);
     dibujos << t.imagen;
   }
-  // The four rainfall-runoff screens share one basin, the two radiation
-  // screens one balance; the three drawings differ from each other.
+  // The rainfall-runoff screens draw one basin, with the rational formula or
+  // Mac Math's; the radiation screens one balance; the drawings differ.
   auto igual = [](const QImage& a, const QImage& b) {
     return a.scaled(80, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) ==
            b.scaled(80, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   };
   EXPECT_FALSE(igual(dibujos[0], dibujos[1]));
+  EXPECT_FALSE(igual(dibujos[1], dibujos[2]));
+  EXPECT_TRUE(igual(dibujos[2], dibujos[4]));
   EXPECT_FALSE(igual(dibujos[1], dibujos[5]));
   EXPECT_FALSE(igual(dibujos[0], dibujos[5]));
   EXPECT_TRUE(mensajes.mensajes.empty());
