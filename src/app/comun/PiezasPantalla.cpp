@@ -1,5 +1,6 @@
 #include "comun/PiezasPantalla.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
@@ -34,12 +35,24 @@ QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& text
   return l;
 }
 
+void EstiloEtiqueta(QLabel* l, const char* estilo) {
+  l->setStyleSheet(QString::fromUtf8(estilo));
+  if (!l->wordWrap()) l->resize(l->sizeHint().expandedTo(QSize(l->width(), 0)));
+}
+
 QLineEdit* CajaPantalla(QWidget* padre, const char* nombre, int x, int y, int ancho) {
   auto* c = new QLineEdit(padre);
   c->setObjectName(nombre);
   c->setAlignment(Qt::AlignCenter);
   Colocar(c, x, y, ancho, 315);
   return c;
+}
+
+int AnchoCajaPara(const QWidget* referencia, const QString& muestra) {
+  const QFontMetrics fm(QApplication::font("QLineEdit"));
+  const int marco = referencia->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, referencia);
+  // The box keeps two pixels on each side of its text, inside its frame.
+  return fm.horizontalAdvance(muestra) + 2 * marco + 4 + 2;
 }
 
 int TrasEtiquetas(std::initializer_list<const QLabel*> etiquetas, int separacion) {
@@ -98,6 +111,48 @@ void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vect
   t->setFixedSize(ancho + TwipsAPixeles(300, t) + marco, visibles * altoFila + altoTitulo + marco);
 }
 
+namespace {
+
+class SoporteFilasEnteras : public QWidget {
+ public:
+  SoporteFilasEnteras(QTableWidget* t, QWidget* padre) : QWidget(padre), t_(t) {
+    setSizePolicy(t->sizePolicy());
+    t->setParent(this);
+  }
+  QSize sizeHint() const override { return t_->sizeHint(); }
+  QSize minimumSizeHint() const override { return t_->minimumSizeHint().expandedTo(t_->minimumSize()); }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    const QHeaderView* h = t_->horizontalHeader();
+    const int fijo = (h->isHidden() ? 0 : std::max(h->minimumHeight(), h->sizeHint().height())) + 2 * t_->frameWidth();
+    const int fila = std::max(1, t_->verticalHeader()->defaultSectionSize());
+    const int filas = std::max(1, (height() - fijo) / fila);
+    t_->setGeometry(0, 0, width(), std::min(height(), fijo + filas * fila));
+    // A shown table has laid out its view: what its frame, title row or a
+    // scroll bar take beyond the estimate comes off whole rows too.
+    if (t_->isVisible()) {
+      const int resto = t_->viewport()->height() % fila;
+      if (resto > 0 && t_->viewport()->height() > fila) t_->resize(width(), t_->height() - resto);
+    }
+  }
+
+ private:
+  QTableWidget* t_;
+};
+
+}  // namespace
+
+QWidget* EnFilasEnteras(QTableWidget* t) { return new SoporteFilasEnteras(t, t->parentWidget()); }
+
+void FijarAltoTitulos(QTableWidget* t, int twips) {
+  QHeaderView* h = t->horizontalHeader();
+  const int antes = h->minimumHeight();
+  const int ahora = TwipsAPixeles(twips, t);
+  h->setFixedHeight(ahora);
+  t->setFixedHeight(t->minimumHeight() + ahora - antes);
+}
+
 int AnchoConTitulo(const QTableWidget* t, int columna, int pixeles) {
   const QTableWidgetItem* h = t->horizontalHeaderItem(columna);
   if (!h || h->text().isEmpty()) return pixeles;
@@ -108,15 +163,34 @@ int AnchoConTitulo(const QTableWidget* t, int columna, int pixeles) {
 }
 
 void AnchoMinimoTitulos(QTableWidget* t) {
+  // A cell's text keeps the view's text margin on both sides and the grid line.
+  const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + (t->showGrid() ? 1 : 0);
   int extra = 0;
   for (int c = 0; c < t->columnCount(); ++c) {
-    const int necesario = AnchoConTitulo(t, c, t->columnWidth(c));
+    int necesario = AnchoConTitulo(t, c, t->columnWidth(c));
+    for (int r = 0; r < t->rowCount(); ++r)
+      if (const QTableWidgetItem* i = t->item(r, c); i && !i->text().isEmpty() && t->columnSpan(r, c) == 1)
+        necesario = std::max(necesario, QFontMetrics(i->data(Qt::FontRole).isValid() ? i->font() : t->font())
+                                                .horizontalAdvance(i->text()) +
+                                            margen);
     if (t->columnWidth(c) < necesario) {
       extra += necesario - t->columnWidth(c);
       t->setColumnWidth(c, necesario);
     }
   }
   if (extra > 0) t->setFixedWidth(t->width() + extra);
+}
+
+void AnchoMinimoColumna(QTableWidget* t, int c, const QStringList& textos) {
+  if (c < 0 || c >= t->columnCount()) return;
+  const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + (t->showGrid() ? 1 : 0);
+  const QFontMetrics fm(t->font());
+  int necesario = t->columnWidth(c);
+  for (const QString& x : textos) necesario = std::max(necesario, fm.horizontalAdvance(x) + margen);
+  if (necesario > t->columnWidth(c)) {
+    t->setFixedWidth(t->width() + necesario - t->columnWidth(c));
+    t->setColumnWidth(c, necesario);
+  }
 }
 
 QString TextoTabla(const QTableWidget* t, int r, int c) {
@@ -364,6 +438,9 @@ BotonesParametros MontarBotones(Pantalla* p, QWidget* z, bool conGraficar, bool 
   estilo->setParent(z);
   for (QPushButton* c : fila6) c->setStyle(estilo);
   for (QPushButton* c : fila7) c->setStyle(estilo);
+  // Marks the buttons whose caption may break between words.
+  for (QPushButton* c : fila6) c->setProperty("leyendaPartida", true);
+  for (QPushButton* c : fila7) c->setProperty("leyendaPartida", true);
   return b;
 }
 

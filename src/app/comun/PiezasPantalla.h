@@ -36,8 +36,14 @@ QPushButton* BotonPantalla(QWidget* padre, const char* nombre, const QString& te
 // A caption at (x, y), in twips, with its style sheet.
 QLabel* EtiquetaPantalla(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
                          const char* estilo = "color: black;");
+// Gives a caption another style sheet and, unless it breaks its lines, the
+// size its text takes in that style (a bold text is wider), keeping its place.
+void EstiloEtiqueta(QLabel* etiqueta, const char* estilo);
 // A one-line box with centred text at (x, y), `ancho` twips wide.
 QLineEdit* CajaPantalla(QWidget* padre, const char* nombre, int x, int y, int ancho);
+// The width in pixels a one-line box needs to show `muestra` whole, in the
+// boxes' font, with their frame and margins.
+int AnchoCajaPara(const QWidget* referencia, const QString& muestra);
 // The left edge, in twips, a gap past the widest of these captions: boxes
 // placed there never cover a caption, whatever the font.
 int TrasEtiquetas(std::initializer_list<const QLabel*> etiquetas, int separacion = 120);
@@ -51,13 +57,27 @@ QTableWidget* CrearTablaResultados(QWidget* padre, const char* nombre);
 void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vector<int>& anchos,
                     int filasDatos, int filasVisibles, bool borde);
 
+// Gives a table laid out by FormatearTabla a title row `twips` high; the
+// table's height follows, so that it still shows its rows whole.
+void FijarAltoTitulos(QTableWidget* t, int twips);
+
+// For a table that a layout sizes: the holder to put in the layout in its
+// place. The table takes the holder's width and the most of its height that
+// shows whole rows, so that no row shows in part whatever room it is given.
+QWidget* EnFilasEnteras(QTableWidget* t);
+
 // A column width in pixels no narrower than the column's title needs, so that
 // no title is cut ("G(Y) Mom Lineal").
 int AnchoConTitulo(const QTableWidget* t, int columna, int pixeles);
 
-// Widens every column whose title does not fit in it, and the table with
-// them, so that no title is cut.
+// Widens every column whose title, or a text it holds, does not fit in it,
+// and the table with them, so that no title and no cell is cut. Called after
+// fixed labels or results are written, it widens to them.
 void AnchoMinimoTitulos(QTableWidget* t);
+
+// Widens column c, and the table with it, so that each of these texts fits
+// whole in one of its cells (the items a column may come to show).
+void AnchoMinimoColumna(QTableWidget* t, int c, const QStringList& textos);
 
 // Text of data row r (1-based), column c; "" for an empty or missing cell.
 QString TextoTabla(const QTableWidget* t, int r, int c);
@@ -150,7 +170,8 @@ BotonesParametros MontarBotones(Pantalla* pantalla, QWidget* zona, bool conGrafi
                                 bool conOrdenar = true, int fila = kFilaBotones);
 
 // True when the caption of a frame button, laid out as the button draws it,
-// fits inside the button.
+// fits inside the button. The frames' buttons carry the property
+// "leyendaPartida".
 bool LeyendaCabeEnBoton(const QPushButton* boton);
 
 class GridIngreso;

@@ -103,6 +103,14 @@ std::string FormaEtiqueta(double v) {
   return s;
 }
 
+// A bank value as loaded: every digit the file holds, and no point left
+// hanging after a whole number ("0", not "0.").
+std::string TextoMargen(float v) {
+  std::string s = TextoValorArchivo(v, "0.#######");
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
 // A start year from a value: half to even, within a 16-bit year.
 std::optional<std::int16_t> AnnoDeValor(double v) {
   if (!std::isfinite(v)) return std::nullopt;
@@ -344,8 +352,8 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
   } else if (esq->registroFinal == RegistroFinal::Margen) {
     // The bank values keep every digit the file holds, so that saving the
     // loaded section writes the same bytes again (0.5 still shows "0.5").
-    PonerCaja(e, "txtho", TextoValorArchivo(valor(N, 1), "0.#######"));
-    PonerCaja(e, "txtvo", TextoValorArchivo(valor(N, 2), "0.#######"));
+    PonerCaja(e, "txtho", TextoMargen(valor(N, 1)));
+    PonerCaja(e, "txtvo", TextoMargen(valor(N, 2)));
   }
   FijarNumDatos(e, n);
   Ejecutar(e, esq->finalCarga);

@@ -85,7 +85,7 @@ void AjusteDistribucion::Construir() {
   grddis_->setObjectName(QStringLiteral("grddis"));
   grddis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grddis_->verticalHeader()->hide();
-  centro->addWidget(grddis_, 1);
+  centro->addWidget(EnFilasEnteras(grddis_), 1);
   graph_ = new Grafico(Zona());
   graph_->setObjectName(QStringLiteral("Graph1"));
   graph_->FijarTitulo(config_.tituloGrafico);
@@ -120,6 +120,8 @@ void AjusteDistribucion::Construir() {
   auto fila = [&](int f, const QString& etiqueta, const QString& nombre, const QString& unidad) {
     capaDiseno->addWidget(new QLabel(etiqueta, diseno), f, 0);
     auto* c = CajaTexto(diseno, nombre);
+    // Wide enough for a flow of seven digits with two decimals.
+    c->setMinimumWidth(AnchoCajaPara(c, QStringLiteral("0000000.00")));
     capaDiseno->addWidget(c, f, 1);
     capaDiseno->addWidget(new QLabel(unidad, diseno), f, 2);
     return c;
@@ -236,7 +238,8 @@ void AjusteDistribucion::InicializarDistri() {
   }
   grddis_->horizontalHeader()->setFixedHeight(TwipsAPixeles(340));
   grddis_->setMinimumWidth(total + TwipsAPixeles(300));
-  grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 4 * grddis_->verticalHeader()->defaultSectionSize());
+  grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 4 * grddis_->verticalHeader()->defaultSectionSize() +
+                            2 * grddis_->frameWidth());
 }
 
 void AjusteDistribucion::LimpiarDatos() {

@@ -26,17 +26,20 @@ frmBalanceHidro::frmBalanceHidro(QWidget* parent)
                       "Ingresar las temperaturas y precipitaciones promedios mensuales, para los 12 meses", true, 7,
                       parent) {
   QWidget* z = Zona();
-  EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), 4320, 300);
-  txta_ = Caja(z, "txta", 5640, 240, 1215);
-  EtiquetaAzul("Label6", QStringLiteral("Mes de inicio que P > ETo:"), 7200, 300);
-  txtMesIni_ = Caja(z, "txtMesIni", 9840, 240, 1455);
-  Colocar(grddis_, 4320, 720);
+  // The results stand a gap right of the data grid, which is as wide as its
+  // titles ask; each box a gap past its caption, whatever the font.
+  const int x = std::max(4320, PixelesATwips(Grid()->grdt()->geometry().right() + 1, z) + 120);
+  auto* l4 = EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), x, 300);
+  txta_ = Caja(z, "txta", std::max(x + 1320, TrasEtiquetas({l4}, 90)), 240, 1215);
+  auto* l6 = EtiquetaAzul("Label6", QStringLiteral("Mes de inicio que P > ETo:"), x + 2880, 300);
+  txtMesIni_ = Caja(z, "txtMesIni", std::max(x + 5520, TrasEtiquetas({l6}, 90)), 240, 1455);
+  Colocar(grddis_, x, 720);
   InicializarDistri();
   const int bajoTabla = PixelesATwips(grddis_->geometry().bottom(), z) + 120;
-  Colocar(Graph1_, 4320, bajoTabla, 11500, 7500 - bajoTabla);
+  Colocar(Graph1_, x, bajoTabla, 11500, 7500 - bajoTabla);
   auto* nota = EtiquetaAzul("Label2", QStringLiteral("Nota: una vez que digite el dato, presionar ENTER"), 240, 60);
-  nota->setStyleSheet(QStringLiteral("color: red;"));
-  MontarComunes(16080);
+  EstiloEtiqueta(nota, "color: red;");
+  MontarComunes(std::max(16080, x + 11760));
 }
 
 void frmBalanceHidro::InicializarDistri() {
@@ -47,8 +50,8 @@ void frmBalanceHidro::InicializarDistri() {
   anchos[0] = 900;
   anchos[13] = 700;
   FormatearTabla(grddis_, titulos, anchos, 7, 7, true);
-  AnchoMinimoTitulos(grddis_);
   for (int f = 1; f <= 7; ++f) FijarTextoTabla(grddis_, f, 0, QString::fromUtf8(kTitulosFila[f - 1]));
+  AnchoMinimoTitulos(grddis_);
 }
 
 void frmBalanceHidro::LimpiarDatos() {

@@ -2,6 +2,7 @@
 
 #include "comun/PiezasPantalla.h"
 #include "plataforma/Grafico.h"
+#include "plataforma/Twips.h"
 
 namespace pluvi {
 
@@ -20,7 +21,7 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int 
 QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto, int x, int y) {
   auto* o = new QRadioButton(texto, padre);
   o->setObjectName(QString::fromLatin1(nombre));
-  Colocar(o, x, y, 1300, 315);
+  Colocar(o, x, y, 1320, 315);
   return o;
 }
 
@@ -31,11 +32,16 @@ QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, int x, i
   return l;
 }
 
+// A class list that also takes a typed text; what is typed never becomes an
+// item of the list.
 QComboBox* Lista(QWidget* padre, const char* nombre, const QStringList& items, int x, int y, int ancho) {
   auto* c = new QComboBox(padre);
   c->setObjectName(QString::fromLatin1(nombre));
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
   c->addItems(items);
   c->setCurrentIndex(-1);
+  c->clearEditText();
   Colocar(c, x, y, ancho, 315);
   return c;
 }
@@ -47,6 +53,9 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, int x, int y) {
   Colocar(c, x, y, 1095, 315);
   return c;
 }
+
+// The item the list's text names (typed or chosen), or -1.
+int ItemNombrado(const QComboBox* c) { return c->findText(c->currentText()); }
 
 template <class T>
 QStringList Textos(const std::vector<T>& items) {
@@ -63,9 +72,9 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
   QWidget* z = Zona();
   EtiquetaAzul("lbl1", QStringLiteral("Ingreso de datos de temperaturas:"), 360, 120);
   auto* nota = EtiquetaAzul("Label2", QStringLiteral("Nota:"), 360, 480);
-  nota->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  EstiloEtiqueta(nota, "color: red; font-weight: bold;");
   auto* pista = EtiquetaAzul("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 360, 2280);
-  pista->setStyleSheet(QStringLiteral("color: red;"));
+  EstiloEtiqueta(pista, "color: red;");
 
   QGroupBox* frame2 = Marco(z, "Frame2", QStringLiteral("Datos climáticos:"), 3600, 60, 2880, 720);
   OptMedido_ = Opcion(frame2, "OptMedido", QStringLiteral("Medidos"), 120, 330);
@@ -74,17 +83,23 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
   optKcTabla_ = Opcion(frame4, "optKcTabla", QStringLiteral("Tabla"), 120, 330);
   optKcEstimado_ = Opcion(frame4, "optKcEstimado", QStringLiteral("Estimado"), 1440, 330);
 
-  fraClimaEstimado_ = Marco(z, "fraClimaEstimado", QStringLiteral("Datos climáticos estimados:"), 3600, 840, 5880, 1500);
-  Texto(fraClimaEstimado_, "Label3", QStringLiteral("Insolación relativa (n/N):"), 120, 300);
+  fraClimaEstimado_ = Marco(z, "fraClimaEstimado", QStringLiteral("Datos climáticos estimados:"), 3600, 840, 6000, 1500);
+  auto* l3 = Texto(fraClimaEstimado_, "Label3", QStringLiteral("Insolación relativa (n/N):"), 120, 300);
   auto* l7 = Texto(fraClimaEstimado_, "Label7", QStringLiteral("(en función de la nubosidad)"), 120, 520);
   QFont chica = l7->font();
   chica.setPointSizeF(chica.pointSizeF() * 0.85);
   l7->setFont(chica);
   cobInsolacion_ = Lista(fraClimaEstimado_, "cobInsolacion", Textos(ItemsInsolacion()), 2880, 300, 2880);
-  Texto(fraClimaEstimado_, "Label4", QStringLiteral("Humedad relativa mínima (%):"), 120, 780);
+  auto* l4 = Texto(fraClimaEstimado_, "Label4", QStringLiteral("Humedad relativa mínima (%):"), 120, 780);
   cobHumedad_ = Lista(fraClimaEstimado_, "cobHumedad", Textos(ItemsHumedad()), 2880, 740, 2880);
-  Texto(fraClimaEstimado_, "Label6", QStringLiteral("Velocidad del viento (Km/hr):"), 120, 1160);
+  auto* l6 = Texto(fraClimaEstimado_, "Label6", QStringLiteral("Velocidad del viento (Km/hr):"), 120, 1160);
   cobViento_ = Lista(fraClimaEstimado_, "cobViento", Textos(ItemsViento()), 2880, 1120, 2880);
+  // The three lists a gap past the widest caption, inside the frame.
+  {
+    const int x = std::max(2880, TrasEtiquetas({l3, l4, l6}, 90));
+    for (QComboBox* c : {cobInsolacion_, cobHumedad_, cobViento_})
+      Colocar(c, x, PixelesATwips(c->y(), fraClimaEstimado_), 5880 - x, 315);
+  }
 
   fraClimaMedido_ = Marco(z, "fraClimaMedido", QStringLiteral("Datos climáticos medidos:"), 3600, 840, 5880, 1500);
   Texto(fraClimaMedido_, "Label8", QStringLiteral("Número de horas de insolación real (n):"), 120, 340);
@@ -103,7 +118,9 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
 
   Colocar(grddis_, 3600, 3240);
   InicializarDistri();
-  Colocar(Graph1_, 9840, 120, 6600, 7200);
+  // The graph clear of the results table, which is as wide as its titles ask.
+  const int xGrafico = std::max(9840, PixelesATwips(grddis_->geometry().right() + 1, z) + 120);
+  Colocar(Graph1_, xGrafico, 120, 6600, 7200);
 
   OptEstimado_->setChecked(true);
   optKcEstimado_->setChecked(true);
@@ -113,7 +130,7 @@ frmBlaneyCriddle::frmBlaneyCriddle(QWidget* parent)
   connect(OptMedido_, &QRadioButton::clicked, this, [this] { ClimaEstimado(false); });
   connect(optKcEstimado_, &QRadioButton::clicked, this, [this] { KcDeLista(true); });
   connect(optKcTabla_, &QRadioButton::clicked, this, [this] { KcDeLista(false); });
-  MontarComunes(16680);
+  MontarComunes(std::max(16680, xGrafico + 6840));
 }
 
 void frmBlaneyCriddle::ClimaEstimado(bool estimado) {
@@ -140,7 +157,10 @@ void frmBlaneyCriddle::InicializarDistri() {
 
 void frmBlaneyCriddle::LimpiarDatos() {
   for (QLineEdit* c : {txtcn_, txtchrmin_, txtcv_, txtKcTabla_}) c->clear();
-  for (QComboBox* c : {cobInsolacion_, cobHumedad_, cobViento_, cobKc_}) c->setCurrentIndex(-1);
+  for (QComboBox* c : {cobInsolacion_, cobHumedad_, cobViento_, cobKc_}) {
+    c->setCurrentIndex(-1);
+    c->clearEditText();
+  }
 }
 
 void frmBlaneyCriddle::Calcular() {
@@ -148,14 +168,14 @@ void frmBlaneyCriddle::Calcular() {
   if (!e) return;
   EntradaBlaneyCriddle entrada;
   entrada.climaEstimado = OptEstimado_->isChecked();
-  entrada.insolacion = cobInsolacion_->currentIndex();
-  entrada.humedad = cobHumedad_->currentIndex();
-  entrada.viento = cobViento_->currentIndex();
+  entrada.insolacion = ItemNombrado(cobInsolacion_);
+  entrada.humedad = ItemNombrado(cobHumedad_);
+  entrada.viento = ItemNombrado(cobViento_);
   entrada.n = S(txtcn_->text());
   entrada.rhmin = S(txtchrmin_->text());
   entrada.velocidad = S(txtcv_->text());
   entrada.kcDeLista = optKcEstimado_->isChecked();
-  entrada.cultivo = cobKc_->currentIndex();
+  entrada.cultivo = ItemNombrado(cobKc_);
   entrada.kc = S(txtKcTabla_->text());
   ResultadoBlaneyCriddle r = CalcularBlaneyCriddle(e->datos, e->filas.at(TablaLatitudId::PorcentajeP),
                                                    e->filas.at(TablaLatitudId::InsolacionN), entrada);

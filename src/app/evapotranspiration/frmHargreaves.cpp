@@ -1,5 +1,6 @@
 #include "evapotranspiration/frmHargreaves.h"
 
+#include "comun/Ilustraciones.h"
 #include "comun/PiezasPantalla.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
@@ -61,7 +62,9 @@ frmHargreaves::frmHargreaves(QWidget* parent) : PantallaRadiacion(QStringLiteral
   connect(optKcEstimado_, &QRadioButton::clicked, this, [this] { ModoEstimado(); });
   connect(optKcTabla_, &QRadioButton::clicked, this, [this] { ModoTabla(); });
   InicializarDatosKc();
-  z->setMinimumSize(TwipsAPixeles(10200, z), TwipsAPixeles(4900, z));
+  // The radiation balance, beside the results.
+  Colocar(CrearIlustracion(z, "Picture1", Dibujo::BalanceRadiacion), 10200, 120, 3240, 4620);
+  z->setMinimumSize(TwipsAPixeles(13560, z), TwipsAPixeles(4900, z));
 }
 
 EtapaCultivo frmHargreaves::Etapa() const {

@@ -1,5 +1,6 @@
 #include "evapotranspiration/frmPenman.h"
 
+#include "comun/Ilustraciones.h"
 #include "comun/PiezasPantalla.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
@@ -49,6 +50,8 @@ frmPenman::frmPenman(QWidget* parent) : PantallaRadiacion(QStringLiteral("frmPen
   for (int k = 18; k < 22; ++k)
     resultados_[k] = Fila(finales, k - 18, kCajasPenman[k], QString::fromUtf8(kResultados[k].etiqueta),
                           QString::fromUtf8(kResultados[k].unidad), 120, 2160, 1095, true);
+  // The radiation balance, beside the final results.
+  Colocar(CrearIlustracion(z, "Picture1", Dibujo::BalanceRadiacion), 120, 4800, 5520, 1600);
   z->setMinimumSize(TwipsAPixeles(13440, z), TwipsAPixeles(6500, z));
 }
 

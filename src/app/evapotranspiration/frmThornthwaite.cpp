@@ -24,14 +24,15 @@ frmThornthwaite::frmThornthwaite(QWidget* parent)
   QWidget* z = Zona();
   EtiquetaAzul("lbl1", QStringLiteral("Ingreso de datos de temperaturas:"), 360, 240);
   auto* nota = EtiquetaAzul("Label2", QStringLiteral("Nota:"), 360, 600);
-  nota->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  EstiloEtiqueta(nota, "color: red; font-weight: bold;");
   auto* pista = EtiquetaAzul("Label1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 540, 2280);
-  pista->setStyleSheet(QStringLiteral("color: red;"));
+  EstiloEtiqueta(pista, "color: red;");
 
-  EtiquetaAzul("Label3", QStringLiteral("Indice térmico anual (I):"), 3720, 300);
-  txti_ = Caja(z, "txti", 5880, 240);
-  EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), 7440, 300);
-  txta_ = Caja(z, "txta", 8760, 240);
+  // Each box a gap past its caption, whatever the font.
+  auto* l3 = EtiquetaAzul("Label3", QStringLiteral("Indice térmico anual (I):"), 3720, 300);
+  txti_ = Caja(z, "txti", std::max(5880, TrasEtiquetas({l3}, 90)), 240);
+  auto* l4 = EtiquetaAzul("Label4", QStringLiteral("exponente (a):"), 7440, 300);
+  txta_ = Caja(z, "txta", std::max(8760, TrasEtiquetas({l4}, 90)), 240);
   Colocar(grddis_, 3480, 720);
   Colocar(Graph1_, 10320, 240, 6600, 6900);
   InicializarDistri();

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QStyle>
 #include <QStylePainter>
 #include <QStyleOptionHeader>
 #include <QTabWidget>
@@ -29,6 +30,17 @@
 namespace pluvi {
 
 namespace {
+
+// The width a header section needs to show this title whole: its widest
+// line, the header's margins on both sides and its frame.
+int AnchoTitulo(const QHeaderView* h, const QString& texto) {
+  if (texto.isEmpty()) return 0;
+  const QFontMetrics fm(h->font());
+  const int margen = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+  int ancho = 0;
+  for (const QString& linea : texto.split('\n')) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  return ancho + 2 * margen + 4;
+}
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -395,8 +407,14 @@ void GridIngreso::IniciarGrid() {
   grdt_->setRowCount(1);
   grdt_->setColumnCount(C - 1);
   sincronizando_ = false;
-  grdt_->verticalHeader()->setFixedWidth(TwipsAPixeles(kAnchoEtiquetaTwips, grdt_));
-  for (int c = 1; c < C; ++c) grdt_->setColumnWidth(c - 1, TwipsAPixeles(cfg_->anchoDatoTwips, grdt_));
+  // Every title shows whole: a column whose title is wider than the record's
+  // width is widened to it, the label column too for the corner's title.
+  auto titulo = [this](int c) { return Q(cfg_->titulos[static_cast<size_t>(c)]); };
+  grdt_->verticalHeader()->setFixedWidth(
+      std::max(TwipsAPixeles(kAnchoEtiquetaTwips, grdt_), AnchoTitulo(grdt_->horizontalHeader(), titulo(0))));
+  for (int c = 1; c < C; ++c)
+    grdt_->setColumnWidth(c - 1, std::max(TwipsAPixeles(cfg_->anchoDatoTwips, grdt_),
+                                          AnchoTitulo(grdt_->horizontalHeader(), titulo(c))));
   grdt_->horizontalHeader()->setFixedHeight(TwipsAPixeles(kAltoTitulosTwips, grdt_));
   for (int c = 0; c < C; ++c) SetTextMatrix(0, c, Q(cfg_->titulos[static_cast<size_t>(c)]));
   SetTextMatrix(1, 0, Q(kMarcadorFuera));

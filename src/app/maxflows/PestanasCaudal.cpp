@@ -12,11 +12,13 @@
 #include <algorithm>
 
 #include "comun/FiltroNumerico.h"
+#include "comun/Ilustraciones.h"
 #include "comun/PiezasPantalla.h"
 #include "grid/GridIngreso.h"
 #include "grid/TextoNumero.h"
 #include "maxflows/CaudalMaximo.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Twips.h"
 #include "precipitation/DyckPeschke.h"
 #include "shell/Compartido.h"
 
@@ -116,6 +118,9 @@ PestanaCaudal::PestanaCaudal(QWidget* pagina, MetodoCaudal metodo) : QObject(pag
   txtqmax_ = Caja(frame5, "txtqmax", 1500, 390, 1800);
   txtqmax_->setReadOnly(true);
   Etiqueta(frame5, QStringLiteral("m3/s"), 3450, 420);
+  // The basin, its outlet and the formula, under the result.
+  Colocar(CrearIlustracion(pagina, "Picture1", mac ? Dibujo::CuencaMacMath : Dibujo::CuencaRacional), 9600, 1800,
+          4800, 3600);
 
   if (txtsp_) FiltroNumerico::Instalar(txtsp_, txtcq_);
   FiltroNumerico::Instalar(txtcq_, txtaq_);
@@ -260,6 +265,16 @@ void PestanaCoeficiente::InicializarTablaC() {
       racional ? std::vector<int>{800, 600, 2600, 1500, 800, 600} : std::vector<int>{800, 600, 1500, 1500, 1500, 600};
   FormatearTabla(grdC_, titulos, anchos, kMaxGrupos, 10, true);
   AnchoMinimoTitulos(grdC_);
+  // The cover and texture columns take the longest item of their lists.
+  auto items = [](std::initializer_list<const QComboBox*> listas) {
+    QStringList l;
+    for (const QComboBox* c : listas)
+      if (c)
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  };
+  AnchoMinimoColumna(grdC_, 2, items({cboCobertura_, cboZUrbana_}));
+  AnchoMinimoColumna(grdC_, 3, items({cboTextura_}));
   for (int c = 0; c < 6; ++c) AlinearColumna(grdC_, c, Qt::AlignCenter);
 }
 
@@ -501,7 +516,7 @@ PestanaIntensidad::PestanaIntensidad(QWidget* pagina, GridIngreso* grid, Pestana
 
   auto* fraOpc = Marco(pagina, "Frame3", QStringLiteral("Opciones cálculo:"), 120, 2520, 5500, 700);
   optRegistros_ = BotonOpcion(fraOpc, "optRegistros", QStringLiteral("Registro de datos"), 240, 330);
-  optProvincias_ = BotonOpcion(fraOpc, "optProvincias", QStringLiteral("ProvinciasCosta Rica"), 2640, 330);
+  optProvincias_ = BotonOpcion(fraOpc, "optProvincias", QStringLiteral("Provincias Costa Rica"), 2640, 330);
   fraProvincias_ = Marco(pagina, "fraProvincias", QStringLiteral("Provincia:"), 120, 3300, 5500, 1080);
   const char* nombres[6] = {"optAlajuela", "optCartago", "optLiberia", "optLimon", "optPuntarenas", "optSanJose"};
   for (int i = 0; i < 6; ++i)
@@ -589,7 +604,7 @@ bool PestanaIntensidad::CargarMatrices() {
 void PestanaIntensidad::CalcularI() {
   const OpcionIntensidad opcion = Opcion();
   if (opcion == OpcionIntensidad::Ninguna) {
-    MostrarMensaje(QStringLiteral("Elegir una opción de cálculo: \"Registro de datos\" o \"ProvinciasCosta Rica\""),
+    MostrarMensaje(QStringLiteral("Elegir una opción de cálculo: \"Registro de datos\" o \"Provincias Costa Rica\""),
                    kTituloError);
     return;
   }
@@ -698,8 +713,8 @@ PestanaIntensidadDyckPeschke::PestanaIntensidadDyckPeschke(QWidget* pagina, Grid
   Colocar(l3, xNota, 780, 15300 - xNota, 700);
 
   Etiqueta(pagina, QStringLiteral("T, D e Imax generados con Dyck y Peschke:"), 120, 3600, "lblIDT", kAzulNegrita);
-  Etiqueta(pagina, QStringLiteral("D"), 5700, 3600, "lblD");
-  Etiqueta(pagina, QStringLiteral("Imax"), 6300, 3600, "lblImax");
+  auto* lblD = Etiqueta(pagina, QStringLiteral("D"), 5700, 3600, "lblD");
+  auto* lblImax = Etiqueta(pagina, QStringLiteral("Imax"), 6300, 3600, "lblImax");
   grdImaxOrdT_ = CrearTablaResultados(pagina, "grdImaxOrdT");
   Colocar(grdImaxOrdT_, 120, 3840, 0, 0);
   Etiqueta(pagina, QStringLiteral("Ecuación de cálculo de Imáx:"), 120, 5520, "lblecuacioni", kAzulNegrita);
@@ -707,6 +722,13 @@ PestanaIntensidadDyckPeschke::PestanaIntensidadDyckPeschke(QWidget* pagina, Grid
   Colocar(grdecua_, 120, 5760, 0, 0);
   InicializarIDT();
   InicializarEcua();
+  // The two labels name what the table holds: the durations along its title
+  // row ("D"), the intensities in its body ("Imax"), beside its right edge.
+  const QRect tabla = grdImaxOrdT_->geometry();
+  const int titulo = grdImaxOrdT_->horizontalHeader()->height();
+  const int x = tabla.right() + 1 + TwipsAPixeles(120, pagina);
+  lblD->move(x, tabla.top() + grdImaxOrdT_->frameWidth() + (titulo - lblD->height()) / 2);
+  lblImax->move(x, tabla.top() + titulo + (tabla.height() - titulo - lblImax->height()) / 2);
 
   connect(datos_->bcalcularI(), &QPushButton::clicked, this, &PestanaIntensidadDyckPeschke::CalcularI);
 }

@@ -19,6 +19,11 @@
 namespace pluvi {
 
 namespace {
+// The columns of the ranked table under which the five sums stand.
+constexpr int kColumnasSumas[5] = {1, 3, 4, 5, 6};
+}  // namespace
+
+namespace {
 
 // Nash's ranked table shows this many ranks at a time.
 constexpr int kFilasVisiblesTablaQX = 16;
@@ -98,10 +103,11 @@ PantallaCrecida::PantallaCrecida(const QString& nombre, bool nash, QWidget* pare
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
     frame1->setGeometry(TwipsAPixeles(4800, z), grdTablaQX_->geometry().bottom() + TwipsAPixeles(60, z),
-                        TwipsAPixeles(6375, z), TwipsAPixeles(735, z));
+                        std::max(TwipsAPixeles(6375, z), grdTablaQX_->geometry().right() + 1 - TwipsAPixeles(4800, z)),
+                        TwipsAPixeles(735, z));
     const char* nombres[5] = {"txtSQ", "txtSX", "txtSQX", "txtSQ2", "txtSX2"};
     // Each box stands under the table column of its quantity.
-    const int columna[5] = {1, 3, 4, 5, 6};
+    const int* columna = kColumnasSumas;
     for (int i = 0; i < 5; ++i) {
       auto* t = new QLineEdit(frame1);
       t->setObjectName(QString::fromLatin1(nombres[i]));
@@ -145,7 +151,11 @@ PantallaCrecida::PantallaCrecida(const QString& nombre, bool nash, QWidget* pare
   const int yBotones = PixelesATwips(grddis_->geometry().bottom(), z) + 150;
   const BotonesParametros b = MontarBotones(this, z, false, false, yBotones);
   FilaBotones()->hide();
-  z->setMinimumSize(std::max(TwipsAPixeles(11880, z), grddis_->geometry().right() + TwipsAPixeles(120, z)),
+  // The window takes in its rightmost control (on Nash, the ranked table).
+  int derecha = grddis_->geometry().right();
+  for (QWidget* w : z->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    derecha = std::max(derecha, w->geometry().right());
+  z->setMinimumSize(std::max(TwipsAPixeles(11880, z), derecha + TwipsAPixeles(120, z)),
                     TwipsAPixeles(yBotones + 1215 + 120, z));
 
   FiltroNumerico::Instalar(txtTdato_, b.bCalcular);
@@ -185,6 +195,16 @@ void PantallaCrecida::InicializarTablaQX() {
   FormatearTabla(grdTablaQX_, {"m", "Q", "T", "X", "Q*X", "Q^2", "X^2"}, {700, 900, 900, 900, 900, 1200, 900},
                  kFilasTablaQX, kFilasVisiblesTablaQX, true);
   AnchoMinimoTitulos(grdTablaQX_);
+  // The sums' boxes stand under their columns: those columns are as wide as
+  // a box showing a sum of nine digits with its sign and two decimals.
+  const int caja = AnchoCajaPara(grdTablaQX_, QStringLiteral("-000000000.00")) + 2;
+  int extra = 0;
+  for (int c : kColumnasSumas)
+    if (grdTablaQX_->columnWidth(c) < caja) {
+      extra += caja - grdTablaQX_->columnWidth(c);
+      grdTablaQX_->setColumnWidth(c, caja);
+    }
+  if (extra > 0) grdTablaQX_->setFixedWidth(grdTablaQX_->width() + extra);
   grdTablaQX_->setUpdatesEnabled(true);
 }
 

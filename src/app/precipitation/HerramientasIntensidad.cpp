@@ -99,7 +99,7 @@ void HerramientasIntensidad::InicializarEcua() {
   FormatearTabla(grdecua_, {QStringLiteral("Ecuación"), QStringLiteral("R"), QStringLiteral("R^2"),
                             QStringLiteral("Se")},
                  {4200, 1050, 1050, 1050}, 1, 1, false);
-  grdecua_->horizontalHeader()->setFixedHeight(TwipsAPixeles(opciones_.altoTituloEcua, grdecua_));
+  FijarAltoTitulos(grdecua_, opciones_.altoTituloEcua);
   for (int c = 0; c < 4; ++c) AlinearColumna(grdecua_, c, Qt::AlignCenter);
 }
 

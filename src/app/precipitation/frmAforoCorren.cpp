@@ -126,12 +126,15 @@ frmAforoCorren::frmAforoCorren(QWidget* parent) : PantallaGrid(QStringLiteral("f
   EtiquetaPantalla(fraVelocidad_, "lblVUnidad", QStringLiteral("m/s"), 2520, 1940);
   Colocar(fraVelocidad_, 8520, 2520, std::max(3300, xMolinete + 1500), 2760);
 
-  // Results: the segment grid, the total discharge and the section graph.
+  // Results: the segment grid, the total discharge and the section graph,
+  // clear of the velocity frame, which is as wide as its captions ask.
+  const int xResultados = std::max(kXResultados,
+                                    PixelesATwips(fraVelocidad_->geometry().right() + 1, z) + 120);
   grdavq_ = CrearTablaResultados(z, "grdavq");
-  Colocar(grdavq_, kXResultados, 420);
+  Colocar(grdavq_, xResultados, 420);
   InicializarEcua();
   const int yQ = PixelesATwips(grdavq_->geometry().bottom(), z) + 160;
-  auto* lblQ = EtiquetaPantalla(z, "lblQ", QStringLiteral("Caudal total (Q):"), kXResultados, yQ,
+  auto* lblQ = EtiquetaPantalla(z, "lblQ", QStringLiteral("Caudal total (Q):"), xResultados, yQ,
                                 "color: blue; font-weight: bold;");
   const int xQ = TrasEtiquetas({lblQ});
   txtQ_ = CajaPantalla(z, "txtQ", xQ, yQ - 40, 1300);
@@ -139,7 +142,7 @@ frmAforoCorren::frmAforoCorren(QWidget* parent) : PantallaGrid(QStringLiteral("f
   EtiquetaPantalla(z, "lblQUnidad", QStringLiteral("m3/s"), xQ + 1400, yQ);
   Graph1_ = new Grafico(z);
   Graph1_->setObjectName("Graph1");
-  Colocar(Graph1_, kXResultados, PixelesATwips(txtQ_->geometry().bottom(), z) + 200, 6000, 3600);
+  Colocar(Graph1_, xResultados, PixelesATwips(txtQ_->geometry().bottom(), z) + 200, 6000, 3600);
   Graph1_->FijarTipo(Grafico::Tipo::Linea);
   Graph1_->FijarTituloEjeX(QStringLiteral("Distancia (m)"));
   Graph1_->FijarTituloEjeY(QStringLiteral("Cota (m)"));

@@ -82,6 +82,19 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
   lblTiempo_ = EtiquetaIntensidad(z, "lblTiempo", QStringLiteral("Tiempo acumulado (min)"), "color: black;",
                                   13740, 6840);
   for (QLabel* l : {lblIntensidad_, lblPrecipitacion_}) l->setAlignment(Qt::AlignCenter);
+  // The vertical axis titles stand between the result table and the graph,
+  // clear of both; the time title centred under the graph.
+  {
+    const int hueco = TwipsAPixeles(120, z);
+    const int ancho = std::max(lblIntensidad_->width(), lblPrecipitacion_->width());
+    const int xTitulo = grdecua_->geometry().right() + 1 + hueco;
+    const int xGrafico = std::max(Graph1_->x(), xTitulo + ancho + hueco);
+    Graph1_->move(xGrafico, Graph1_->y());
+    for (QLabel* l : {lblIntensidad_, lblPrecipitacion_})
+      l->move(xTitulo + (ancho - l->width()) / 2, Graph1_->geometry().center().y() - l->height() / 2);
+    lblTiempo_->move(Graph1_->geometry().center().x() - lblTiempo_->width() / 2, lblTiempo_->y());
+    z->setMinimumWidth(std::max(z->minimumWidth(), Graph1_->geometry().right() + 1 + hueco));
+  }
   Graph1_->hide();
   OcultarEtiGra();
 

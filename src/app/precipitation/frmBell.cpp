@@ -92,10 +92,13 @@ frmBell::frmBell(QWidget* parent) : Pantalla(QStringLiteral("frmBell"), parent) 
   grdImax_ = CrearTablaResultados(p1, "grdImax");
   InicializarDistri();
   Colocar(grdDuracion_, 5280, 1140);
-  EtiquetaIntensidad(p1, "lblTituloI",
-                     QStringLiteral("Imax para diferentes duraciones (D) y periodos de retorno (T) :"), kAzul,
-                     120, 3420);
-  Colocar(grdImax_, 120, 3720);
+  // The intensity table's caption under the rainfall table, which it would
+  // otherwise run into; the intensity table under its caption.
+  auto* tituloI = EtiquetaIntensidad(
+      p1, "lblTituloI", QStringLiteral("Imax para diferentes duraciones (D) y periodos de retorno (T) :"), kAzul, 120,
+      3420);
+  tituloI->move(tituloI->x(), std::max(tituloI->y(), grdDuracion_->geometry().bottom() + 1 + TwipsAPixeles(60, p1)));
+  Colocar(grdImax_, 120, std::max(3720, PixelesATwips(tituloI->geometry().bottom() + 1, p1) + 60));
 
   OpcionesIntensidad o;
   o.anchoColumnaT = 950;
@@ -135,7 +138,7 @@ void frmBell::Cargar() {
 void frmBell::InicializarDistri() {
   for (QTableWidget* t : {grdDuracion_, grdImax_}) {
     FormatearTabla(t, Titulos(), {900, 1000, 1000, 1000, 1000, 1000, 1000}, 7, 7, true);
-    t->horizontalHeader()->setFixedHeight(TwipsAPixeles(250, t));
+    FijarAltoTitulos(t, 250);
     for (int c = 0; c < 7; ++c) AlinearColumna(t, c, Qt::AlignCenter);
   }
 }

@@ -88,7 +88,7 @@ void frmDyckPeschkeImax::InicializarDistri() {
   if (grdImaxOrdT_) FormatearTabla(grdImaxOrdT_, TitulosDuracion(QStringLiteral("T año")), anchos, kFilasVisibles, kFilasVisibles, true);
   for (QTableWidget* t : {grdDuracion_, grdImax_, grdImaxOrdT_}) {
     if (!t) continue;
-    t->horizontalHeader()->setFixedHeight(TwipsAPixeles(250, t));
+    FijarAltoTitulos(t, 250);
     for (int c = 0; c < 7; ++c) AlinearColumna(t, c, Qt::AlignCenter);
   }
 }

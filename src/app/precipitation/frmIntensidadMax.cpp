@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "comun/Ilustraciones.h"
 #include "comun/PiezasPantalla.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Twips.h"
@@ -48,6 +49,9 @@ frmIntensidadMax::frmIntensidadMax(QWidget* parent)
                      "color: blue; font-weight: bold;", 600, bajoGrid + 180);
   Colocar(herr_->grdecua(), 600, bajoGrid + 480);
   Colocar(herr_->MarcoDiseno(), 7320, 1320);
+  // An intensity-duration family under the design frame.
+  const int bajoMarco = PixelesATwips(herr_->MarcoDiseno()->geometry().bottom(), z);
+  Colocar(CrearIlustracion(p1, "Picture1", Dibujo::FamiliaIntensidades), 7320, bajoMarco + 240, 4200, 2400);
   ColocarPagina2(herr_);
 
   connect(p.botones.bCalcular, &QPushButton::clicked, this, &frmIntensidadMax::Calcular);

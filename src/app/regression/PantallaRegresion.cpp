@@ -32,8 +32,14 @@ DisenoRegresion DisenoPares(int ecuaciones) {
 PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresion& d, QWidget* parent)
     : PantallaGrid(nombre, parent), diseno_(d), nombre_(nombre) {
   QWidget* z = Zona();
+  // The evaluation frame keeps clear of the data grid, which is as wide as
+  // its titles ask ("Cuarteto").
+  const QRect g = grid_->grdt()->geometry();
+  const int arriba = TwipsAPixeles(d.marco.y, z), abajo = TwipsAPixeles(d.marco.y + d.marco.alto, z);
+  if (arriba <= g.bottom() && g.top() <= abajo)
+    diseno_.marco.x = std::max(d.marco.x, PixelesATwips(g.right() + 1, z) + 120);
   // The window takes in the evaluation frame, the rightmost control.
-  z->setMinimumSize(TwipsAPixeles(std::max(11880, d.marco.x + d.marco.ancho + 120), z),
+  z->setMinimumSize(TwipsAPixeles(std::max(11880, diseno_.marco.x + d.marco.ancho + 120), z),
                     TwipsAPixeles(kAltoZona, z));
 
   EtiquetaPantalla(z, "lblIngreso", d.ingreso, 360, 240, "color: blue; font-weight: bold;");
@@ -53,7 +59,7 @@ PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresio
   marco_ = new QGroupBox(d.tituloMarco, z);
   marco_->setObjectName(QStringLiteral("Frame4"));
   marco_->setStyleSheet(QStringLiteral("QGroupBox { color: blue; } QLabel { color: black; }"));
-  Colocar(marco_, d.marco.x, d.marco.y, d.marco.ancho, d.marco.alto);
+  Colocar(marco_, diseno_.marco.x, d.marco.y, d.marco.ancho, d.marco.alto);
   lblCalculoY_ = new QLabel(marco_);
   lblCalculoY_->setObjectName(QStringLiteral("lblCalculoY"));
   Colocar(lblCalculoY_, 120, 280, d.marco.ancho - 240, 260);
@@ -162,6 +168,7 @@ void PantallaRegresion::MostrarEcuaciones(const QStringList& nombres,
     const auto& f = filas[static_cast<std::size_t>(r - 1)];
     for (int c = 0; c < static_cast<int>(f.size()); ++c) FijarTextoTabla(grdecua_, r, c + 1, Q(f[c]));
   }
+  AnchoMinimoTitulos(grdecua_);
   grdecua_->setUpdatesEnabled(true);
 }
 

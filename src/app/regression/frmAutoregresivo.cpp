@@ -1,5 +1,6 @@
 #include "regression/frmAutoregresivo.h"
 
+#include <QHeaderView>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -182,6 +183,14 @@ void PantallaAutoregresiva::IniciarGridGenerado() {
   grdGenerada_->setUpdatesEnabled(false);
   FormatearTabla(grdGenerada_, {QString::fromUtf8("N°"), QStringLiteral("X")}, {700, logaritmica_ ? 1200 : 1415},
                  kFilasGenerada, 13, true);
+  // The table ends inside its frame: it shows as many whole rows as fit
+  // under its top there.
+  const QWidget* marco = grdGenerada_->parentWidget();
+  const int fila = grdGenerada_->verticalHeader()->defaultSectionSize();
+  const int limite = marco->height() - TwipsAPixeles(60, marco) - TwipsAPixeles(1320, this);
+  int alto = grdGenerada_->minimumHeight();
+  while (alto > limite && alto - fila > 2 * fila) alto -= fila;
+  grdGenerada_->setFixedHeight(alto);
   grdGenerada_->setUpdatesEnabled(true);
 }
 

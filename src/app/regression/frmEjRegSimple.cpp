@@ -33,9 +33,9 @@ frmEjRegSimple::frmEjRegSimple(QWidget* parent)
     : PantallaRegresion(QStringLiteral("frmEjRegSimple"), Diseno(), parent) {
   txtvxx_ = CajaMarco("txtvxx", QStringLiteral("Valor de X:"), 120, 640, 1200, 600, 1300);
   txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, 1000, 1200, 960, 1300);
-  optLineal_ = OpcionMarco("optLineal", QStringLiteral("con ecuación Lineal"), 120, 1400);
+  optLineal_ = OpcionMarco("optLineal", QStringLiteral("con ecuación Lineal"), 120, 1380);
   optExponencial_ = OpcionMarco("optExponencial", QStringLiteral("con ecuación Exponencial"), 120, 1680);
-  optPotencial_ = OpcionMarco("optPotencial", QStringLiteral("con ecuación Potencial"), 120, 1960);
+  optPotencial_ = OpcionMarco("optPotencial", QStringLiteral("con ecuación Potencial"), 120, 1980);
   auto* bLimpiarDatos = BotonPantalla(Zona(), "bLimpiarDatos", QStringLiteral("Limpiar datos"),
                                       QStringLiteral("Limpiar datos"));
   Colocar(bLimpiarDatos, 9780, 6360, 1335, 495);

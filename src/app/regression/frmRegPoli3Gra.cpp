@@ -9,7 +9,7 @@ ConfiguracionPolinomio Configurar() {
   ConfiguracionPolinomio c;
   c.grado = 3;
   c.nombre = QStringLiteral("Polinomio 3er grado");
-  c.anchosEcuacion = {1500, 5400, 700, 700, 800};
+  c.anchosEcuacion = {1800, 5400, 700, 700, 800};
   c.capacidad = kCapacidadPolinomio3;
   c.restoFijaEtiqueta = false;
   return c;

@@ -44,8 +44,9 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
 
   Etiqueta(z, "lblIngreso", QStringLiteral("Ingreso de caudales:"), 120, 120, kAzul, true);
   Etiqueta(z, "lblNota", QStringLiteral("Nota:"), 120, 420, kRojo, true);
-  Etiqueta(z, "lblNota1", QStringLiteral("Una vez que digite"), 720, 420, kRojo);
-  Etiqueta(z, "lblNota2", QStringLiteral("el dato, presionar ENTER"), 720, 620, kRojo);
+  auto* nota1 = Etiqueta(z, "lblNota1", QStringLiteral("Una vez que digite"), 720, 420, kRojo);
+  auto* nota2 = Etiqueta(z, "lblNota2", QStringLiteral("el dato, presionar ENTER"), 720, 620, kRojo);
+  nota2->move(nota2->x(), std::max(nota2->y(), nota1->geometry().bottom() + 1));
 
   Graph1_ = new Grafico(z);
   Graph1_->setObjectName(QStringLiteral("Graph1"));
@@ -88,7 +89,11 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
   txtxq_ = new QLineEdit(Frame8);
   txtxq_->setObjectName(QStringLiteral("txtxq"));
   Colocar(txtxq_, 120, 1680, 1800, 315);
-  Etiqueta(Frame8, "lblUnidadQ", QStringLiteral("m3/s"), 2000, 1720);
+  // The flow shows every digit of the mask: the box is as wide as fifteen.
+  txtxq_->resize(std::max(txtxq_->width(), AnchoCajaPara(txtxq_, QStringLiteral("0.00000000000000"))),
+                 txtxq_->height());
+  auto* unidadQ = Etiqueta(Frame8, "lblUnidadQ", QStringLiteral("m3/s"), 2000, 1720);
+  unidadQ->move(std::max(unidadQ->x(), txtxq_->geometry().right() + 1 + TwipsAPixeles(80, Frame8)), unidadQ->y());
   txtxp_->installEventFilter(this);
   Frame8->resize(Frame8->size().expandedTo(Frame8->childrenRect().size() + QSize(8, 8)));
 

@@ -61,6 +61,17 @@ frmDistriFre::frmDistriFre(QWidget* parent) : PantallaGrid(QStringLiteral("frmDi
 
   lblFuncion_ = EtiquetaPantalla(z, "lblFuncion", QStringLiteral("fx"), 3480, 1800, "");
   lblPorcentaje_ = EtiquetaPantalla(z, "lblPorcentaje", QStringLiteral("(%)"), 3480, 2160, "");
+  // The axis names stand left of the graph, right-aligned against it, each
+  // wide enough for either of its texts ("fx", "Fx").
+  for (QLabel* l : {lblFuncion_, lblPorcentaje_}) {
+    const QString texto = l->text();
+    l->setText(QStringLiteral("Fx"));
+    const int otro = l->sizeHint().width();
+    l->setText(texto);
+    const int ancho = std::max(otro, l->sizeHint().width());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setGeometry(Graph1_->x() - ancho - TwipsAPixeles(45, z), l->y(), ancho, l->height());
+  }
   lblMarcaClase_ = EtiquetaPantalla(z, "lblMarcaClase", QStringLiteral("Marca de clase"), 5280, 4440, "");
   lblFuncion_->hide();
   lblPorcentaje_->hide();

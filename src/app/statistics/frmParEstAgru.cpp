@@ -81,7 +81,7 @@ void frmParEstAgru::InicializarDistri() {
 
 void frmParEstAgru::InicializarParam() {
   FormatearTabla(grdParam_, {QStringLiteral("Parámetros"), QStringLiteral("Resultados")},
-                 {2050, 1750}, 6, 6, false);
+                 {2150, 1750}, 6, 6, false);
   AlinearColumna(grdParam_, 0, Qt::AlignCenter);
 }
 

@@ -88,7 +88,7 @@ void frmParamEsta::InicializarParam() {
   FormatearTabla(grdParam_,
                  {QStringLiteral("Parámetros"), QStringLiteral("Muestrales"),
                   QStringLiteral("Poblacionales"), QStringLiteral("Momentos Lineales")},
-                 {2050, 1750, 1750, 1750}, 6, 6, false);
+                 {2150, 1750, 1750, 1750}, 6, 6, false);
   for (int c = 0; c < 4; ++c) AlinearColumna(grdParam_, c, Qt::AlignCenter);
 }
 

@@ -60,11 +60,14 @@ std::vector<Grupo> ArmarGrupos() {
   const auto f7Excel19 = Con(kFrame7Base, {E("bCargarExcel", 19)});
   const auto f7Excel21 = Con(kFrame7Base, {E("bCargarExcel", 21)});
 
-  // 1: gauging, simple regression.
+  // 1: gauging, simple regression; only the regression's graph button has
+  // a pressed drawing.
   {
-    Grupo x{{"frmAforoCorren", "frmEjRegSimple"},
-            Armar(DisenoLista::A, 20, f6Graf3, f7Excel19, {E("bCalculadora", 17)})};
+    Grupo x{{"frmAforoCorren"}, Armar(DisenoLista::A, 20, f6Graf3, f7Excel19, {E("bCalculadora", 17)})};
     x.config.conPresionada = kPresionadaBase;
+    g.push_back(x);
+    x.pantallas = {"frmEjRegSimple"};
+    x.config.conPresionada = Mas(kPresionadaBase, {"bGraficar"});
     g.push_back(x);
   }
   // 2: linear regression, with X and Y calculators on ImageList2.

@@ -691,6 +691,28 @@ TEST(ArchivosPantalla, IsohyetAndGaugingTrailingRecords) {
   EXPECT_EQ(aforo.grid->NumDatos(), 2);
   EXPECT_EQ(aforo.Caja("txtho"), "0.5");
   EXPECT_EQ(aforo.Caja("txtvo"), "0.2");
+  // Whole bank values show no point left hanging: "0" and "3", not "0." and
+  // "3.", and saving them again writes the same bytes.
+  aforo.PonerCaja("txtho", "0");
+  aforo.PonerCaja("txtvo", "3");
+  {
+    Dialogos d(aforo, {lhv});
+    aforo.Pulsar("bCrear");
+  }
+  const QByteArray entero = Leer(lhv);
+  aforo.PonerCaja("txtho", "");
+  aforo.PonerCaja("txtvo", "");
+  {
+    Dialogos d(aforo, {lhv});
+    aforo.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(aforo.Caja("txtho"), "0");
+  EXPECT_EQ(aforo.Caja("txtvo"), "3");
+  {
+    Dialogos d(aforo, {lhv});
+    aforo.Pulsar("bCrear");
+  }
+  EXPECT_EQ(Leer(lhv), entero);
 
   // Gauging worksheet: a label in A1, the bank values in B1 and C1.
   const QString libro = dir.filePath("aforo.xlsx");

@@ -142,3 +142,47 @@ TEST(BlaneyCriddleVentana, MeasuredClimateAndTypedKc) {
   EXPECT_TRUE(p.C("fraClimaEstimado")->isVisible());
   EXPECT_EQ(Foco(), p.C("cobInsolacion"));
 }
+
+// The four class lists take typing: a text that names an item counts as that
+// item, a text that names none is refused as an empty list is, and nothing
+// typed ever becomes an item.
+TEST(BlaneyCriddleVentana, ClassListsTakeTypedTexts) {
+  RegistroMensajes mensajes;
+  Ventana p;
+  for (const char* n : {"cobInsolacion", "cobHumedad", "cobViento", "cobKc"}) {
+    auto* c = p.C<QComboBox>(n);
+    EXPECT_TRUE(c->isEditable()) << n;
+    EXPECT_EQ(c->currentText(), "") << n;
+  }
+  p.Temperaturas(12, "20");
+  p.C<QComboBox>("cobLatitud")->setCurrentText("0");
+  auto escribir = [&p](const char* lista, const QString& texto) {
+    auto* c = p.C<QComboBox>(lista);
+    c->lineEdit()->selectAll();
+    c->lineEdit()->del();
+    QTest::keyClicks(c->lineEdit(), texto);
+  };
+  const int items = p.C<QComboBox>("cobHumedad")->count();
+  escribir("cobInsolacion", "Nublado parcial (0.65-0.85)");
+  escribir("cobHumedad", "Muy alta");
+  escribir("cobViento", "Moderado (7.2-18)");
+  escribir("cobKc", "Alfalfa (0.85)");
+  QTest::keyClick(p.C<QComboBox>("cobHumedad")->lineEdit(), Qt::Key_Return);
+  p.Click("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{"Ingresar dato de humedad relativa"});
+  EXPECT_EQ(Foco(), p.C("cobHumedad"));
+  EXPECT_EQ(p.C<QComboBox>("cobHumedad")->count(), items);
+  EXPECT_EQ(p.Fila(1).value(5), "");
+  mensajes.mensajes.clear();
+  // Typed item texts: the same figures as the items chosen from the lists.
+  escribir("cobHumedad", "Media (20-50)");
+  escribir("cobInsolacion", "Nublado parcial (0.65-0.85)");
+  p.Click("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(p.Fila(1), QStringList({"Ene", "20.0", "0.27", "4.307", "3.661", "113.49"}));
+  EXPECT_EQ(p.C<QComboBox>("cobHumedad")->count(), items);
+  // Clearing empties the typed texts too.
+  p.Click("bLimpiar");
+  for (const char* n : {"cobInsolacion", "cobHumedad", "cobViento", "cobKc"})
+    EXPECT_EQ(p.C<QComboBox>(n)->currentText(), "") << n;
+}

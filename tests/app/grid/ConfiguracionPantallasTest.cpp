@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
@@ -57,11 +58,22 @@ TEST(ConfiguracionPantallas, EveryGridScreenOpensAsItsRecordSays) {
     EXPECT_EQ(menu->actions()[1]->objectName(), Q(cfg.separadorMenu));
     EXPECT_EQ(menu->actions()[2]->objectName(), "mnuEditEliminar");
     EXPECT_EQ(menu->actions()[2]->text(), "Eliminar Fila");
-    // place and size: label column 700 twips, data columns W, width + 300
+    // place and size: label column 700 twips, data columns W, width + 300;
+    // a column (the label column for the corner's title) whose title does not
+    // fit in that width is wider, and only then
     EXPECT_EQ(grdt->pos(), QPoint(TwipsAPixeles(cfg.izquierdaTwips, grdt), TwipsAPixeles(cfg.arribaTwips, grdt)));
-    EXPECT_EQ(grdt->verticalHeader()->width(), TwipsAPixeles(700, grdt));
-    for (int c = 0; c < cfg.columnas - 1; ++c) EXPECT_EQ(grdt->columnWidth(c), TwipsAPixeles(cfg.anchoDatoTwips, grdt));
-    EXPECT_NEAR(grdt->width(), TwipsAPixeles(cfg.AnchoTotalTwips(), grdt), cfg.columnas);
+    const QFontMetrics fm(grdt->horizontalHeader()->font());
+    const int margen = 2 * grdt->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grdt->horizontalHeader());
+    auto ancho = [&](int c, int registro) {
+      const int pide = fm.horizontalAdvance(Q(cfg.titulos[static_cast<size_t>(c)])) + margen + 4;  // and the frame
+      const int actual = c == 0 ? grdt->verticalHeader()->width() : grdt->columnWidth(c - 1);
+      if (pide <= registro) EXPECT_EQ(actual, registro) << c;
+      else EXPECT_GE(actual, pide) << c;
+      return actual;
+    };
+    int total = ancho(0, TwipsAPixeles(700, grdt));
+    for (int c = 1; c < cfg.columnas; ++c) total += ancho(c, TwipsAPixeles(cfg.anchoDatoTwips, grdt));
+    EXPECT_NEAR(grdt->width(), total + TwipsAPixeles(300, grdt), 2);
     // the label scheme, by rows loaded through the grid
     g->SetAnnoInicio(1990);
     g->CargarFilas({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"8"}, {"9"}, {"10"}, {"11"}, {"12"}, {"13"}});

@@ -118,6 +118,24 @@ TEST(Resaltado, BotonDeshabilitadoNoSeResaltaYPresionadoMuestraSuDibujo) {
   EXPECT_EQ(Img(s, "bOrdenar"), 3);
 }
 
+// The graph button shows a pressed drawing on the simple-regression screen,
+// and none on the gauging screen that shares its hot-tracking.
+TEST(Resaltado, GraficarPresionadoEnLaRegresionSimple) {
+  for (const auto& [pantalla, conDibujo] : {std::pair{"frmEjRegSimple", true}, std::pair{"frmAforoCorren", false}}) {
+    SCOPED_TRACE(pantalla);
+    PantallaAbierta<Pantalla> s(pantalla);
+    auto* g = s.C<QAbstractButton>("bGraficar");
+    ASSERT_NE(g, nullptr);
+    const qint64 normal = g->icon().cacheKey();
+    g->setDown(true);
+    emit g->pressed();
+    EXPECT_EQ(g->icon().cacheKey() != normal, conDibujo);
+    g->setDown(false);
+    emit g->released();
+    EXPECT_EQ(Img(s, "bGraficar"), 3);
+  }
+}
+
 // Every screen of the catalogue: each configured button exists, sits in the
 // surfaces that restore it, and shows a picture of its own kind.
 TEST(Resaltado, CadaPantallaTieneSusBotonesEnSusSuperficies) {

@@ -168,6 +168,10 @@ TEST_F(Caudal, IntensidadRechazaSinOpcionSinProvinciaYDatosInadecuados) {
   Poner(w, "txtTi", "100");
   Clic(w, "bcalcularI");  // no option chosen
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  // The option's two words stand apart, in the message too.
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            QString::fromUtf8("Elegir una opción de cálculo: \"Registro de datos\" o \"Provincias Costa Rica\""));
+  EXPECT_EQ(C<QRadioButton>(w, "optProvincias")->text(), "Provincias Costa Rica");
   EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
   Clic(w, "optProvincias");
   EXPECT_TRUE(C(w, "fraProvincias")->isVisible());

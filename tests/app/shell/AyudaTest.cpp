@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
+#include "EjemplosAyuda.h"
 #include "comun/PiezasPantalla.h"
 #include "grid/GridIngreso.h"
 #include "plataforma/CarpetaDatos.h"
@@ -253,15 +254,7 @@ TEST(Ayuda, CaptionsAreWrittenWithoutTheirAccessKey) {
 
 // ------------------------------------------------------------ worked examples
 
-namespace {
-
-// One step of a worked example, as a user does it.
-struct Paso {
-  enum Tipo { Filas, Texto, Combo, Indice, Clic, Pestana } tipo;
-  QString control;
-  QString texto;
-  std::vector<std::vector<QString>> filas = {};
-};
+namespace ejemplos {
 
 Paso Datos(std::vector<std::vector<QString>> filas) { return {Paso::Filas, {}, {}, std::move(filas)}; }
 Paso Columna(const QStringList& valores) {
@@ -275,21 +268,7 @@ Paso ElegirPosicion(const char* lista, int i) { return {Paso::Indice, lista, QSt
 Paso Pulsar(const char* boton) { return {Paso::Clic, boton, {}}; }
 Paso Pestana(int indice) { return {Paso::Pestana, "SSTab1", QString::number(indice)}; }
 
-// A number the screen shows: a box (fila 0) or cell (fila, col) of a table
-// with data rows from 1.
-struct Esperado {
-  const char* control;
-  int fila;
-  int col;
-  QString texto;
-};
 Esperado Caja(const char* control, const QString& texto) { return {control, 0, 0, texto}; }
-
-struct Ejemplo {
-  const char* pantalla;
-  std::vector<Paso> pasos;
-  std::vector<Esperado> esperados;
-};
 
 void Ejecutar(QWidget* w, const Paso& p) {
   switch (p.tipo) {
@@ -508,7 +487,7 @@ std::vector<Ejemplo> Ejemplos() {
     for (double t : {2.0, 5.0, 10.0, 25.0})
       for (double d : {10.0, 30.0, 60.0})
         trios.push_back({QString::number(t), QString::number(d),
-                         QString::number(500 * std::pow(t, 0.2) * std::pow(d, -0.6), 'g', 15)});
+                         QString::number(500 * std::pow(t, 0.2) * std::pow(d, -0.6), 'g', 10)});
     v.push_back({"frmQmaxMacMath",
                  {Pestana(1), Escribir("txtac", "10"), Escribir("txts", "0"), Elegir("cboCobertura", "100"),
                   Elegir("cboTextura", "Arenosa"), Pulsar("bAgregar"), Escribir("txtac", "30"), Escribir("txts", "1"),
@@ -658,7 +637,9 @@ std::vector<Ejemplo> Ejemplos() {
   return v;
 }
 
-}  // namespace
+}  // namespace ejemplos
+
+using namespace ejemplos;
 
 // Each worked example of the help, run on its screen: the screen shows
 // exactly the numbers the section prints.

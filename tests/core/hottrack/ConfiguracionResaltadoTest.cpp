@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace pluvi;
@@ -81,4 +82,38 @@ TEST(ConfiguracionResaltado, ExcepcionesDeLosGrupos) {
   const auto& ar = *ConfiguracionResaltado("frmAutoregTrans");
   EXPECT_EQ(ar.Conjunto("Frame5")->botones, std::vector<std::string>{"bCrearExcel"});
   EXPECT_EQ(ar.Conjunto("SSTab1"), nullptr);
+}
+
+// The pressed drawings: the seven common buttons on every screen but Bell;
+// the graph button only on the seven regression, autoregressive and storm
+// screens, so eighteen of the twenty-five screens with one have none.
+TEST(ConfiguracionResaltado, DibujosPresionados) {
+  const std::set<std::string> conGraficarPresionado = {"frmRegreLineal",   "frmEjRegSimple",  "frmRegPoli2Gra",
+                                                       "frmRegPoli3Gra",   "frmAutoregresivo", "frmAutoregTrans",
+                                                       "frmAnalisisTor"};
+  int conGraficar = 0, sinDibujo = 0, presionados = 0;
+  std::set<std::string> vistas;
+  for (const auto& p : PantallasConResaltado()) {
+    const auto& c = *ConfiguracionResaltado(p);
+    auto tiene = [&c](const char* b) {
+      return std::find(c.conPresionada.begin(), c.conPresionada.end(), b) != c.conPresionada.end();
+    };
+    for (const auto& b : c.conPresionada) EXPECT_NE(c.Entrada(b), nullptr) << p << " " << b;
+    presionados += static_cast<int>(c.conPresionada.size());
+    if (p != "frmBell")
+      for (const char* b : {"bCalcular", "bLimpiar", "bImprimir", "bMenu", "bReporte"}) EXPECT_TRUE(tiene(b)) << p << " " << b;
+    EXPECT_FALSE(tiene("bCalculadora")) << p;
+    EXPECT_FALSE(tiene("bCargarExcel")) << p;
+    if (!c.Entrada("bGraficar")) continue;
+    ++conGraficar;
+    if (tiene("bGraficar")) vistas.insert(p);
+    else ++sinDibujo;
+  }
+  EXPECT_EQ(vistas, conGraficarPresionado);
+  EXPECT_EQ(conGraficar, 25);
+  EXPECT_EQ(sinDibujo, 18);
+  // 39 screens with the five common ones, 37 with the two file buttons
+  // (not Bell, Penman, Hargreaves), the sort button on three, the graph
+  // button on seven.
+  EXPECT_EQ(presionados, 39 * 5 + 37 * 2 + 3 + 7);
 }
