@@ -375,17 +375,12 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
     FallaAbrir();
     return;
   }
-  // Rows down to the first whose column A is empty; the end test comes
-  // before the capacity test.
-  int m = 0;
-  for (;;) {
-    const int r = m + 1;
-    if (hoja.Celda(static_cast<std::size_t>(r), 1).EsVacia()) break;
-    if (r > esq->capacidadImportar) {
-      FallaAbrir();
-      return;
-    }
-    m = r;
+  // The data ends at its last row that holds something in the scheme's
+  // columns: an empty row above it is a gap, refused below, never the end.
+  const int m = static_cast<int>(UltimaFilaConDatos(hoja, static_cast<std::size_t>(k)));
+  if (m > esq->capacidadImportar) {
+    FallaAbrir();
+    return;
   }
 
   // Sheet rows that hold data rows, and the special cells.
@@ -435,6 +430,17 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
       break;
   }
 
+  // An empty cell in the data rows (a missing value, a gap between rows) is
+  // no value either: refused the same way, naming the first one, so that it
+  // is never read as 0 and no row below a gap is dropped.
+  if (n > 0) {
+    if (auto c = BuscarCeldaVacia(hoja, static_cast<std::size_t>(primera),
+                                  static_cast<std::size_t>(primera + n - 1), static_cast<std::size_t>(k))) {
+      MostrarMensaje(Q(MensajeCeldaVacia(c->first, c->second)), QStringLiteral("Pluvinora"),
+                     QMessageBox::Information);
+      return;
+    }
+  }
   // A text in the data area (a heading, a number with a decimal comma) is no
   // value: the import is refused, naming the cell, before anything changes.
   if (n > 0) {

@@ -202,6 +202,15 @@ void AjusteDistribucion::Construir() {
   connect(bT, &QPushButton::clicked, this, &AjusteDistribucion::CalcularT);
   connect(bPmenor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmenor);
   connect(bPmayor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmayor);
+  // The fit, its graph and its evaluations belong to the series and the
+  // options shown.
+  auto* vigia = new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    LimpiarDatos();
+    LimpiarGrafico();
+  });
+  vigia->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
+  if (optOrdinario_) vigia->Vigilar({optOrdinario_, optMomentoLi_});
 }
 
 QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
@@ -355,6 +364,7 @@ void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
     return;
   }
   const MetodoAjuste metodo = SoloOrdinario(config_.tipo) ? MetodoAjuste::Ordinario : MetodoSeleccionado();
+  if (!CajasLegibles({entrada})) return;
   const auto v = LeerNumero(entrada->text().toStdString());
   if (!v) {
     Rechazar(c, Rechazo::FueraDominio, metodo);

@@ -104,6 +104,13 @@ void PantallaMensual::MontarComunes(int anchoZona) {
     return Preparacion::Bien;
   };
   ConectarArchivos(e);
+  // Results, graph and flag belong to the inputs shown: any change of the
+  // months, the latitude or the screen's options clears them.
+  (new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    LimpiarGrafico();
+    calculado_ = false;
+  }))->Vigilar(z).Vigilar(grid_);
 }
 
 void PantallaMensual::Cargar() {

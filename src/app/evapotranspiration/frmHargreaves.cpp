@@ -62,6 +62,10 @@ frmHargreaves::frmHargreaves(QWidget* parent) : PantallaRadiacion(QStringLiteral
   connect(optKcTabla_, &QRadioButton::clicked, this, [this] { ModoTabla(); });
   InicializarDatosKc();
   z->setMinimumSize(TwipsAPixeles(10200, z), TwipsAPixeles(4900, z));
+  // Results shown belong to the inputs shown.
+  (new VigiaEntradas(this, [this] {
+    for (QLineEdit* c : {txtRa_, txtETo_, txtETc_}) c->clear();
+  }))->Vigilar(z);
 }
 
 EtapaCultivo frmHargreaves::Etapa() const {
@@ -129,6 +133,7 @@ EntradaHargreaves frmHargreaves::Entrada() const {
 }
 
 void frmHargreaves::Calcular() {
+  if (!CajasLegibles({txtLatitud_, txtTmin_, txtTmax_, txtKcTabla_})) return;
   const ResultadoHargreaves r = CalcularHargreaves(Entrada(), Nmes_);
   Nmes_ = r.mes;
   if (r.aviso) {

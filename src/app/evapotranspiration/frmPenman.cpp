@@ -50,6 +50,10 @@ frmPenman::frmPenman(QWidget* parent) : PantallaRadiacion(QStringLiteral("frmPen
     resultados_[k] = Fila(finales, k - 18, kCajasPenman[k], QString::fromUtf8(kResultados[k].etiqueta),
                           QString::fromUtf8(kResultados[k].unidad), 120, 2160, 1095, true);
   z->setMinimumSize(TwipsAPixeles(13440, z), TwipsAPixeles(6500, z));
+  // Results shown belong to the inputs shown.
+  (new VigiaEntradas(this, [this] {
+    for (QLineEdit* c : resultados_) c->clear();
+  }))->Vigilar(z);
 }
 
 EntradaPenman frmPenman::Entrada() const {
@@ -69,6 +73,7 @@ EntradaPenman frmPenman::Entrada() const {
 }
 
 void frmPenman::Calcular() {
+  if (!CajasLegibles({txtLatitud_, txth_, txtT_, txtHRmed_, txtHRmax_, txtUz_, txtHz_, txtRVdVn_, txtnp_})) return;
   const ResultadoPenman r = CalcularPenman(Entrada(), Nmes_);
   Nmes_ = r.mes;
   if (r.aviso) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include "ComunGrid.h"
@@ -512,4 +513,30 @@ TEST(Edicion, MarkerFollowsTheCursorAndDropsAHalfTypedRow) {
   EXPECT_EQ(g->TextMatrix(4, 0), "[->]");
   Tecla(Qt::Key_Down);
   EXPECT_EQ(g->Row(), 4);
+}
+
+TEST(Edicion, TheDecimalCommaTypesThePointInTheCellEditor) {
+  GridAbierta p("frmDisNormal");
+  GridIngreso* g = p.g;
+  QSignalSpy cambios(g, &GridIngreso::DatosCambiados);
+  // The comma opens the editor as a point does, and types one inside it.
+  Entrar(",5");
+  EXPECT_EQ(g->TextMatrix(1, 1), "0.5");
+  Entrar("312,5");
+  EXPECT_EQ(g->TextMatrix(2, 1), "312.5");
+  // A second comma is a second point: the text is no number and is refused.
+  RegistroMensajes mensajes;
+  Escribir("1,2,3");
+  EXPECT_EQ(g->txtt()->text(), "1.2.3");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList{QString::fromUtf8("Valor no válido: escriba un número con punto decimal, por ejemplo 312.5")});
+  Tecla(Qt::Key_Escape);
+  // Every value written told the screen that its data changed; the same
+  // text written again tells nothing.
+  EXPECT_EQ(cambios.count(), 2);
+  g->SetRow(1);
+  Escribir(" ");  // the editor opens on the cell's value
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(cambios.count(), 2);
 }

@@ -324,6 +324,69 @@ TEST_F(Caudal, MacMathGruposCaudalYReporte) {
   EXPECT_TRUE(Texto(w, "txtCponderado").isEmpty());
 }
 
+TEST_F(Caudal, LaComaEscribeElPuntoYUnaCopiaDeOtraPestanaBorraElCaudal) {
+  auto* w = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(w);
+  // "0,6" and "85,75" typed with the decimal comma: Q = 0.6·85.75·40/360.
+  auto teclear = [&](const char* caja, const char* texto) {
+    auto* c = C<QLineEdit>(w, caja);
+    c->setFocus();
+    c->clear();
+    QTest::keyClicks(c, QString::fromLatin1(texto));
+  };
+  teclear("txtcq", "0,6");
+  EXPECT_EQ(Texto(w, "txtcq"), "0.6");
+  teclear("txtaq", "40");
+  teclear("txtiq", "85,75");
+  EXPECT_EQ(Texto(w, "txtiq"), "85.75");
+  Clic(w, "bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(Texto(w, "txtqmax"), "5.717");
+  // A second comma is refused as a second point is.
+  teclear("txtcq", "0,6,5");
+  EXPECT_EQ(Texto(w, "txtcq"), "0.65");
+  EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());  // C changed: the old Q went
+  // A text set into a box that is not one number is refused, naming it.
+  Poner(w, "txtcq", "0,6");
+  Clic(w, "bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            U("Coeficiente C: Valor no válido: escriba un número con punto decimal, por ejemplo 312.5"));
+  EXPECT_EQ(QApplication::focusWidget(), C(w, "txtcq"));
+  EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());
+  EXPECT_EQ(Texto(w, "txtcq"), "0,6");
+}
+
+TEST_F(Caudal, MacMathCPonderadoCopiadoBorraElCaudalAnterior) {
+  auto* w = Abrir("frmQmaxMacMath");
+  ASSERT_TRUE(w);
+  Pestana(w, 1);
+  Grupo(w, "10", "0", "100", "Arenosa");
+  Clic(w, "bCponderado");
+  ASSERT_EQ(Texto(w, "txtCponderado"), "0.2");
+  Pestana(w, 0);
+  Poner(w, "txtsp", "10");
+  Poner(w, "txtiq", "100");
+  Clic(w, "bCalcular");
+  ASSERT_FALSE(Texto(w, "txtqmax").isEmpty());
+  const QString qAnterior = Texto(w, "txtqmax");
+  // A new group: the weighted C shown was of the former groups.
+  Pestana(w, 1);
+  Grupo(w, "30", "1", "20 - 50", "Ligera");
+  EXPECT_TRUE(Texto(w, "txtCponderado").isEmpty());
+  EXPECT_EQ(Texto(w, "txtqmax"), qAnterior);  // the Q tab's C and A are still those of Q
+  // "C ponderado" copies the new C and A into the Q tab: its Q goes.
+  Clic(w, "bCponderado");
+  EXPECT_EQ(Texto(w, "txtcq"), "0.35");
+  EXPECT_EQ(Texto(w, "txtaq"), "40");
+  EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());
+  Clic(w, "bReporte");
+  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  EXPECT_FALSE(cuerpo.contains(qAnterior)) << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.endsWith(U("Q máx: ") + B(5) + " m3/s")) << cuerpo.toStdString();
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
 TEST_F(Caudal, TablaDeGruposAdmite49) {
   auto* w = Abrir("frmQmaxRacional");
   ASSERT_TRUE(w);

@@ -203,7 +203,10 @@ TEST(Bell, RefusalsOfTheTwoSteps) {
   p.Click("bContinuar");
   p.C<QLineEdit>("txtP2410")->setText("80");
   p.Click("bCalcular");  // before "Continuar"
-  EXPECT_TRUE(p.C<QLineEdit>("txtP2410")->text().isEmpty());
+  // The refusal keeps what was typed, selected, for the user to correct.
+  EXPECT_EQ(p.C<QLineEdit>("txtP2410")->text(), "80");
+  EXPECT_EQ(p.C<QLineEdit>("txtP2410")->selectedText(), "80");
+  EXPECT_EQ(QApplication::focusWidget(), p.C<QLineEdit>("txtP2410"));
   p.P24("0");
   EXPECT_EQ(p.C<QLineEdit>("txtPD60T10")->text(), "0.0000");
   p.Click("bCalcular");
@@ -258,4 +261,31 @@ TEST(DyckPeschkeImax, TextLeftInTheCellEditorEntersTheCalculation) {
   EXPECT_TRUE(m.mensajes.empty());
   EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 0), "200");
   EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 3), "90.36");  // 200·(60/1440)^0.25
+}
+
+TEST(Bell, ANewP24ClearsP60AndEveryResultOfTheFormerOne) {
+  pruebas::RegistroMensajes m;
+  Bell_ p;
+  p.P24("100");
+  p.Click("bCalcular");
+  ASSERT_EQ(p.C<QLineEdit>("txtPD60T10")->text(), "45.1801");
+  ASSERT_FALSE(CeldaTabla(p.w, "grdDuracion", 1, 1).isEmpty());
+  // Typed with the decimal comma, which types the point.
+  auto* p24 = p.C<QLineEdit>("txtP2410");
+  p24->setFocus();
+  p24->selectAll();
+  QTest::keyClicks(p24, "200,5");
+  EXPECT_EQ(p24->text(), "200.5");
+  EXPECT_TRUE(p.C<QLineEdit>("txtPD60T10")->text().isEmpty());
+  for (const char* t : {"grdDuracion", "grdImax", "grdecua"})
+    EXPECT_TRUE(CeldaTabla(p.w, t, 1, 1).isEmpty()) << t;
+  p.Click("bReporte");
+  const QStringList l = pruebas::LineasReporte(p.w->windowTitle());
+  EXPECT_TRUE(l.contains(QString::fromUtf8("Pmax para 24 hr con T=10 años :   200.5 mm")));
+  EXPECT_FALSE(l.join('\n').contains("45.1801"));
+  // Calculating without "Continuar" is refused: P24 stays.
+  p.Click("bCalcular");
+  EXPECT_EQ(p24->text(), "200.5");
+  EXPECT_EQ(m.Textos(), QStringList{"Ingresar datos adecuadamente "});
+  pruebas::CerrarReporte();
 }

@@ -169,14 +169,15 @@ TEST_F(Pantallas, MultipleRegressionCalculatesEvaluatesAndReports) {
   EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::NoIcon);
 }
 
-TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
+TEST_F(Pantallas, MultipleRegressionRefusalsWriteNothingAndNoOldResultStays) {
   Abierta p("frmRegMul3Var");
   // Y = 2·X1^0.5·X2^1.5 (X3 carries no weight) on five quartets.
-  p.w->Grid()->CargarFilas({{"1", "2", "3", "5.656854249"},
-                            {"4", "1", "1", "4"},
-                            {"9", "4", "2", "48"},
-                            {"16", "9", "5", "216"},
-                            {"4", "4", "4", "32"}});
+  const Filas cinco = {{"1", "2", "3", "5.656854249"},
+                       {"4", "1", "1", "4"},
+                       {"9", "4", "2", "48"},
+                       {"16", "9", "5", "216"},
+                       {"4", "4", "4", "32"}};
+  p.w->Grid()->CargarFilas(cinco);
   p.Click("bCalcular");
   ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
   const QString potencial = Celda(p, 2, 1);
@@ -199,12 +200,15 @@ TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
   };
   for (const auto& c : casos) {
     mensajes.mensajes.clear();
+    // Other data loaded: the equations of the former data go at once, and
+    // the refused calculation writes none.
     p.w->Grid()->CargarFilas(c.filas);
+    EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
     p.Click("bCalcular");
     ASSERT_EQ(mensajes.mensajes.size(), 1u) << mensajes.Textos().join("|").toStdString();
     EXPECT_EQ(mensajes.mensajes[0].texto, c.texto);
     EXPECT_EQ(mensajes.mensajes[0].icono, c.icono);
-    EXPECT_EQ(Celda(p, 2, 1), potencial);
+    EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
   }
   // After too few quartets the cursor stands on column 1 of the entry row.
   mensajes.mensajes.clear();
@@ -214,7 +218,10 @@ TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
   EXPECT_EQ(p.w->Grid()->Row(), 3);
   EXPECT_EQ(p.w->Grid()->Col(), 1);
 
-  // The earlier equations still evaluate.
+  // The equations of the five quartets evaluate.
+  p.w->Grid()->CargarFilas(cinco);
+  p.Click("bCalcular");
+  ASSERT_EQ(Celda(p, 2, 1), potencial);
   p.C<QLineEdit>("txtvxx1")->setText("4");
   p.C<QLineEdit>("txtvxx2")->setText("1");
   p.Click("optPotencial");
@@ -233,6 +240,33 @@ TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
   EXPECT_TRUE(cuerpo.contains(U("Potencial\t") + potencial + "\t1.0000     \t1.0000\t0.0000\t\n"));
   EXPECT_TRUE(cuerpo.endsWith(U("Correlación potencial múltiple:\nPara X1 = 4\nPara X2 = 1 y\nPara X3 = 7\n"
                                 "El valor de Y es: Y = 4.0000\n")));
+
+  // X3 emptied: the Y of X3 = 7 goes, and the report pairs no Y with it.
+  p.C<QLineEdit>("txtvxx3")->clear();
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
+  p.Click("bReporte");
+  EXPECT_TRUE(CuerpoReporteActivo(p.w->windowTitle()).endsWith(U("Para X3 = \nEl valor de Y es: Y = \n")))
+      << CuerpoReporteActivo(p.w->windowTitle()).toStdString();
+  // "30,5" set into X3 is no number: refused naming the box, Y not written.
+  mensajes.mensajes.clear();
+  p.C<QLineEdit>("txtvxx3")->setText("30,5");
+  p.Click("optLineal");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            U("Valor de X3: Valor no válido: escriba un número con punto decimal, por ejemplo 312.5"));
+  EXPECT_EQ(QApplication::focusWidget(), p.C<QLineEdit>("txtvxx3"));
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
+  // The equations go when a value of the data changes.
+  p.w->Grid()->CargarFilas(cinco);
+  p.Click("bCalcular");
+  ASSERT_EQ(Celda(p, 2, 1), potencial);
+  GridIngreso* g = p.w->Grid();
+  g->grdt()->setFocus();
+  g->SetRow(2);
+  g->SetCol(1);
+  QTest::keyClicks(g->grdt(), "5");
+  QTest::keyClick(g->txtt(), Qt::Key_Return);
+  EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
 
   // More quartets than the screen holds: refused before anything changes.
   p.w->Grid()->CargarFilas(Filas(1501, {"1", "2", "3", "4"}));
