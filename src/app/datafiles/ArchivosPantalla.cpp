@@ -430,23 +430,20 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
       break;
   }
 
-  // An empty cell in the data rows (a missing value, a gap between rows) is
-  // no value either: refused the same way, naming the first one, so that it
-  // is never read as 0 and no row below a gap is dropped.
-  if (n > 0) {
-    if (auto c = BuscarCeldaVacia(hoja, static_cast<std::size_t>(primera),
-                                  static_cast<std::size_t>(primera + n - 1), static_cast<std::size_t>(k))) {
-      MostrarMensaje(Q(MensajeCeldaVacia(c->first, c->second)), QStringLiteral("Pluvinora"),
-                     QMessageBox::Information);
-      return;
-    }
-  }
   // A text in the data area (a heading, a number with a decimal comma) is no
-  // value: the import is refused, naming the cell, before anything changes.
+  // value, nor is an empty cell there (a missing value, a gap between rows):
+  // the import is refused, naming the first such cell row by row, before
+  // anything changes, so that no gap is read as 0 and no row below a gap is
+  // dropped.
   if (n > 0) {
-    if (auto c = BuscarCeldaNoNumerica(hoja, static_cast<std::size_t>(primera),
-                                       static_cast<std::size_t>(primera + n - 1), static_cast<std::size_t>(k))) {
-      MostrarMensaje(Q(MensajeCeldaNoNumerica(*c)), QStringLiteral("Pluvinora"), QMessageBox::Information);
+    const auto p = static_cast<std::size_t>(primera), u = static_cast<std::size_t>(primera + n - 1);
+    const auto texto = BuscarCeldaNoNumerica(hoja, p, u, static_cast<std::size_t>(k));
+    const auto vacia = BuscarCeldaVacia(hoja, p, u, static_cast<std::size_t>(k));
+    const bool vaciaAntes =
+        vacia && (!texto || std::pair{vacia->first, vacia->second} < std::pair{texto->fila, texto->columna});
+    if (vaciaAntes || texto) {
+      MostrarMensaje(Q(vaciaAntes ? MensajeCeldaVacia(vacia->first, vacia->second) : MensajeCeldaNoNumerica(*texto)),
+                     QStringLiteral("Pluvinora"), QMessageBox::Information);
       return;
     }
   }

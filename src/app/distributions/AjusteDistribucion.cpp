@@ -203,14 +203,13 @@ void AjusteDistribucion::Construir() {
   connect(bPmenor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmenor);
   connect(bPmayor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmayor);
   // The fit, its graph and its evaluations belong to the series and the
-  // options shown.
-  auto* vigia = new VigiaEntradas(this, [this] {
+  // significance level shown. (The fit holds the parameters of both
+  // methods: choosing one only picks those the evaluations use.)
+  (new VigiaEntradas(this, [this] {
     InicializarDistri();
     LimpiarDatos();
     LimpiarGrafico();
-  });
-  vigia->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
-  if (optOrdinario_) vigia->Vigilar({optOrdinario_, optMomentoLi_});
+  }))->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
 }
 
 QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {

@@ -1,6 +1,7 @@
 #include "evapotranspiration/PantallaMensual.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include "comun/PiezasPantalla.h"
 #include "datafiles/ArchivosPantalla.h"
@@ -109,6 +110,8 @@ void PantallaMensual::MontarComunes(int anchoZona) {
   (new VigiaEntradas(this, [this] {
     InicializarDistri();
     LimpiarGrafico();
+    for (QLineEdit* c : Zona()->findChildren<QLineEdit*>())
+      if (c->isReadOnly()) c->clear();  // the result boxes (I, a)
     calculado_ = false;
   }))->Vigilar(z).Vigilar(grid_);
 }

@@ -166,6 +166,6 @@ TEST(BlaneyCriddleVentana, SwitchingTheClimateOrTheKcOrChangingAMonthClearsTheRe
     EXPECT_FALSE(p.w->Grafico1()->isVisible()) << nombre;
   }
   p.Click("bReporte");
-  EXPECT_FALSE(TextoReporte().join('\n').contains("113.49"));
+  EXPECT_FALSE(CuerpoReporteActivo(p.w->windowTitle()).contains("113.49"));
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
 }

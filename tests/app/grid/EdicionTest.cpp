@@ -61,7 +61,7 @@ TEST(Edicion, EnterCommitsTheValueThroughTheMask) {
     const char* tecleado;
     const char* celda;
   } casos[] = {
-      {"5", "5.0"},         {"abc", nullptr},   {"12abc", nullptr},    {"1,5", nullptr},
+      {"5", "5.0"},         {"abc", nullptr},   {"12abc", nullptr},    {"1,5", "1.5"},
       {" 12", "12.0"},      {"1e5", "100000.0"}, {"3.14159265358979", "3.14159265"},
       {"-0.5", "-0.5"},     {"0.123456789", "0.12345679"},             {"234.5", "234.5"},
       {" ", "0.0"},         {"2/3", nullptr},   {"1D3", "1000.0"},     {"-.5", "-0.5"},
@@ -298,7 +298,7 @@ TEST(Edicion, StartYearBoxTakesDigitsAndPointsAndRoundsHalfToEven) {
   RegistroMensajes mensajes;
   auto* anno = Buscar<QLineEdit>(p.w, "txtanno");
   anno->setFocus();
-  Escribir("19a-,8 9.5");
+  Escribir("19a-8 9,5");  // the comma types the point
   EXPECT_EQ(anno->text(), "1989.5");
   p.g->grdt()->setFocus();
   EXPECT_EQ(p.g->AnnoInicio(), 1990);

@@ -242,13 +242,15 @@ TEST_F(Caudal, IntensidadAjustadaSobreTriosRegistrados) {
   EXPECT_TRUE(C(w, "txtecuacioni")->isVisible());
   EXPECT_EQ(Texto(w, "txtecuacioni"), U("Imáx = 500.0000*T^(0.2000) *D^(-0.6000)"));
 
-  // A trio with Imáx = 0: the failure message, the results unchanged.
+  // A trio with Imáx = 0 and another T: the failure message; the T changed
+  // cleared the I of T = 10 and the refusal wrote none.
   g->SetTextMatrix(5, 3, "0");
   Poner(w, "txtTi", "25");
+  EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
   Clic(w, "bcalcularI");
   ASSERT_EQ(mensajes.mensajes.size(), 2u);
   EXPECT_EQ(mensajes.mensajes[1].icono, QMessageBox::NoIcon);
-  EXPECT_EQ(Texto(w, "txtImaxi"), "173.15");
+  EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
 
   // Clearing the tab resets the trio grid and hides the equation; txtiq stays.
   Clic(w, "bLimpiar");

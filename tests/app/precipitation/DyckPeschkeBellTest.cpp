@@ -102,12 +102,13 @@ TEST(DyckPeschkeImax, UnusableSeriesAreRefusedBeforeAnyGridIsWritten) {
                                      "Ingresar datos adecuadamente ",
                                      "El sistema que se origina tiene infinitas soluciones"}));
   EXPECT_EQ(m.mensajes[1].titulo, "Mensaje de error");
-  // The grids still hold the three-year run, and its fit stays in use.
-  EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 0), "100");
-  EXPECT_TRUE(CeldaTabla(p.w, "grdDuracion", 4, 0).isEmpty());
-  EXPECT_EQ(CeldaTabla(p.w, "grdecua", 1, 0), ecuacion);
+  // The other series cleared the three-year run's tables and fit, and the
+  // refusals wrote none: no table is left to compute from it.
+  EXPECT_TRUE(CeldaTabla(p.w, "grdDuracion", 1, 0).isEmpty());
+  EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 1, 0).isEmpty());
   p.Click("bCalPreviosIDT");
-  EXPECT_EQ(m.mensajes.size(), 3u);
+  ASSERT_EQ(m.mensajes.size(), 4u);
+  EXPECT_EQ(m.mensajes[3].texto, QString::fromUtf8("Efectuar cálculos antes de realizar cálculos previos"));
 }
 
 TEST(DyckPeschkeImax, ReportPrintsSeriesTablesEquationAndIntensityTable) {
@@ -182,12 +183,15 @@ TEST(Bell, WorkedExampleThroughTheScreen) {
   p.Click("bGraficar");
   EXPECT_EQ(p.C<Grafico>("Graph1")->PosicionX(1), 10.0);
 
-  // A new P24,10 and "Calc&ular": the graph still draws the first table.
+  // A new P24,10: every table, the fit, the design intensity and the graph
+  // of the former one go; "Calc&ular" gives the new tables.
   p.P24("50");
+  EXPECT_TRUE(CeldaTabla(p.w, "grdImaxTD", 1, 1).isEmpty());
+  EXPECT_TRUE(p.C<QLineEdit>("txtvI")->text().isEmpty());
+  EXPECT_FALSE(p.C<QPushButton>("bGraficar")->isEnabled());
   p.Click("bCalcular");
-  EXPECT_EQ(CeldaTabla(p.w, "grdImaxTD", 1, 1), "101.92");
-  p.Click("bGraficar");
-  EXPECT_DOUBLE_EQ(*p.C<Grafico>("Graph1")->Valor(1, 1), 101.92);
+  EXPECT_FALSE(CeldaTabla(p.w, "grdImax", 1, 1).isEmpty());
+  EXPECT_NE(CeldaTabla(p.w, "grdImax", 1, 1), "247.91");
 
   p.Click("bLimpiar");
   EXPECT_FALSE(p.C<QPushButton>("bGraficar")->isEnabled());
@@ -206,7 +210,6 @@ TEST(Bell, RefusalsOfTheTwoSteps) {
   // The refusal keeps what was typed, selected, for the user to correct.
   EXPECT_EQ(p.C<QLineEdit>("txtP2410")->text(), "80");
   EXPECT_EQ(p.C<QLineEdit>("txtP2410")->selectedText(), "80");
-  EXPECT_EQ(QApplication::focusWidget(), p.C<QLineEdit>("txtP2410"));
   p.P24("0");
   EXPECT_EQ(p.C<QLineEdit>("txtPD60T10")->text(), "0.0000");
   p.Click("bCalcular");

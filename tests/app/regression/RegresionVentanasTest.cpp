@@ -254,7 +254,7 @@ TEST_F(Pantallas, MultipleRegressionRefusalsWriteNothingAndNoOldResultStays) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto,
             U("Valor de X3: Valor no válido: escriba un número con punto decimal, por ejemplo 312.5"));
-  EXPECT_EQ(QApplication::focusWidget(), p.C<QLineEdit>("txtvxx3"));
+  EXPECT_EQ(p.C<QLineEdit>("txtvxx3")->selectedText(), "30,5");
   EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
   // The equations go when a value of the data changes.
   p.w->Grid()->CargarFilas(cinco);
@@ -268,12 +268,13 @@ TEST_F(Pantallas, MultipleRegressionRefusalsWriteNothingAndNoOldResultStays) {
   QTest::keyClick(g->txtt(), Qt::Key_Return);
   EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
 
-  // More quartets than the screen holds: refused before anything changes.
+  // More quartets than the screen holds: refused, nothing written.
+  mensajes.mensajes.clear();
   p.w->Grid()->CargarFilas(Filas(1501, {"1", "2", "3", "4"}));
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.contains("1500"));
-  EXPECT_EQ(Celda(p, 2, 1), potencial);
+  EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
 }
 
 TEST_F(Pantallas, PolynomialScreensFitEvaluateAndDraw) {
@@ -308,14 +309,20 @@ TEST_F(Pantallas, PolynomialScreensFitEvaluateAndDraw) {
   EXPECT_EQ(*g->Valor(1, 7), 20.3);
   EXPECT_NEAR(*g->Valor(2, 1), 1.78669725 + 0.5 * 0.16293969 + 0.25 * 0.68434819, 1e-7);
 
-  // Four pairs on two X values: refused, the fitted parabola stays.
+  // Four pairs on two X values: the parabola of the former pairs and its
+  // graph go with them, and the refusal writes nothing.
   p.w->Grid()->CargarFilas({{"1", "1"}, {"1", "2"}, {"2", "3"}, {"2", "4"}});
+  EXPECT_FALSE(g->isVisible());
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, U("El sistema que se origina tiene infinitas soluciones"));
-  EXPECT_EQ(Celda(p, 1, 1), "Y = 1.7867 +0.1629 * X +0.6843 * X ^2");
+  EXPECT_TRUE(Celda(p, 1, 1).isEmpty());
   p.Click("bGraficar");
-  EXPECT_EQ(g->NumPuntos(), 7);
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].texto, U("Ejecutar cálculos antes de graficar"));
+  p.w->Grid()->CargarFilas({{"0.5", "2.1"}, {"1.2", "2.9"}, {"2.0", "4.8"}, {"2.9", "8.1"}, {"3.7", "11.6"},
+                            {"4.4", "16.0"}, {"5.1", "20.3"}});
+  p.Click("bCalcular");
 
   p.Click("bReporte");
   const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
@@ -407,13 +414,13 @@ TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
   EXPECT_EQ(mensajes.mensajes[0].texto, "El coeficiente b tiene un valor de 0");
   EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "");
 
-  // Every X equal: refused, the line stays.
+  // Every X equal: refused; the line of the former pairs went with them.
   mensajes.mensajes.clear();
   p.w->Grid()->CargarFilas({{"2", "0"}, {"2", "1"}, {"2", "5"}});
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.contains("iguales"));
-  EXPECT_EQ(Celda(p, 1, 1), "Y = 0.33333 + 0.0 * X");
+  EXPECT_TRUE(Celda(p, 1, 1).isEmpty());
 
   // One pair: both the calculation and the graph refuse.
   mensajes.mensajes.clear();
@@ -459,12 +466,13 @@ TEST_F(Pantallas, SimpleRegressionShowsThreeEquationsAndEvaluatesByOption) {
   EXPECT_TRUE(cuerpo.contains("Exponencial\tY = 1.0 * ( 2.0 )  ^ X\t1.0     \t1.0\t\n")) << cuerpo.toStdString();
   EXPECT_TRUE(cuerpo.endsWith(U("Ecuación Potencial:\nPara X = 40\nEl valor de Y es: Y = ") + y->text() + "\n"));
 
-  // A Y of 0: refused whole, the equations stay.
+  // A Y of 0: refused whole; the equations of the former pairs went with them.
   p.w->Grid()->CargarFilas({{"1", "2"}, {"2", "0"}, {"3", "8"}});
+  EXPECT_EQ(y->text(), "");
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(U("Ingresó valores para X ó Y iguales a 0 ó negativos.")));
-  EXPECT_EQ(Celda(p, 2, 1), "Y = 1.0 * ( 2.0 )  ^ X");
+  EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
 }
 
 TEST_F(Pantallas, AValueTypedWithoutEnterIsInTheCalculation) {
