@@ -430,8 +430,8 @@ std::optional<double> DatosIntensidad::Duracion() {
   const float H = static_cast<float>(Valor(txtHi_));
   if (H == 0) {
     MostrarMensaje(QStringLiteral("El valor para el desnivel H no puede ser 0"), kTituloError);
-    txtHi_->clear();
-    txtHi_->setFocus();
+    txtHi_->setFocus();  // the typed H stays, selected, for the user to correct
+    txtHi_->selectAll();
     return std::nullopt;
   }
   const auto tc = TiempoConcentracion(L, H);
@@ -450,8 +450,9 @@ std::optional<float> DatosIntensidad::CapturarT() {
 }
 
 void DatosIntensidad::VaciarT() {
-  txtTi_->clear();
+  // A refused T stays as typed, selected, for the user to correct.
   txtTi_->setFocus();
+  txtTi_->selectAll();
 }
 
 void DatosIntensidad::Limpiartextbox() {

@@ -115,7 +115,7 @@ class DatosIntensidad : public QObject {
   std::optional<double> Duracion();
   // T from its box; nothing after the refusal's message.
   std::optional<float> CapturarT();
-  // T refused after the caller's message: emptied and focused.
+  // T refused after the caller's message: kept, selected and focused.
   void VaciarT();
   // Empties L, H, T, tc and I; focus on L.
   void Limpiartextbox();

@@ -185,7 +185,9 @@ TEST_F(Caudal, IntensidadRechazaSinOpcionSinProvinciaYDatosInadecuados) {
   Clic(w, "bcalcularI");
   ASSERT_EQ(mensajes.mensajes.size(), 3u);
   EXPECT_EQ(mensajes.mensajes.back().texto, U("Para este método el período de retorno T no puede ser mayor de 200"));
-  EXPECT_TRUE(Texto(w, "txtTi").isEmpty());
+  // The refusal keeps what was typed, selected for the correction.
+  EXPECT_EQ(Texto(w, "txtTi"), "200.5");
+  EXPECT_EQ(C<QLineEdit>(w, "txtTi")->selectedText(), "200.5");
   // A known duration of 1 min has no value on the ln(ln D) curve.
   Poner(w, "txtTi", "200");
   const QString antes = Texto(w, "txtImaxi");
@@ -209,7 +211,8 @@ TEST_F(Caudal, IntensidadRechazaSinOpcionSinProvinciaYDatosInadecuados) {
   Poner(w, "txtHi", "0");
   Clic(w, "bcalcularI");
   EXPECT_EQ(mensajes.mensajes.back().texto, U("El valor para el desnivel H no puede ser 0"));
-  EXPECT_TRUE(Texto(w, "txtHi").isEmpty());
+  EXPECT_EQ(Texto(w, "txtHi"), "0");
+  EXPECT_EQ(C<QLineEdit>(w, "txtHi")->selectedText(), "0");
 }
 
 TEST_F(Caudal, IntensidadAjustadaSobreTriosRegistrados) {
