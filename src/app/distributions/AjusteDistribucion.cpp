@@ -210,6 +210,9 @@ void AjusteDistribucion::Construir() {
     LimpiarDatos();
     LimpiarGrafico();
   }))->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
+  // An evaluated Q, T or P belongs to the value it was evaluated from.
+  for (QLineEdit* c : {txtxq_, txtxt_, txtxp_})
+    connect(c, &QLineEdit::textChanged, this, [this, c] { CambioEvaluacion(c); });
 }
 
 QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
@@ -381,10 +384,28 @@ void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
     Rechazar(c, r.rechazo, metodo);
     return;
   }
+  QLineEdit* salida = c == Calculadora::Q ? txtxq_ : c == Calculadora::T ? txtxt_ : txtxp_;
+  escribiendoEvaluado_ = true;
   switch (c) {
     case Calculadora::Q: txtxq_->setText(Formato(r.valor, config_.mascaraQ)); break;
     case Calculadora::T: txtxt_->setText(Formato(r.valor, config_.mascaraT)); break;
     default: txtxp_->setText(Formato(r.valor, config_.mascaraP)); break;
+  }
+  escribiendoEvaluado_ = false;
+  origenEvaluado_[salida] = entrada;
+}
+
+void AjusteDistribucion::CambioEvaluacion(QLineEdit* caja) {
+  if (escribiendoEvaluado_) return;
+  origenEvaluado_.erase(caja);  // typed over: no longer a result
+  std::vector<QLineEdit*> viejos;
+  for (const auto& [salida, origen] : origenEvaluado_)
+    if (origen == caja) viejos.push_back(salida);
+  for (QLineEdit* s : viejos) {
+    origenEvaluado_.erase(s);
+    escribiendoEvaluado_ = true;
+    s->clear();
+    escribiendoEvaluado_ = false;
   }
 }
 

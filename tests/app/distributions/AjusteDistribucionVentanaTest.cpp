@@ -109,6 +109,20 @@ TEST_F(Pantalla_, NormalCalculaContestaGraficaYReporta) {
   Pulsar("bPmayor");
   EXPECT_EQ(Caja("txtxp"), "6.32");
   EXPECT_TRUE(mensajes.mensajes.empty());
+  // Another Q: the T and the P evaluated from 150 go; the Q typed stays.
+  Escribir("txtxq", "160");
+  EXPECT_EQ(Caja("txtxt"), "");
+  EXPECT_EQ(Caja("txtxp"), "");
+  EXPECT_EQ(Caja("txtxq"), "160");
+  // A T typed and evaluated: its Q goes when T changes.
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "170.37");
+  Escribir("txtxt", "50");
+  EXPECT_EQ(Caja("txtxq"), "");
+  Escribir("txtxq", "150");
+  Pulsar("bT");
+  Pulsar("bPmenor");
 
   Pulsar("bGraficar");
   EXPECT_TRUE(Grafica()->isVisible());
@@ -427,9 +441,10 @@ TEST_F(Pantalla_, LogPearson3) {
   Escribir("txtxq", "100");
   Pulsar("bPmenor");
   EXPECT_EQ(Caja("txtxp"), "79.05");
+  // Q = 5 is refused; the P of Q = 100 went when Q changed.
   Escribir("txtxq", "5");
   Pulsar("bPmenor");
-  EXPECT_EQ(Caja("txtxp"), "79.05");
+  EXPECT_EQ(Caja("txtxp"), "");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Information);
   mensajes.mensajes.clear();

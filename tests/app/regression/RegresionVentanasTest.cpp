@@ -390,6 +390,13 @@ TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
   p.C<QLineEdit>("txtvyy")->setText("4");
   p.Click("bCalX");
   EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "0.5000");
+  // Another Y: the X evaluated from 4 goes; the Y typed stays.
+  p.C<QLineEdit>("txtvyy")->setText("3");
+  EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "3");
+  p.C<QLineEdit>("txtvyy")->setText("4");
+  p.Click("bCalX");
+  ASSERT_EQ(p.C<QLineEdit>("txtvxx")->text(), "0.5000");
 
   p.Click("bGraficar");
   auto* g = p.C<Grafico>("Graph1");
