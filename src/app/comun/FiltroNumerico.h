@@ -1,6 +1,7 @@
 #pragma once
 // The key filter of the numeric parameter boxes: only an unsigned decimal
-// number can be typed (digits and at most one "."), and Enter sends the
+// number can be typed (digits and at most one "."; the comma key types the
+// point, see InstalarComaDecimal), and Enter sends the
 // focus along the screen's chain of boxes towards its calculation button.
 // Editing and navigation keys (Backspace, Delete, arrows, Home/End, Tab) and
 // the clipboard and undo shortcuts are not characters and pass untouched;

@@ -545,7 +545,7 @@ VigiaEntradas::VigiaEntradas(QObject* padre, std::function<void()> limpiar)
     : QObject(padre), limpiar_(std::move(limpiar)) {}
 
 void VigiaEntradas::Cambio(QObject* origen) {
-  if (pausas_ > 0 || limpiando_ || !limpiar_) return;
+  if (limpiando_ || !limpiar_) return;
   if (origen && std::find(ignorados_.begin(), ignorados_.end(), origen) != ignorados_.end()) return;
   if (auto* caja = qobject_cast<QLineEdit*>(origen); caja && caja->isReadOnly()) return;
   limpiando_ = true;

@@ -138,18 +138,6 @@ class VigiaEntradas : public QObject {
   VigiaEntradas& Vigilar(GridIngreso* grid);
   // A control inside a watched container whose changes leave the results.
   VigiaEntradas& Ignorar(QWidget* control);
-  // While alive, changes clear nothing: for a calculation that writes its
-  // own results into boxes or lists that are also watched.
-  class Pausa {
-   public:
-    explicit Pausa(VigiaEntradas* v) : v_(v) { if (v_) ++v_->pausas_; }
-    ~Pausa() { if (v_) --v_->pausas_; }
-    Pausa(const Pausa&) = delete;
-    Pausa& operator=(const Pausa&) = delete;
-
-   private:
-    VigiaEntradas* v_;
-  };
   // An input changed: the results go.
   void Cambio(QObject* origen = nullptr);
 
@@ -157,7 +145,6 @@ class VigiaEntradas : public QObject {
   void VigilarUno(QWidget* control);
   std::function<void()> limpiar_;
   std::vector<QObject*> ignorados_;
-  int pausas_ = 0;
   bool limpiando_ = false;
 };
 
