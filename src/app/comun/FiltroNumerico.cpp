@@ -1,9 +1,14 @@
 #include "comun/FiltroNumerico.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+
+#include "shell/Pantalla.h"
 
 namespace pluvi {
 
@@ -16,7 +21,58 @@ bool CaracterNumericoPasa(QChar c, const QString& textoActual, bool variosPuntos
 FiltroNumerico::FiltroNumerico(QLineEdit* caja, QWidget* destino, bool variosPuntos)
     : QObject(caja), caja_(caja), destino_(destino), variosPuntos_(variosPuntos) {}
 
+namespace {
+
+constexpr const char* kPropiedadNumero = "pluviCajaNumero";
+
+// Turns the comma key into the point key for the number boxes: the point's
+// key event goes to the box in its place, through the box's own filters.
+class ComaDecimal : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->text() != QStringLiteral(",")) return false;
+    auto* caja = qobject_cast<QLineEdit*>(objeto);
+    if (!caja || !EsCajaNumero(caja)) return false;
+    QKeyEvent punto(QEvent::KeyPress, Qt::Key_Period, k->modifiers() & ~Qt::KeypadModifier,
+                    QStringLiteral("."), k->isAutoRepeat(), static_cast<ushort>(k->count()));
+    QCoreApplication::sendEvent(caja, &punto);
+    return true;
+  }
+};
+
+}  // namespace
+
+void InstalarComaDecimal() {
+  static QPointer<QObject> instalado;
+  if (instalado || !qApp) return;
+  instalado = new ComaDecimal(qApp);
+  qApp->installEventFilter(instalado);
+}
+
+void MarcarCajaNumero(QLineEdit* caja, bool numero) {
+  caja->setProperty(kPropiedadNumero, numero);
+  InstalarComaDecimal();
+}
+
+bool EsCajaNumero(const QLineEdit* caja) {
+  if (!caja || caja->isReadOnly()) return false;
+  const QVariant marca = caja->property(kPropiedadNumero);
+  if (marca.isValid()) return marca.toBool();
+  // A list's or a spin box's own line is not a box of its own.
+  if (qobject_cast<const QComboBox*>(caja->parentWidget()) ||
+      qobject_cast<const QAbstractSpinBox*>(caja->parentWidget()))
+    return false;
+  // Every box that a calculation screen lets the user edit takes a number.
+  return qobject_cast<const Pantalla*>(caja->window()) != nullptr;
+}
+
 FiltroNumerico* FiltroNumerico::Instalar(QLineEdit* caja, QWidget* destino, bool variosPuntos) {
+  MarcarCajaNumero(caja);
   auto* f = new FiltroNumerico(caja, destino, variosPuntos);
   caja->installEventFilter(f);
   return f;

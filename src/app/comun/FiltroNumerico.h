@@ -1,6 +1,7 @@
 #pragma once
 // The key filter of the numeric parameter boxes: only an unsigned decimal
-// number can be typed (digits and at most one "."), and Enter sends the
+// number can be typed (digits and at most one "."; the comma key types the
+// point, see InstalarComaDecimal), and Enter sends the
 // focus along the screen's chain of boxes towards its calculation button.
 // Editing and navigation keys (Backspace, Delete, arrows, Home/End, Tab) and
 // the clipboard and undo shortcuts are not characters and pass untouched;
@@ -18,6 +19,16 @@ namespace pluvi {
 // (selected part included): digits pass; "." passes when the text holds none
 // (always, with variosPuntos); every other character is refused.
 bool CaracterNumericoPasa(QChar c, const QString& textoActual, bool variosPuntos = false);
+
+// The decimal comma of the Spanish keyboards: in every number box of the
+// program the comma key types the decimal point, so that "0,6" typed reads
+// 0.6 (a filtered box then takes the point only where it takes a typed '.').
+// Installed once, on the application, by the first screen or filter; a
+// number box is a box of a calculation screen that the user can edit (or a
+// box with a numeric key filter, or one marked with MarcarCajaNumero).
+void InstalarComaDecimal();
+void MarcarCajaNumero(QLineEdit* caja, bool numero = true);
+bool EsCajaNumero(const QLineEdit* caja);
 
 class FiltroNumerico : public QObject {
   Q_OBJECT

@@ -307,13 +307,20 @@ FilasTexto VistaOrdenada::Filas() const { return FilasDeTabla(grdorden_, grdorde
 
 }  // namespace pluvi
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPainter>
+#include <QRadioButton>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 
 #include "datafiles/ArchivosPantalla.h"
 #include "grid/GridIngreso.h"
+#include "grid/TextoNumero.h"
 #include "statistics/Estadistica.h"
 #include "plataforma/Mensajes.h"
 #include "shell/Pantalla.h"
@@ -451,6 +458,11 @@ namespace pluvi {
 void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,
                      std::map<QString, std::function<void()>> procedimientos,
                      std::function<const std::vector<double>*()> leerSerie) {
+  // These screens' clearing procedures clear results only: a change of the
+  // series clears them as a load does.
+  (new VigiaEntradas(pantalla, [procedimientos] {
+    for (const auto& [nombre, p] : procedimientos) p();
+  }))->Vigilar(grid);
   EnlaceArchivos e;
   e.pantalla = pantalla;
   e.grid = grid;
@@ -523,6 +535,143 @@ void VistaOrdenada::LlenarOrdenando(const std::vector<double>& serie, std::vecto
   ordenada = serie;
   OrdenarSerie(ordenada);
   Llenar(ordenada);
+}
+
+}  // namespace pluvi
+
+namespace pluvi {
+
+// ---------------------------------------------------------------- box reading
+
+namespace {
+
+constexpr const char* kPropiedadEtiqueta = "pluviEtiqueta";
+
+QString LimpiarEtiqueta(QString t) {
+  t.remove(QLatin1Char('&'));
+  t = t.simplified();
+  while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('='))) t = t.chopped(1).trimmed();
+  return t;
+}
+
+// The caption nearest the box: on its row to its left, else right above it.
+QString EtiquetaVecina(const QLineEdit* caja) {
+  QWidget* ventana = caja->window();
+  const QRect r(caja->mapTo(ventana, QPoint(0, 0)), caja->size());
+  const QLabel* izquierda = nullptr;
+  const QLabel* arriba = nullptr;
+  int mejorIzq = 0, mejorArriba = 0;
+  for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(ventana) || LimpiarEtiqueta(l->text()).isEmpty() || !l->pixmap().isNull()) continue;
+    const QRect e(l->mapTo(ventana, QPoint(0, 0)), l->size());
+    const int centro = e.center().y();
+    if (centro >= r.top() - 4 && centro <= r.bottom() + 4 && e.right() <= r.left() + 4) {
+      if (!izquierda || e.right() > mejorIzq) {
+        izquierda = l;
+        mejorIzq = e.right();
+      }
+    } else if (e.bottom() <= r.top() + 4 && r.top() - e.bottom() <= 3 * r.height() && e.left() < r.right() &&
+               e.right() > r.left()) {
+      if (!arriba || e.bottom() > mejorArriba) {
+        arriba = l;
+        mejorArriba = e.bottom();
+      }
+    }
+  }
+  if (izquierda) return LimpiarEtiqueta(izquierda->text());
+  if (arriba) return LimpiarEtiqueta(arriba->text());
+  return {};
+}
+
+}  // namespace
+
+void NombrarCaja(QLineEdit* caja, const QString& etiqueta) { caja->setProperty(kPropiedadEtiqueta, etiqueta); }
+
+QString EtiquetaDeCaja(const QLineEdit* caja) {
+  const QVariant dada = caja->property(kPropiedadEtiqueta);
+  if (dada.isValid()) return dada.toString();
+  const QString vecina = EtiquetaVecina(caja);
+  return vecina.isEmpty() ? caja->objectName() : vecina;
+}
+
+bool CajasLegibles(std::initializer_list<QLineEdit*> cajas) {
+  for (QLineEdit* c : cajas) {
+    if (!c) continue;
+    const std::string texto = S(c->text());
+    if (texto.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+    if (EsNumeroCompleto(texto)) continue;
+    MostrarMensaje(EtiquetaDeCaja(c) + QStringLiteral(": ") + Q(std::string(kMensajeNoNumero)),
+                   QStringLiteral("Pluvinora"), QMessageBox::Information);
+    c->setFocus(Qt::OtherFocusReason);
+    c->selectAll();
+    return false;
+  }
+  return true;
+}
+
+double ValorCaja(const QLineEdit* caja) { return caja ? ValorCelda(S(caja->text())) : 0.0; }
+
+std::optional<double> LeerCaja(QLineEdit* caja) {
+  if (!CajasLegibles({caja})) return std::nullopt;
+  return ValorCaja(caja);
+}
+
+// ------------------------------------------------------------ input watcher
+
+VigiaEntradas::VigiaEntradas(QObject* padre, std::function<void()> limpiar)
+    : QObject(padre), limpiar_(std::move(limpiar)) {}
+
+void VigiaEntradas::Cambio(QObject* origen) {
+  if (limpiando_ || !limpiar_) return;
+  if (origen && std::find(ignorados_.begin(), ignorados_.end(), origen) != ignorados_.end()) return;
+  if (auto* caja = qobject_cast<QLineEdit*>(origen); caja && caja->isReadOnly()) return;
+  limpiando_ = true;
+  limpiar_();
+  limpiando_ = false;
+}
+
+VigiaEntradas& VigiaEntradas::Ignorar(QWidget* control) {
+  ignorados_.push_back(control);
+  return *this;
+}
+
+void VigiaEntradas::VigilarUno(QWidget* w) {
+  if (auto* caja = qobject_cast<QLineEdit*>(w)) {
+    // The grid's floating editor and a list's own line are watched through
+    // their owner.
+    if (caja->objectName() == QLatin1String("txtt") || qobject_cast<QComboBox*>(caja->parentWidget())) return;
+    connect(caja, &QLineEdit::textChanged, this, [this, caja] { Cambio(caja); });
+  } else if (auto* lista = qobject_cast<QComboBox*>(w)) {
+    connect(lista, &QComboBox::currentIndexChanged, this, [this, lista] { Cambio(lista); });
+    if (lista->isEditable()) connect(lista, &QComboBox::editTextChanged, this, [this, lista] { Cambio(lista); });
+  } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+    auto* b = static_cast<QAbstractButton*>(w);
+    connect(b, &QAbstractButton::toggled, this, [this, b] { Cambio(b); });
+  }
+}
+
+VigiaEntradas& VigiaEntradas::Vigilar(QWidget* control) {
+  if (!control) return *this;
+  if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+      qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control)) {
+    VigilarUno(control);
+    return *this;
+  }
+  for (QLineEdit* c : control->findChildren<QLineEdit*>()) VigilarUno(c);
+  for (QComboBox* c : control->findChildren<QComboBox*>()) VigilarUno(c);
+  for (QRadioButton* c : control->findChildren<QRadioButton*>()) VigilarUno(c);
+  for (QCheckBox* c : control->findChildren<QCheckBox*>()) VigilarUno(c);
+  return *this;
+}
+
+VigiaEntradas& VigiaEntradas::Vigilar(std::initializer_list<QWidget*> controles) {
+  for (QWidget* c : controles) Vigilar(c);
+  return *this;
+}
+
+VigiaEntradas& VigiaEntradas::Vigilar(GridIngreso* grid) {
+  if (grid) connect(grid, &GridIngreso::DatosCambiados, this, [this] { Cambio(); });
+  return *this;
 }
 
 }  // namespace pluvi

@@ -117,6 +117,57 @@ void AvisarCapacidad(int capacidad = kCapacidadParametros);
 // Shows a calculation's refusal, when there is one; true when it was shown.
 bool MostrarAviso(const std::optional<AvisoCalculo>& aviso);
 
+// ---- the boxes a calculation reads
+//
+// A box's text is read whole: a text that is not wholly one number ("30,5"
+// pasted, "1.234,5", "12abc") is refused, never read by its leading number.
+// An empty box passes here: each screen has its own message for it.
+
+// The name of a box in messages: the text given by NombrarCaja, or the
+// caption beside it (to its left on its row, else right above it) without
+// its access key and colon, or else the box's object name.
+QString EtiquetaDeCaja(const QLineEdit* caja);
+void NombrarCaja(QLineEdit* caja, const QString& etiqueta);
+// True when each box is empty or holds one number. The first that does not
+// is refused: the grid's message naming the box, the focus on the box with
+// its text selected; the caller then writes nothing.
+bool CajasLegibles(std::initializer_list<QLineEdit*> cajas);
+// The value of a box that passed: its number (0 when empty or past the
+// range of a double).
+double ValorCaja(const QLineEdit* caja);
+// Both at once: nothing when the box was refused.
+std::optional<double> LeerCaja(QLineEdit* caja);
+
+class GridIngreso;
+
+// ---- results belong to the inputs on the screen
+//
+// Watches the inputs that a screen's shown results were computed from: when
+// one changes (a box typed, pasted or written, a list item chosen, an option
+// switched, a grid cell written, rows inserted or removed, a load), `limpiar`
+// runs and clears the results, their graph and the calculated flag, so that
+// the screen and its report never pair results with other inputs.
+class VigiaEntradas : public QObject {
+ public:
+  VigiaEntradas(QObject* padre, std::function<void()> limpiar);
+  // A box (read-only boxes are results and change nothing), a list, an
+  // option or check box, or every such control inside a container; the
+  // grid's floating editor is watched through its grid.
+  VigiaEntradas& Vigilar(QWidget* control);
+  VigiaEntradas& Vigilar(std::initializer_list<QWidget*> controles);
+  VigiaEntradas& Vigilar(GridIngreso* grid);
+  // A control inside a watched container whose changes leave the results.
+  VigiaEntradas& Ignorar(QWidget* control);
+  // An input changed: the results go.
+  void Cambio(QObject* origen = nullptr);
+
+ private:
+  void VigilarUno(QWidget* control);
+  std::function<void()> limpiar_;
+  std::vector<QObject*> ignorados_;
+  bool limpiando_ = false;
+};
+
 // The sorted-series view behind "&Ordenar": the label "Datos ordenados:" and
 // the read-only grid grdorden. It starts hidden and with no data rows.
 class VistaOrdenada {
@@ -177,7 +228,8 @@ bool LeyendaCabeEnBoton(const QPushButton* boton);
 class GridIngreso;
 
 // Ties "&Crear", "&Accesar" and "&Excel" to the data files: the screen's
-// clearing procedures by name, and its series reading for the save
+// clearing procedures by name (which clear its results: they run too when
+// the user changes the series), and its series reading for the save
 // (`leerSerie` gives the series read from the grid, or null when the grid
 // holds more rows than the series can take).
 void EnlazarArchivos(Pantalla* pantalla, GridIngreso* grid,

@@ -383,17 +383,12 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
     FallaAbrir();
     return;
   }
-  // Rows down to the first whose column A is empty; the end test comes
-  // before the capacity test.
-  int m = 0;
-  for (;;) {
-    const int r = m + 1;
-    if (hoja.Celda(static_cast<std::size_t>(r), 1).EsVacia()) break;
-    if (r > esq->capacidadImportar) {
-      FallaAbrir();
-      return;
-    }
-    m = r;
+  // The data ends at its last row that holds something in the scheme's
+  // columns: an empty row above it is a gap, refused below, never the end.
+  const int m = static_cast<int>(UltimaFilaConDatos(hoja, static_cast<std::size_t>(k)));
+  if (m > esq->capacidadImportar) {
+    FallaAbrir();
+    return;
   }
 
   // Sheet rows that hold data rows, and the special cells.
@@ -444,11 +439,19 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
   }
 
   // A text in the data area (a heading, a number with a decimal comma) is no
-  // value: the import is refused, naming the cell, before anything changes.
+  // value, nor is an empty cell there (a missing value, a gap between rows):
+  // the import is refused, naming the first such cell row by row, before
+  // anything changes, so that no gap is read as 0 and no row below a gap is
+  // dropped.
   if (n > 0) {
-    if (auto c = BuscarCeldaNoNumerica(hoja, static_cast<std::size_t>(primera),
-                                       static_cast<std::size_t>(primera + n - 1), static_cast<std::size_t>(k))) {
-      MostrarMensaje(Q(MensajeCeldaNoNumerica(*c)), QStringLiteral("Pluvinora"), QMessageBox::Information);
+    const auto p = static_cast<std::size_t>(primera), u = static_cast<std::size_t>(primera + n - 1);
+    const auto texto = BuscarCeldaNoNumerica(hoja, p, u, static_cast<std::size_t>(k));
+    const auto vacia = BuscarCeldaVacia(hoja, p, u, static_cast<std::size_t>(k));
+    const bool vaciaAntes =
+        vacia && (!texto || std::pair{vacia->first, vacia->second} < std::pair{texto->fila, texto->columna});
+    if (vaciaAntes || texto) {
+      MostrarMensaje(Q(vaciaAntes ? MensajeCeldaVacia(vacia->first, vacia->second) : MensajeCeldaNoNumerica(*texto)),
+                     QStringLiteral("Pluvinora"), QMessageBox::Information);
       return;
     }
   }

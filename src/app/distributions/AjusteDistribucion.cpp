@@ -204,6 +204,17 @@ void AjusteDistribucion::Construir() {
   connect(bT, &QPushButton::clicked, this, &AjusteDistribucion::CalcularT);
   connect(bPmenor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmenor);
   connect(bPmayor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmayor);
+  // The fit, its graph and its evaluations belong to the series and the
+  // significance level shown. (The fit holds the parameters of both
+  // methods: choosing one only picks those the evaluations use.)
+  (new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    LimpiarDatos();
+    LimpiarGrafico();
+  }))->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
+  // An evaluated Q, T or P belongs to the value it was evaluated from.
+  for (QLineEdit* c : {txtxq_, txtxt_, txtxp_})
+    connect(c, &QLineEdit::textChanged, this, [this, c] { CambioEvaluacion(c); });
 }
 
 QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
@@ -358,6 +369,7 @@ void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
     return;
   }
   const MetodoAjuste metodo = SoloOrdinario(config_.tipo) ? MetodoAjuste::Ordinario : MetodoSeleccionado();
+  if (!CajasLegibles({entrada})) return;
   const auto v = LeerNumero(entrada->text().toStdString());
   if (!v) {
     Rechazar(c, Rechazo::FueraDominio, metodo);
@@ -375,10 +387,28 @@ void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
     Rechazar(c, r.rechazo, metodo);
     return;
   }
+  QLineEdit* salida = c == Calculadora::Q ? txtxq_ : c == Calculadora::T ? txtxt_ : txtxp_;
+  escribiendoEvaluado_ = true;
   switch (c) {
     case Calculadora::Q: txtxq_->setText(Formato(r.valor, config_.mascaraQ)); break;
     case Calculadora::T: txtxt_->setText(Formato(r.valor, config_.mascaraT)); break;
     default: txtxp_->setText(Formato(r.valor, config_.mascaraP)); break;
+  }
+  escribiendoEvaluado_ = false;
+  origenEvaluado_[salida] = entrada;
+}
+
+void AjusteDistribucion::CambioEvaluacion(QLineEdit* caja) {
+  if (escribiendoEvaluado_) return;
+  origenEvaluado_.erase(caja);  // typed over: no longer a result
+  std::vector<QLineEdit*> viejos;
+  for (const auto& [salida, origen] : origenEvaluado_)
+    if (origen == caja) viejos.push_back(salida);
+  for (QLineEdit* s : viejos) {
+    origenEvaluado_.erase(s);
+    escribiendoEvaluado_ = true;
+    s->clear();
+    escribiendoEvaluado_ = false;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,12 @@ class AjusteDistribucion : public Pantalla {
   QLineEdit* txtxt_ = nullptr;
   QLineEdit* txtxp_ = nullptr;
   std::vector<QLineEdit*> cajas_;
+  // The evaluation boxes hold either a typed value or a result: each result
+  // box shown, with the box it was computed from. A change of that box
+  // clears the result.
+  std::map<QLineEdit*, QLineEdit*> origenEvaluado_;
+  bool escribiendoEvaluado_ = false;
+  void CambioEvaluacion(QLineEdit* caja);
 };
 
 }  // namespace pluvi

@@ -1,6 +1,7 @@
 #include "evapotranspiration/PantallaMensual.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include "comun/PiezasPantalla.h"
 #include "datafiles/ArchivosPantalla.h"
@@ -104,6 +105,15 @@ void PantallaMensual::MontarComunes(int anchoZona) {
     return Preparacion::Bien;
   };
   ConectarArchivos(e);
+  // Results, graph and flag belong to the inputs shown: any change of the
+  // months, the latitude or the screen's options clears them.
+  (new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    LimpiarGrafico();
+    for (QLineEdit* c : Zona()->findChildren<QLineEdit*>())
+      if (c->isReadOnly()) c->clear();  // the result boxes (I, a)
+    calculado_ = false;
+  }))->Vigilar(z).Vigilar(grid_);
 }
 
 void PantallaMensual::Cargar() {

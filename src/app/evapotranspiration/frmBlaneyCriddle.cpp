@@ -164,6 +164,7 @@ void frmBlaneyCriddle::LimpiarDatos() {
 }
 
 void frmBlaneyCriddle::Calcular() {
+  if (!CajasLegibles({txtcn_, txtchrmin_, txtcv_, txtKcTabla_})) return;
   const auto e = PrepararCalculo();
   if (!e) return;
   EntradaBlaneyCriddle entrada;

@@ -65,6 +65,10 @@ frmHargreaves::frmHargreaves(QWidget* parent) : PantallaRadiacion(QStringLiteral
   // The radiation balance, beside the results.
   Colocar(CrearIlustracion(z, "Picture1", Dibujo::BalanceRadiacion), 10200, 120, 3240, 4620);
   z->setMinimumSize(TwipsAPixeles(13560, z), TwipsAPixeles(4900, z));
+  // Results shown belong to the inputs shown.
+  (new VigiaEntradas(this, [this] {
+    for (QLineEdit* c : {txtRa_, txtETo_, txtETc_}) c->clear();
+  }))->Vigilar(z);
 }
 
 EtapaCultivo frmHargreaves::Etapa() const {
@@ -132,6 +136,7 @@ EntradaHargreaves frmHargreaves::Entrada() const {
 }
 
 void frmHargreaves::Calcular() {
+  if (!CajasLegibles({txtLatitud_, txtTmin_, txtTmax_, txtKcTabla_})) return;
   const ResultadoHargreaves r = CalcularHargreaves(Entrada(), Nmes_);
   Nmes_ = r.mes;
   if (r.aviso) {

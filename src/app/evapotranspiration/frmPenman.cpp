@@ -53,6 +53,10 @@ frmPenman::frmPenman(QWidget* parent) : PantallaRadiacion(QStringLiteral("frmPen
   // The radiation balance, beside the final results.
   Colocar(CrearIlustracion(z, "Picture1", Dibujo::BalanceRadiacion), 120, 4800, 5520, 1600);
   z->setMinimumSize(TwipsAPixeles(13440, z), TwipsAPixeles(6500, z));
+  // Results shown belong to the inputs shown.
+  (new VigiaEntradas(this, [this] {
+    for (QLineEdit* c : resultados_) c->clear();
+  }))->Vigilar(z);
 }
 
 EntradaPenman frmPenman::Entrada() const {
@@ -72,6 +76,7 @@ EntradaPenman frmPenman::Entrada() const {
 }
 
 void frmPenman::Calcular() {
+  if (!CajasLegibles({txtLatitud_, txth_, txtT_, txtHRmed_, txtHRmax_, txtUz_, txtHz_, txtRVdVn_, txtnp_})) return;
   const ResultadoPenman r = CalcularPenman(Entrada(), Nmes_);
   Nmes_ = r.mes;
   if (r.aviso) {

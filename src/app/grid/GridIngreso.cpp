@@ -459,6 +459,7 @@ void GridIngreso::InsertarFila() {
   }
   SetCol(1);
   SetRow(row_);
+  emit DatosCambiados();
 }
 
 void GridIngreso::EliminarFila() {
@@ -470,6 +471,7 @@ void GridIngreso::EliminarFila() {
   }
   SetCol(1);
   SetRow(row_);
+  emit DatosCambiados();
 }
 
 void GridIngreso::CargarFilas(const std::vector<std::vector<QString>>& celdas) {
@@ -488,6 +490,7 @@ void GridIngreso::CargarFilas(const std::vector<std::vector<QString>>& celdas) {
   SetCol(1);
   SetRow(Rows() - 1);
   SetTextMatrix(Rows() - 1, 0, Q(kMarcadorActual));
+  emit DatosCambiados();
 }
 
 std::vector<double> GridIngreso::Columna(int columna) const {
@@ -552,6 +555,7 @@ void GridIngreso::MostrarPista(bool mostrar) {
 
 void GridIngreso::CerrarEditor(Cierre modo) {
   if (!EditorAbierto()) return;
+  const bool cambia = modo == Cierre::Escribir && TextMatrix(row_, col_) != txtt_->text();
   if (modo == Cierre::Escribir) SetTextMatrix(row_, col_, txtt_->text());
   cerrando_ = true;
   const bool conFoco = txtt_->hasFocus() || txtt_->window()->focusWidget() == txtt_;
@@ -559,6 +563,7 @@ void GridIngreso::CerrarEditor(Cierre modo) {
   txtt_->hide();
   cerrando_ = false;
   MostrarPista(false);
+  if (cambia) emit DatosCambiados();
 }
 
 void GridIngreso::ConfirmarEditor() {
@@ -766,10 +771,12 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
           AceptarEditor();
           return false;
         }
+        const bool cambia = !grdt_->isHidden() && TextMatrix(row_, col_) != txtt_->text();
         if (!grdt_->isHidden()) SetTextMatrix(row_, col_, txtt_->text());
         cerrando_ = true;
         txtt_->hide();
         cerrando_ = false;
+        if (cambia) emit DatosCambiados();
       }
     }
     return false;
@@ -831,6 +838,7 @@ bool GridIngreso::TeclaGrid(QEvent* evento) {
   } else {
     caracter = k->text();
     if (caracter.isEmpty()) return true;
+    if (caracter == QStringLiteral(",")) caracter = QStringLiteral(".");  // the decimal comma types the point
     const char16_t u = caracter[0].unicode();
     if (u == 127) return true;
     codigo = (caracter.size() == 1 && u <= 32) ? static_cast<int>(u) : 33;
@@ -842,6 +850,10 @@ bool GridIngreso::TeclaGrid(QEvent* evento) {
 bool GridIngreso::TeclaEditor(QEvent* evento) {
   if (static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste))
     return PegadoRechazado(QGuiApplication::clipboard()->text());
+  if (static_cast<QKeyEvent*>(evento)->text() == QStringLiteral(",")) {
+    txtt_->insert(QStringLiteral("."));  // the decimal comma types the point
+    return true;
+  }
   const int tecla = static_cast<QKeyEvent*>(evento)->key();
   const bool enter = EsEnter(tecla);
   if (!enter && tecla != Qt::Key_Escape && tecla != Qt::Key_Up && tecla != Qt::Key_Down) return false;

@@ -134,6 +134,12 @@ class GridIngreso : public QObject {
   QAction* mnuEditInsertar() const { return mnuEditInsertar_; }
   QAction* mnuEditEliminar() const { return mnuEditEliminar_; }
 
+ signals:
+  // The user changed the data: a cell written from the editor with another
+  // text, a row inserted or removed, rows loaded. The screen's results of
+  // the former data no longer hold.
+  void DatosCambiados();
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -65,10 +65,12 @@ QRadioButton* BotonOpcion(QWidget* padre, const char* nombre, const QString& tex
   return o;
 }
 
-// An empty box refused with its message: emptied (blanks too) and focused.
+// A box that cannot be read: an empty one refused with its message, emptied
+// (blanks too) and focused; a text that is not wholly one number refused
+// naming the box, as every screen refuses it.
 bool Vacia(QLineEdit* caja, const QString& texto, const QString& titulo,
            QMessageBox::Icon icono = QMessageBox::Information, bool vaciar = true) {
-  if (!caja->text().isEmpty()) return false;
+  if (!caja->text().isEmpty()) return !CajasLegibles({caja});
   MostrarMensaje(texto, titulo, icono);
   if (vaciar) caja->clear();
   caja->setFocus();
@@ -126,6 +128,8 @@ PestanaCaudal::PestanaCaudal(QWidget* pagina, MetodoCaudal metodo) : QObject(pag
   FiltroNumerico::Instalar(txtcq_, txtaq_);
   FiltroNumerico::Instalar(txtaq_, txtiq_);
   filtroIq_ = FiltroNumerico::Instalar(txtiq_);
+  // Q belongs to the inputs shown, typed or copied from the other tabs.
+  (new VigiaEntradas(this, [this] { txtqmax_->clear(); }))->Vigilar({txtsp_, txtcq_, txtaq_, txtiq_});
 }
 
 void PestanaCaudal::FijarDestinoIntensidad(QWidget* destino) { filtroIq_->FijarDestino(destino); }
@@ -313,6 +317,9 @@ void PestanaCoeficiente::Agregar() {
                            : static_cast<float>(CoeficienteMacMath(S(cboCobertura_->currentText()),
                                                                    S(cboTextura_->currentText()), s));
   grupos_.Agregar(area, c);
+  // The weighted C shown was of the former groups.
+  txtCponderado_->clear();
+  txtatotal_->clear();
   const int k = grupos_.Cuenta();
   FijarTextoTabla(grdC_, k, 0, Q(TextoEtiqueta(static_cast<long long>(k))));
   FijarTextoTabla(grdC_, k, 1, Q(TextoNumero(area, Precision::Simple)));
@@ -416,6 +423,8 @@ DatosIntensidad::DatosIntensidad(QWidget* pagina, const PosicionesDatosIntensida
   FiltroNumerico::Instalar(txtHi_, txtTi_);
   FiltroNumerico::Instalar(txtTi_);
   FiltroNumerico::Instalar(txtDuracionAdi_);
+  // tc and I belong to the L, H, T and duration shown.
+  (new VigiaEntradas(this, [this] { MostrarResultados({}, {}); }))->Vigilar({fra, frame4});
 
   connect(optDuracionAdiSi_, &QRadioButton::toggled, this, [this](bool si) {
     if (!si) return;
@@ -449,8 +458,8 @@ std::optional<double> DatosIntensidad::Duracion() {
   const float H = static_cast<float>(Valor(txtHi_));
   if (H == 0) {
     MostrarMensaje(QStringLiteral("El valor para el desnivel H no puede ser 0"), kTituloError);
-    txtHi_->clear();
-    txtHi_->setFocus();
+    txtHi_->setFocus();  // the typed H stays, selected, for the user to correct
+    txtHi_->selectAll();
     return std::nullopt;
   }
   const auto tc = TiempoConcentracion(L, H);
@@ -474,8 +483,9 @@ void DatosIntensidad::RechazarDuracion(const AvisoCalculo& aviso) {
 }
 
 void DatosIntensidad::VaciarT() {
-  txtTi_->clear();
+  // A refused T stays as typed, selected, for the user to correct.
   txtTi_->setFocus();
+  txtTi_->selectAll();
 }
 
 void DatosIntensidad::Limpiartextbox() {
@@ -537,6 +547,13 @@ PestanaIntensidad::PestanaIntensidad(QWidget* pagina, GridIngreso* grid, Pestana
   txtecuacioni_->hide();
 
   connect(datos_->bcalcularI(), &QPushButton::clicked, this, &PestanaIntensidad::CalcularI);
+  // The intensity belongs to the trios and the curve chosen.
+  auto* vigia = new VigiaEntradas(this, [this] {
+    datos_->MostrarResultados({}, {});
+    if (txtecuacioni_) txtecuacioni_->clear();
+  });
+  vigia->Vigilar(grid_).Vigilar({optRegistros_, optProvincias_});
+  for (QRadioButton* o : provincias_) vigia->Vigilar(o);
   connect(optProvincias_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) ElegirProvincias();
   });
@@ -731,6 +748,12 @@ PestanaIntensidadDyckPeschke::PestanaIntensidadDyckPeschke(QWidget* pagina, Grid
   lblImax->move(x, tabla.top() + titulo + (tabla.height() - titulo - lblImax->height()) / 2);
 
   connect(datos_->bcalcularI(), &QPushButton::clicked, this, &PestanaIntensidadDyckPeschke::CalcularI);
+  // The tables and the intensity belong to the rainfall series shown.
+  (new VigiaEntradas(this, [this] {
+    InicializarEcua();
+    InicializarIDT();
+    datos_->MostrarResultados({}, {});
+  }))->Vigilar(grid_);
 }
 
 void PestanaIntensidadDyckPeschke::InicializarIDT() {

@@ -118,7 +118,7 @@ class DatosIntensidad : public QObject {
   // A design intensity refused past the range of its curve: the message,
   // the focus on the box the duration comes from (known duration, else L).
   void RechazarDuracion(const AvisoCalculo& aviso);
-  // T refused after the caller's message: emptied and focused.
+  // T refused after the caller's message: kept, selected and focused.
   void VaciarT();
   // Empties L, H, T, tc and I; focus on L.
   void Limpiartextbox();

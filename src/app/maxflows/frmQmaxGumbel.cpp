@@ -161,6 +161,13 @@ PantallaCrecida::PantallaCrecida(const QString& nombre, bool nash, QWidget* pare
   FiltroNumerico::Instalar(txtTdato_, b.bCalcular);
   connect(b.bCalcular, &QPushButton::clicked, this, &PantallaCrecida::Calcular);
   connect(b.bLimpiar, &QPushButton::clicked, this, &PantallaCrecida::Limpiar);
+  // The results belong to the flows, the start year and the T shown.
+  (new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    InicializarTablaQX();
+    for (auto* t : sumas_)
+      if (t) t->clear();
+  }))->Vigilar(z).Vigilar(grid_);
 }
 
 void PantallaCrecida::Cargar() {
@@ -244,6 +251,7 @@ void PantallaCrecida::Calcular() {
     txtTdato_->setFocus();
     return;
   }
+  if (!CajasLegibles({txtTdato_})) return;
   const std::optional<double> T = LeerNumero(S(txtTdato_->text()));
   // A return period of a year or less is refused before the grid is read.
   if (!T || !(*T > 1)) {

@@ -93,6 +93,18 @@ HerramientasIntensidad::HerramientasIntensidad(QWidget* pagina1, QWidget* pagina
   }
   InicializarEcua();
   InicializarImaxTD();
+  // The design intensity belongs to the T and D shown.
+  (new VigiaEntradas(this, [this] { txtvI_->clear(); }))->Vigilar({txtvT_, txtvD_});
+}
+
+void HerramientasIntensidad::LimpiarResultados() {
+  InicializarEcua();
+  InicializarImaxTD();
+  txtvI_->clear();
+  ajusteRealizado_ = false;
+  tabla_.reset();
+  Graph1_->Restablecer(11);
+  if (bGraficar_) bGraficar_->setEnabled(false);
 }
 
 void HerramientasIntensidad::InicializarEcua() {
@@ -172,15 +184,16 @@ void HerramientasIntensidad::IntensidadDiseno() {
                    QStringLiteral("Error"), QMessageBox::Question);
     return;
   }
-  const double T = ValorCelda(S(txtvT_->text()));
-  const double D = ValorCelda(S(txtvD_->text()));
+  if (!CajasLegibles({txtvT_, txtvD_})) return;
+  const double T = ValorCaja(txtvT_);
+  const double D = ValorCaja(txtvD_);
   const auto texto = TextoIntensidadDiseno(ecuacion_, T, D);
   if (!texto) {
+    // Refused: what was typed stays, for the user to correct.
     MostrarMensaje(QStringLiteral("Ingresar valores en forma adecuada"), QStringLiteral("Pluvinora"),
                    QMessageBox::NoIcon);
-    txtvT_->clear();
-    txtvD_->clear();
     txtvT_->setFocus();
+    txtvT_->selectAll();
     return;
   }
   txtvI_->setText(Q(*texto));

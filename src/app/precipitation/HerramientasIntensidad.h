@@ -59,6 +59,9 @@ class HerramientasIntensidad : public QObject {
   void IniciarResto();
   // Clears the fit-done flag only.
   void LimpiarAjuste() { ajusteRealizado_ = false; }
+  // Everything computed from the fit goes (equation, table, graph, design
+  // intensity): the screen's inputs changed.
+  void LimpiarResultados();
 
   // The three tools.
   void CalcularTabla();

@@ -134,6 +134,8 @@ PantallaAreal::PantallaAreal(const ConfiguracionAreal& cfg, QWidget* parent)
   connect(b.bLimpiar, &QPushButton::clicked, this, &PantallaAreal::Limpiar);
   if (txtUltimaIsoyeta_)
     connect(txtUltimaIsoyeta_, &QLineEdit::returnPressed, this, [this] { bCalcular_->setFocus(); });
+  // The mean rainfall belongs to the pairs and the last isohyet shown.
+  (new VigiaEntradas(this, [this] { txtPprom_->clear(); }))->Vigilar(grid_).Vigilar(txtUltimaIsoyeta_);
 }
 
 void PantallaAreal::Cargar() {
@@ -162,6 +164,7 @@ std::vector<std::vector<std::string>> PantallaAreal::FilasGrid() {
 }
 
 void PantallaAreal::Calcular() {
+  if (!CajasLegibles({txtUltimaIsoyeta_})) return;
   const ResultadoAreal r = CalcularAreal(cfg_.metodo, FilasGrid(), TextoUltimaIsoyeta());
   if (MostrarAviso(r.aviso)) {
     if (r.foco == FocoAreal::UltimaIsoyeta && txtUltimaIsoyeta_)

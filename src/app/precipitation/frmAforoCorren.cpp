@@ -182,6 +182,14 @@ frmAforoCorren::frmAforoCorren(QWidget* parent) : PantallaGrid(QStringLiteral("f
   for (QLineEdit* c : {txtho_, txtvo_, txtNR_, txtTiempo_, txtA_, txtB_}) c->installEventFilter(this);
 
   IniciarResto();
+  // Q, its table and the section's graph belong to the verticals and banks
+  // shown; the meter velocity to its four boxes.
+  (new VigiaEntradas(this, [this] {
+    InicializarEcua();
+    txtQ_->clear();
+    LimpiarGrafico();
+  }))->Vigilar(grid_).Vigilar({txtho_, txtvo_});
+  (new VigiaEntradas(this, [this] { txtV_->clear(); }))->Vigilar({txtNR_, txtTiempo_, txtA_, txtB_});
 }
 
 void frmAforoCorren::Cargar() {
@@ -232,6 +240,7 @@ std::optional<SeccionAforo> frmAforoCorren::CargarMatrices() {
 }
 
 void frmAforoCorren::Calcular() {
+  if (!CajasLegibles({txtho_, txtvo_})) return;
   const auto s = CargarMatrices();
   if (!s) {
     Avisar(kTextoAforoInadecuado);
@@ -278,6 +287,7 @@ void frmAforoCorren::Graficar() {
 // ---- meter velocity -------------------------------------------------------------
 
 void frmAforoCorren::ValorVelocidad() {
+  if (!CajasLegibles({txtNR_, txtTiempo_, txtA_, txtB_})) return;
   const ResultadoMolinete r = VelocidadMolinete(S(txtNR_->text()), S(txtTiempo_->text()),
                                                 S(txtA_->text()), S(txtB_->text()));
   if (r.rechazo) {

@@ -103,6 +103,14 @@ frmAnalisisTor::frmAnalisisTor(QWidget* parent) : PantallaGrid(QStringLiteral("f
   connect(b.bLimpiar, &QPushButton::clicked, this, &frmAnalisisTor::Limpiar);
   connect(optHistograma_, &QRadioButton::clicked, this, [this] { Dibujar(true); });
   connect(optCurvamasa_, &QRadioButton::clicked, this, [this] { Dibujar(false); });
+  // The table, the intensity and the graph belong to the data shown.
+  (new VigiaEntradas(this, [this] {
+    InicializarEcua();
+    calculado_ = false;
+    DesmarcarTipoGrafico();
+    IniciarResto();
+    OcultarEtiGra();
+  }))->Vigilar(grid_);
 }
 
 void frmAnalisisTor::Cargar() {

@@ -123,6 +123,12 @@ frmBell::frmBell(QWidget* parent) : Pantalla(QStringLiteral("frmBell"), parent) 
     herr_->InicializarEcua();
     herr_->InicializarImaxTD();
   });
+  // P60 and every result come from the P24 shown: a new P24 clears them.
+  (new VigiaEntradas(this, [this] {
+    txtPD60T10_->clear();
+    InicializarDistri();
+    herr_->LimpiarResultados();
+  }))->Vigilar(txtP2410_);
 }
 
 void frmBell::Cargar() {
@@ -159,11 +165,13 @@ void frmBell::Continuar() {
     txtP2410_->setFocus();
     return;
   }
-  if (MostrarAviso(RevisarP2410(ValorCelda(S(txtP2410_->text()))))) {
+  const auto p24 = LeerCaja(txtP2410_);
+  if (!p24) return;
+  if (MostrarAviso(RevisarP2410(*p24))) {
     txtP2410_->setFocus();
     return;
   }
-  const auto texto = TextoP6010(ValorCelda(S(txtP2410_->text())));
+  const auto texto = TextoP6010(*p24);
   if (!texto) {
     FallaCalculo();
     return;
@@ -173,9 +181,10 @@ void frmBell::Continuar() {
 }
 
 void frmBell::FallaCalculo() {
+  // The typed P24 stays, selected, for the user to correct.
   MostrarAviso(AvisoDatosInadecuados());
-  txtP2410_->clear();
   txtP2410_->setFocus();
+  txtP2410_->selectAll();
 }
 
 void frmBell::Calcular() {

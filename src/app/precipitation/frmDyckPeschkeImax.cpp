@@ -69,6 +69,11 @@ frmDyckPeschkeImax::frmDyckPeschkeImax(QWidget* parent)
 
   connect(p.botones.bCalcular, &QPushButton::clicked, this, &frmDyckPeschkeImax::Calcular);
   connect(p.botones.bLimpiar, &QPushButton::clicked, this, &frmDyckPeschkeImax::Limpiar);
+  // The tables, the fit and all that comes from it belong to the data shown.
+  (new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    herr_->LimpiarResultados();
+  }))->Vigilar(grid_);
 }
 
 void frmDyckPeschkeImax::Cargar() {

@@ -56,6 +56,8 @@ frmIntensidadMax::frmIntensidadMax(QWidget* parent)
 
   connect(p.botones.bCalcular, &QPushButton::clicked, this, &frmIntensidadMax::Calcular);
   connect(p.botones.bLimpiar, &QPushButton::clicked, this, &frmIntensidadMax::Limpiar);
+  // The fit and all that comes from it belong to the data shown.
+  (new VigiaEntradas(this, [this] { herr_->LimpiarResultados(); }))->Vigilar(grid_);
 }
 
 void frmIntensidadMax::Cargar() {

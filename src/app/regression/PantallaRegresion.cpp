@@ -90,6 +90,24 @@ void PantallaRegresion::Cargar() {
   Estado() = EstadoRegresion();
   PantallaGrid::Cargar();
   InicializarEcua();
+  VigilarEntradas();
+}
+
+void PantallaRegresion::VigilarEntradas() {
+  if (vigilando_) return;
+  vigilando_ = true;
+  // Other data: the evaluation goes too, as after a load.
+  (new VigiaEntradas(this, [this] {
+    InicializarEcua();
+    LimpiarCalculado();
+    OcultarGrafico();
+    IniciarResto();
+  }))->Vigilar(grid_);
+  // A screen that evaluates both ways (X from Y too) has no box that is only
+  // a result; the others clear their Y.
+  QLineEdit* y = marco_->findChild<QLineEdit*>(QStringLiteral("txtvyy"));
+  if (y && !marco_->findChild<QPushButton*>(QStringLiteral("bCalX")))
+    (new VigiaEntradas(this, [y] { y->clear(); }))->Ignorar(y).Vigilar(marco_);
 }
 
 void PantallaRegresion::InicializarEcua() {
@@ -118,7 +136,7 @@ std::optional<double> PantallaRegresion::LeerEntrada(const QString& sinCalculo, 
     entrada->setFocus();
     return std::nullopt;
   }
-  return ValorCelda(S(entrada->text()));
+  return LeerCaja(entrada);
 }
 
 void PantallaRegresion::MostrarEvaluado(QLineEdit* salida, std::optional<double> valor) {

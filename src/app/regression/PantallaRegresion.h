@@ -87,6 +87,11 @@ class PantallaRegresion : public PantallaGrid {
   virtual void Limpiar();
 
  protected:
+  // Results belong to the inputs shown: a change of the data clears the
+  // equations, the graph, the calculated flag and the evaluation; a change
+  // in the evaluation frame (an X, an option) clears the evaluated Y. Set up
+  // once, on the first load, when the screen's own boxes exist.
+  void VigilarEntradas();
   // CargarMatrices with the capacity message.
   bool LeerDatos();
   // Writes a completed calculation into grdecua: names in column 0 (left
@@ -127,6 +132,7 @@ class PantallaRegresion : public PantallaGrid {
   DisenoRegresion diseno_;
   QTableWidget* grdecua_ = nullptr;
   QGroupBox* marco_ = nullptr;
+  bool vigilando_ = false;
   QLabel* lblCalculoY_ = nullptr;
   Grafico* Graph1_ = nullptr;
   BotonesParametros botones_;

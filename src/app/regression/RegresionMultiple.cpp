@@ -106,10 +106,12 @@ void RegresionMultiple::Evaluar(bool potencial) {
       return;
     }
   }
+  for (QLineEdit* c : txtvxx_)
+    if (!CajasLegibles({c})) return;
   lblCalculoY_->setText(potencial ? QStringLiteral("Correlación potencial múltiple")
                                   : QStringLiteral("Correlación lineal múltiple"));
   std::vector<double> x;
-  for (QLineEdit* c : txtvxx_) x.push_back(ValorCelda(S(c->text())));
+  for (QLineEdit* c : txtvxx_) x.push_back(ValorCaja(c));
   MostrarEvaluado(txtvyy_, EvaluarMultiple(e.coeficientes[potencial ? 1 : 0], potencial, x));
 }
 

@@ -166,6 +166,16 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   connect(b.bGraficar, &QPushButton::clicked, this, &PantallaAutoregresiva::Graficar);
   connect(b.bLimpiar, &QPushButton::clicked, this, &PantallaAutoregresiva::Limpiar);
   connect(bCrearExcel, &QPushButton::clicked, this, &PantallaAutoregresiva::ExportarSerieGenerada);
+  // The statistics, the generated series and its graphs belong to the
+  // series and the number of years shown.
+  (new VigiaEntradas(this, [this] {
+    for (auto* t : historicos_) t->clear();
+    for (auto* t : generados_) t->clear();
+    for (auto* t : modelo_) t->clear();
+    IniciarGridGenerado();
+    LimpiarGrafico();
+    Estado().Calculado = false;
+  }))->Vigilar(grid_).Vigilar(txtNgen_);
 }
 
 void PantallaAutoregresiva::Cargar() {
@@ -248,6 +258,7 @@ void PantallaAutoregresiva::Calcular() {
     txtNgen_->setFocus();
     return;
   }
+  if (!CajasLegibles({txtNgen_})) return;
   if (grid_->NumDatos() > kCapacidadAR1) {
     AvisarCapacidad(kCapacidadAR1);
     return;

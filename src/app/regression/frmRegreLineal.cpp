@@ -37,6 +37,27 @@ frmRegreLineal::frmRegreLineal(QWidget* parent)
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmRegreLineal::GraficarPares);
   connect(bCalY, &QPushButton::clicked, this, &frmRegreLineal::CalcularY);
   connect(bCalX, &QPushButton::clicked, this, &frmRegreLineal::CalcularX);
+  // An evaluated value belongs to the value typed in the other box.
+  connect(txtvxx_, &QLineEdit::textChanged, this, [this] {
+    if (evaluando_) return;
+    xDeY_ = false;
+    if (yDeX_) {
+      yDeX_ = false;
+      evaluando_ = true;
+      txtvyy_->clear();
+      evaluando_ = false;
+    }
+  });
+  connect(txtvyy_, &QLineEdit::textChanged, this, [this] {
+    if (evaluando_) return;
+    yDeX_ = false;
+    if (xDeY_) {
+      xDeY_ = false;
+      evaluando_ = true;
+      txtvxx_->clear();
+      evaluando_ = false;
+    }
+  });
 }
 
 void frmRegreLineal::Cargar() {
@@ -64,21 +85,34 @@ void frmRegreLineal::Calcular() {
 }
 
 void frmRegreLineal::CalcularY() {
+  evaluando_ = true;
   const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
                              txtvxx_, txtvyy_);
-  if (!x) return;
-  const auto& c = Estado().coeficientes[0];
-  MostrarEvaluado(txtvyy_, EvaluarSimple(EcuacionSimple::Lineal, {c[0], c[1]}, *x));
+  if (x) {
+    const auto& c = Estado().coeficientes[0];
+    MostrarEvaluado(txtvyy_, EvaluarSimple(EcuacionSimple::Lineal, {c[0], c[1]}, *x));
+  }
+  evaluando_ = false;
+  yDeX_ = x && !txtvyy_->text().isEmpty();
+  if (yDeX_) xDeY_ = false;
 }
 
 void frmRegreLineal::CalcularX() {
+  evaluando_ = true;
   const auto y = LeerEntrada(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"),
                              txtvyy_, txtvxx_, QStringLiteral("Ingresar un valor adecuado para Y"));
-  if (!y) return;
-  const auto& c = Estado().coeficientes[0];
-  const ValorEvaluado x = XDeRecta({c[0], c[1]}, *y);
-  if (MostrarAviso(x.aviso)) return;
-  MostrarEvaluado(txtvxx_, x.valor);
+  bool escrito = false;
+  if (y) {
+    const auto& c = Estado().coeficientes[0];
+    const ValorEvaluado x = XDeRecta({c[0], c[1]}, *y);
+    if (!MostrarAviso(x.aviso)) {
+      MostrarEvaluado(txtvxx_, x.valor);
+      escrito = !txtvxx_->text().isEmpty();
+    }
+  }
+  evaluando_ = false;
+  xDeY_ = escrito;
+  if (xDeY_) yDeX_ = false;
 }
 
 

@@ -25,6 +25,9 @@ class frmRegreLineal : public PantallaRegresion {
  private:
   QLineEdit* txtvxx_ = nullptr;
   QLineEdit* txtvyy_ = nullptr;
+  // Which box holds a value evaluated from the other one (X and Y are typed
+  // or evaluated either way): a change of the typed one clears it.
+  bool yDeX_ = false, xDeY_ = false, evaluando_ = false;
 };
 
 }  // namespace pluvi

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Catalogo.h"
+#include "comun/FiltroNumerico.h"
 #include "Ayuda.h"
 #include "frmCalculadora.h"
 #include "frmPadre.h"
@@ -24,6 +25,7 @@ namespace pluvi {
 Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
+  InstalarComaDecimal();  // the comma key types the point in this screen's number boxes
   if (const EntradaCatalogo* e = BuscarPantalla(nombre)) setWindowTitle(QString::fromUtf8(e->titulo));
 
   auto* capa = new QVBoxLayout(this);

@@ -128,6 +128,13 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
   FilaBotones()->hide();
 
   connect(bCalcular, &QPushButton::clicked, this, &frmCurvaDuracion::Calcular);
+  // The curve belongs to the series shown; the design flow to the P shown.
+  (new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    LimpiarGrafico();
+    LimpiarDatos();
+  }))->Vigilar(grid_);
+  (new VigiaEntradas(this, [this] { txtxq_->clear(); }))->Vigilar(txtxp_);
   connect(bGraficar, &QPushButton::clicked, this, &frmCurvaDuracion::Graficar);
   connect(bLimpiar, &QPushButton::clicked, this, [this] {
     IniciarGrid();
@@ -317,14 +324,16 @@ void frmCurvaDuracion::CaudalDiseno() {
     txtxp_->setFocus();
     return;
   }
+  if (!CajasLegibles({txtxp_})) return;
   const std::optional<double> p = LeerNumero(txtxp_->text().toStdString());
   std::optional<double> q;
   if (p) q = CaudalDeProbabilidad(e.QC, e.P, *p);
   if (!q) {
     // Outside 0 < P <= 100, or below the probability of the largest flow.
+    // Refused: the typed P stays, selected, for the user to correct.
     RehusarProbabilidad();
-    txtxp_->clear();
     txtxp_->setFocus();
+    txtxp_->selectAll();
     return;
   }
   txtxq_->setText(Q8(TextoNumero(*q)));

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "comun/PiezasPantalla.h"
 #include "grid/ConfiguracionGrid.h"
 #include "grid/TextoNumero.h"
 #include "plataforma/Grafico.h"
@@ -78,6 +79,12 @@ frmVariacionEsta::frmVariacionEsta(QWidget* parent) : Pantalla(kNombre, parent) 
   FilaBotones()->hide();
 
   connect(bCalcular, &QPushButton::clicked, this, &frmVariacionEsta::Calcular);
+  // The results belong to the series shown.
+  (new VigiaEntradas(this, [this] {
+    InicializarDistri();
+    LimpiarGrafico();
+    LimpiarDatos();
+  }))->Vigilar(grid_);
   connect(bGraficar, &QPushButton::clicked, this, &frmVariacionEsta::Graficar);
   connect(bLimpiar, &QPushButton::clicked, this, [this] {
     IniciarGrid();

@@ -23,7 +23,8 @@ inline constexpr std::string_view kTituloAccesar = "Seleccionar el archivo a car
 inline constexpr std::string_view kTituloExcel = "Seleccionar el archivo a cargar";
 // Workbook filter, Qt form (extensions also in the other case).
 inline constexpr std::string_view kFiltroExcel =
-    "Archivos de Excel 97-2003 (*.xls *.XLS);;Archivos de Excel 07-2010 (*.xlsx *.XLSX)";
+    "Libros de Excel (*.xls *.XLS *.xlsx *.XLSX);;Archivos de Excel 97-2003 (*.xls *.XLS);;"
+    "Archivos de Excel 07-2010 (*.xlsx *.XLSX)";
 
 inline constexpr std::string_view kPasoIniciarGrid = "IniciarGrid";
 inline constexpr std::string_view kPasoLimpiarCalculado = "LimpiarCalculado";

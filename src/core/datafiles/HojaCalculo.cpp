@@ -51,6 +51,30 @@ std::optional<CeldaNoNumerica> BuscarCeldaNoNumerica(const HojaLeida& hoja, std:
   return std::nullopt;
 }
 
+bool CeldaSinDato(const CeldaHoja& celda) {
+  return celda.EsVacia() ||
+         (celda.tipo == CeldaHoja::Tipo::Texto && celda.texto.find_first_not_of(" \t\r\n") == std::string::npos);
+}
+
+std::size_t UltimaFilaConDatos(const HojaLeida& hoja, std::size_t columnas) {
+  for (std::size_t r = hoja.filas.size(); r > 0; --r)
+    for (std::size_t c = 1; c <= columnas; ++c)
+      if (!CeldaSinDato(hoja.Celda(r, c))) return r;
+  return 0;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> BuscarCeldaVacia(const HojaLeida& hoja, std::size_t primera,
+                                                                    std::size_t ultima, std::size_t columnas) {
+  for (std::size_t r = primera; r <= ultima; ++r)
+    for (std::size_t c = 1; c <= columnas; ++c)
+      if (CeldaSinDato(hoja.Celda(r, c))) return std::pair{r, c};
+  return std::nullopt;
+}
+
+std::string MensajeCeldaVacia(std::size_t fila, std::size_t columna) {
+  return "La celda " + NombreCeldaA1(fila, columna) + " está vacía";
+}
+
 std::string MensajeCeldaNoNumerica(const CeldaNoNumerica& celda) {
   return "La celda " + NombreCeldaA1(celda.fila, celda.columna) + " no contiene un número: " + celda.texto;
 }

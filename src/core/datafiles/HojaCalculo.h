@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pluvi {
@@ -90,6 +91,20 @@ std::optional<CeldaNoNumerica> BuscarCeldaNoNumerica(const HojaLeida& hoja, std:
                                                      std::size_t ultima, std::size_t columnas);
 // "La celda A1 no contiene un número: Año"
 std::string MensajeCeldaNoNumerica(const CeldaNoNumerica& celda);
+
+// A cell that holds nothing, or only blanks.
+bool CeldaSinDato(const CeldaHoja& celda);
+// The last row (from 1) where one of the columns 1..columnas holds something;
+// 0 for a sheet with nothing there. An import's data ends at that row: an
+// empty row above it is a gap in the data, not its end.
+std::size_t UltimaFilaConDatos(const HojaLeida& hoja, std::size_t columnas);
+// The first cell with nothing in it, row by row, of rows primera..ultima and
+// columns 1..columnas (its row and column), so that a gap is never read as 0
+// nor ends the data early.
+std::optional<std::pair<std::size_t, std::size_t>> BuscarCeldaVacia(const HojaLeida& hoja, std::size_t primera,
+                                                                    std::size_t ultima, std::size_t columnas);
+// "La celda B3 está vacía"
+std::string MensajeCeldaVacia(std::size_t fila, std::size_t columna);
 
 // Internals, for tests of each format.
 HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& opciones);

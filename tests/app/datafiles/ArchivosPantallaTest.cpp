@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -196,7 +197,20 @@ TEST(ArchivosPantalla, CancellingChangesNothing) {
     v.Pulsar("bCargarExcel");
     ASSERT_EQ(d.peticiones.size(), 1u);
     EXPECT_EQ(d.peticiones[0].filtro,
-              "Archivos de Excel 97-2003 (*.xls *.XLS);;Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
+              "Libros de Excel (*.xls *.XLS *.xlsx *.XLSX);;Archivos de Excel 97-2003 (*.xls *.XLS);;"
+              "Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
+    // Both kinds of workbook, in either case, show under the first filter,
+    // matched as the file dialog matches its patterns.
+    const QString primero = d.peticiones[0].filtro.section(QStringLiteral(";;"), 0, 0);
+    const QStringList patrones = primero.section('(', 1).chopped(1).split(' ');
+    for (const char* nombre : {"lluvia.xls", "lluvia.xlsx", "LLUVIA.XLS", "LLUVIA.XLSX"}) {
+      bool visto = false;
+      for (const QString& pat : patrones)
+        visto = visto || QRegularExpression(QRegularExpression::wildcardToRegularExpression(pat))
+                             .match(QString::fromLatin1(nombre))
+                             .hasMatch();
+      EXPECT_TRUE(visto) << nombre;
+    }
   }
   EXPECT_EQ(v.registro, (QStringList{"<dialogo>"}));
   EXPECT_EQ(v.Columna(), (QStringList{"1", "2", "3"}));
@@ -373,8 +387,7 @@ TEST(ArchivosPantalla, SeasonalFileLoadsWithMonthLabels) {
 TEST(ArchivosPantalla, ImportFromAnXlsxWorkbook) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath("libro.xlsx");
-  LibroXlsx(ruta, {2, -0.5, 1.0 / 3.0, std::nullopt, std::nullopt, 1e6, std::nullopt, 99},
-            {{3, "312.5"}, {4, " "}});
+  LibroXlsx(ruta, {2, -0.5, 1.0 / 3.0, std::nullopt, 1e6}, {{3, "312.5"}});
   pruebas::RegistroMensajes mensajes;
   VentanaArchivos v("frmParamEsta");
   v.Llenar({"8", "9"});
@@ -387,15 +400,88 @@ TEST(ArchivosPantalla, ImportFromAnXlsxWorkbook) {
   // The screen is cleared once the sheet has been read and checked.
   EXPECT_EQ(v.registro, (QStringList{"<dialogo>", "InicializarParam", "InciarCoefiLineal", "OcultarGrid",
                                      "IniciarGrid"}));
-  // A text that is one number comes through the mask; a text of blanks as it is.
-  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "312.5", " ", "1000000.0"}));
-  EXPECT_EQ(v.Etiquetas(), (QStringList{" 1", " 2", " 3", " 4", " 5", " 6"}));
-  EXPECT_EQ(v.grid->TextMatrix(7, 0), "[->]");
-  EXPECT_EQ(v.grid->Row(), 7);
+  // A text that is one number comes through the mask.
+  EXPECT_EQ(v.Columna(), (QStringList{"2.0", "-0.5", "0.33333333", "312.5", "1000000.0"}));
+  EXPECT_EQ(v.Etiquetas(), (QStringList{" 1", " 2", " 3", " 4", " 5"}));
+  EXPECT_EQ(v.grid->TextMatrix(6, 0), "[->]");
+  EXPECT_EQ(v.grid->Row(), 6);
   EXPECT_EQ(v.grid->Col(), 1);
-  EXPECT_EQ(RegistrosLeidos(), 6);
+  EXPECT_EQ(RegistrosLeidos(), 5);
   ASSERT_FALSE(v.numDatos.empty());
-  EXPECT_EQ(v.numDatos.back(), 6);
+  EXPECT_EQ(v.numDatos.back(), 5);
+}
+
+TEST(ArchivosPantalla, ImportRefusesAnEmptyCellOrAGapNamingTheFirstEmptyCell) {
+  // Pairs P, A: an empty cell beside a value is no 0, an empty row is no end
+  // of the data, a text of blanks is empty too; rows of nothing below the
+  // data end it.
+  QTemporaryDir dir;
+  using Fila = std::vector<std::optional<double>>;
+  const auto no = std::nullopt;
+  struct Caso {
+    std::vector<Fila> filas;
+    std::vector<std::pair<std::pair<int, int>, std::string>> textos;
+    const char* mensaje;
+  } casos[] = {
+      {{{1.5, 10}, {2.5, 20}, {3.5, no}, {4.5, 40}}, {}, "La celda B3 está vacía"},
+      {{{1.5, 10}, {2.5, 20}, {3.5, 30}, {no, no}, {5.5, 50}}, {}, "La celda A4 está vacía"},
+      {{{1.5, 10}, {no, 20}}, {}, "La celda A2 está vacía"},
+      {{{1.5, 10}, {2.5, no}}, {{{1, 1}, " "}}, "La celda B2 está vacía"},
+      {{{no, no}, {2.5, 20}}, {}, "La celda A1 está vacía"},
+  };
+  for (const auto& c : casos) {
+    const QString ruta = dir.filePath("hueco.xlsx");
+    {
+      lxw_workbook* w = workbook_new(ruta.toUtf8().constData());
+      lxw_worksheet* h = workbook_add_worksheet(w, nullptr);
+      for (std::size_t r = 0; r < c.filas.size(); ++r)
+        for (std::size_t k = 0; k < c.filas[r].size(); ++k)
+          if (c.filas[r][k])
+            worksheet_write_number(h, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(k), *c.filas[r][k], nullptr);
+      for (const auto& [celda, texto] : c.textos)
+        worksheet_write_string(h, static_cast<lxw_row_t>(celda.first), static_cast<lxw_col_t>(celda.second),
+                               texto.c_str(), nullptr);
+      ASSERT_EQ(workbook_close(w), LXW_NO_ERROR);
+    }
+    pruebas::RegistroMensajes mensajes;
+    VentanaArchivos v("frmThiessen");
+    std::vector<std::vector<QString>> antes = {{"8", "80"}, {"9", "90"}};
+    v.grid->CargarFilas(antes);
+    RegistrosLeidos() = 77;
+    {
+      Dialogos d(v, {ruta});
+      v.Pulsar("bCargarExcel");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8(c.mensaje)});
+    // Nothing is cleared and nothing written to the grid.
+    EXPECT_EQ(v.registro, QStringList{"<dialogo>"}) << c.mensaje;
+    EXPECT_EQ(v.Columna(1), (QStringList{"8", "9"}));
+    EXPECT_EQ(v.Columna(2), (QStringList{"80", "90"}));
+    EXPECT_TRUE(v.numDatos.empty());
+    EXPECT_EQ(RegistrosLeidos(), 77);
+  }
+  // Empty rows below the data, and columns past the scheme's, end nothing.
+  const QString ruta = dir.filePath("bien.xlsx");
+  {
+    lxw_workbook* w = workbook_new(ruta.toUtf8().constData());
+    lxw_worksheet* h = workbook_add_worksheet(w, nullptr);
+    for (int r = 0; r < 3; ++r) {
+      worksheet_write_number(h, static_cast<lxw_row_t>(r), 0, r + 1, nullptr);
+      worksheet_write_number(h, static_cast<lxw_row_t>(r), 1, 10 * (r + 1), nullptr);
+    }
+    worksheet_write_string(h, 6, 2, "nota", nullptr);
+    worksheet_write_string(h, 8, 0, " ", nullptr);
+    ASSERT_EQ(workbook_close(w), LXW_NO_ERROR);
+  }
+  pruebas::RegistroMensajes mensajes;
+  VentanaArchivos v("frmThiessen");
+  {
+    Dialogos d(v, {ruta});
+    v.Pulsar("bCargarExcel");
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(v.Columna(1), (QStringList{"1.0", "2.0", "3.0"}));
+  EXPECT_EQ(v.Columna(2), (QStringList{"10.0", "20.0", "30.0"}));
 }
 
 TEST(ArchivosPantalla, ImportRefusesATextCellNamingIt) {
@@ -535,9 +621,10 @@ TEST(ArchivosPantalla, ImportStopsAtTheCapacity) {
   EXPECT_EQ(v.grid->NumDatos(), 1500);  // a refused sheet leaves the grid as it was
   mensajes.mensajes.clear();
 
-  // A1 empty: no row; a file that is no workbook: the open message.
+  // A sheet with nothing in column A: no row; a file that is no workbook:
+  // the open message.
   const QString vacio = dir.filePath("vacio.xlsx");
-  LibroXlsx(vacio, {std::nullopt, 5});
+  LibroXlsx(vacio, {});
   {
     Dialogos d(v, {vacio});
     v.Pulsar("bCargarExcel");

@@ -109,6 +109,20 @@ TEST_F(Pantalla_, NormalCalculaContestaGraficaYReporta) {
   Pulsar("bPmayor");
   EXPECT_EQ(Caja("txtxp"), "6.32");
   EXPECT_TRUE(mensajes.mensajes.empty());
+  // Another Q: the T and the P evaluated from 150 go; the Q typed stays.
+  Escribir("txtxq", "160");
+  EXPECT_EQ(Caja("txtxt"), "");
+  EXPECT_EQ(Caja("txtxp"), "");
+  EXPECT_EQ(Caja("txtxq"), "160");
+  // A T typed and evaluated: its Q goes when T changes.
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "170.37");
+  Escribir("txtxt", "50");
+  EXPECT_EQ(Caja("txtxq"), "");
+  Escribir("txtxq", "150");
+  Pulsar("bT");
+  Pulsar("bPmenor");
 
   Pulsar("bGraficar");
   EXPECT_TRUE(Grafica()->isVisible());
@@ -135,7 +149,7 @@ TEST_F(Pantalla_, NormalCalculaContestaGraficaYReporta) {
   EXPECT_TRUE(rep.contains(QString::fromUtf8("El caudal de diseño para un periodo de retorno de 15.8 años, es 150")));
 }
 
-TEST_F(Pantalla_, CalculoRechazadoDejaTodoComoEstaba) {
+TEST_F(Pantalla_, CalculoRechazadoNoEscribeNadaYNoQuedaResultadoViejo) {
   Abrir("frmDisNormal");
   Datos(kNormal);
   Pulsar("bCalcular");
@@ -146,19 +160,20 @@ TEST_F(Pantalla_, CalculoRechazadoDejaTodoComoEstaba) {
   ASSERT_EQ(mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
   EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de error");
   EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Information);
-  EXPECT_EQ(Caja("txtsx"), "25.5169");
-  EXPECT_EQ(Etiqueta("lblmensaje"), veredicto);
-  EXPECT_EQ(Resultados()->rowCount(), 10);
-  EXPECT_EQ(Celda(1, 1), "76.0");
-  // The flag and the parameters of the last completed calculation remain.
+  // The other data cleared the fit, its verdict, its table and its graph;
+  // the refusal wrote none.
+  EXPECT_FALSE(veredicto.isEmpty());
+  EXPECT_EQ(Caja("txtsx"), "");
+  EXPECT_EQ(Etiqueta("lblmensaje"), "");
+  EXPECT_EQ(Resultados()->rowCount(), 0);
+  EXPECT_FALSE(Grafica()->isVisible());
+  // No flag nor parameters are left for the evaluations or the graph.
   Escribir("txtxt", "100");
   Pulsar("bQ");
-  EXPECT_EQ(Caja("txtxq"), "170.37");
-  // The graph still draws the last completed calculation.
-  Datos({1, 2});
+  EXPECT_EQ(Caja("txtxq"), "");
   Pulsar("bGraficar");
-  EXPECT_EQ(Grafica()->NumPuntos(), 11);
-  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_FALSE(Grafica()->isVisible());
+  EXPECT_EQ(mensajes.mensajes.size(), 3u);
 }
 
 TEST_F(Pantalla_, CalculoMasCortoNoDejaFilasViejasYSerieLargaCalcula) {
@@ -272,7 +287,11 @@ TEST_F(Pantalla_, GumbelYLogGumbel) {
   Datos({7, 7, 7, 7});
   Pulsar("bCalcular");
   EXPECT_EQ(mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
-  EXPECT_EQ(Caja("txtalfa"), antes);  // no zero scale left behind
+  // The other data cleared the former fit, and no zero scale is left behind.
+  EXPECT_EQ(Caja("txtalfa"), "");
+  EXPECT_NE(antes, "");
+  Datos({10, 20, 30, 40});
+  Pulsar("bCalcular");
   Escribir("txtxq", "50");
   Pulsar("bT");
   EXPECT_EQ(Caja("txtxt"), "10.6");
@@ -324,20 +343,22 @@ TEST_F(Pantalla_, LogNormal2YLogNormal3) {
             QString::fromUtf8("Para este valor, no es posible calcular el período de retorno, además este valor es muy pequeño"));
   EXPECT_EQ(mensajes.mensajes[0].titulo, "Error");
   mensajes.mensajes.clear();
-  // xo above the largest value: refused before anything changes.
-  Datos({1, 9, 10});
-  Pulsar("bCalcular");
-  EXPECT_EQ(mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
-  EXPECT_EQ(Caja("txtxo"), "0.2");
-  mensajes.mensajes.clear();
-  Datos({3, 0, 5});
-  Pulsar("bCalcular");
-  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("Verificar que los datos sean positivos y mayor que 0 ¡ Corregir datos!")});
   const QString rep = Reporte();
   EXPECT_TRUE(rep.contains(QStringLiteral("           P(X)  ") + "      " + "           Z  " + "   " +
                            "             F(Z)  " + "   " + "            Delta " + "   " + "\n"));
   EXPECT_TRUE(rep.contains(QString::fromUtf8("Parámetros de la distribución lognormal:\n") + QString(55, '-') +
                            QString::fromUtf8("\nParámetro de posición (xo)= 0.2\n")));
+  // xo above the largest value: refused; the other data cleared the former
+  // fit and the refusal wrote none.
+  Datos({1, 9, 10});
+  Pulsar("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
+  EXPECT_EQ(Caja("txtxo"), "");
+  mensajes.mensajes.clear();
+  Datos({3, 0, 5});
+  Pulsar("bCalcular");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("Verificar que los datos sean positivos y mayor que 0 ¡ Corregir datos!")});
+  EXPECT_EQ(Caja("txtxo"), "");
 }
 
 TEST_F(Pantalla_, Gamma2Parametros) {
@@ -420,9 +441,10 @@ TEST_F(Pantalla_, LogPearson3) {
   Escribir("txtxq", "100");
   Pulsar("bPmenor");
   EXPECT_EQ(Caja("txtxp"), "79.05");
+  // Q = 5 is refused; the P of Q = 100 went when Q changed.
   Escribir("txtxq", "5");
   Pulsar("bPmenor");
-  EXPECT_EQ(Caja("txtxp"), "79.05");
+  EXPECT_EQ(Caja("txtxp"), "");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Information);
   mensajes.mensajes.clear();
@@ -431,13 +453,13 @@ TEST_F(Pantalla_, LogPearson3) {
   const QString rep = Reporte();
   EXPECT_TRUE(rep.contains(QString::fromUtf8("Los 3 parámetros de la distribución Log-Pearson tipo 3:\n") +
                            QString(65, '-') + QString::fromUtf8("\nCon momentos ordinarios:\nParámetro de localización (Xo)= 1.6479\n")));
-  // A failure keeps the last fit.
+  // A failure writes nothing; the other data cleared the last fit.
   Datos({5, 0, 7, 9});
   Pulsar("bCalcular");
   EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8(
                                    "Sus datos no se ajustan a la distribución log-Pearson tipo 3. Guarde sus datos y "
                                    "pruebe ajustar con otra distribución ")});
-  EXPECT_EQ(Caja("txtxo"), "1.6479");
+  EXPECT_EQ(Caja("txtxo"), "");
   mensajes.mensajes.clear();
   // Nearly symmetric logarithms: a very large shape still fits.
   Datos({120, 85, 230, 150, 310, 95, 180, 140, 260, 200, 110, 170});

@@ -3,6 +3,7 @@
 // the build); expected figures worked by hand.
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "Comun.h"
 #include "evapotranspiration/frmBlaneyCriddle.h"
@@ -185,4 +186,49 @@ TEST(BlaneyCriddleVentana, ClassListsTakeTypedTexts) {
   p.Click("bLimpiar");
   for (const char* n : {"cobInsolacion", "cobHumedad", "cobViento", "cobKc"})
     EXPECT_EQ(p.C<QComboBox>(n)->currentText(), "") << n;
+}
+
+TEST(BlaneyCriddleVentana, SwitchingTheClimateOrTheKcOrChangingAMonthClearsTheResults) {
+  RegistroMensajes mensajes;
+  Ventana p;
+  auto calcular = [&] {
+    p.Temperaturas(12, "20");
+    p.C<QComboBox>("cobLatitud")->setCurrentText("0");
+    p.Opcion("OptEstimado");
+    p.Opcion("optKcEstimado");
+    p.Lista("cobInsolacion", 1);
+    p.Lista("cobHumedad", 1);
+    p.Lista("cobViento", 1);
+    p.Lista("cobKc", 0);
+    p.Click("bCalcular");
+    ASSERT_EQ(p.Fila(1).value(5), "113.49");
+    p.Click("bGraficar");
+    ASSERT_TRUE(p.w->Calculado());
+  };
+  const std::pair<const char*, std::function<void()>> cambios[] = {
+      {"clima medido", [&] { p.Opcion("OptMedido"); }},
+      {"Kc tecleado", [&] { p.Opcion("optKcTabla"); }},
+      {"latitud", [&] { p.C<QComboBox>("cobLatitud")->setCurrentText("10"); }},
+      {"viento", [&] { p.Lista("cobViento", 2); }},
+      {"un mes", [&] {
+         GridIngreso* g = p.w->Grid();
+         g->grdt()->setFocus();
+         g->SetRow(3);
+         g->SetCol(1);
+         QTest::keyClicks(g->grdt(), "2");
+         QTest::keyClicks(g->txtt(), "5,5");  // the decimal comma types the point
+         QTest::keyClick(g->txtt(), Qt::Key_Return);
+         EXPECT_EQ(g->TextMatrix(3, 1), "25.5");
+       }},
+  };
+  for (const auto& [nombre, cambio] : cambios) {
+    calcular();
+    cambio();
+    EXPECT_EQ(p.Fila(1).value(5), "") << nombre;
+    EXPECT_FALSE(p.w->Calculado()) << nombre;
+    EXPECT_FALSE(p.w->Grafico1()->isVisible()) << nombre;
+  }
+  p.Click("bReporte");
+  EXPECT_FALSE(CuerpoReporteActivo(p.w->windowTitle()).contains("113.49"));
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
 }

@@ -1,6 +1,7 @@
 // The Penman and Hargreaves screens driven as a user would, against the
 // worked examples of the methods.
 #include <QPushButton>
+#include <functional>
 #include <QRadioButton>
 
 #include "Comun.h"
@@ -63,7 +64,7 @@ TEST(PenmanVentana, WorkedExampleToTheReport) {
   EXPECT_TRUE(mensajes.mensajes.empty());
 }
 
-TEST(PenmanVentana, RefusalsKeepResultsAndFocusTheBox) {
+TEST(PenmanVentana, RefusalsFocusTheBoxAndNoOldResultStays) {
   RegistroMensajes mensajes;
   Ventana<frmPenman> p("frmPenman");
   EjemploPenman(p);
@@ -87,9 +88,17 @@ TEST(PenmanVentana, RefusalsKeepResultsAndFocusTheBox) {
     p.Click("bCalcular");
     EXPECT_EQ(mensajes.Textos(), QStringList{c.mensaje}) << c.caja;
     EXPECT_EQ(Foco(), p.C(c.caja)) << c.caja;
-    EXPECT_EQ(p.Texto("txtETo"), "6.74");
+    // The change of an input cleared the results of the former inputs, and
+    // the refusal wrote none: a report shows no ETo beside the refused inputs.
+    EXPECT_EQ(p.Texto("txtETo"), "") << c.caja;
+    EXPECT_EQ(p.Texto("txtRa"), "") << c.caja;
+    EXPECT_EQ(p.Texto(c.caja), c.valor) << c.caja;  // what was typed stays
+    p.Click("bReporte");
+    EXPECT_FALSE(CuerpoReporteActivo(p.w->windowTitle()).contains("6.74")) << c.caja;
     p.Poner(c.caja, antes);
     p.C<QComboBox>("cobMes")->setCurrentText("Enero");
+    p.Click("bCalcular");
+    EXPECT_EQ(p.Texto("txtETo"), "6.74") << c.caja;
   }
   p.Click("bLimpiar");
   EXPECT_EQ(p.Texto("txtLatitud"), "");
@@ -228,13 +237,84 @@ TEST(HargreavesVentana, SouthernJulyTemperaturesAndPolarLatitude) {
   EXPECT_EQ(Foco(), p.C("txtTmax"));
   mensajes.mensajes.clear();
   p.Poner("txtTmax", "21");
+  p.Click("bCalcular");
+  EXPECT_EQ(p.Texto("txtETc"), "1.53");
   p.Poner("txtLatitud", "80");
   p.Click("bCalcular");
   EXPECT_EQ(mensajes.Textos(), QStringList{"Ingresar un valor adecuado para la latitud"});
   EXPECT_EQ(Foco(), p.C("txtLatitud"));
-  EXPECT_EQ(p.Texto("txtETc"), "1.53");
+  EXPECT_EQ(p.Texto("txtETc"), "");  // the latitude changed: the results of 12 S went
   p.Click("bLimpiar");
   EXPECT_EQ(p.Texto("txtLatitud"), "");
   EXPECT_EQ(p.Texto("txtRa"), "");
   EXPECT_TRUE(p.C<QRadioButton>("OptFin")->isChecked());
+}
+
+TEST(HargreavesVentana, TheCommaTypesThePointAndATextThatIsNoNumberIsRefusedNamingItsBox) {
+  RegistroMensajes mensajes;
+  Ventana<frmHargreaves> p("frmHargreaves");
+  p.Poner("txtTmin", "18");
+  auto* tmax = p.C<QLineEdit>("txtTmax");
+  tmax->setFocus();
+  QTest::keyClicks(tmax, "29,3");
+  EXPECT_EQ(tmax->text(), "29.3");
+  p.C<QComboBox>("cobKcFin")->setCurrentIndex(1);
+  p.Click("bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_FALSE(p.Texto("txtETo").isEmpty());
+
+  // A pasted "30,5" (or "1.234,5", "12abc") is no number: refused naming the
+  // box, the focus on it with its text selected, nothing written.
+  for (const char* malo : {"30,5", "1.234,5", "12abc"}) {
+    mensajes.mensajes.clear();
+    p.Poner("txtTmax", QString::fromLatin1(malo));
+    p.Click("bCalcular");
+    ASSERT_EQ(mensajes.mensajes.size(), 1u) << malo;
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              QString::fromUtf8("Tmáxima: Valor no válido: escriba un número con punto decimal, por ejemplo 312.5"));
+    EXPECT_EQ(Foco(), tmax) << malo;
+    EXPECT_EQ(tmax->text(), QString::fromLatin1(malo));
+    EXPECT_EQ(tmax->selectedText(), QString::fromLatin1(malo));
+    for (const char* r : {"txtRa", "txtETo", "txtETc"}) EXPECT_EQ(p.Texto(r), "") << r;
+  }
+  // An empty box keeps the screen's own message.
+  mensajes.mensajes.clear();
+  p.Poner("txtTmax", "");
+  p.Click("bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_FALSE(mensajes.mensajes[0].texto.startsWith(QString::fromUtf8("Tmáxima:")));
+}
+
+TEST(HargreavesVentana, ChangingAnInputClearsTheResultsAndTheReportShowsNoOldOne) {
+  RegistroMensajes mensajes;
+  Ventana<frmHargreaves> p("frmHargreaves");
+  auto calcular = [&] {
+    p.Poner("txtTmin", "18");
+    p.Poner("txtTmax", "30");
+    p.C<QRadioButton>("OptFin")->click();
+    p.C<QComboBox>("cobKcFin")->setCurrentIndex(1);
+    p.Click("bCalcular");
+    ASSERT_EQ(p.Texto("txtETo"), "4.39");
+  };
+  // A box, a list, an option, the month: each change clears Ra, ETo and ETc.
+  const std::function<void()> cambios[] = {
+      [&] { p.Poner("txtTmax", "31"); },
+      [&] { p.C<QComboBox>("cobKcFin")->setCurrentIndex(2); },
+      [&] { p.C<QComboBox>("cobMes")->setCurrentText("Marzo"); },
+      [&] { p.C<QComboBox>("cobNS")->setCurrentText("S"); },
+      [&] { p.C<QRadioButton>("optKcTabla")->click(); },
+  };
+  int i = 0;
+  for (const auto& cambio : cambios) {
+    p.C<QComboBox>("cobMes")->setCurrentText("Enero");
+    p.C<QComboBox>("cobNS")->setCurrentText("N");
+    p.C<QRadioButton>("optKcEstimado")->click();
+    calcular();
+    cambio();
+    for (const char* r : {"txtRa", "txtETo", "txtETc"}) EXPECT_EQ(p.Texto(r), "") << r << " " << i;
+    ++i;
+  }
+  p.Click("bReporte");
+  EXPECT_FALSE(CuerpoReporteActivo(p.w->windowTitle()).contains("4.39"));
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
 }

@@ -91,7 +91,7 @@ TEST(ThornthwaiteVentana, APendingEntryIsPartOfTheCalculation) {
   EXPECT_EQ(p.Fila(12).value(1), "25.0");
 }
 
-TEST(ThornthwaiteVentana, RefusalsKeepTheShownResults) {
+TEST(ThornthwaiteVentana, RefusalsWriteNothingAndNoOldResultStays) {
   RegistroMensajes mensajes;
   VentanaThornthwaite p("frmThornthwaite");
   p.Click("bGraficar");
@@ -100,6 +100,8 @@ TEST(ThornthwaiteVentana, RefusalsKeepTheShownResults) {
   p.Filas(12, {"20"});
   p.Click("bCalcular");
   const QStringList enero = p.Fila(1);
+  const QString grados0 = p.C<QComboBox>("cobLatitud")->currentText();
+  const QString ns0 = p.C<QComboBox>("cobLatitudNS")->currentText();
 
   struct Caso {
     int filas;
@@ -115,13 +117,18 @@ TEST(ThornthwaiteVentana, RefusalsKeepTheShownResults) {
       {12, "20", " 10", "Ingresar un valor adecuado para la latitud"},
   };
   for (const auto& c : casos) {
+    p.Filas(12, {"20"});
+    p.Latitud(grados0, ns0);
+    p.Click("bCalcular");
+    ASSERT_EQ(p.Fila(1), enero);
     mensajes.mensajes.clear();
     p.Filas(c.filas, {c.valor});
     p.Latitud(c.grados, "N");
     p.Click("bCalcular");
     EXPECT_EQ(mensajes.Textos(), QStringList{c.mensaje}) << c.filas << c.valor.toStdString();
-    EXPECT_EQ(p.Fila(1), enero);
-    EXPECT_EQ(p.C<QLineEdit>("txti")->text(), "97.8814");
+    // The new data cleared the results of the former ones; the refusal wrote none.
+    EXPECT_EQ(p.Fila(1), QStringList(7, QString()));
+    EXPECT_EQ(p.C<QLineEdit>("txti")->text(), "");
   }
   EXPECT_EQ(Foco(), p.C<QComboBox>("cobLatitud"));
 }

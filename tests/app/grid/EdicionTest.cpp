@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include "ComunGrid.h"
@@ -60,7 +61,7 @@ TEST(Edicion, EnterCommitsTheValueThroughTheMask) {
     const char* tecleado;
     const char* celda;
   } casos[] = {
-      {"5", "5.0"},         {"abc", nullptr},   {"12abc", nullptr},    {"1,5", nullptr},
+      {"5", "5.0"},         {"abc", nullptr},   {"12abc", nullptr},    {"1,5", "1.5"},
       {" 12", "12.0"},      {"1e5", "100000.0"}, {"3.14159265358979", "3.14159265"},
       {"-0.5", "-0.5"},     {"0.123456789", "0.12345679"},             {"234.5", "234.5"},
       {" ", "0.0"},         {"2/3", nullptr},   {"1D3", "1000.0"},     {"-.5", "-0.5"},
@@ -297,7 +298,7 @@ TEST(Edicion, StartYearBoxTakesDigitsAndPointsAndRoundsHalfToEven) {
   RegistroMensajes mensajes;
   auto* anno = Buscar<QLineEdit>(p.w, "txtanno");
   anno->setFocus();
-  Escribir("19a-,8 9.5");
+  Escribir("19a-8 9,5");  // the comma types the point
   EXPECT_EQ(anno->text(), "1989.5");
   p.g->grdt()->setFocus();
   EXPECT_EQ(p.g->AnnoInicio(), 1990);
@@ -512,4 +513,30 @@ TEST(Edicion, MarkerFollowsTheCursorAndDropsAHalfTypedRow) {
   EXPECT_EQ(g->TextMatrix(4, 0), "[->]");
   Tecla(Qt::Key_Down);
   EXPECT_EQ(g->Row(), 4);
+}
+
+TEST(Edicion, TheDecimalCommaTypesThePointInTheCellEditor) {
+  GridAbierta p("frmDisNormal");
+  GridIngreso* g = p.g;
+  QSignalSpy cambios(g, &GridIngreso::DatosCambiados);
+  // The comma opens the editor as a point does, and types one inside it.
+  Entrar(",5");
+  EXPECT_EQ(g->TextMatrix(1, 1), "0.5");
+  Entrar("312,5");
+  EXPECT_EQ(g->TextMatrix(2, 1), "312.5");
+  // A second comma is a second point: the text is no number and is refused.
+  RegistroMensajes mensajes;
+  Escribir("1,2,3");
+  EXPECT_EQ(g->txtt()->text(), "1.2.3");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList{QString::fromUtf8("Valor no válido: escriba un número con punto decimal, por ejemplo 312.5")});
+  Tecla(Qt::Key_Escape);
+  // Every value written told the screen that its data changed; the same
+  // text written again tells nothing.
+  EXPECT_EQ(cambios.count(), 2);
+  g->SetRow(1);
+  Escribir(" ");  // the editor opens on the cell's value
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(cambios.count(), 2);
 }

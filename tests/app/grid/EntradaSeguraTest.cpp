@@ -81,7 +81,9 @@ TEST(EntradaSegura, ATextThatIsNotOneNumberIsRefusedWhereverItIsCommitted) {
     mensajes.mensajes.clear();
     p.g->grdt()->setFocus();
     p.g->SetRow(2);
-    Escribir("312,5");
+    // Typed, the comma is a point; pasted, "312,5" stays as it is.
+    Escribir("3");
+    p.g->txtt()->insert(QStringLiteral("12,5"));
     if (forma == 0) Tecla(Qt::Key_Return);
     if (forma == 1) Click(p.w, "bCalcular");
     if (forma == 2) Tecla(Qt::Key_Down);

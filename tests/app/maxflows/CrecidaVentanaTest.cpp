@@ -99,7 +99,7 @@ TEST(CrecidaVentana, GumbelAndNashReferenceRows) {
   EXPECT_EQ(p.Fila("grdTablaQX", 5, 7).join(""), "");
 }
 
-TEST(CrecidaVentana, RefusalsKeepTheResultRow) {
+TEST(CrecidaVentana, RefusalsWriteNothingAndNoOldResultStays) {
   Ventana g("frmQmaxGumbel");
   g.Serie(kDiez);
   g.Calcular("50");
@@ -108,31 +108,49 @@ TEST(CrecidaVentana, RefusalsKeepTheResultRow) {
   ASSERT_EQ(g.mensajes.mensajes.size(), 1u);
   EXPECT_EQ(g.mensajes.mensajes[0].texto, QStringLiteral("Ingresar el valor correspondiente del período de retorno"));
   EXPECT_EQ(g.mensajes.mensajes[0].titulo, QStringLiteral("Error por no ingresar T"));
+  // The T emptied: the row of T = 50 went with it.
+  EXPECT_EQ(g.Fila("grddis", 1, 9), QStringList(9, QString()));
+  const QStringList vacia(9, QString());
   for (const auto& [serie, T] : {std::pair{QStringList{"100"}, QStringLiteral("50")},
                                  std::pair{QStringList{}, QStringLiteral("50")},
                                  std::pair{QStringList{"-5", "5"}, QStringLiteral("50")},
-                                 std::pair{kDiez, QStringLiteral("1")}, std::pair{kDiez, QStringLiteral(".")}}) {
+                                 std::pair{kDiez, QStringLiteral("1")}}) {
+    g.Serie(kDiez);
+    g.Calcular("50");
+    ASSERT_EQ(g.Fila("grddis", 1, 9), fila);
     g.mensajes.mensajes.clear();
     g.Serie(serie);
     g.Calcular(T);
     ASSERT_EQ(g.mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
     EXPECT_EQ(g.mensajes.mensajes[0].titulo, QStringLiteral("Mensaje de error"));
-    EXPECT_EQ(g.Fila("grddis", 1, 9), fila);
+    // The change cleared the former results and the refusal wrote none.
+    EXPECT_EQ(g.Fila("grddis", 1, 9), vacia);
   }
+  // A T that is not one number is refused naming its box.
+  g.mensajes.mensajes.clear();
+  g.Calcular(".");
+  ASSERT_EQ(g.mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(g.mensajes.mensajes[0].texto.endsWith(
+      QString::fromUtf8(": Valor no válido: escriba un número con punto decimal, por ejemplo 312.5")))
+      << g.mensajes.mensajes[0].texto.toStdString();
+  EXPECT_EQ(g.C<QLineEdit>("txtTdato")->selectedText(), ".");
 
   Ventana n("frmQmaxNash");
   n.Serie(kDiez);
   n.Calcular("50");
   const QStringList filaN = n.Fila("grddis", 1, 9);
-  const QString sx = n.C<QLineEdit>("txtSX")->text();
+  ASSERT_FALSE(n.C<QLineEdit>("txtSX")->text().isEmpty());
   for (const auto& [serie, T] : {std::pair{kDiez, QStringLiteral("1")}, std::pair{kDiez, QStringLiteral("0.5")},
                                  std::pair{kDiez.mid(0, 2), QStringLiteral("50")}}) {
+    n.Serie(kDiez);
+    n.Calcular("50");
+    ASSERT_EQ(n.Fila("grddis", 1, 9), filaN);
     n.mensajes.mensajes.clear();
     n.Serie(serie);
     n.Calcular(T);
     EXPECT_EQ(n.mensajes.Textos(), QStringList{"Ingresar datos adecuadamente "});
-    EXPECT_EQ(n.Fila("grddis", 1, 9), filaN);
-    EXPECT_EQ(n.C<QLineEdit>("txtSX")->text(), sx);
+    EXPECT_EQ(n.Fila("grddis", 1, 9), QStringList(9, QString()));
+    EXPECT_EQ(n.C<QLineEdit>("txtSX")->text(), "");
   }
 }
 

@@ -59,7 +59,7 @@ TEST(FiltroNumerico, SoloUnNumeroSinSignoSePuedeEscribir) {
   Ventana v;
   v.a->setFocus();
   QTest::keyClicks(v.a, QStringLiteral("-1,2.3.4 e5"));
-  EXPECT_EQ(v.a->text(), QStringLiteral("12.345"));
+  EXPECT_EQ(v.a->text(), QStringLiteral("1.2345"));  // the comma types the point
   // Backspace removes the point and a new one is accepted again.
   v.a->setText(QStringLiteral("1.5"));
   v.a->setCursorPosition(3);
@@ -130,6 +130,35 @@ TEST(FiltroNumerico, EnterSigueLaCadenaSinEscribirNiCalcular) {
   QTest::keyClick(v.anno, Qt::Key_Return);
   EXPECT_TRUE(v.anno->hasFocus());
   EXPECT_EQ(v.anno->text(), QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FiltroNumerico, LaComaEscribeElPuntoDondeElPuntoPasa) {
+  Ventana v;
+  v.a->setFocus();
+  QTest::keyClicks(v.a, QStringLiteral("0,6"));
+  EXPECT_EQ(v.a->text(), QStringLiteral("0.6"));
+  // A second comma is a second point: refused, as the point would be.
+  QTest::keyClicks(v.a, QStringLiteral(",5"));
+  EXPECT_EQ(v.a->text(), QStringLiteral("0.65"));
+  // The keypad's decimal key of a Spanish layout sends a comma too.
+  v.b->setFocus();
+  QTest::keyClick(v.b, Qt::Key_Comma, Qt::KeypadModifier);
+  QTest::keyClicks(v.b, QStringLiteral("25"));
+  EXPECT_EQ(v.b->text(), QStringLiteral(".25"));
+  // A box of no screen and no filter keeps its comma: it need not be a number.
+  QLineEdit libre(&v.w);
+  libre.show();
+  libre.setFocus();
+  QTest::keyClicks(&libre, QStringLiteral("a,b"));
+  EXPECT_EQ(libre.text(), QStringLiteral("a,b"));
+  EXPECT_FALSE(pluvi::EsCajaNumero(&libre));
+  pluvi::MarcarCajaNumero(&libre);
+  QTest::keyClicks(&libre, QStringLiteral(",5"));
+  EXPECT_EQ(libre.text(), QStringLiteral("a,b.5"));
 }
 
 }  // namespace

@@ -189,7 +189,9 @@ TEST_F(Caudal, IntensidadRechazaSinOpcionSinProvinciaYDatosInadecuados) {
   Clic(w, "bcalcularI");
   ASSERT_EQ(mensajes.mensajes.size(), 3u);
   EXPECT_EQ(mensajes.mensajes.back().texto, U("Para este método el período de retorno T no puede ser mayor de 200"));
-  EXPECT_TRUE(Texto(w, "txtTi").isEmpty());
+  // The refusal keeps what was typed, selected for the correction.
+  EXPECT_EQ(Texto(w, "txtTi"), "200.5");
+  EXPECT_EQ(C<QLineEdit>(w, "txtTi")->selectedText(), "200.5");
   // A known duration of 1 min has no value on the ln(ln D) curve.
   Poner(w, "txtTi", "200");
   const QString antes = Texto(w, "txtImaxi");
@@ -213,7 +215,8 @@ TEST_F(Caudal, IntensidadRechazaSinOpcionSinProvinciaYDatosInadecuados) {
   Poner(w, "txtHi", "0");
   Clic(w, "bcalcularI");
   EXPECT_EQ(mensajes.mensajes.back().texto, U("El valor para el desnivel H no puede ser 0"));
-  EXPECT_TRUE(Texto(w, "txtHi").isEmpty());
+  EXPECT_EQ(Texto(w, "txtHi"), "0");
+  EXPECT_EQ(C<QLineEdit>(w, "txtHi")->selectedText(), "0");
 }
 
 TEST_F(Caudal, IntensidadAjustadaSobreTriosRegistrados) {
@@ -246,13 +249,15 @@ TEST_F(Caudal, IntensidadAjustadaSobreTriosRegistrados) {
   EXPECT_TRUE(C(w, "txtecuacioni")->isVisible());
   EXPECT_EQ(Texto(w, "txtecuacioni"), U("Imáx = 500.0000*T^(0.2000) *D^(-0.6000)"));
 
-  // A trio with Imáx = 0: the failure message, the results unchanged.
+  // A trio with Imáx = 0 and another T: the failure message; the T changed
+  // cleared the I of T = 10 and the refusal wrote none.
   g->SetTextMatrix(5, 3, "0");
   Poner(w, "txtTi", "25");
+  EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
   Clic(w, "bcalcularI");
   ASSERT_EQ(mensajes.mensajes.size(), 2u);
   EXPECT_EQ(mensajes.mensajes[1].icono, QMessageBox::NoIcon);
-  EXPECT_EQ(Texto(w, "txtImaxi"), "173.15");
+  EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
 
   // Clearing the tab resets the trio grid and hides the equation; txtiq stays.
   Clic(w, "bLimpiar");
@@ -326,6 +331,69 @@ TEST_F(Caudal, MacMathGruposCaudalYReporte) {
   EXPECT_EQ(Texto(w, "txtgrupo"), " 1");
   EXPECT_TRUE(TextoTabla(C<QTableWidget>(w, "grdC"), 1, 0).isEmpty());
   EXPECT_TRUE(Texto(w, "txtCponderado").isEmpty());
+}
+
+TEST_F(Caudal, LaComaEscribeElPuntoYUnaCopiaDeOtraPestanaBorraElCaudal) {
+  auto* w = Abrir("frmQmaxRacional");
+  ASSERT_TRUE(w);
+  // "0,6" and "85,75" typed with the decimal comma: Q = 0.6·85.75·40/360.
+  auto teclear = [&](const char* caja, const char* texto) {
+    auto* c = C<QLineEdit>(w, caja);
+    c->setFocus();
+    c->clear();
+    QTest::keyClicks(c, QString::fromLatin1(texto));
+  };
+  teclear("txtcq", "0,6");
+  EXPECT_EQ(Texto(w, "txtcq"), "0.6");
+  teclear("txtaq", "40");
+  teclear("txtiq", "85,75");
+  EXPECT_EQ(Texto(w, "txtiq"), "85.75");
+  Clic(w, "bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(Texto(w, "txtqmax"), "5.717");
+  // A second comma is refused as a second point is.
+  teclear("txtcq", "0,6,5");
+  EXPECT_EQ(Texto(w, "txtcq"), "0.65");
+  EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());  // C changed: the old Q went
+  // A text set into a box that is not one number is refused, naming it.
+  Poner(w, "txtcq", "0,6");
+  Clic(w, "bCalcular");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            U("Coeficiente C: Valor no válido: escriba un número con punto decimal, por ejemplo 312.5"));
+  EXPECT_EQ(QApplication::focusWidget(), C(w, "txtcq"));
+  EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());
+  EXPECT_EQ(Texto(w, "txtcq"), "0,6");
+}
+
+TEST_F(Caudal, MacMathCPonderadoCopiadoBorraElCaudalAnterior) {
+  auto* w = Abrir("frmQmaxMacMath");
+  ASSERT_TRUE(w);
+  Pestana(w, 1);
+  Grupo(w, "10", "0", "100", "Arenosa");
+  Clic(w, "bCponderado");
+  ASSERT_EQ(Texto(w, "txtCponderado"), "0.2");
+  Pestana(w, 0);
+  Poner(w, "txtsp", "10");
+  Poner(w, "txtiq", "100");
+  Clic(w, "bCalcular");
+  ASSERT_FALSE(Texto(w, "txtqmax").isEmpty());
+  const QString qAnterior = Texto(w, "txtqmax");
+  // A new group: the weighted C shown was of the former groups.
+  Pestana(w, 1);
+  Grupo(w, "30", "1", "20 - 50", "Ligera");
+  EXPECT_TRUE(Texto(w, "txtCponderado").isEmpty());
+  EXPECT_EQ(Texto(w, "txtqmax"), qAnterior);  // the Q tab's C and A are still those of Q
+  // "C ponderado" copies the new C and A into the Q tab: its Q goes.
+  Clic(w, "bCponderado");
+  EXPECT_EQ(Texto(w, "txtcq"), "0.35");
+  EXPECT_EQ(Texto(w, "txtaq"), "40");
+  EXPECT_TRUE(Texto(w, "txtqmax").isEmpty());
+  Clic(w, "bReporte");
+  const QString cuerpo = CuerpoReporte(w->windowTitle());
+  EXPECT_FALSE(cuerpo.contains(qAnterior)) << cuerpo.toStdString();
+  EXPECT_TRUE(cuerpo.endsWith(U("Q máx: ") + B(5) + " m3/s")) << cuerpo.toStdString();
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
 }
 
 TEST_F(Caudal, TablaDeGruposAdmite49) {

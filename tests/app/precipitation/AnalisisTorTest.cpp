@@ -82,7 +82,7 @@ TEST(AnalisisTor, StormTableMaximumAndBothGraphs) {
   EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 1, 0).isEmpty());
 }
 
-TEST(AnalisisTor, RefusalsLeaveTheResultsAsTheyWere) {
+TEST(AnalisisTor, RefusalsWriteNothingAndNoOldResultStays) {
   pruebas::RegistroMensajes m;
   Tor p;
   p.Pares({{"10", "2"}});
@@ -98,14 +98,16 @@ TEST(AnalisisTor, RefusalsLeaveTheResultsAsTheyWere) {
   EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 1, 0).isEmpty());
   EXPECT_TRUE(p.C<QLineEdit>("txtvi")->text().isEmpty());
 
-  // After a calculation the graph re-reads the grid and refuses a single pair.
+  // Other pairs after a calculation: the results of the former ones go, and
+  // the graph asks for a calculation.
   m.mensajes.clear();
   p.Pares({{"10", "2"}, {"10", "5"}});
   p.Click("bCalcular");
-  p.Pares({{"10", "2"}});
-  p.Click("bGraficar");
-  EXPECT_EQ(m.Textos(), QStringList{"Para graficar se requiere por lo menos dos puntos"});
   EXPECT_EQ(CeldaTabla(p.w, "grdecua", 2, 5), "30.0");
+  p.Pares({{"10", "2"}});
+  EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 2, 5).isEmpty());
+  p.Click("bGraficar");
+  EXPECT_EQ(m.Textos(), QStringList{QString::fromUtf8("Efectuar cálculos antes de graficar")});
 
   // More pairs than the result table holds.
   m.mensajes.clear();
@@ -140,7 +142,7 @@ TEST(AnalisisTor, RefusalsLeaveTheResultsAsTheyWere) {
   p.Pares({{"10", "2"}, {"1e999", "5"}});
   p.Click("bCalcular");
   EXPECT_EQ(m.Textos(), QStringList{"Ingresar datos adecuadamente "});
-  EXPECT_EQ(CeldaTabla(p.w, "grdecua", 2, 5), "30.0");
+  EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 2, 5).isEmpty());
 }
 
 TEST(AnalisisTor, ReportAndDataFile) {

@@ -124,13 +124,15 @@ TEST_F(Precipitacion, ThiessenByHandAndItsRefusals) {
   p.Click("bCalcular");
   EXPECT_EQ(txt->text(), "31.5");  // (3000 + 3200 + 6400) / 400
 
-  // A negative area (it once cancelled another): refused naming its row, the
-  // result stays, the cursor on its cell.
+  // A negative area (it once cancelled another): refused naming its row;
+  // the new pairs cleared the former mean and the refusal wrote none, the
+  // cursor on its cell.
   Filas(p.w->Grid(), {{"10", "2"}, {"20", "-2"}});
+  EXPECT_EQ(txt->text(), "");
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, U("El área de la fila 2 debe ser mayor que 0 (-2)"));
-  EXPECT_EQ(txt->text(), "31.5");
+  EXPECT_EQ(txt->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), p.w->Grid()->grdt());
   EXPECT_EQ(p.w->Grid()->Row(), 2);
   EXPECT_EQ(p.w->Grid()->Col(), 2);
@@ -139,7 +141,7 @@ TEST_F(Precipitacion, ThiessenByHandAndItsRefusals) {
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 2u);
   EXPECT_EQ(mensajes.mensajes[1].texto, U("La precipitación de la fila 3 no puede ser negativa (-4 mm)"));
-  EXPECT_EQ(txt->text(), "31.5");
+  EXPECT_EQ(txt->text(), "");
   EXPECT_EQ(p.w->Grid()->Row(), 3);
   EXPECT_EQ(p.w->Grid()->Col(), 1);
   mensajes.mensajes.clear();
@@ -329,12 +331,16 @@ TEST_F(Precipitacion, GaugingWorkedExampleWithGraph) {
   EXPECT_EQ(graf->PuntosDibujados(1), (QList<QPointF>{{0, 0}, {2, -1}, {4, -1.5}, {6, 0}}));
   CabeEnPantalla(p.w);
 
-  // The bank depth is read when drawing: 5 points from the surface at the bank.
+  // Another bank depth clears Q and the drawn section; calculated again, the
+  // section has 5 points, from the surface at the bank.
   p.C<QLineEdit>("txtho")->setText("0.4");
+  EXPECT_EQ(txtQ->text(), "");
+  EXPECT_FALSE(graf->isVisible());
+  EXPECT_FALSE(p.w->Calculado());
+  p.Click("bCalcular");
   p.Click("bGraficar");
   EXPECT_EQ(graf->PuntosDibujados(1).size(), 5);
   EXPECT_EQ(graf->PuntosDibujados(1).at(1), QPointF(0, -0.4));
-  EXPECT_EQ(txtQ->text(), "2.475");
 
   // A shorter section leaves no row of the longer one.
   Filas(p.w->Grid(), {{"2", "1", "1"}});
@@ -352,7 +358,7 @@ TEST_F(Precipitacion, GaugingWorkedExampleWithGraph) {
   EXPECT_FALSE(p.w->Calculado());
 }
 
-TEST_F(Precipitacion, GaugingRefusalsKeepTheLastResult) {
+TEST_F(Precipitacion, GaugingRefusalsWriteNothing) {
   PantallaAbierta<frmAforoCorren> p("frmAforoCorren");
   auto* grdavq = p.C<QTableWidget>("grdavq");
   auto* txtQ = p.C<QLineEdit>("txtQ");
@@ -372,19 +378,16 @@ TEST_F(Precipitacion, GaugingRefusalsKeepTheLastResult) {
   EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::NoIcon);
   EXPECT_EQ(txtQ->text(), "2.475");
 
-  // 50 verticals: refused before anything is written.
+  // 50 verticals: the former results go with the former verticals, and the
+  // refusal writes nothing.
   std::vector<std::vector<QString>> cincuenta(50, {"1", "1", "1"});
   Filas(p.w->Grid(), cincuenta);
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 2u);
   EXPECT_EQ(mensajes.mensajes[1].texto, U("Ingresó valores inadecuados. ¡Hacer la corrección correspondiente!"));
-  EXPECT_EQ(FilaTabla(grdavq, 1), (QStringList{"1", "1.0", "0.25", "0.25"}));
-  EXPECT_EQ(TextoTabla(grdavq, 4, 0), "");
-  EXPECT_EQ(txtQ->text(), "2.475");
-
-  // The graph still draws the section of the last completed calculation.
-  p.Click("bGraficar");
-  EXPECT_EQ(p.C<Grafico>("Graph1")->PuntosDibujados(1).size(), 4);
+  EXPECT_EQ(FilaTabla(grdavq, 1), (QStringList{"", "", "", ""}));
+  EXPECT_EQ(txtQ->text(), "");
+  EXPECT_FALSE(p.w->Calculado());
 }
 
 TEST_F(Precipitacion, MeterVelocityAndEnterChains) {
@@ -416,7 +419,7 @@ TEST_F(Precipitacion, MeterVelocityAndEnterChains) {
   EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar un valor adecuado para el tiempo");
   EXPECT_EQ(mensajes.mensajes[0].titulo, "Error de ingreso de dato");
   EXPECT_EQ(QApplication::focusWidget(), p.C<QLineEdit>("txtTiempo"));
-  EXPECT_EQ(p.C<QLineEdit>("txtV")->text(), "0.26");
+  EXPECT_EQ(p.C<QLineEdit>("txtV")->text(), "");  // the v of t = 50 went with it
 
   p.Click("optNo");
   EXPECT_FALSE(fra->isVisible());

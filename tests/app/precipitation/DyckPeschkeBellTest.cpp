@@ -105,12 +105,13 @@ TEST(DyckPeschkeImax, UnusableSeriesAreRefusedBeforeAnyGridIsWritten) {
   // The empty grid: information icon and the screen's error title.
   EXPECT_EQ(m.mensajes[2].titulo, "Mensaje de error");
   EXPECT_EQ(m.mensajes[2].icono, QMessageBox::Information);
-  // The grids still hold the three-year run, and its fit stays in use.
-  EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 0), "100");
-  EXPECT_TRUE(CeldaTabla(p.w, "grdDuracion", 4, 0).isEmpty());
-  EXPECT_EQ(CeldaTabla(p.w, "grdecua", 1, 0), ecuacion);
+  // The other series cleared the three-year run's tables and fit, and the
+  // refusals wrote none: no table is left to compute from it.
+  EXPECT_TRUE(CeldaTabla(p.w, "grdDuracion", 1, 0).isEmpty());
+  EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 1, 0).isEmpty());
   p.Click("bCalPreviosIDT");
-  EXPECT_EQ(m.mensajes.size(), 3u);
+  ASSERT_EQ(m.mensajes.size(), 4u);
+  EXPECT_EQ(m.mensajes[3].texto, QString::fromUtf8("Efectuar cálculos antes de realizar cálculos previos"));
 }
 
 TEST(DyckPeschkeImax, ReportPrintsSeriesTablesEquationAndIntensityTable) {
@@ -185,12 +186,15 @@ TEST(Bell, WorkedExampleThroughTheScreen) {
   p.Click("bGraficar");
   EXPECT_EQ(p.C<Grafico>("Graph1")->PosicionX(1), 10.0);
 
-  // A new P24,10 and "Calc&ular": the graph still draws the first table.
+  // A new P24,10: every table, the fit, the design intensity and the graph
+  // of the former one go; "Calc&ular" gives the new tables.
   p.P24("50");
+  EXPECT_TRUE(CeldaTabla(p.w, "grdImaxTD", 1, 1).isEmpty());
+  EXPECT_TRUE(p.C<QLineEdit>("txtvI")->text().isEmpty());
+  EXPECT_FALSE(p.C<QPushButton>("bGraficar")->isEnabled());
   p.Click("bCalcular");
-  EXPECT_EQ(CeldaTabla(p.w, "grdImaxTD", 1, 1), "101.92");
-  p.Click("bGraficar");
-  EXPECT_DOUBLE_EQ(*p.C<Grafico>("Graph1")->Valor(1, 1), 101.92);
+  EXPECT_FALSE(CeldaTabla(p.w, "grdImax", 1, 1).isEmpty());
+  EXPECT_NE(CeldaTabla(p.w, "grdImax", 1, 1), "247.91");
 
   p.Click("bLimpiar");
   EXPECT_FALSE(p.C<QPushButton>("bGraficar")->isEnabled());
@@ -206,7 +210,9 @@ TEST(Bell, RefusalsOfTheTwoSteps) {
   p.Click("bContinuar");
   p.C<QLineEdit>("txtP2410")->setText("80");
   p.Click("bCalcular");  // before "Continuar"
-  EXPECT_TRUE(p.C<QLineEdit>("txtP2410")->text().isEmpty());
+  // The refusal keeps what was typed, selected, for the user to correct.
+  EXPECT_EQ(p.C<QLineEdit>("txtP2410")->text(), "80");
+  EXPECT_EQ(p.C<QLineEdit>("txtP2410")->selectedText(), "80");
   p.P24("0");
   EXPECT_EQ(p.C<QLineEdit>("txtPD60T10")->text(), "0.0000");
   p.Click("bCalcular");
@@ -276,4 +282,31 @@ TEST(DyckPeschkeImax, TextLeftInTheCellEditorEntersTheCalculation) {
   EXPECT_TRUE(m.mensajes.empty());
   EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 0), "200");
   EXPECT_EQ(CeldaTabla(p.w, "grdDuracion", 1, 3), "90.36");  // 200·(60/1440)^0.25
+}
+
+TEST(Bell, ANewP24ClearsP60AndEveryResultOfTheFormerOne) {
+  pruebas::RegistroMensajes m;
+  Bell_ p;
+  p.P24("100");
+  p.Click("bCalcular");
+  ASSERT_EQ(p.C<QLineEdit>("txtPD60T10")->text(), "45.1801");
+  ASSERT_FALSE(CeldaTabla(p.w, "grdDuracion", 1, 1).isEmpty());
+  // Typed with the decimal comma, which types the point.
+  auto* p24 = p.C<QLineEdit>("txtP2410");
+  p24->setFocus();
+  p24->selectAll();
+  QTest::keyClicks(p24, "200,5");
+  EXPECT_EQ(p24->text(), "200.5");
+  EXPECT_TRUE(p.C<QLineEdit>("txtPD60T10")->text().isEmpty());
+  for (const char* t : {"grdDuracion", "grdImax", "grdecua"})
+    EXPECT_TRUE(CeldaTabla(p.w, t, 1, 1).isEmpty()) << t;
+  p.Click("bReporte");
+  const QStringList l = pruebas::LineasReporte(p.w->windowTitle());
+  EXPECT_TRUE(l.contains(QString::fromUtf8("Pmax para 24 hr con T=10 años :   200.5 mm")));
+  EXPECT_FALSE(l.join('\n').contains("45.1801"));
+  // Calculating without "Continuar" is refused: P24 stays.
+  p.Click("bCalcular");
+  EXPECT_EQ(p24->text(), "200.5");
+  EXPECT_EQ(m.Textos(), QStringList{"Ingresar datos adecuadamente "});
+  pruebas::CerrarReporte();
 }

@@ -82,15 +82,16 @@ TEST(IntensidadMax, FitTableDesignIntensityAndGraph) {
   EXPECT_EQ(p.Imax("5", "60"), "35.48");
   EXPECT_EQ(p.Imax("0.5", "60"), "22.39");  // 300·0.5^0.2·60^−0.6
   EXPECT_TRUE(m.mensajes.empty());
-  // T = 0: refused, both boxes emptied, the last intensity kept.
-  EXPECT_EQ(p.Imax("0", "60"), "22.39");
+  // T = 0: refused; what was typed stays, and the intensity of the former T
+  // went when T changed.
+  EXPECT_EQ(p.Imax("0", "60"), "");
   ASSERT_EQ(m.Textos(), QStringList{"Ingresar valores en forma adecuada"});
   EXPECT_EQ(m.mensajes[0].icono, QMessageBox::NoIcon);
-  EXPECT_TRUE(p.C<QLineEdit>("txtvT")->text().isEmpty());
-  EXPECT_TRUE(p.C<QLineEdit>("txtvD")->text().isEmpty());
+  EXPECT_EQ(p.C<QLineEdit>("txtvT")->text(), "0");
+  EXPECT_EQ(p.C<QLineEdit>("txtvD")->text(), "60");
 }
 
-TEST(IntensidadMax, RefusalsKeepTheEarlierFit) {
+TEST(IntensidadMax, RefusalsWriteNothingAndNoOldFitStays) {
   pruebas::RegistroMensajes m;
   Pantalla_ p;
   p.Click("bCalPreviosIDT");
@@ -110,9 +111,11 @@ TEST(IntensidadMax, RefusalsKeepTheEarlierFit) {
   p.TriosExactos();
   p.Click("bCalcular");
   const QString ecuacion = CeldaTabla(p.w, "grdecua", 1, 0);
-  // A zero intensity, then one return period for every trio: each refused,
-  // the earlier fit stays on the screen and in use.
+  // A zero intensity, then one return period for every trio: each refused;
+  // the other trios cleared the fit of the former ones, and the refusals
+  // wrote none.
   p.Trios({{5, 10, 90}, {10, 20, 80}, {20, 30, 0}, {50, 60, 40}});
+  EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 1, 0).isEmpty());
   p.Click("bCalcular");
   p.Trios({{7, 10, 90}, {7, 20, 70}, {7, 30, 55}, {7, 60, 40}, {7, 120, 25}});
   p.Click("bCalcular");
@@ -120,6 +123,9 @@ TEST(IntensidadMax, RefusalsKeepTheEarlierFit) {
   EXPECT_TRUE(m.mensajes[0].texto.startsWith(QString::fromUtf8("Ingresó valores para T, D ó Imax iguales a 0")));
   EXPECT_EQ(m.mensajes[1].texto, "El sistema que se origina tiene infinitas soluciones");
   EXPECT_EQ(m.mensajes[1].icono, QMessageBox::Critical);
+  EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 1, 0).isEmpty());
+  p.TriosExactos();
+  p.Click("bCalcular");
   EXPECT_EQ(CeldaTabla(p.w, "grdecua", 1, 0), ecuacion);
   EXPECT_EQ(p.Imax("5", "60"), "35.48");
 }

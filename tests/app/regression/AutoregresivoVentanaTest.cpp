@@ -131,11 +131,8 @@ TEST(AutoregresivoVentana, LogScreenModelsTheLogarithmsAndGivesValuesOfAtLeastOn
   EXPECT_EQ(p.C<QTableWidget>("grdGenerada")->columnWidth(1), TwipsAPixeles(1200, p.w));
 }
 
-TEST(AutoregresivoVentana, RefusalsLeaveEverythingAsItWas) {
+TEST(AutoregresivoVentana, RefusalsWriteNothingAndNoOldResultStays) {
   Ventana p;
-  p.Serie(kOcho);
-  p.Calcular("7");
-  const QString media = p.Caja("txtMedia"), fila1 = p.Generada(1, 1);
   struct Caso {
     QStringList serie;
     QString N;
@@ -146,19 +143,31 @@ TEST(AutoregresivoVentana, RefusalsLeaveEverythingAsItWas) {
       {{"3", "0", "5", "6"}, "10", QStringLiteral("Revisar que los valores ingresados deben ser mayores que 0")},
       {{"3", "4", "5"}, "10", QString::fromUtf8("Para el cálculo de los parámetros se requieren por lo menos cuatro datos")},
       {kOcho, "2951", QString::fromUtf8("El número de datos a generar debe estar entre 4 y 2950")},
-      {kOcho, ".", QString::fromUtf8("El número de datos a generar debe estar entre 4 y 2950")},
       {{"5", "5", "5", "5", "5"}, "10", QString::fromUtf8("Todos los valores de la serie histórica son iguales: no se puede ajustar el modelo AR(1)")},
   };
   for (const Caso& c : casos) {
+    p.Serie(kOcho);
+    p.Calcular("7");
+    ASSERT_FALSE(p.Caja("txtMedia").isEmpty());
+    ASSERT_FALSE(p.Generada(1, 1).isEmpty());
     p.mensajes.mensajes.clear();
     p.Serie(c.serie);
     p.Calcular(c.N);
     ASSERT_EQ(p.mensajes.mensajes.size(), 1u) << c.texto.toStdString();
     EXPECT_EQ(p.mensajes.mensajes[0].texto, c.texto);
-    EXPECT_EQ(p.Caja("txtMedia"), media);
-    EXPECT_EQ(p.Generada(1, 1), fila1);
-    EXPECT_EQ(p.w->Estado().NumGenerados, 7);
+    // The new inputs cleared the former results; the refusal wrote none.
+    EXPECT_EQ(p.Caja("txtMedia"), "");
+    EXPECT_EQ(p.Generada(1, 1), "");
+    EXPECT_FALSE(p.w->Estado().Calculado);
   }
+  // A number of years that is not one number is refused naming its box.
+  p.mensajes.mensajes.clear();
+  p.Serie(kOcho);
+  p.Calcular(".");
+  ASSERT_EQ(p.mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(p.mensajes.mensajes[0].texto.endsWith(
+      QString::fromUtf8(": Valor no válido: escriba un número con punto decimal, por ejemplo 312.5")))
+      << p.mensajes.mensajes[0].texto.toStdString();
   // The value refusal carries the program's title and no icon.
   p.mensajes.mensajes.clear();
   p.Serie({"3", "-1", "5", "6"});
@@ -274,7 +283,7 @@ TEST(AutoregresivoVentana, SaveRefusesANonPositiveValueAndLoadClearsTheResults) 
   EXPECT_EQ(p.Caja("txtNgen"), "");
   EXPECT_EQ(p.Generada(1, 1), "");
   EXPECT_EQ(QApplication::focusWidget(), p.C<QLineEdit>("txtNgen"));
-  EXPECT_TRUE(p.w->Estado().Calculado);  // a load leaves the flag
+  EXPECT_FALSE(p.w->Estado().Calculado);  // a load clears the flag with the results
 }
 
 TEST(AutoregresivoVentana, ExportWritesColumnAAndOpensItWithTheDesktop) {

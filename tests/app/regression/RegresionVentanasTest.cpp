@@ -169,14 +169,15 @@ TEST_F(Pantallas, MultipleRegressionCalculatesEvaluatesAndReports) {
   EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::NoIcon);
 }
 
-TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
+TEST_F(Pantallas, MultipleRegressionRefusalsWriteNothingAndNoOldResultStays) {
   Abierta p("frmRegMul3Var");
   // Y = 2·X1^0.5·X2^1.5 (X3 carries no weight) on five quartets.
-  p.w->Grid()->CargarFilas({{"1", "2", "3", "5.656854249"},
-                            {"4", "1", "1", "4"},
-                            {"9", "4", "2", "48"},
-                            {"16", "9", "5", "216"},
-                            {"4", "4", "4", "32"}});
+  const Filas cinco = {{"1", "2", "3", "5.656854249"},
+                       {"4", "1", "1", "4"},
+                       {"9", "4", "2", "48"},
+                       {"16", "9", "5", "216"},
+                       {"4", "4", "4", "32"}};
+  p.w->Grid()->CargarFilas(cinco);
   p.Click("bCalcular");
   ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
   const QString potencial = Celda(p, 2, 1);
@@ -199,12 +200,15 @@ TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
   };
   for (const auto& c : casos) {
     mensajes.mensajes.clear();
+    // Other data loaded: the equations of the former data go at once, and
+    // the refused calculation writes none.
     p.w->Grid()->CargarFilas(c.filas);
+    EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
     p.Click("bCalcular");
     ASSERT_EQ(mensajes.mensajes.size(), 1u) << mensajes.Textos().join("|").toStdString();
     EXPECT_EQ(mensajes.mensajes[0].texto, c.texto);
     EXPECT_EQ(mensajes.mensajes[0].icono, c.icono);
-    EXPECT_EQ(Celda(p, 2, 1), potencial);
+    EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
   }
   // After too few quartets the cursor stands on column 1 of the entry row.
   mensajes.mensajes.clear();
@@ -214,7 +218,10 @@ TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
   EXPECT_EQ(p.w->Grid()->Row(), 3);
   EXPECT_EQ(p.w->Grid()->Col(), 1);
 
-  // The earlier equations still evaluate.
+  // The equations of the five quartets evaluate.
+  p.w->Grid()->CargarFilas(cinco);
+  p.Click("bCalcular");
+  ASSERT_EQ(Celda(p, 2, 1), potencial);
   p.C<QLineEdit>("txtvxx1")->setText("4");
   p.C<QLineEdit>("txtvxx2")->setText("1");
   p.Click("optPotencial");
@@ -234,12 +241,40 @@ TEST_F(Pantallas, MultipleRegressionRefusalsKeepTheEarlierResult) {
   EXPECT_TRUE(cuerpo.endsWith(U("Correlación potencial múltiple:\nPara X1 = 4\nPara X2 = 1 y\nPara X3 = 7\n"
                                 "El valor de Y es: Y = 4.0000\n")));
 
-  // More quartets than the screen holds: refused before anything changes.
+  // X3 emptied: the Y of X3 = 7 goes, and the report pairs no Y with it.
+  p.C<QLineEdit>("txtvxx3")->clear();
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
+  p.Click("bReporte");
+  EXPECT_TRUE(CuerpoReporteActivo(p.w->windowTitle()).endsWith(U("Para X3 = \nEl valor de Y es: Y = \n")))
+      << CuerpoReporteActivo(p.w->windowTitle()).toStdString();
+  // "30,5" set into X3 is no number: refused naming the box, Y not written.
+  mensajes.mensajes.clear();
+  p.C<QLineEdit>("txtvxx3")->setText("30,5");
+  p.Click("optLineal");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            U("Valor de X3: Valor no válido: escriba un número con punto decimal, por ejemplo 312.5"));
+  EXPECT_EQ(p.C<QLineEdit>("txtvxx3")->selectedText(), "30,5");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
+  // The equations go when a value of the data changes.
+  p.w->Grid()->CargarFilas(cinco);
+  p.Click("bCalcular");
+  ASSERT_EQ(Celda(p, 2, 1), potencial);
+  GridIngreso* g = p.w->Grid();
+  g->grdt()->setFocus();
+  g->SetRow(2);
+  g->SetCol(1);
+  QTest::keyClicks(g->grdt(), "5");
+  QTest::keyClick(g->txtt(), Qt::Key_Return);
+  EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
+
+  // More quartets than the screen holds: refused, nothing written.
+  mensajes.mensajes.clear();
   p.w->Grid()->CargarFilas(Filas(1501, {"1", "2", "3", "4"}));
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.contains("1500"));
-  EXPECT_EQ(Celda(p, 2, 1), potencial);
+  EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
 }
 
 TEST_F(Pantallas, PolynomialScreensFitEvaluateAndDraw) {
@@ -274,14 +309,20 @@ TEST_F(Pantallas, PolynomialScreensFitEvaluateAndDraw) {
   EXPECT_EQ(*g->Valor(1, 7), 20.3);
   EXPECT_NEAR(*g->Valor(2, 1), 1.78669725 + 0.5 * 0.16293969 + 0.25 * 0.68434819, 1e-7);
 
-  // Four pairs on two X values: refused, the fitted parabola stays.
+  // Four pairs on two X values: the parabola of the former pairs and its
+  // graph go with them, and the refusal writes nothing.
   p.w->Grid()->CargarFilas({{"1", "1"}, {"1", "2"}, {"2", "3"}, {"2", "4"}});
+  EXPECT_FALSE(g->isVisible());
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, U("El sistema que se origina tiene infinitas soluciones"));
-  EXPECT_EQ(Celda(p, 1, 1), "Y = 1.7867 +0.1629 * X +0.6843 * X ^2");
+  EXPECT_TRUE(Celda(p, 1, 1).isEmpty());
   p.Click("bGraficar");
-  EXPECT_EQ(g->NumPuntos(), 7);
+  ASSERT_EQ(mensajes.mensajes.size(), 2u);
+  EXPECT_EQ(mensajes.mensajes[1].texto, U("Ejecutar cálculos antes de graficar"));
+  p.w->Grid()->CargarFilas({{"0.5", "2.1"}, {"1.2", "2.9"}, {"2.0", "4.8"}, {"2.9", "8.1"}, {"3.7", "11.6"},
+                            {"4.4", "16.0"}, {"5.1", "20.3"}});
+  p.Click("bCalcular");
 
   p.Click("bReporte");
   const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
@@ -393,6 +434,13 @@ TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
   p.C<QLineEdit>("txtvyy")->setText("4");
   p.Click("bCalX");
   EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "0.5000");
+  // Another Y: the X evaluated from 4 goes; the Y typed stays.
+  p.C<QLineEdit>("txtvyy")->setText("3");
+  EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "3");
+  p.C<QLineEdit>("txtvyy")->setText("4");
+  p.Click("bCalX");
+  ASSERT_EQ(p.C<QLineEdit>("txtvxx")->text(), "0.5000");
 
   p.Click("bGraficar");
   auto* g = p.C<Grafico>("Graph1");
@@ -417,13 +465,13 @@ TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
   EXPECT_EQ(mensajes.mensajes[0].texto, "El coeficiente b tiene un valor de 0");
   EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "");
 
-  // Every X equal: refused, the line stays.
+  // Every X equal: refused; the line of the former pairs went with them.
   mensajes.mensajes.clear();
   p.w->Grid()->CargarFilas({{"2", "0"}, {"2", "1"}, {"2", "5"}});
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.contains("iguales"));
-  EXPECT_EQ(Celda(p, 1, 1), "Y = 0.33333 + 0.0 * X");
+  EXPECT_TRUE(Celda(p, 1, 1).isEmpty());
 
   // One pair: both the calculation and the graph refuse.
   mensajes.mensajes.clear();
@@ -469,12 +517,13 @@ TEST_F(Pantallas, SimpleRegressionShowsThreeEquationsAndEvaluatesByOption) {
   EXPECT_TRUE(cuerpo.contains("Exponencial\tY = 1.0 * ( 2.0 )  ^ X\t1.0     \t1.0\t\n")) << cuerpo.toStdString();
   EXPECT_TRUE(cuerpo.endsWith(U("Ecuación Potencial:\nPara X = 40\nEl valor de Y es: Y = ") + y->text() + "\n"));
 
-  // A Y of 0: refused whole, the equations stay.
+  // A Y of 0: refused whole; the equations of the former pairs went with them.
   p.w->Grid()->CargarFilas({{"1", "2"}, {"2", "0"}, {"3", "8"}});
+  EXPECT_EQ(y->text(), "");
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(U("Ingresó valores para X ó Y iguales a 0 ó negativos.")));
-  EXPECT_EQ(Celda(p, 2, 1), "Y = 1.0 * ( 2.0 )  ^ X");
+  EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
 }
 
 TEST_F(Pantallas, AValueTypedWithoutEnterIsInTheCalculation) {

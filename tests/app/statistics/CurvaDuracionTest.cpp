@@ -191,8 +191,8 @@ TEST(CurvaDuracion, DesignFlowRefusals) {
     EXPECT_EQ(mensajes.mensajes[0].texto, texto);
     EXPECT_EQ(mensajes.mensajes[0].titulo, "Error de ingreso de dato");
     EXPECT_EQ(mensajes.mensajes[0].icono, QMessageBox::Information);
-    EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "") << mal;
-    EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "x") << mal;
+    // The typed P stays for the user to correct.
+    EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), QString::fromLatin1(mal)) << mal;
     mensajes.mensajes.clear();
   }
   // After "&Limpiar" the kept curve no longer answers.
@@ -270,16 +270,15 @@ TEST(CurvaDuracion, FailedCalculations) {
   p.Click("bCalcular");
   EXPECT_TRUE(p.w->Estado().calculado);
   mensajes.mensajes.clear();
-  // A mean flow of 0: the sorted series is written, then the calculation stops;
-  // the earlier curve and flag stay.
+  // A mean flow of 0: the other flows cleared the earlier curve and its
+  // flag; the sorted series is written, then the calculation stops.
   p.Caudales({"0", "0", "0", "0"});
+  EXPECT_FALSE(p.w->Estado().calculado);
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
   EXPECT_EQ(p.Celda(4, 1), "0.0");
-  EXPECT_EQ(p.Celda(1, 2), "3.0");
-  EXPECT_TRUE(p.w->Estado().calculado);
-  EXPECT_EQ(p.w->Estado().M(), 3);
+  EXPECT_FALSE(p.w->Estado().calculado);
 }
 
 TEST(CurvaDuracion, MoreThanThreeThousandFlowsRefuseBeforeWriting) {
@@ -293,7 +292,7 @@ TEST(CurvaDuracion, MoreThanThreeThousandFlowsRefuseBeforeWriting) {
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
-  EXPECT_EQ(p.Celda(1, 1), "3.0");
+  EXPECT_EQ(p.Celda(1, 1), "");  // the other flows cleared the former curve
   EXPECT_EQ(p.Celda(4, 1), "");
 }
 

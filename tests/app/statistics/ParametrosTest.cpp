@@ -141,7 +141,7 @@ TEST_F(Parametros, ParamEstaCalculatesTheWorkedExample) {
   EXPECT_EQ(TextoTabla(g, 1, 1), "5.0000");
 }
 
-TEST_F(Parametros, ParamEstaRefusesAndKeepsEarlierResults) {
+TEST_F(Parametros, ParamEstaRefusalsWriteNothingAndNoOldResultStays) {
   auto* w = Abrir<frmParamEsta>("frmParamEsta");
   Clic(w, "bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
@@ -169,8 +169,14 @@ TEST_F(Parametros, ParamEstaRefusesAndKeepsEarlierResults) {
     Clic(w, "bCalcular");
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].texto, U(c.texto));
-    EXPECT_EQ(TextoTabla(g, 5, 1), "0.8185");
-    EXPECT_EQ(Buscar<QLineEdit>(w, "txtL2")->text(), "1.2143");
+    // The other series cleared the parameters of the former one; the
+    // refusal wrote none.
+    EXPECT_EQ(TextoTabla(g, 5, 1), "");
+    EXPECT_EQ(Buscar<QLineEdit>(w, "txtL2")->text(), "");
+    CargarSerieGrid(w->Grid(), kOcho);
+    Clic(w, "bCalcular");
+    ASSERT_EQ(TextoTabla(g, 5, 1), "0.8185");
+    ASSERT_EQ(Buscar<QLineEdit>(w, "txtL2")->text(), "1.2143");
   }
 }
 
@@ -448,7 +454,7 @@ TEST_F(Parametros, DistriFreTableAndGraph) {
   EXPECT_FALSE(graf->isVisible());
 }
 
-TEST_F(Parametros, DistriFreRefusalsKeepTheTable) {
+TEST_F(Parametros, DistriFreRefusalsWriteNothingAndNoOldTableStays) {
   auto* w = Abrir<frmDistriFre>("frmDistriFre");
   CargarSerieGrid(w->Grid(), {"1.0", "2.0", "3.0", "4.0"});
   Clic(w, "bCalcular");
@@ -467,13 +473,30 @@ TEST_F(Parametros, DistriFreRefusalsKeepTheTable) {
     Clic(w, "bCalcular");
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].texto, U(c.texto));
-    EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(w, "grddis"), 3, 6), "100.00");
+    EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(w, "grddis"), 3, 6), "");
   }
-  // The earlier calculation still stands for the graph.
+  // No calculation stands for the graph: the series changed.
   mensajes.mensajes.clear();
   Clic(w, "bGraficar");
-  EXPECT_TRUE(mensajes.mensajes.empty());
-  EXPECT_EQ(Buscar<Grafico>(w, "Graph1")->PuntosDibujados(1).size(), 4);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_FALSE(Buscar<Grafico>(w, "Graph1")->isVisible());
+  // A value typed into the series clears the table and the graph too.
+  CargarSerieGrid(w->Grid(), {"1.0", "2.0", "3.0", "4.0"});
+  Clic(w, "bCalcular");
+  Clic(w, "bGraficar");
+  ASSERT_EQ(TextoTabla(Buscar<QTableWidget>(w, "grddis"), 3, 6), "100.00");
+  ASSERT_TRUE(Buscar<Grafico>(w, "Graph1")->isVisible());
+  // Typed key by key; the decimal comma types the point.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->Grid()->grdt()->setFocus();
+  w->Grid()->SetRow(w->Grid()->Rows() - 1);
+  w->Grid()->SetCol(1);
+  for (const char* k : {"5", ",", "5"}) QTest::keyClicks(QApplication::focusWidget(), k);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(w->Grid()->TextMatrix(5, 1), "5.5");
+  EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(w, "grddis"), 3, 6), "");
+  EXPECT_FALSE(Buscar<Grafico>(w, "Graph1")->isVisible());
+  EXPECT_FALSE(w->Estado().calculado);
 }
 
 TEST_F(Parametros, DistriFreReportText) {

@@ -103,15 +103,19 @@ TEST(VariacionEsta, IncompleteYearsZeroValuesAndASingleYear) {
   p.Click("bCalcular");
   const QStringList enero = p.Fila(1);
   for (int n : {0, 11, 13}) {
+    p.Valores(DosAnios());
+    p.Click("bCalcular");
+    ASSERT_EQ(p.Fila(1), enero);
     mensajes.mensajes.clear();
     p.Valores(std::vector<double>(n, 3.0));
     p.Click("bCalcular");
     ASSERT_EQ(mensajes.mensajes.size(), 1u) << n;
     EXPECT_EQ(mensajes.mensajes[0].texto, QString::fromUtf8("Ingresar los datos de años completos"));
     EXPECT_EQ(mensajes.mensajes[0].titulo, "Datos mensuales incompletos");
-    EXPECT_EQ(p.C<QLineEdit>("txtnanos")->text(), "2") << n;
-    EXPECT_EQ(p.Fila(1), enero) << n;
-    EXPECT_TRUE(p.w->Estado().calculado);
+    // The other values cleared the former results; the refusal wrote none.
+    EXPECT_EQ(p.C<QLineEdit>("txtnanos")->text(), "") << n;
+    EXPECT_EQ(p.Fila(1), QStringList(p.Fila(1).size(), QString())) << n;
+    EXPECT_FALSE(p.w->Estado().calculado);
   }
   mensajes.mensajes.clear();
   std::vector<double> conCero = DosAnios();
@@ -122,7 +126,7 @@ TEST(VariacionEsta, IncompleteYearsZeroValuesAndASingleYear) {
   EXPECT_EQ(mensajes.mensajes[0].texto,
             QString::fromUtf8("Los valores de la serie no pueden ser iguales a 0, ¡Revisar y corregir valores¡"));
   EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de error");
-  EXPECT_EQ(p.Fila(1), enero);
+  EXPECT_EQ(p.Fila(1), QStringList(p.Fila(1).size(), QString()));  // cleared by the other values
 
   mensajes.mensajes.clear();
   p.Valores(std::vector<double>(12, 4.0));
@@ -130,14 +134,14 @@ TEST(VariacionEsta, IncompleteYearsZeroValuesAndASingleYear) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
   EXPECT_EQ(p.C<QLineEdit>("txtnanos")->text(), "1");
-  EXPECT_EQ(p.Fila(1), enero);
+  EXPECT_EQ(p.Fila(1), QStringList(p.Fila(1).size(), QString()));  // cleared by the other values
 
   mensajes.mensajes.clear();
   p.Valores(std::vector<double>(1512, 4.0));
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
-  EXPECT_EQ(p.C<QLineEdit>("txtnanos")->text(), "1");
+  EXPECT_EQ(p.C<QLineEdit>("txtnanos")->text(), "");  // cleared by the other values, not written
 }
 
 TEST(VariacionEsta, GraphOfSixCurvesOverTheMonths) {

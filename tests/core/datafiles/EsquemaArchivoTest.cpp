@@ -67,8 +67,10 @@ TEST(EsquemaArchivo, DialogFiltersMatchBothCases) {
   EXPECT_EQ(n->textoExcel, "&Excel");
   EXPECT_EQ(BuscarEsquema("frmAutoregTrans")->textoExcel, "Cargar &Excel");
   EXPECT_EQ(BuscarEsquema("frmDyckPeschkeImax")->textoExcel, "Excel");
+  // The first filter shows both kinds of workbook.
   EXPECT_EQ(kFiltroExcel,
-            "Archivos de Excel 97-2003 (*.xls *.XLS);;Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
+            "Libros de Excel (*.xls *.XLS *.xlsx *.XLSX);;Archivos de Excel 97-2003 (*.xls *.XLS);;"
+            "Archivos de Excel 07-2010 (*.xlsx *.XLSX)");
 }
 
 TEST(EsquemaArchivo, DistributionAndFlowDurationSchemes) {

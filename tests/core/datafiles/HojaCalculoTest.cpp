@@ -401,6 +401,35 @@ TEST(HojaCalculo, TheFirstTextThatIsNotANumberInTheDataAreaIsNamed) {
   EXPECT_FALSE(BuscarCeldaNoNumerica(h, 6, 9, 2));  // rows past the sheet
 }
 
+TEST(HojaCalculo, TheDataEndsAtItsLastRowAndTheFirstGapIsNamed) {
+  HojaLeida h;
+  h.estado = HojaLeida::Estado::Bien;
+  auto N = [](double v) { return CeldaHoja::DeNumero(v); };
+  auto T = [](const char* t) { return CeldaHoja::DeTexto(t); };
+  h.filas = {{N(1), N(10)},
+             {N(2), CeldaHoja{}},         // B2 empty
+             {CeldaHoja{}, CeldaHoja{}},  // a gap
+             {N(4), T(" ")},              // blanks are empty too
+             {N(5), N(50), T("nota")},    // past the scheme's columns
+             {T("  "), CeldaHoja{}, N(7)}};
+  EXPECT_EQ(UltimaFilaConDatos(h, 2), 5u);
+  EXPECT_EQ(UltimaFilaConDatos(h, 3), 6u);
+  EXPECT_EQ(UltimaFilaConDatos(h, 0), 0u);
+  auto c = BuscarCeldaVacia(h, 1, 5, 2);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(MensajeCeldaVacia(c->first, c->second), "La celda B2 está vacía");
+  c = BuscarCeldaVacia(h, 3, 5, 2);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(MensajeCeldaVacia(c->first, c->second), "La celda A3 está vacía");
+  c = BuscarCeldaVacia(h, 4, 5, 2);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(MensajeCeldaVacia(c->first, c->second), "La celda B4 está vacía");
+  EXPECT_FALSE(BuscarCeldaVacia(h, 1, 1, 2));
+  EXPECT_FALSE(BuscarCeldaVacia(h, 5, 5, 2));
+  HojaLeida vacia;
+  EXPECT_EQ(UltimaFilaConDatos(vacia, 3), 0u);
+}
+
 namespace {
 std::string Bytes(const fs::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
