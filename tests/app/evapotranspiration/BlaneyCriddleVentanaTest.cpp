@@ -113,8 +113,8 @@ TEST(BlaneyCriddleVentana, MeasuredClimateAndTypedKc) {
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
   // n/N = 10 / 12.1 > 0.8: "alta" with "media" humidity and wind: 1.61 f - 2.50.
   EXPECT_EQ(p.Fila(1), QStringList({"Ene", "20.0", "0.27", "5.033", "5.033", "156.03"}));
-  // Measured values no site has: refused on their box, the results kept
-  // (at the equator N is 12.1 h all year).
+  // Measured values no site has: refused on their box, no result of them
+  // written (at the equator N is 12.1 h all year).
   const Paso fuera[] = {
       {"txtchrmin", "101", QString::fromUtf8("Ingresar valor adecuado de la humedad relativa mínima")},
       {"txtcn", "13", QString::fromUtf8("Ingresar valor adecuado del número de horas de insolación real (n)")},
@@ -128,10 +128,13 @@ TEST(BlaneyCriddleVentana, MeasuredClimateAndTypedKc) {
     p.Click("bCalcular");
     EXPECT_EQ(mensajes.Textos(), QStringList{paso.mensaje}) << paso.caja;
     EXPECT_EQ(Foco(), caja) << paso.caja;
-    EXPECT_EQ(p.Fila(1), QStringList({"Ene", "20.0", "0.27", "5.033", "5.033", "156.03"})) << paso.caja;
+    // The change cleared the results and the refusal wrote none.
+    EXPECT_EQ(p.Fila(1).value(5), "") << paso.caja;
     caja->setText(previo);
   }
   mensajes.mensajes.clear();
+  p.Click("bCalcular");
+  EXPECT_EQ(p.Fila(1), QStringList({"Ene", "20.0", "0.27", "5.033", "5.033", "156.03"}));
   p.Click("bGraficar");
   EXPECT_TRUE(p.w->Grafico1()->isVisible());
   p.Click("bReporte");

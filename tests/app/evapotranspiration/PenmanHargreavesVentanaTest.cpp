@@ -107,7 +107,7 @@ TEST(PenmanVentana, RefusalsFocusTheBoxAndNoOldResultStays) {
   EXPECT_EQ(Foco(), p.C("txtLatitud"));
 }
 
-// Values no site has: refused on their box, every result as it was.
+// Values no site has: refused on their box; no result of them is written.
 TEST(PenmanVentana, ValuesNoSiteHasAreRefusedOnTheirBox) {
   RegistroMensajes mensajes;
   Ventana<frmPenman> p("frmPenman");
@@ -140,10 +140,13 @@ TEST(PenmanVentana, ValuesNoSiteHasAreRefusedOnTheirBox) {
     p.Click("bCalcular");
     EXPECT_EQ(mensajes.Textos(), QStringList{c.mensaje}) << c.caja;
     EXPECT_EQ(Foco(), p.C(c.foco)) << c.caja;
+    // The change cleared the results and the refusal wrote none.
+    for (const char* r : kCajasPenman) EXPECT_EQ(p.Texto(r), "") << c.caja << " " << r;
+    p.Poner(c.caja, previo);
+    p.Click("bCalcular");
     QStringList despues;
     for (const char* r : kCajasPenman) despues << p.Texto(r);
     EXPECT_EQ(despues, antes) << c.caja;
-    p.Poner(c.caja, previo);
   }
 }
 
@@ -160,9 +163,7 @@ TEST(HargreavesVentana, LatitudeBeyondThePoleIsRefused) {
   p.Click("bCalcular");
   EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("Ingresar un valor adecuado para la latitud")});
   EXPECT_EQ(Foco(), p.C("txtLatitud"));
-  EXPECT_EQ(p.Texto("txtRa"), "13.19");
-  EXPECT_EQ(p.Texto("txtETo"), "4.39");
-  EXPECT_EQ(p.Texto("txtETc"), "5.05");
+  for (const char* r : {"txtRa", "txtETo", "txtETc"}) EXPECT_EQ(p.Texto(r), "") << r;
 }
 
 TEST(HargreavesVentana, CropByStageOrTypedToTheReport) {

@@ -490,7 +490,9 @@ TEST_F(Caudal, DyckPeschkeIntensidadCaudalYReporte) {
 }
 
 // Intensities past the range of their curve: refused naming the duration,
-// nothing written, the focus on the box the duration comes from. Cartago,
+// nothing written, the focus on the box the duration comes from. The change
+// of duration cleared tc and I of the former one; the intensity already
+// copied to the flow tab is that tab's input and stays. Cartago,
 // T = 10, reaches I = 0 at D = 221.4 min (Python); D = 286 gave -12.05.
 TEST_F(Caudal, IntensidadFueraDelAlcanceDeLaCurvaNoEscribeNada) {
   auto* w = Abrir("frmQmaxRacional");
@@ -514,7 +516,7 @@ TEST_F(Caudal, IntensidadFueraDelAlcanceDeLaCurvaNoEscribeNada) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, U("La curva de intensidad no alcanza una duración de 286.00 min con T = 10") + cola);
   EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
-  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), antes);
+  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), (QStringList{"", "", antes[2]}));
 
   // From Kirpich: L = 20 km, H = 100 m give tc = 307 min.
   Clic(w, "optDuracionAdiNo");
@@ -525,7 +527,7 @@ TEST_F(Caudal, IntensidadFueraDelAlcanceDeLaCurvaNoEscribeNada) {
   EXPECT_TRUE(mensajes.mensajes[1].texto.startsWith(U("La curva de intensidad no alcanza una duración de 307.")))
       << mensajes.mensajes[1].texto.toStdString();
   EXPECT_TRUE(C(w, "txtLi")->hasFocus());
-  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), antes);
+  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), (QStringList{"", "", antes[2]}));
 }
 
 TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
@@ -546,8 +548,8 @@ TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(U("La curva de intensidad no alcanza una duración de 1000000000.00 min")));
   EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
-  EXPECT_EQ(Texto(w, "txttci"), "30.00");
-  EXPECT_EQ(Texto(w, "txtImaxi"), "102.97");
+  EXPECT_EQ(Texto(w, "txttci"), "");
+  EXPECT_EQ(Texto(w, "txtImaxi"), "");
   EXPECT_EQ(Texto(w, "txtiq"), "102.97");
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -572,12 +574,13 @@ TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
   EXPECT_TRUE(mensajes.mensajes[1].texto.startsWith(U("La curva de intensidad no alcanza una duración de 100000000.00 min")))
       << mensajes.mensajes[1].texto.toStdString();
   EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
-  EXPECT_EQ(Texto(w, "txttci"), "12.62");
-  EXPECT_EQ(Texto(w, "txtImaxi"), "224.64");
+  // The new series cleared the former run's duration, tables and equation,
+  // and the refusal wrote none of its own.
+  EXPECT_EQ(Texto(w, "txttci"), "");
+  EXPECT_EQ(Texto(w, "txtImaxi"), "");
   EXPECT_EQ(Texto(w, "txtiq"), "224.64");
-  EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(3), "54.22");
-  EXPECT_TRUE(Fila(w, "grdImaxOrdT", 4, 7).at(0) == "1.50");
-  EXPECT_EQ(Fila(w, "grdecua", 1, 4).at(0), U("Imáx = 629.8900*T^(0.3779) *D^(-0.7500)"));
+  EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(3), "");
+  EXPECT_EQ(Fila(w, "grdecua", 1, 4).at(0), "");
 }
 
 // "Cálculo de Q" and the runoff groups: values no basin has are refused on
@@ -622,8 +625,10 @@ TEST_F(Caudal, DatosDeCaudalYGruposFueraDeRangoSeRechazan) {
     ASSERT_EQ(mensajes.Textos(), QStringList{U(c.texto)}) << c.caja;
     EXPECT_EQ(mensajes.mensajes[0].titulo, "Error por dato inadecuado");
     EXPECT_TRUE(C(w, c.caja)->hasFocus()) << c.caja;
-    EXPECT_EQ(Texto(w, "txtqmax"), q) << c.caja;
+    EXPECT_EQ(Texto(w, "txtqmax"), "") << c.caja;  // cleared by the change, none written
     Poner(w, c.caja, previo);
+    Clic(w, "bCalcular");
+    EXPECT_EQ(Texto(w, "txtqmax"), q) << c.caja;
   }
 }
 

@@ -117,25 +117,26 @@ TEST(AnalisisTor, RefusalsWriteNothingAndNoOldResultStays) {
   EXPECT_EQ(m.Textos(), QStringList{QString::fromUtf8("Para el cálculo se admiten como máximo 198 datos")});
 
   // A negative partial rainfall (it gave I = -60 mm/hr and a bar drawn
-  // downward): refused naming the pair, the cursor on its cell, the table
-  // and the graph as they were.
+  // downward): refused naming the pair, the cursor on its cell; the new pairs
+  // cleared the former table and graph, and the refusal wrote and drew none.
   m.mensajes.clear();
   ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));
   p.Pares({{"10", "2"}, {"10", "5"}});
   p.Click("bCalcular");
   p.Click("bGraficar");
-  const QList<QPointF> barras = p.C<Grafico>("Graph1")->PuntosDibujados(1);
+  ASSERT_TRUE(p.C<Grafico>("Graph1")->isVisible());
   p.Pares({{"10", "2"}, {"5", "-5"}});
+  EXPECT_FALSE(p.C<Grafico>("Graph1")->isVisible());
   p.Click("bCalcular");
-  p.Click("bGraficar");
-  EXPECT_EQ(m.Textos(), (QStringList{QString::fromUtf8("La lluvia parcial del par 2 no puede ser negativa (-5 mm)"),
-                                     QString::fromUtf8("La lluvia parcial del par 2 no puede ser negativa (-5 mm)")}));
+  EXPECT_EQ(m.Textos(), QStringList{QString::fromUtf8("La lluvia parcial del par 2 no puede ser negativa (-5 mm)")});
   EXPECT_EQ(QApplication::focusWidget(), p.w->Grid()->grdt());
   EXPECT_EQ(p.w->Grid()->Row(), 2);
   EXPECT_EQ(p.w->Grid()->Col(), 2);
-  EXPECT_EQ(CeldaTabla(p.w, "grdecua", 2, 5), "30.0");
-  EXPECT_EQ(p.C<QLineEdit>("txtvi")->text(), "30.0");
-  EXPECT_EQ(p.C<Grafico>("Graph1")->PuntosDibujados(1), barras);
+  EXPECT_TRUE(CeldaTabla(p.w, "grdecua", 2, 5).isEmpty());
+  EXPECT_TRUE(p.C<QLineEdit>("txtvi")->text().isEmpty());
+  p.Click("bGraficar");
+  EXPECT_EQ(m.Textos().value(1), QString::fromUtf8("Efectuar cálculos antes de graficar"));
+  EXPECT_FALSE(p.C<Grafico>("Graph1")->isVisible());
 
   // A number past the range of a double.
   m.mensajes.clear();

@@ -194,13 +194,14 @@ TEST_F(Precipitacion, IsohyetsWithTheLastIsohyetBox) {
                 U("\n\nResultado del método de isoyetas:\n\n") + R(60) +
                 U("\n Precipitación promedio =  22.5 mm\n") + R(60));
 
-  // A negative last isohyet: refused on its box, the result stays.
+  // A negative last isohyet: refused on its box; the change cleared the
+  // result and the refusal wrote none.
   mensajes.mensajes.clear();
   ultima->setText("-30");
   p.Click("bCalcular");
   EXPECT_EQ(mensajes.Textos(), QStringList{U("El valor de la última isoyeta no puede ser negativo (-30 mm)")});
   EXPECT_EQ(QApplication::focusWidget(), ultima);
-  EXPECT_EQ(txt->text(), "22.5");
+  EXPECT_EQ(txt->text(), "");
   ultima->setText("30");
 
   // "&Limpiar" empties the last isohyet too.

@@ -379,9 +379,11 @@ TEST_F(Pantallas, PolynomialScreensFitTrendsOverCalendarYears) {
     p.Click("bCalcular");
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].texto, U("El sistema que se origina tiene infinitas soluciones"));
-    EXPECT_EQ(Celda(p, 1, 1), c.ecuacion);
+    // The load cleared the former fit and the refusal wrote none: no Y of the
+    // former data is given for the new ones.
+    EXPECT_EQ(Celda(p, 1, 1), "");
     p.Click("bCalY");
-    EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), c.y);
+    EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "");
   }
 }
 
