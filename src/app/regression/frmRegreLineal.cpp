@@ -37,27 +37,23 @@ frmRegreLineal::frmRegreLineal(QWidget* parent)
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmRegreLineal::GraficarPares);
   connect(bCalY, &QPushButton::clicked, this, &frmRegreLineal::CalcularY);
   connect(bCalX, &QPushButton::clicked, this, &frmRegreLineal::CalcularX);
-  // An evaluated value belongs to the value typed in the other box.
-  connect(txtvxx_, &QLineEdit::textChanged, this, [this] {
-    if (evaluando_) return;
-    xDeY_ = false;
-    if (yDeX_) {
-      yDeX_ = false;
-      evaluando_ = true;
-      txtvyy_->clear();
-      evaluando_ = false;
-    }
-  });
-  connect(txtvyy_, &QLineEdit::textChanged, this, [this] {
-    if (evaluando_) return;
-    yDeX_ = false;
-    if (xDeY_) {
-      xDeY_ = false;
-      evaluando_ = true;
-      txtvxx_->clear();
-      evaluando_ = false;
-    }
-  });
+  // An evaluated value belongs to the value typed in the other box: typing
+  // into one box empties the value evaluated from it in the other.
+  auto enlazar = [this](QLineEdit* tecleada, QLineEdit* evaluada, bool& tecleadaEvaluada,
+                        bool& evaluadaDeTecleada) {
+    connect(tecleada, &QLineEdit::textChanged, this, [this, evaluada, &tecleadaEvaluada, &evaluadaDeTecleada] {
+      if (evaluando_) return;
+      tecleadaEvaluada = false;
+      if (evaluadaDeTecleada) {
+        evaluadaDeTecleada = false;
+        evaluando_ = true;
+        evaluada->clear();
+        evaluando_ = false;
+      }
+    });
+  };
+  enlazar(txtvxx_, txtvyy_, xDeY_, yDeX_);
+  enlazar(txtvyy_, txtvxx_, yDeX_, xDeY_);
 }
 
 void frmRegreLineal::Cargar() {
