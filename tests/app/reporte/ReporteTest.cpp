@@ -21,8 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "Ayudantes.h"
+#include "../../ayudantes/RtfHostiles.h"
 #include "plataforma/Impresion.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
@@ -771,4 +774,72 @@ TEST(Reporte, ACountTooLargeForTheSharedCountLeavesNoRowsToRead) {
   EXPECT_EQ(vueltas, 2);
   EXPECT_EQ(mensajes.mensajes.size(), 3u);
   Cerrar(padre);
+}
+
+namespace {
+
+// The peak memory of the process since the last reset, in MB.
+double PicoMemoriaMb() {
+  std::ifstream f("/proc/self/status");
+  std::string linea;
+  while (std::getline(f, linea))
+    if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
+  return -1;
+}
+void ReiniciarPicoMemoria() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+}  // namespace
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long "Abrir" takes on the crafted files (made here, never kept): until the
+// window shows the file or the refusal, and until the whole file is laid out
+// in the background; and the peak memory of each.
+TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
+  struct Caso {
+    const char* nombre;
+    std::string (*hacer)(std::size_t);
+    std::size_t bytes;
+  };
+  const Caso casos[] = {
+      {"20 000 fuentes", [](std::size_t) { return pruebas::RtfMuchasFuentes(20000); }, 0},
+      {"una palabra de 0.3 M letras", pruebas::RtfPalabraLarga, 600'000},
+      {"lineas de reporte, 18 MB", pruebas::RtfLineasReporte, 18'000'000},
+      {"formatos alternados, 50 MB", pruebas::RtfFormatosAlternados, 50'000'000},
+      {"lineas de reporte, al limite", pruebas::RtfLineasReporte, 4 * 1024 * 1024 - 100},
+      {"formatos alternados, al limite", pruebas::RtfFormatosAlternados, 4 * 1024 * 1024 - 100},
+      {"una palabra, al limite", pruebas::RtfPalabraLarga, 4 * 1024 * 1024 - 100},
+      {"fuentes, al limite", [](std::size_t) { return pruebas::RtfMuchasFuentes(150000); }, 0},
+  };
+  QTemporaryDir dir;
+  const char* solo = std::getenv("PLUVINORA_CASO");
+  for (const Caso& caso : casos) {
+    if (solo && !std::string(caso.nombre).starts_with(solo)) continue;
+    const QString ruta = dir.filePath(QStringLiteral("hostil.rtf"));
+    std::size_t tam = 0;
+    {
+      const std::string rtf = caso.hacer(caso.bytes);
+      tam = rtf.size();
+      ASSERT_TRUE(pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()))));
+    }
+    frmPadre* padre = PadreLimpio();
+    QApplication::processEvents();
+    ReiniciarPicoMemoria();
+    pruebas::RegistroMensajes mensajes;
+    QElapsedTimer reloj;
+    reloj.start();
+    {
+      pruebas::RespuestasDialogo respuestas({ruta});
+      Accion(padre, "mnuFileOpen")->trigger();
+    }
+    QApplication::processEvents();
+    const qint64 abierto = reloj.elapsed();
+    const QTextDocument* d = Texto(padre)->document();
+    while (mensajes.mensajes.empty() && d->lastBlock().layout()->lineCount() == 0 && reloj.elapsed() < 120000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%-32s %6.2f MB: %s en %5lld ms, compuesto en %6lld ms, pico %5.0f MB\n", caso.nombre, tam / 1e6,
+                mensajes.mensajes.empty() ? "abierto  " : "rechazado", static_cast<long long>(abierto),
+                static_cast<long long>(reloj.elapsed()), PicoMemoriaMb());
+    std::fflush(stdout);
+    Cerrar(padre);
+  }
 }
