@@ -522,10 +522,14 @@ class Lector {
   }
 
   // The place of a font name among the kept ones; 0 (the default font) once
-  // kMaximoFuentesRtf names are kept.
+  // kMaximoFuentesRtf names are kept. The document's own default font is
+  // always kept, so that a file written back names its fonts as it read them.
   int LugarFuente(const std::string& nombre) {
     if (auto it = lugares_.find(nombre); it != lugares_.end()) return it->second;
-    if (nombres_.size() > static_cast<size_t>(kMaximoFuentesRtf)) return 0;
+    if (nombres_.size() > static_cast<size_t>(kMaximoFuentesRtf)) {
+      const auto d = fuentes_.find(deff_);
+      if (d == fuentes_.end() || d->second.nombre != nombre) return 0;
+    }
     const int lugar = static_cast<int>(nombres_.size());
     nombres_.push_back(nombre);
     lugares_.emplace(nombre, lugar);

@@ -57,8 +57,8 @@ std::string EscribirRtf(const DocumentoRtf& doc);
 // handful of fonts and a few dozen formats; crafted ones may use one per
 // character, and every distinct font and format costs the report window a
 // font lookup and a place in its format table. The first kMaximoFuentesRtf
-// font names met in the text are kept; later ones read as the default font
-// (an empty name). The first kMaximoFormatosRtf distinct formats (font, bold,
+// font names met in the text are kept, and the document's default font;
+// later ones read as the default font (an empty name). The first kMaximoFormatosRtf distinct formats (font, bold,
 // italic, underline, size) are kept; a later one reads as the nearest kept
 // format: the same font if it has any, then the fewest differing attributes,
 // then the nearest size.
