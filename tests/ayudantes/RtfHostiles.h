@@ -41,6 +41,18 @@ inline std::string RtfLineasReporte(std::size_t bytes) {
   return s;
 }
 
+// The same lines in one paragraph, ended by line breaks.
+inline std::string RtfLineasUnParrafo(std::size_t bytes) {
+  std::string s = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n\\pard\\f0\\fs20 ";
+  for (long k = 0; s.size() + 80 < bytes; ++k) {
+    std::string linea = std::to_string(1900 + k % 100) + "\\tab 12.5\\tab 0.333\\tab Caudal medio anual ";
+    while (linea.size() + 8 < 80) linea.push_back('x');
+    s += linea + "\\line\r\n";
+  }
+  s += "}";
+  return s;
+}
+
 // Bold and italic letters in turn, a format change at every letter.
 inline std::string RtfFormatosAlternados(std::size_t bytes) {
   std::string s = "{\\rtf1\\ansi ";

@@ -494,6 +494,11 @@ class Lector {
       claveUltima_ = clave;
     }
     AgregarUtf8(tramos_.back().texto, c);
+    // An overlong paragraph goes on in a new one, after a blank when it has
+    // one soon enough.
+    ++letras_;
+    const bool blanco = c == ' ' || c == '\t' || c == kSeparadorLinea;
+    if ((blanco && letras_ >= kLargoParrafoRtf) || letras_ >= 2 * kLargoParrafoRtf) CerrarParrafo();
   }
 
   void GuardarFuente() {
@@ -606,6 +611,7 @@ class Lector {
     p.sangriaPrimera = e.fi;
     p.tramos = std::move(tramos_);
     tramos_.clear();
+    letras_ = 0;
     parrafos_.push_back(std::move(p));
   }
 
@@ -636,6 +642,7 @@ class Lector {
   std::unordered_map<std::uint32_t, std::set<int>> grupos_;
   std::uint64_t primero_ = 0;
   long cambios_ = 0;  // runs begun inside a paragraph
+  long letras_ = 0;   // characters of the paragraph being read
   unsigned versionTabla_ = 0;
   ClaveTramo claveUltima_;
   int fuenteLeida_ = kSinFuente;

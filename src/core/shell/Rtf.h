@@ -68,6 +68,11 @@ inline constexpr int kMaximoFormatosRtf = 1024;
 // letters. Past this many format changes inside paragraphs (a long report
 // has a few thousand), the text goes on in the format of its run.
 inline constexpr long kMaximoCambiosFormatoRtf = 100000;
+// The report window lays a paragraph out whole, at a cost that grows with
+// its words and format runs: a paragraph of this many characters goes on in
+// a new paragraph (with the same format) at its next blank, or at twice this
+// many characters if none comes. Real paragraphs are far shorter.
+inline constexpr long kLargoParrafoRtf = 16384;
 
 // Reads a file; nullopt when the bytes are not RTF (no leading "{\rtf").
 // \'hh and undeclared 8-bit bytes are code page 1252. Each step costs a

@@ -810,6 +810,7 @@ TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
       {"formatos alternados, al limite", pruebas::RtfFormatosAlternados, 4 * 1024 * 1024 - 100},
       {"una palabra, al limite", pruebas::RtfPalabraLarga, 4 * 1024 * 1024 - 100},
       {"fuentes, al limite", [](std::size_t) { return pruebas::RtfMuchasFuentes(150000); }, 0},
+      {"lineas en un parrafo, al limite", pruebas::RtfLineasUnParrafo, 4 * 1024 * 1024 - 100},
   };
   QTemporaryDir dir;
   const char* solo = std::getenv("PLUVINORA_CASO");

@@ -344,21 +344,59 @@ TEST(Rtf, FormatsPastTheBoundReadAsTheNearestKeptOne) {
 }
 
 TEST(Rtf, FormatChangesPastTheBoundGoOnInTheRunTheyAreIn) {
+  // Eleven paragraphs of 10 000 letters, bold and italic in turn.
   std::string rtf = "{\\rtf1\\ansi ";
-  const long n = kMaximoCambiosFormatoRtf + 50;
-  for (long k = 0; k < n; ++k) rtf += (k % 2) ? "{\\i b}" : "{\\b a}";
-  rtf += "\\par {\\b c}{\\i d}}";
+  for (int p = 0; p < 11; ++p) {
+    for (int k = 0; k < 10000; ++k) rtf += (k % 2) ? "{\\i b}" : "{\\b a}";
+    rtf += "\\par ";
+  }
+  rtf += "{\\b c}{\\i d}}";
   const auto d = LeerRtf(rtf);
   ASSERT_TRUE(d);
-  ASSERT_EQ(d->parrafos.size(), 2u);
-  const auto& t = d->parrafos[0].tramos;
-  ASSERT_EQ(t.size(), static_cast<size_t>(kMaximoCambiosFormatoRtf) + 1);
-  EXPECT_EQ(d->parrafos[0].Texto().size(), static_cast<size_t>(n));  // no letter lost
-  EXPECT_EQ(t.back().texto.size(), static_cast<size_t>(n - kMaximoCambiosFormatoRtf));
+  ASSERT_EQ(d->parrafos.size(), 12u);
+  long cambios = 0;
+  for (const auto& p : d->parrafos) cambios += static_cast<long>(p.tramos.size()) - 1;
+  EXPECT_EQ(cambios, kMaximoCambiosFormatoRtf);
+  // Ten paragraphs use 99 990 changes; the eleventh has ten more, and its
+  // last run holds the rest of its letters.
+  const auto& t = d->parrafos[10].tramos;
+  ASSERT_EQ(t.size(), 11u);
+  EXPECT_EQ(t.back().texto.size(), 10000u - 10u);
+  EXPECT_EQ(d->parrafos[10].Texto().size(), 10000u);  // no letter lost
   // A paragraph still begins with its own format.
-  ASSERT_EQ(d->parrafos[1].tramos.size(), 1u);
-  EXPECT_TRUE(d->parrafos[1].tramos[0].negrita);
-  EXPECT_EQ(d->parrafos[1].Texto(), "cd");
+  ASSERT_EQ(d->parrafos[11].tramos.size(), 1u);
+  EXPECT_TRUE(d->parrafos[11].tramos[0].negrita);
+  EXPECT_EQ(d->parrafos[11].Texto(), "cd");
+}
+
+TEST(Rtf, AnOverlongParagraphGoesOnInNewOnesWithItsFormat) {
+  // Words: the paragraph breaks after the first blank past the length.
+  std::string palabras;
+  while (palabras.size() < 3 * kLargoParrafoRtf) palabras += "caudal ";
+  // One word: it breaks at twice the length.
+  const std::string palabra(5 * kLargoParrafoRtf, 'x');
+  const auto d = LeerRtf("{\\rtf1\\qc\\li200 " + palabras + "\\par " + palabra + "}");
+  ASSERT_TRUE(d);
+  std::string texto;
+  size_t primeras = 0;
+  for (const auto& p : d->parrafos) {
+    const std::string t = p.Texto();
+    EXPECT_LE(t.size(), static_cast<size_t>(2 * kLargoParrafoRtf));
+    EXPECT_EQ(p.alineacion, AlineacionRtf::Centro);
+    EXPECT_EQ(p.sangriaIzquierda, 200);
+    if (t.find(' ') != std::string::npos) {
+      texto += t;
+      ++primeras;
+      if (texto.size() < palabras.size()) {
+        EXPECT_EQ(t.back(), ' ');
+        EXPECT_GE(t.size(), static_cast<size_t>(kLargoParrafoRtf));
+      }
+    }
+  }
+  EXPECT_EQ(texto, palabras);  // nothing lost or added
+  EXPECT_EQ(primeras, 3u);
+  ASSERT_EQ(d->parrafos.size(), 3u + 3u);  // the word: 2 + 2 + 1 times the length
+  EXPECT_EQ(d->parrafos.back().Texto().size(), static_cast<size_t>(kLargoParrafoRtf));
 }
 
 // Not a timed test: run with --gtest_also_run_disabled_tests to print how
