@@ -479,6 +479,7 @@ class Lector {
       }
       return;
     }
+    if (partir_) CerrarParrafo();
     const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
                            e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
     if (tramos_.empty() || !(clave == claveUltima_)) {
@@ -495,10 +496,12 @@ class Lector {
     }
     AgregarUtf8(tramos_.back().texto, c);
     // An overlong paragraph goes on in a new one, after a blank when it has
-    // one soon enough.
+    // one soon enough. The new paragraph begins with the next character, so
+    // one that ends there anyway (a file this reader wrote) gains no empty
+    // paragraph.
     ++letras_;
     const bool blanco = c == ' ' || c == '\t' || c == kSeparadorLinea;
-    if ((blanco && letras_ >= kLargoParrafoRtf) || letras_ >= 2 * kLargoParrafoRtf) CerrarParrafo();
+    if ((blanco && letras_ >= kLargoParrafoRtf) || letras_ >= 2 * kLargoParrafoRtf) partir_ = true;
   }
 
   void GuardarFuente() {
@@ -612,6 +615,7 @@ class Lector {
     p.tramos = std::move(tramos_);
     tramos_.clear();
     letras_ = 0;
+    partir_ = false;
     parrafos_.push_back(std::move(p));
   }
 
@@ -643,6 +647,7 @@ class Lector {
   std::uint64_t primero_ = 0;
   long cambios_ = 0;  // runs begun inside a paragraph
   long letras_ = 0;   // characters of the paragraph being read
+  bool partir_ = false;  // the next character begins a new paragraph
   unsigned versionTabla_ = 0;
   ClaveTramo claveUltima_;
   int fuenteLeida_ = kSinFuente;

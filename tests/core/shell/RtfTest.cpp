@@ -397,6 +397,11 @@ TEST(Rtf, AnOverlongParagraphGoesOnInNewOnesWithItsFormat) {
   EXPECT_EQ(primeras, 3u);
   ASSERT_EQ(d->parrafos.size(), 3u + 3u);  // the word: 2 + 2 + 1 times the length
   EXPECT_EQ(d->parrafos.back().Texto().size(), static_cast<size_t>(kLargoParrafoRtf));
+  // Written and read again, the paragraphs stay as they are.
+  const auto otra = LeerRtf(EscribirRtf(*d));
+  ASSERT_TRUE(otra);
+  ASSERT_EQ(otra->parrafos.size(), d->parrafos.size());
+  EXPECT_EQ(otra->Texto(), d->Texto());
 }
 
 // Not a timed test: run with --gtest_also_run_disabled_tests to print how
