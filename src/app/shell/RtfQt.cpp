@@ -1,8 +1,12 @@
 #include "RtfQt.h"
 
+#include <QHash>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextFragment>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "plataforma/Twips.h"
 
@@ -73,15 +77,46 @@ QTextBlockFormat FormatoBloque(const ParrafoRtf& p) {
   return bf;
 }
 
+// The document's format table finds a format by a hash of its properties,
+// and that hash takes every font family list for the same: with many fonts,
+// each new format would be compared with every earlier one. This property,
+// a hash of the family name, gives each family's formats hashes of their
+// own, so each insertion finds its format at once. Nothing else reads it.
+constexpr int kClaveFamilia = QTextFormat::UserProperty + 0x36;
+
 QTextCharFormat FormatoCaracter(const TramoRtf& t) {
   QTextCharFormat cf;
   cf.setFontWeight(t.negrita ? QFont::Bold : QFont::Normal);
   cf.setFontItalic(t.cursiva);
   cf.setFontUnderline(t.subrayado);
   if (t.medioPuntos > 0) cf.setFontPointSize(t.medioPuntos / 2.0);
-  if (!t.fuente.empty()) cf.setFontFamilies(QStringList{DesdeUtf8(t.fuente)});
+  if (!t.fuente.empty()) {
+    const QString familia = DesdeUtf8(t.fuente);
+    cf.setFontFamilies(QStringList{familia});
+    cf.setProperty(kClaveFamilia, static_cast<int>(qHash(familia, 0) & 0x7FFFFFFF));
+  }
   return cf;
 }
+
+// One character format per distinct run format of an insertion, built once
+// and reused for every run that has it.
+class FormatosTramo {
+ public:
+  const QTextCharFormat& De(const TramoRtf& t) {
+    std::string clave;
+    clave.reserve(t.fuente.size() + 8);
+    clave.push_back(static_cast<char>((t.negrita ? 1 : 0) | (t.cursiva ? 2 : 0) | (t.subrayado ? 4 : 0)));
+    clave += std::to_string(t.medioPuntos);
+    clave.push_back(';');
+    clave += t.fuente;
+    auto it = formatos_.find(clave);
+    if (it == formatos_.end()) it = formatos_.emplace(std::move(clave), FormatoCaracter(t)).first;
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, QTextCharFormat> formatos_;
+};
 
 }  // namespace
 
@@ -131,6 +166,7 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
   // no break of its own and joins the paragraph it was pasted into, whose
   // format it keeps.
   const QTextBlockFormat destino = c.blockFormat();
+  FormatosTramo formatos;
   const size_t n = d.parrafos.size();
   for (size_t k = 0; k < n; ++k) {
     const ParrafoRtf& p = d.parrafos[k];
@@ -141,17 +177,31 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
       c.setBlockFormat(FormatoBloque(p));
     for (const TramoRtf& t : p.tramos) {
       if (t.texto.empty()) continue;
-      c.insertText(DesdeUtf8(t.texto), FormatoCaracter(t));
+      c.insertText(DesdeUtf8(t.texto), formatos.De(t));
     }
   }
 }
 
-void CargarRtf(QTextDocument& doc, const DocumentoRtf& d) {
+void CargarRtf(QTextEdit& caja, const DocumentoRtf& d) {
+  // The whole text changes. A document without a page size is not laid out
+  // while it changes; the page size put back at the end lays it out anew, in
+  // steps from its start, which is what the box shows, instead of all at
+  // once. The caret goes to the start before that: left where the insertion
+  // took it, at the end, moving it would lay out the whole text to show it.
+  // A new text starts a new undo history, and none is kept of the loading.
+  QTextDocument& doc = *caja.document();
+  const QSizeF pagina = doc.pageSize();
+  const bool deshacer = doc.isUndoRedoEnabled();
+  doc.setUndoRedoEnabled(false);
+  doc.setPageSize(QSizeF(0, 0));
   doc.clear();
   QTextCursor c(&doc);
   c.beginEditBlock();
   InsertarRtf(c, d, true);
   c.endEditBlock();
+  caja.setTextCursor(QTextCursor(&doc));
+  doc.setPageSize(pagina);
+  doc.setUndoRedoEnabled(deshacer);
 }
 
 QByteArray RtfDeDocumento(const QTextDocument& doc) {

@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+class QTextEdit;
+
 #include "shell/Rtf.h"
 
 namespace pluvi {
@@ -22,8 +24,9 @@ DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde = 0, int hasta = 
 // does: the format belongs to the paragraph break.
 void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero);
 
-// Replaces the whole text of the document by the model.
-void CargarRtf(QTextDocument& doc, const DocumentoRtf& d);
+// Replaces the whole text of the box's document by the model, caret at the
+// start; the document is laid out afterwards, in steps from its start.
+void CargarRtf(QTextEdit& caja, const DocumentoRtf& d);
 
 // The file bytes of the whole document / of the cursor's selection.
 QByteArray RtfDeDocumento(const QTextDocument& doc);

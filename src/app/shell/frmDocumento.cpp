@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <optional>
@@ -25,6 +26,9 @@ CajaRtf::CajaRtf(QWidget* parent) : QTextEdit(parent) {
   setObjectName("rtfText");
   setAcceptRichText(true);
   setLineWrapMode(QTextEdit::FixedPixelWidth);
+  // Lines break between words, and a word longer than the line anywhere.
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  connect(document(), &QTextDocument::contentsChange, this, &CajaRtf::RevisarPalabras);
   // Reports line up their centred, tab-separated columns: the document's
   // default font is fixed-pitch.
   document()->setDefaultFont(FuenteReporte());
@@ -81,6 +85,44 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
   InsertarRtf(c, *rico, false);
   c.endEditBlock();
   setTextCursor(c);
+}
+
+namespace {
+// Qt lays out each line of a word longer than the line by first measuring the
+// rest of the word, so a word of n letters takes time in n squared (a word of
+// 0.3 million letters, half a minute). Words up to this length cost little;
+// a document holding a longer one breaks its lines anywhere, which Qt lays
+// out in linear time. The longest words of reports are their rules (under
+// 200 dashes).
+constexpr int kPalabraLarga = 256;
+
+bool TienePalabraLarga(const QString& texto) {
+  int seguidas = 0;
+  for (QChar c : texto) {
+    seguidas = c.isSpace() ? 0 : seguidas + 1;
+    if (seguidas > kPalabraLarga) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void CajaRtf::RevisarPalabras(int posicion, int, int agregados) {
+  QTextDocument* d = document();
+  // A new text (a file opened) is looked at afresh.
+  const bool todo = posicion == 0 && agregados >= d->characterCount() - 1;
+  if (!todo && wordWrapMode() == QTextOption::WrapAnywhere) return;
+  QTextOption::WrapMode modo = QTextOption::WrapAtWordBoundaryOrAnywhere;
+  const QTextBlock fin = d->findBlock(posicion + agregados);
+  for (QTextBlock b = d->findBlock(posicion); b.isValid(); b = b.next()) {
+    if (TienePalabraLarga(b.text())) {
+      modo = QTextOption::WrapAnywhere;
+      break;
+    }
+    if (b == fin) break;
+  }
+  if (todo || modo == QTextOption::WrapAnywhere) {
+    if (wordWrapMode() != modo) setWordWrapMode(modo);
+  }
 }
 
 void CajaRtf::resizeEvent(QResizeEvent* e) {

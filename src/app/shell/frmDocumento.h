@@ -26,6 +26,12 @@ class CajaRtf : public QTextEdit {
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // After every change: a word too long to lay out quickly makes the
+  // document break its lines anywhere; a new text without one, between
+  // words again.
+  void RevisarPalabras(int posicion, int quitados, int agregados);
 };
 
 class frmDocumento : public QMdiSubWindow {

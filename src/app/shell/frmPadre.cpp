@@ -202,8 +202,12 @@ const QString kFiltro = QStringLiteral("Archivos (*.RTF *.rtf)");
 const QString kFiltroComo = QStringLiteral("Archivos RTF(*.RTF *.rtf)");
 // A name typed without an extension gets this one, so the open dialog finds it.
 const QString kExtension = QStringLiteral(".RTF");
-// Larger files are no report documents: refused like an unreadable file.
-constexpr qint64 kTamMaximo = 256LL * 1024 * 1024;
+// The largest file "Abrir" takes, in MB (2^20 bytes). Any file up to it opens
+// in a few seconds whatever it holds (a report of long lines, a format change
+// at every letter); a larger one is refused before it is read. The reports
+// this program writes are far smaller.
+constexpr qint64 kMegabytesMaximo = 4;
+constexpr qint64 kTamMaximo = kMegabytesMaximo * 1024 * 1024;
 
 // The failure boxes carry no icon.
 void ErrorArchivo(const QString& texto, const QString& ruta) {
@@ -217,23 +221,40 @@ void frmPadre::Abrir() {
   const QString ruta = ElegirArchivo({TipoDialogo::Abrir, QStringLiteral("Abrir"), kFiltro, {}});
   if (ruta.isEmpty() || !doc) return;
   const QString error = QStringLiteral("Error desconocido al abrir el archivo ");
+  // Every refusal comes before the document is touched: it keeps its text.
+  const auto demasiado = [&] {
+    MostrarMensaje(QStringLiteral("El archivo ") + ruta +
+                       QString::fromUtf8(" es demasiado grande para la ventana de reportes (máximo %1 MB)")
+                           .arg(kMegabytesMaximo),
+                   QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
+  };
   QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > kTamMaximo) {
+  if (!f.open(QIODevice::ReadOnly)) {
     ErrorArchivo(error, ruta);
     return;
   }
+  if (f.size() > kTamMaximo) {
+    demasiado();
+    return;
+  }
+  // A file that grew since, or a device that gives no size, is cut at the
+  // limit and refused.
   const QByteArray bytes = f.read(kTamMaximo + 1);
-  if (f.error() != QFileDevice::NoError || bytes.size() > kTamMaximo) {
+  if (f.error() != QFileDevice::NoError) {
     ErrorArchivo(error, ruta);
+    return;
+  }
+  if (bytes.size() > kTamMaximo) {
+    demasiado();
     return;
   }
   const std::optional<DocumentoRtf> d =
       LeerRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   if (!d) {
-    ErrorArchivo(error, ruta);  // not rich text: the document keeps its text
+    ErrorArchivo(error, ruta);  // not rich text
     return;
   }
-  CargarRtf(*doc->rtfText()->document(), *d);
+  CargarRtf(*doc->rtfText(), *d);
   doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
 }
 

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pluvi {
 namespace {
@@ -222,7 +227,7 @@ class Lector {
     if (!terminado_) CerrarParrafo();  // a file cut short
     DocumentoRtf d;
     auto f = fuentes_.find(deff_);
-    if (f != fuentes_.end()) d.fuente = f->second;
+    if (f != fuentes_.end()) d.fuente = f->second.nombre;
     d.medioPuntos = 24;
     d.parrafos = std::move(parrafos_);
     return d;
@@ -474,20 +479,29 @@ class Lector {
       }
       return;
     }
+    if (partir_) CerrarParrafo();
     const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
                            e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
     if (tramos_.empty() || !(clave == claveUltima_)) {
-      TramoRtf formato;
-      formato.negrita = clave.negrita;
-      formato.cursiva = clave.cursiva;
-      formato.subrayado = clave.subrayado;
-      formato.medioPuntos = clave.medioPuntos;
-      if (auto it = fuentes_.find(clave.fuente); it != fuentes_.end()) formato.fuente = it->second;
-      // Two font numbers may name one font: the run goes on.
-      if (tramos_.empty() || !tramos_.back().MismoFormato(formato)) tramos_.push_back(std::move(formato));
+      // Past the bound on format changes the text goes on in its run.
+      if (tramos_.empty() || cambios_ < kMaximoCambiosFormatoRtf) {
+        TramoRtf formato = FormatoAcotado(clave);
+        // Two font numbers may name one font: the run goes on.
+        if (tramos_.empty() || !tramos_.back().MismoFormato(formato)) {
+          if (!tramos_.empty()) ++cambios_;
+          tramos_.push_back(std::move(formato));
+        }
+      }
       claveUltima_ = clave;
     }
     AgregarUtf8(tramos_.back().texto, c);
+    // An overlong paragraph goes on in a new one, after a blank when it has
+    // one soon enough. The new paragraph begins with the next character, so
+    // one that ends there anyway (a file this reader wrote) gains no empty
+    // paragraph.
+    ++letras_;
+    const bool blanco = c == ' ' || c == '\t' || c == kSeparadorLinea;
+    if ((blanco && letras_ >= kLargoParrafoRtf) || letras_ >= 2 * kLargoParrafoRtf) partir_ = true;
   }
 
   void GuardarFuente() {
@@ -497,10 +511,98 @@ class Lector {
       size_t k = 0;
       while (k < n.size() && n[k] == ' ') ++k;
       n.erase(0, k);
-      if (!n.empty() && fuentes_.emplace(fuenteLeida_, std::move(n)).second) ++versionTabla_;
+      if (!n.empty() && fuentes_.emplace(fuenteLeida_, FuenteDeclarada{std::move(n)}).second) ++versionTabla_;
     }
     nombreFuente_.clear();
     fuenteLeida_ = kSinFuente;
+  }
+
+  // ---- the bounds on fonts and formats ----
+
+  // A format as one number: font (its place among the kept names), then
+  // underline, italic and bold, then the size.
+  static std::uint64_t Empaquetar(int fuente, int atributos, int medioPuntos) {
+    return (static_cast<std::uint64_t>(fuente) << 15) | (static_cast<std::uint64_t>(atributos) << 12) |
+           static_cast<std::uint64_t>(medioPuntos & 0xFFF);
+  }
+  static std::uint32_t Grupo(int fuente, int atributos) {
+    return (static_cast<std::uint32_t>(fuente) << 3) | static_cast<std::uint32_t>(atributos);
+  }
+
+  // The place of a font name among the kept ones; 0 (the default font) once
+  // kMaximoFuentesRtf names are kept. The document's own default font is
+  // always kept, so that a file written back names its fonts as it read them.
+  int LugarFuente(const std::string& nombre) {
+    if (auto it = lugares_.find(nombre); it != lugares_.end()) return it->second;
+    if (nombres_.size() > static_cast<size_t>(kMaximoFuentesRtf)) {
+      const auto d = fuentes_.find(deff_);
+      if (d == fuentes_.end() || d->second.nombre != nombre) return 0;
+    }
+    const int lugar = static_cast<int>(nombres_.size());
+    nombres_.push_back(nombre);
+    lugares_.emplace(nombre, lugar);
+    return lugar;
+  }
+
+  // The run format for the properties in force: kept as it is while the
+  // bounds allow, else the nearest kept one. A few hash lookups each.
+  TramoRtf FormatoAcotado(const ClaveTramo& clave) {
+    int fuente = 0;
+    if (auto it = fuentes_.find(clave.fuente); it != fuentes_.end()) {
+      if (it->second.lugar < 0) it->second.lugar = LugarFuente(it->second.nombre);
+      fuente = it->second.lugar;
+    }
+    const int atributos = (clave.negrita ? 1 : 0) | (clave.cursiva ? 2 : 0) | (clave.subrayado ? 4 : 0);
+    const int medioPuntos = std::clamp(clave.medioPuntos, 0, 0xFFF);
+    std::uint64_t elegido = Empaquetar(fuente, atributos, medioPuntos);
+    if (!formatos_.count(elegido)) {
+      if (formatos_.size() < static_cast<size_t>(kMaximoFormatosRtf)) {
+        formatos_.insert(elegido);
+        grupos_[Grupo(fuente, atributos)].insert(medioPuntos);
+        if (formatos_.size() == 1) primero_ = elegido;
+      } else {
+        elegido = Cercano(fuente, atributos, medioPuntos);
+      }
+    }
+    TramoRtf t;
+    const int a = static_cast<int>((elegido >> 12) & 7);
+    t.negrita = (a & 1) != 0;
+    t.cursiva = (a & 2) != 0;
+    t.subrayado = (a & 4) != 0;
+    t.medioPuntos = static_cast<int>(elegido & 0xFFF);
+    t.fuente = nombres_[static_cast<size_t>(elegido >> 15)];
+    return t;
+  }
+
+  // The kept format nearest to one that is not kept: the same font when it
+  // has kept formats (else the default font, else the first format kept),
+  // then the fewest differing attributes, then the nearest size.
+  std::uint64_t Cercano(int fuente, int atributos, int medioPuntos) const {
+    for (int f : {fuente, 0}) {
+      for (int diferencias = 0; diferencias <= 3; ++diferencias) {
+        bool hallado = false;
+        std::uint64_t mejor = 0;
+        int distancia = 0;
+        for (int otros = 0; otros < 8; ++otros) {
+          if (std::popcount(static_cast<unsigned>(otros ^ atributos)) != diferencias) continue;
+          const auto g = grupos_.find(Grupo(f, otros));
+          if (g == grupos_.end() || g->second.empty()) continue;
+          const std::set<int>& tamanos = g->second;
+          auto it = tamanos.lower_bound(medioPuntos);
+          int candidato = it == tamanos.end() ? *std::prev(it) : *it;
+          if (it != tamanos.end() && it != tamanos.begin() && medioPuntos - *std::prev(it) < *it - medioPuntos)
+            candidato = *std::prev(it);
+          const int d = std::abs(candidato - medioPuntos);
+          if (!hallado || d < distancia) {
+            hallado = true;
+            distancia = d;
+            mejor = Empaquetar(f, otros, candidato);
+          }
+        }
+        if (hallado) return mejor;
+      }
+    }
+    return primero_;
   }
 
   void CerrarParrafo() {
@@ -512,6 +614,8 @@ class Lector {
     p.sangriaPrimera = e.fi;
     p.tramos = std::move(tramos_);
     tramos_.clear();
+    letras_ = 0;
+    partir_ = false;
     parrafos_.push_back(std::move(p));
   }
 
@@ -528,7 +632,22 @@ class Lector {
   char32_t alto_ = 0;
   bool terminado_ = false;
   int deff_ = 0;
-  std::unordered_map<int, std::string> fuentes_;
+  // The font table by number: the name, and its place among the kept names
+  // once the text has used it (-1 before).
+  struct FuenteDeclarada {
+    std::string nombre;
+    int lugar = -1;
+  };
+  std::unordered_map<int, FuenteDeclarada> fuentes_;
+  // Kept font names (the first one, empty, is the default font) and formats.
+  std::vector<std::string> nombres_{std::string()};
+  std::unordered_map<std::string, int> lugares_;
+  std::unordered_set<std::uint64_t> formatos_;
+  std::unordered_map<std::uint32_t, std::set<int>> grupos_;
+  std::uint64_t primero_ = 0;
+  long cambios_ = 0;  // runs begun inside a paragraph
+  long letras_ = 0;   // characters of the paragraph being read
+  bool partir_ = false;  // the next character begins a new paragraph
   unsigned versionTabla_ = 0;
   ClaveTramo claveUltima_;
   int fuenteLeida_ = kSinFuente;
@@ -569,12 +688,12 @@ std::string DocumentoRtf::Texto() const {
 std::string EscribirRtf(const DocumentoRtf& doc) {
   // Font table: the default font first, then every other font in order of use.
   std::vector<std::string> fuentes = {doc.fuente.empty() ? std::string("Arial") : doc.fuente};
+  std::unordered_map<std::string, size_t> numeros = {{fuentes[0], 0}};
   auto indice = [&](const std::string& nombre) -> size_t {
     if (nombre.empty()) return 0;
-    auto it = std::find(fuentes.begin(), fuentes.end(), nombre);
-    if (it != fuentes.end()) return static_cast<size_t>(it - fuentes.begin());
-    fuentes.push_back(nombre);
-    return fuentes.size() - 1;
+    const auto [it, nueva] = numeros.emplace(nombre, fuentes.size());
+    if (nueva) fuentes.push_back(nombre);
+    return it->second;
   };
   for (const auto& p : doc.parrafos)
     for (const auto& t : p.tramos) indice(t.fuente);

@@ -49,11 +49,34 @@ struct DocumentoRtf {
   std::string Texto() const;  // paragraphs joined by '\n'
 };
 
-// The whole file.
+// The whole file. Fonts are looked up by name in a hash table, so a document
+// of any number of fonts writes in time linear in its size.
 std::string EscribirRtf(const DocumentoRtf& doc);
 
+// What the reader keeps of a file's character formats. Real documents use a
+// handful of fonts and a few dozen formats; crafted ones may use one per
+// character, and every distinct font and format costs the report window a
+// font lookup and a place in its format table. The first kMaximoFuentesRtf
+// font names met in the text are kept, and the document's default font;
+// later ones read as the default font (an empty name). The first kMaximoFormatosRtf distinct formats (font, bold,
+// italic, underline, size) are kept; a later one reads as the nearest kept
+// format: the same font if it has any, then the fewest differing attributes,
+// then the nearest size.
+inline constexpr int kMaximoFuentesRtf = 256;
+inline constexpr int kMaximoFormatosRtf = 1024;
+// Each run costs the report window's layout about as much as a hundred
+// letters. Past this many format changes inside paragraphs (a long report
+// has a few thousand), the text goes on in the format of its run.
+inline constexpr long kMaximoCambiosFormatoRtf = 100000;
+// The report window lays a paragraph out whole, at a cost that grows with
+// its words and format runs: a paragraph of this many characters goes on in
+// a new paragraph (with the same format) at its next blank, or at twice this
+// many characters if none comes. Real paragraphs are far shorter.
+inline constexpr long kLargoParrafoRtf = 16384;
+
 // Reads a file; nullopt when the bytes are not RTF (no leading "{\rtf").
-// \'hh and undeclared 8-bit bytes are code page 1252.
+// \'hh and undeclared 8-bit bytes are code page 1252. Each step costs a
+// bounded amount of work, so the time is linear in the size of the file.
 std::optional<DocumentoRtf> LeerRtf(std::string_view bytes);
 
 // Code page 1252 to Unicode, for one byte.

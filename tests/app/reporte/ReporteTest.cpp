@@ -21,13 +21,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "Ayudantes.h"
+#include "../../ayudantes/RtfHostiles.h"
 #include "plataforma/Impresion.h"
 #include "plataforma/Twips.h"
 #include "shell/Compartido.h"
 #include "shell/Pantalla.h"
 #include "shell/ReportePantalla.h"
+#include "shell/RtfQt.h"
 #include "shell/frmDocumento.h"
 #include "shell/frmPadre.h"
 
@@ -771,4 +775,169 @@ TEST(Reporte, ACountTooLargeForTheSharedCountLeavesNoRowsToRead) {
   EXPECT_EQ(vueltas, 2);
   EXPECT_EQ(mensajes.mensajes.size(), 3u);
   Cerrar(padre);
+}
+
+namespace {
+
+// The peak memory of the process since the last reset, in MB.
+double PicoMemoriaMb() {
+  std::ifstream f("/proc/self/status");
+  std::string linea;
+  while (std::getline(f, linea))
+    if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
+  return -1;
+}
+void ReiniciarPicoMemoria() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+}  // namespace
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long "Abrir" takes on the crafted files (made here, never kept): until the
+// window shows the file or the refusal, and until the whole file is laid out
+// in the background; and the peak memory of each.
+TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
+  struct Caso {
+    const char* nombre;
+    std::string (*hacer)(std::size_t);
+    std::size_t bytes;
+  };
+  const Caso casos[] = {
+      {"20 000 fuentes", [](std::size_t) { return pruebas::RtfMuchasFuentes(20000); }, 0},
+      {"una palabra de 0.3 M letras", pruebas::RtfPalabraLarga, 600'000},
+      {"lineas de reporte, 18 MB", pruebas::RtfLineasReporte, 18'000'000},
+      {"formatos alternados, 50 MB", pruebas::RtfFormatosAlternados, 50'000'000},
+      {"lineas de reporte, al limite", pruebas::RtfLineasReporte, 4 * 1024 * 1024 - 100},
+      {"formatos alternados, al limite", pruebas::RtfFormatosAlternados, 4 * 1024 * 1024 - 100},
+      {"una palabra, al limite", pruebas::RtfPalabraLarga, 4 * 1024 * 1024 - 100},
+      {"fuentes, al limite", [](std::size_t) { return pruebas::RtfMuchasFuentes(150000); }, 0},
+      {"lineas en un parrafo, al limite", pruebas::RtfLineasUnParrafo, 4 * 1024 * 1024 - 100},
+  };
+  QTemporaryDir dir;
+  const char* solo = std::getenv("PLUVINORA_CASO");
+  for (const Caso& caso : casos) {
+    if (solo && !std::string(caso.nombre).starts_with(solo)) continue;
+    const QString ruta = dir.filePath(QStringLiteral("hostil.rtf"));
+    std::size_t tam = 0;
+    {
+      const std::string rtf = caso.hacer(caso.bytes);
+      tam = rtf.size();
+      ASSERT_TRUE(pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()))));
+    }
+    frmPadre* padre = PadreLimpio();
+    QApplication::processEvents();
+    ReiniciarPicoMemoria();
+    pruebas::RegistroMensajes mensajes;
+    QElapsedTimer reloj;
+    reloj.start();
+    {
+      pruebas::RespuestasDialogo respuestas({ruta});
+      Accion(padre, "mnuFileOpen")->trigger();
+    }
+    QApplication::processEvents();
+    const qint64 abierto = reloj.elapsed();
+    const QTextDocument* d = Texto(padre)->document();
+    while (mensajes.mensajes.empty() && d->lastBlock().layout()->lineCount() == 0 && reloj.elapsed() < 120000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%-32s %6.2f MB: %s en %5lld ms, compuesto en %6lld ms, pico %5.0f MB\n", caso.nombre, tam / 1e6,
+                mensajes.mensajes.empty() ? "abierto  " : "rechazado", static_cast<long long>(abierto),
+                static_cast<long long>(reloj.elapsed()), PicoMemoriaMb());
+    std::fflush(stdout);
+    Cerrar(padre);
+  }
+}
+
+TEST(Reporte, AFileOverTheLimitIsRefusedNamingItAndTheOpenDocumentsStayAsTheyWere) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  frmPadre* padre = PadreLimpio();
+  Texto(padre)->setPlainText(QStringLiteral("primero"));
+  frmDocumento* primero = padre->DocumentoActivo();
+  Accion(padre, "mnuFileNew")->trigger();
+  frmDocumento* segundo = padre->DocumentoActivo();
+  segundo->rtfText()->setPlainText(QStringLiteral("segundo"));
+  segundo->rtfText()->textCursor().insertText(QStringLiteral("escrito "));  // an edit to undo
+  const QString tituloSegundo = segundo->windowTitle();
+  const int ventanas = static_cast<int>(padre->Area()->subWindowList().size());
+  // One byte over 4 MB (2^20 bytes each) of valid rich text.
+  const QString ruta = dir.filePath(QStringLiteral("grande.rtf"));
+  std::string rtf = pruebas::RtfLineasReporte(4 * 1024 * 1024);
+  rtf.resize(4 * 1024 * 1024 + 1, ' ');
+  ASSERT_EQ(rtf.size(), 4u * 1024 * 1024 + 1);
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()))));
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, QStringLiteral("El archivo ") + ruta +
+                                            QString::fromUtf8(" es demasiado grande para la ventana de reportes (máximo 4 MB)"));
+  EXPECT_EQ(mensajes.mensajes[0].titulo, QStringLiteral("Mensaje de error"));
+  EXPECT_EQ(padre->Area()->subWindowList().size(), ventanas);
+  EXPECT_EQ(padre->DocumentoActivo(), segundo);
+  EXPECT_EQ(segundo->rtfText()->toPlainText(), QStringLiteral("escrito segundo"));
+  EXPECT_EQ(segundo->windowTitle(), tituloSegundo);
+  EXPECT_EQ(primero->rtfText()->toPlainText(), QStringLiteral("primero"));
+  EXPECT_TRUE(segundo->rtfText()->document()->isUndoAvailable());  // its history too
+  Cerrar(padre);
+}
+
+TEST(Reporte, AnOpenedFileIsShownFromItsStartAndLaidOutInSteps) {
+  // Checked without a clock (the times are printed by the benchmark below):
+  // right after "Abrir" the caret is at the start and the end of a long file
+  // is not laid out yet; a word too long to lay out between words makes the
+  // document break its lines anywhere, until a file without one is opened.
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString largo = dir.filePath(QStringLiteral("largo.rtf"));
+  const QString palabra = dir.filePath(QStringLiteral("palabra.rtf"));
+  const auto escribir = [](const QString& ruta, const std::string& rtf) {
+    return pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+  };
+  ASSERT_TRUE(escribir(largo, pruebas::RtfLineasReporte(800'000)));
+  ASSERT_TRUE(escribir(palabra, pruebas::RtfPalabraLarga(30'000)));
+  frmPadre* padre = PadreLimpio();
+  CajaRtf* caja = padre->DocumentoActivo()->rtfText();
+  EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  {
+    pruebas::RespuestasDialogo respuestas({largo, palabra, largo});
+    Accion(padre, "mnuFileOpen")->trigger();
+    const QTextDocument* d = caja->document();
+    EXPECT_GT(d->blockCount(), 9000);
+    EXPECT_EQ(caja->textCursor().position(), 0);
+    EXPECT_EQ(d->lastBlock().layout()->lineCount(), 0);
+    EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Accion(padre, "mnuFileOpen")->trigger();
+    EXPECT_GT(d->characterCount(), 14'000);
+    EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAnywhere);
+    Accion(padre, "mnuFileOpen")->trigger();
+    EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  // Typing a long word into a document switches it too.
+  caja->textCursor().insertText(QString(300, QLatin1Char('x')));
+  EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAnywhere);
+  Cerrar(padre);
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long a document of 80 000 fonts (built in the document directly, since the
+// reader keeps far fewer) takes to save.
+TEST(Reporte, DISABLED_TiempoGuardarOchentaMilFuentes) {
+  DocumentoRtf modelo;
+  ParrafoRtf p;
+  for (int k = 0; k < 80000; ++k)
+    p.tramos.push_back(TramoRtf{"x ", false, false, false, 20, "Fuente " + std::to_string(k)});
+  modelo.parrafos.push_back(std::move(p));
+  QTextDocument doc;
+  QElapsedTimer reloj;
+  reloj.start();
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  InsertarRtf(c, modelo, true);
+  c.endEditBlock();
+  const qint64 insertado = reloj.restart();
+  const QByteArray rtf = RtfDeDocumento(doc);
+  std::printf("80 000 fuentes: insertadas en %lld ms, guardadas (%.1f MB) en %lld ms\n",
+              static_cast<long long>(insertado), rtf.size() / 1e6, static_cast<long long>(reloj.elapsed()));
+  EXPECT_TRUE(rtf.contains("Fuente 79999;"));
 }

@@ -267,3 +267,154 @@ TEST(Rtf, DISABLED_LecturaDeCincoMegabytes) {
   }
   medir("reporte comun", EscribirRtf(reporte));
 }
+
+namespace {
+
+std::string Numerada(const char* prefijo, int k) { return prefijo + std::to_string(k); }
+
+}  // namespace
+
+TEST(Rtf, FontsPastTheBoundReadAsTheDefaultAndTheKeptOnesSurviveTheRoundTrip) {
+  // Each letter in a font of its own, a space between them.
+  const int n = kMaximoFuentesRtf + 40;
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}";
+  for (int k = 1; k <= n; ++k) rtf += "{\\f" + std::to_string(k) + " " + Numerada("F", k) + ";}";
+  rtf += "}";
+  for (int k = 1; k <= n; ++k) rtf += "{\\f" + std::to_string(k) + " x }";
+  rtf += "}";
+  const auto d = LeerRtf(rtf);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->parrafos.size(), 1u);
+  const auto& t = d->parrafos[0].tramos;
+  // The first kMaximoFuentesRtf fonts are kept, one run each; the rest read
+  // as the default font and make one run.
+  ASSERT_EQ(t.size(), static_cast<size_t>(kMaximoFuentesRtf) + 1);
+  for (int k = 0; k < kMaximoFuentesRtf; ++k) {
+    EXPECT_EQ(t[static_cast<size_t>(k)].fuente, Numerada("F", k + 1)) << k;
+    EXPECT_EQ(t[static_cast<size_t>(k)].texto, "x ");
+  }
+  EXPECT_EQ(t.back().fuente, "");
+  EXPECT_EQ(d->Texto().size(), 2u * n);
+  // Saved and read again: the same fonts on the same letters, each in the
+  // font table once (the save finds them by name).
+  const std::string escrito = EscribirRtf(*d);
+  for (int k : {1, 2, kMaximoFuentesRtf}) {
+    const std::string entrada = " " + Numerada("F", k) + ";}";
+    const size_t primera = escrito.find(entrada);
+    EXPECT_NE(primera, std::string::npos) << k;
+    EXPECT_EQ(escrito.find(entrada, primera + 1), std::string::npos) << k;
+  }
+  const auto otra = LeerRtf(escrito);
+  ASSERT_TRUE(otra);
+  ASSERT_EQ(otra->parrafos.size(), 1u);
+  const auto& u = otra->parrafos[0].tramos;
+  ASSERT_EQ(u.size(), t.size());
+  for (size_t k = 0; k < t.size(); ++k) {
+    EXPECT_EQ(u[k].texto, t[k].texto) << k;
+    // The default font is written by its name, Arial.
+    EXPECT_EQ(u[k].fuente, t[k].fuente.empty() ? "Arial" : t[k].fuente) << k;
+  }
+}
+
+TEST(Rtf, FormatsPastTheBoundReadAsTheNearestKeptOne) {
+  // kMaximoFormatosRtf plain sizes fill the table: \fs1 to \fs1024.
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int k = 1; k <= kMaximoFormatosRtf; ++k) rtf += "\\fs" + std::to_string(k) + " a";
+  // Then formats that are not kept: the nearest plain size for a bold one,
+  // the largest kept size for a larger one.
+  rtf += "\\fs500\\b b\\b0\\fs2000 c\\fs1024\\i d}";
+  const auto d = LeerRtf(rtf);
+  ASSERT_TRUE(d);
+  const auto& t = d->parrafos[0].tramos;
+  ASSERT_EQ(t.size(), static_cast<size_t>(kMaximoFormatosRtf) + 2);
+  // "b" (bold 250 pt) reads as plain 250 pt; "c" (1000 pt) as the largest
+  // kept size, and so does "d" (italic 512 pt), which joins its run.
+  const auto& b = t[t.size() - 2];
+  EXPECT_EQ(b.texto, "b");
+  EXPECT_EQ(b.medioPuntos, 500);
+  EXPECT_FALSE(b.negrita);
+  EXPECT_EQ(t.back().texto, "cd");
+  EXPECT_EQ(t.back().medioPuntos, 1024);
+  EXPECT_FALSE(t.back().cursiva);
+  // Once a format is kept, it stays kept: a bold letter early in a file
+  // keeps its bold after the bound is reached.
+  const auto e = LeerRtf("{\\rtf1 {\\b x}" + rtf.substr(7));
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->parrafos[0].tramos[0].negrita);
+}
+
+TEST(Rtf, FormatChangesPastTheBoundGoOnInTheRunTheyAreIn) {
+  // Eleven paragraphs of 10 000 letters, bold and italic in turn.
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int p = 0; p < 11; ++p) {
+    for (int k = 0; k < 10000; ++k) rtf += (k % 2) ? "{\\i b}" : "{\\b a}";
+    rtf += "\\par ";
+  }
+  rtf += "{\\b c}{\\i d}}";
+  const auto d = LeerRtf(rtf);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->parrafos.size(), 12u);
+  long cambios = 0;
+  for (const auto& p : d->parrafos) cambios += static_cast<long>(p.tramos.size()) - 1;
+  EXPECT_EQ(cambios, kMaximoCambiosFormatoRtf);
+  // Ten paragraphs use 99 990 changes; the eleventh has ten more, and its
+  // last run holds the rest of its letters.
+  const auto& t = d->parrafos[10].tramos;
+  ASSERT_EQ(t.size(), 11u);
+  EXPECT_EQ(t.back().texto.size(), 10000u - 10u);
+  EXPECT_EQ(d->parrafos[10].Texto().size(), 10000u);  // no letter lost
+  // A paragraph still begins with its own format.
+  ASSERT_EQ(d->parrafos[11].tramos.size(), 1u);
+  EXPECT_TRUE(d->parrafos[11].tramos[0].negrita);
+  EXPECT_EQ(d->parrafos[11].Texto(), "cd");
+}
+
+TEST(Rtf, AnOverlongParagraphGoesOnInNewOnesWithItsFormat) {
+  // Words: the paragraph breaks after the first blank past the length.
+  std::string palabras;
+  while (palabras.size() < 3 * kLargoParrafoRtf) palabras += "caudal ";
+  // One word: it breaks at twice the length.
+  const std::string palabra(5 * kLargoParrafoRtf, 'x');
+  const auto d = LeerRtf("{\\rtf1\\qc\\li200 " + palabras + "\\par " + palabra + "}");
+  ASSERT_TRUE(d);
+  std::string texto;
+  size_t primeras = 0;
+  for (const auto& p : d->parrafos) {
+    const std::string t = p.Texto();
+    EXPECT_LE(t.size(), static_cast<size_t>(2 * kLargoParrafoRtf));
+    EXPECT_EQ(p.alineacion, AlineacionRtf::Centro);
+    EXPECT_EQ(p.sangriaIzquierda, 200);
+    if (t.find(' ') != std::string::npos) {
+      texto += t;
+      ++primeras;
+      if (texto.size() < palabras.size()) {
+        EXPECT_EQ(t.back(), ' ');
+        EXPECT_GE(t.size(), static_cast<size_t>(kLargoParrafoRtf));
+      }
+    }
+  }
+  EXPECT_EQ(texto, palabras);  // nothing lost or added
+  EXPECT_EQ(primeras, 3u);
+  ASSERT_EQ(d->parrafos.size(), 3u + 3u);  // the word: 2 + 2 + 1 times the length
+  EXPECT_EQ(d->parrafos.back().Texto().size(), static_cast<size_t>(kLargoParrafoRtf));
+  // Written and read again, the paragraphs stay as they are.
+  const auto otra = LeerRtf(EscribirRtf(*d));
+  ASSERT_TRUE(otra);
+  ASSERT_EQ(otra->parrafos.size(), d->parrafos.size());
+  EXPECT_EQ(otra->Texto(), d->Texto());
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long a document of 80 000 and of 200 000 fonts takes to write.
+TEST(Rtf, DISABLED_EscrituraConMuchasFuentes) {
+  for (int n : {80000, 200000}) {
+    DocumentoRtf d;
+    ParrafoRtf p;
+    for (int k = 0; k < n; ++k) p.tramos.push_back(TramoRtf{"x", false, false, false, 20, Numerada("Fuente ", k)});
+    d.parrafos.push_back(std::move(p));
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::string s = EscribirRtf(d);
+    const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%d fuentes: %.1f MB escritos en %.3f s\n", n, s.size() / 1e6, seg);
+  }
+}
