@@ -115,15 +115,24 @@ TEST(Caudal, RacionalYMacMath) {
   EXPECT_FALSE(CaudalMacMath(0.5, 100, -100, 10));
 }
 
-TEST(Intensidad, AjusteDeTriosRegistrados) {
-  // Trios from I = 500·T^0.2·D^−0.6 exactly.
+// Trios (T, D, I) that lie exactly on I = 500·T^0.2·D^−0.6.
+struct Trios {
   std::vector<double> T, D, I;
+};
+Trios TriosExactos() {
+  Trios r;
   for (double t : {2.0, 5.0, 10.0, 25.0})
     for (double d : {10.0, 30.0, 60.0}) {
-      T.push_back(t);
-      D.push_back(d);
-      I.push_back(500 * std::pow(t, 0.2) * std::pow(d, -0.6));
+      r.T.push_back(t);
+      r.D.push_back(d);
+      r.I.push_back(500 * std::pow(t, 0.2) * std::pow(d, -0.6));
     }
+  return r;
+}
+
+TEST(Intensidad, AjusteDeTriosRegistrados) {
+  // Trios from I = 500·T^0.2·D^−0.6 exactly.
+  const auto [T, D, I] = TriosExactos();
   auto r = CalcularIntensidadRegistros(T, D, I, 10, 30);
   ASSERT_EQ(r.fallo, FalloIntensidad::Ninguno);
   EXPECT_NEAR(r.intensidad, 102.966808428, 1e-6);
@@ -217,13 +226,7 @@ TEST(Intensidad, FueraDelAlcanceDeLaCurvaSeRechaza) {
 
 TEST(Intensidad, CurvasAjustadasFueraDeSuAlcanceSeRechazan) {
   // I = 500·T^0.2·D^−0.6: 0.0126 at D = 1e8 min ("0.01"), 0.0032 at 1e9.
-  std::vector<double> T, D, I;
-  for (double t : {2.0, 5.0, 10.0, 25.0})
-    for (double d : {10.0, 30.0, 60.0}) {
-      T.push_back(t);
-      D.push_back(d);
-      I.push_back(500 * std::pow(t, 0.2) * std::pow(d, -0.6));
-    }
+  const auto [T, D, I] = TriosExactos();
   const auto dentro = CalcularIntensidadRegistros(T, D, I, 10, 1e8);
   ASSERT_EQ(dentro.fallo, FalloIntensidad::Ninguno);
   EXPECT_NEAR(dentro.intensidad, 0.0125594322, 1e-9);
