@@ -3,30 +3,14 @@
 #include <charconv>
 #include <cstdint>
 
+#include "comun/Utf8.h"
+
 namespace pluvi {
 namespace {
 
 bool EsBlancoXml(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool EsFinNombre(char c) { return EsBlancoXml(c) || c == '>' || c == '/' || c == '='; }
-
-void PonerUtf8(std::string& s, std::uint32_t cp) {
-  if (cp < 0x80) {
-    s.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    s.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    s.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 }  // namespace
 
@@ -62,7 +46,7 @@ bool LectorXml::Decodificar(std::string_view crudo, std::string& destino) const 
         r = std::from_chars(ent.data() + 1, ent.data() + ent.size(), cp, 10);
       if (r.ec != std::errc() || r.ptr != ent.data() + ent.size() || cp == 0 || cp > 0x10FFFF)
         return false;
-      PonerUtf8(destino, cp);
+      AgregarUtf8(destino, static_cast<char32_t>(cp));
     } else {
       return false;  // no other entity is known
     }
