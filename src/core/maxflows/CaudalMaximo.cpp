@@ -54,10 +54,12 @@ std::optional<std::string> TextoCaudal(MetodoCaudal metodo, double C, double I, 
 std::optional<AvisoCalculo> RevisarIntensidadDiseno(double I, double D, float T) {
   // Below 0.005 the box would show 0.
   if (std::isfinite(I) && I >= 0.005) return std::nullopt;
+  const char* motivo = std::isfinite(I) && I > 0
+                           ? "la intensidad que da está por debajo de lo que la pantalla puede mostrar (0.005 mm/hr)"
+                           : "la intensidad que da no es positiva";
   return AvisoCalculo{"La curva de intensidad no alcanza una duración de " + FormatoMascara(D, "0.#0") +
-                          " min con T = " + TextoNumero(T, Precision::Simple) +
-                          " años: la intensidad que da no es positiva. Usar una duración menor o una curva "
-                          "válida para esa duración",
+                          " min con T = " + TextoNumero(T, Precision::Simple) + " años: " + motivo +
+                          ". Usar una duración menor o una curva válida para esa duración",
                       "Error", false};
 }
 

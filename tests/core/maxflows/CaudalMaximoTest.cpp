@@ -197,6 +197,8 @@ TEST(Intensidad, FueraDelAlcanceDeLaCurvaSeRechaza) {
   EXPECT_FALSE(RevisarIntensidadDiseno(I221, 221, 10));
   const char* kCola = " años: la intensidad que da no es positiva. Usar una duración menor o una curva válida para esa "
                       "duración";
+  const char* kBajo = " años: la intensidad que da está por debajo de lo que la pantalla puede mostrar (0.005 mm/hr). "
+                      "Usar una duración menor o una curva válida para esa duración";
   struct Caso {
     double I, D;
     float T;
@@ -206,8 +208,9 @@ TEST(Intensidad, FueraDelAlcanceDeLaCurvaSeRechaza) {
       {I222, 222, 10, std::string("La curva de intensidad no alcanza una duración de 222.00 min con T = 10") + kCola},
       {I286, 286, 10, std::string("La curva de intensidad no alcanza una duración de 286.00 min con T = 10") + kCola},
       {0, 300.5, 2.5f, std::string("La curva de intensidad no alcanza una duración de 300.50 min con T = 2.5") + kCola},
-      // Positive, but its box would show 0.
-      {0.0049, 500, 25, std::string("La curva de intensidad no alcanza una duración de 500.00 min con T = 25") + kCola},
+      // Positive, but its box would show 0: the message says so.
+      {0.0049, 500, 25, std::string("La curva de intensidad no alcanza una duración de 500.00 min con T = 25") + kBajo},
+      {1e-300, 500, 25, std::string("La curva de intensidad no alcanza una duración de 500.00 min con T = 25") + kBajo},
       {std::nan(""), 60, 10, std::string("La curva de intensidad no alcanza una duración de 60.00 min con T = 10") + kCola},
   };
   for (const auto& c : casos) {
@@ -233,8 +236,10 @@ TEST(Intensidad, CurvasAjustadasFueraDeSuAlcanceSeRechazan) {
   const auto fuera = CalcularIntensidadRegistros(T, D, I, 10, 1e9);
   EXPECT_EQ(fuera.fallo, FalloIntensidad::FueraDeCurva);
   ASSERT_TRUE(fuera.aviso);
-  EXPECT_EQ(fuera.aviso->texto.rfind("La curva de intensidad no alcanza una duración de 1000000000.00 min", 0), 0u)
-      << fuera.aviso->texto;
+  EXPECT_EQ(fuera.aviso->texto,
+            "La curva de intensidad no alcanza una duración de 1000000000.00 min con T = 10 años: la intensidad que da "
+            "está por debajo de lo que la pantalla puede mostrar (0.005 mm/hr). Usar una duración menor o una curva "
+            "válida para esa duración");
   EXPECT_TRUE(fuera.ecuacion.empty());
 
   // Dyck-Peschke: I = 629.89·T^0.3779·D^−0.75 gives 0.0015 at D = 1e8 min.
