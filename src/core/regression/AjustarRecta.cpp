@@ -1,6 +1,9 @@
 #include "regression/AjustarRecta.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "regression/ResolverSistema.h"
 
 namespace pluvi {
 
@@ -10,29 +13,49 @@ bool TodosIguales(std::span<const double> x) {
   return true;
 }
 
+std::optional<double> MediaCorregida(std::span<const double> x) {
+  if (x.empty()) return std::nullopt;
+  const double n = static_cast<double>(x.size());
+  double suma = 0;
+  for (double v : x) suma += v;
+  double m = suma / n;
+  if (!std::isfinite(m)) return std::nullopt;
+  double correccion = 0;
+  for (double v : x) correccion += v - m;
+  m += correccion / n;
+  if (!std::isfinite(m)) return std::nullopt;
+  return m;
+}
+
 std::optional<RectaAjustada> AjustarRecta(std::span<const double> u, std::span<const double> v) {
   const std::size_t n = u.size();
   if (n < 2 || v.size() != n || TodosIguales(u) || TodosIguales(v)) return std::nullopt;
-  double su = 0, sv = 0, suu = 0, svv = 0, suv = 0;
+  const auto mu = MediaCorregida(u), mv = MediaCorregida(v);
+  if (!mu || !mv) return std::nullopt;
+  double cuu = 0, cvv = 0, cuv = 0, maxU = 0, maxV = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    su += u[i];
-    sv += v[i];
-    suu += std::pow(u[i], 2);
-    svv += std::pow(v[i], 2);
-    suv += u[i] * v[i];
+    const double du = u[i] - *mu, dv = v[i] - *mv;
+    cuu += du * du;
+    cvv += dv * dv;
+    cuv += du * dv;
+    maxU = std::max(maxU, std::fabs(du));
+    maxV = std::max(maxV, std::fabs(dv));
   }
-  const double nd = static_cast<double>(n);
-  const double mu = su / nd, mv = sv / nd;
-  const double cvv = svv - nd * std::pow(mv, 2);
-  const double cuu = suu - nd * std::pow(mu, 2);
-  const double cuv = suv - (nd * mu) * mv;
-  // Values that differ only in their last bits can still cancel to nothing.
-  if (!(cuu > 0) || !(cvv > 0)) return std::nullopt;
+  // Values that differ only far below the double range can still square to nothing.
+  if (!std::isfinite(cuu) || !std::isfinite(cvv) || !std::isfinite(cuv) || !(cuu > 0) || !(cvv > 0))
+    return std::nullopt;
   RectaAjustada recta;
+  recta.mediaU = *mu;
+  recta.mediaV = *mv;
   recta.B = cuv / cuu;
-  recta.A = mv - recta.B * mu;
-  recta.r = cuv / std::sqrt(cuu * cvv);
-  if (!std::isfinite(recta.A) || !std::isfinite(recta.B) || !std::isfinite(recta.r)) return std::nullopt;
+  recta.A = *mv - recta.B * *mu;
+  // |Σdu·dv| ≤ √(Σdu²·Σdv²): only rounding can step past ±1.
+  recta.r = std::clamp(cuv / (std::sqrt(cuu) * std::sqrt(cvv)), -1.0, 1.0);
+  recta.ceroB = kTerminoDespreciable * maxV / maxU;
+  recta.ceroA = kTerminoDespreciable * maxV + kRedondeoAjuste * (std::fabs(*mv) + std::fabs(recta.B * *mu));
+  if (!std::isfinite(recta.A) || !std::isfinite(recta.B) || !std::isfinite(recta.r) ||
+      !std::isfinite(recta.ceroA) || !std::isfinite(recta.ceroB))
+    return std::nullopt;
   return recta;
 }
 

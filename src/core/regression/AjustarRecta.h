@@ -1,24 +1,39 @@
 #pragma once
-// The closed-form least-squares line v = A + B·u through n pairs, with its
-// correlation coefficient. The linear and simple regression screens fit
-// through it, and so do other screens that need a straight line.
+// The least-squares line v = A + B·u through n pairs, with its correlation
+// coefficient. The linear and simple regression screens fit through it, and
+// so do other screens that need a straight line.
+//
+// The line is fitted on the values centred on their means (two passes), never
+// from raw sums such as Σu² − n·ū², which cancel every digit when u is large
+// and its range narrow (coordinates, dates, calendar years).
 #include <optional>
 #include <span>
 
 namespace pluvi {
 
 struct RectaAjustada {
-  double A = 0;  // intercept
+  double A = 0;  // intercept v̄ − B·ū
   double B = 0;  // slope
-  double r = 0;  // correlation coefficient (r² is r·r)
+  double r = 0;  // correlation coefficient, −1 ≤ r ≤ 1 (r² is r·r)
+  // The means the line was fitted around: v = mediaV + B·(u − mediaU) is the
+  // form that keeps the digits of values far from 0.
+  double mediaU = 0, mediaV = 0;
+  // Sizes at or below which A and B are 0 as far as the fit can tell (see
+  // kTerminoDespreciable).
+  double ceroA = 0, ceroB = 0;
 };
 
 // Nothing when there are fewer than two pairs, the columns differ in length,
 // every u is equal or every v is equal (the slope or r would be 0/0), or a
-// sum runs past the double range.
+// centred sum runs past the double range.
 std::optional<RectaAjustada> AjustarRecta(std::span<const double> u, std::span<const double> v);
 
 // True when every value equals the first (and for no value at all).
 bool TodosIguales(std::span<const double> x);
+
+// Mean of finite values, with one correction pass so that centring removes
+// what the rounding of the first sum would leave in every value. Nothing for
+// no value or a sum past the double range.
+std::optional<double> MediaCorregida(std::span<const double> x);
 
 }  // namespace pluvi

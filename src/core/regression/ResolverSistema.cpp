@@ -3,6 +3,7 @@
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pluvi {
 
@@ -32,19 +33,22 @@ std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<doubl
 
   // Centred columns scaled to unit length.
   Eigen::MatrixXd q(ni, pi);
-  std::vector<double> medias(p), normas(p);
+  std::vector<double> medias(p), normas(p), desvios(p);
   for (std::size_t j = 0; j < p; ++j) {
     const Eigen::Map<const Eigen::VectorXd> col(z[j].data(), ni);
     if (!col.allFinite()) return std::nullopt;
     const auto m = Media(col);
     if (!m) return std::nullopt;
     const Eigen::VectorXd d = col.array() - *m;
-    const double tam = col.stableNorm(), nd = d.stableNorm();
-    if (!std::isfinite(tam) || !std::isfinite(nd)) return std::nullopt;
-    // A constant column (up to rounding) is the intercept over again.
-    if (!(nd > kUmbralRango * tam)) return std::nullopt;
+    const double nd = d.stableNorm();
+    if (!std::isfinite(nd)) return std::nullopt;
+    // A constant column (up to the rounding of its values) is the intercept
+    // over again.
+    const double maximo = col.cwiseAbs().maxCoeff(), desvio = d.cwiseAbs().maxCoeff();
+    if (!(desvio > kUlpsColumnaConstante * std::numeric_limits<double>::epsilon() * maximo)) return std::nullopt;
     medias[j] = *m;
     normas[j] = nd;
+    desvios[j] = desvio;
     q.col(static_cast<Eigen::Index>(j)) = d / nd;
   }
   const Eigen::Map<const Eigen::VectorXd> yv(y.data(), ni);
@@ -75,6 +79,18 @@ std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<doubl
   s.c[0] = c0;
   for (double v : s.c)
     if (!std::isfinite(v)) return std::nullopt;
+
+  // A slope is 0 when its term moves no fitted value by more than a part in
+  // 1e9 of the spread of y; the intercept also when it lies within the
+  // rounding of the terms it is formed from.
+  const double dispersion = yc.size() > 0 ? yc.cwiseAbs().maxCoeff() : 0;
+  double terminos = std::fabs(*my);
+  s.cero.assign(p + 1, 0);
+  for (std::size_t j = 0; j < p; ++j) {
+    s.cero[j + 1] = kTerminoDespreciable * dispersion / desvios[j];
+    terminos += std::fabs(s.c[j + 1] * medias[j]);
+  }
+  s.cero[0] = kTerminoDespreciable * dispersion + kRedondeoAjuste * terminos;
 
   const bool todosIguales = std::all_of(y.begin(), y.end(), [&](double v) { return v == y[0]; });
   const double sst = yc.squaredNorm(), sse = (yv - ajustados).squaredNorm();

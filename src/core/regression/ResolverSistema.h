@@ -19,13 +19,27 @@ namespace pluvi {
 inline constexpr const char* kTextoInfinitasSoluciones =
     "El sistema que se origina tiene infinitas soluciones";
 
-// Relative size below which a column counts as lost in the others: a column
-// whose centred part is at most this fraction of its size (a constant column,
-// up to rounding), or whose centred and scaled part lies within this distance
-// of the span of the other columns. Rounding leaves far less than this
-// (about n·1e-16); data that are dependent only up to such a margin give
-// coefficients with no meaningful digits.
+// Relative size below which a centred and scaled column counts as lost in
+// the others: one that lies within this distance of the span of the other
+// columns. Rounding leaves far less than this (about n·1e-16); data that are
+// dependent only up to such a margin give coefficients with no meaningful
+// digits.
 inline constexpr double kUmbralRango = 1e-7;
+
+// A column is constant when every centred value is at the level of the
+// rounding of the values themselves: at most this many times ε (the relative
+// rounding of a double) times its largest value. A column of Julian dates an
+// hour apart (2460310.5, 2460310.54…) is far from that and is fitted like
+// any other.
+inline constexpr double kUlpsColumnaConstante = 100;
+
+// A term that moves no fitted value by more than this fraction of the spread
+// of the response is 0 as far as any data can tell; a coefficient within
+// kRedondeoAjuste of the values it is formed from is 0 up to the rounding of
+// the fit. Equation texts write such a coefficient as 0 rather than as the
+// rounding noise of an exact fit.
+inline constexpr double kTerminoDespreciable = 1e-9;
+inline constexpr double kRedondeoAjuste = 1e-12;
 
 struct SolucionSistema {
   std::vector<double> c;  // c0 … cp, on the columns as given
@@ -37,6 +51,9 @@ struct SolucionSistema {
   // equal.
   std::optional<double> r2;
   std::optional<double> r;
+  // Per coefficient c0 … cp: the size at or below which it is 0 as far as the
+  // fit can tell (kTerminoDespreciable, kRedondeoAjuste).
+  std::vector<double> cero;
 };
 
 // z: the p regressor columns, each of n values; y: the n responses. Nothing

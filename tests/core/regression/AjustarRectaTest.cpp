@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 using namespace pluvi;
@@ -49,4 +51,39 @@ TEST(AjustarRecta, RefusesWhatHasNoLineOrNoCorrelation) {
   EXPECT_FALSE(AjustarRecta(V{1, 2, 3}, V{0.7, 0.7, 0.7}));
   // Sums past the double range.
   EXPECT_FALSE(AjustarRecta(V{1e300, 2e300}, V{1, 2}));
+}
+
+TEST(AjustarRecta, LargeNarrowUIsFittedOnCentredValues) {
+  // Reference: the line through the same doubles in 60-digit arithmetic
+  // (mpmath). From raw sums Σu² − n·ū² this gave r = 1.03882.
+  V u, v{0.1, 0.9, 2.2, 2.8, 4.1, 5.0, 5.9, 7.2, 8.0, 8.9};
+  for (const char* t : {"100000.000", "100000.001", "100000.002", "100000.003", "100000.004", "100000.005",
+                        "100000.006", "100000.007", "100000.008", "100000.009"})
+    u.push_back(std::stod(t));
+  const auto l = AjustarRecta(u, v);
+  ASSERT_TRUE(l);
+  EXPECT_NEAR(l->B, 994.54545421748406943, 1e-6);
+  EXPECT_NEAR(l->A, -99454545.387202950748, 0.05);
+  EXPECT_NEAR(l->r, 0.99898109095312049264, 1e-9);
+  EXPECT_NEAR(l->mediaU, 100000.0045, 1e-9);
+  EXPECT_NEAR(l->mediaV, 4.51, 1e-12);
+  // The centred form gives the data's own scale back.
+  EXPECT_NEAR(l->mediaV + l->B * (100000.009 - l->mediaU), 8.985454545, 2e-6);
+}
+
+TEST(AjustarRecta, CorrelationStaysWithinOneOnExactLinesAtAnySize) {
+  for (double base : {0.0, 1e-8, 1e6, 2460310.5, 1e10, 1e14}) {
+    for (double pendiente : {1.0, -3.0, 1e-6}) {
+      V u, v;
+      for (int k = 0; k < 9; ++k) {
+        u.push_back(base + 0.25 * k);
+        v.push_back(5 + pendiente * 0.25 * k);
+      }
+      const auto l = AjustarRecta(u, v);
+      ASSERT_TRUE(l) << base << " " << pendiente;
+      EXPECT_LE(std::fabs(l->r), 1.0);
+      EXPECT_NEAR(std::fabs(l->r), 1.0, 1e-12) << base << " " << pendiente;
+      EXPECT_NEAR(l->B, pendiente, 1e-9 * std::fabs(pendiente)) << base;
+    }
+  }
 }

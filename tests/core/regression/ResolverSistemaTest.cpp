@@ -117,3 +117,44 @@ TEST(ResolverSistema, LargeNarrowColumnsKeepTheirDigits) {
   ASSERT_TRUE(s->r2);
   EXPECT_NEAR(*s->r2, 0.636816540042346, 1e-9);
 }
+
+TEST(ResolverSistema, AColumnIsConstantOnlyAtTheRoundingOfItsValues) {
+  // Julian dates an hour apart: a spread of 1.2e-7 of their size, a centred
+  // problem with a condition number near 4. Reference: mpmath, 60 digits.
+  std::vector<double> x1;
+  for (int k = 0; k < 8; ++k) x1.push_back(2460310.5 + k / 24.0);
+  const std::vector<double> x2 = {3.1, 2.7, 4.4, 3.9, 5.2, 4.8, 6.1, 5.5};
+  const std::vector<double> y = {20.3, 20.9, 24.6, 24.4, 27.9, 27.8, 31.2, 30.4};
+  const auto s = ResolverSistema(std::vector<std::vector<double>>{x1, x2}, y);
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->c[1], 18.551145346819110487, 1e-7);
+  EXPECT_NEAR(s->c[2], 1.9385948014653615265, 1e-9);
+  EXPECT_NEAR(s->c[0], -45641563.10265986339, 2e-2);
+  ASSERT_TRUE(s->r2);
+  EXPECT_NEAR(*s->r2, 0.997408622507317, 1e-12);
+
+  // Values a few units of the last place apart are constant up to rounding.
+  std::vector<double> ruido;
+  double v = 2460310.5;
+  for (int k = 0; k < 8; ++k) {
+    ruido.push_back(v);
+    v = std::nextafter(v, 3e6);
+  }
+  EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{ruido, x2}, y));
+  // An exactly constant column, at any size, also.
+  for (double c : {2460310.5, 1e-300, 7.0})
+    EXPECT_FALSE(ResolverSistema(std::vector<std::vector<double>>{std::vector<double>(8, c), x2}, y)) << c;
+}
+
+TEST(ResolverSistema, CoefficientsAtTheRoundingOfAnExactFitCountAsZero) {
+  // y = 1 + 2·z1 exactly: the coefficient of z2 is 0 up to rounding, and
+  // its size at which it counts as 0 is far below any real term.
+  const std::vector<double> z1 = {1, 2, 3, 4, 5}, z2 = {2, 1, 5, 3, 4}, y = {3, 5, 7, 9, 11};
+  const auto s = ResolverSistema(std::vector<std::vector<double>>{z1, z2}, y);
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->cero.size(), 3u);
+  EXPECT_LE(std::fabs(s->c[2]), s->cero[2]);
+  EXPECT_LT(s->cero[1], 1e-7);
+  EXPECT_LT(s->cero[2], 1e-7);
+  EXPECT_GT(std::fabs(s->c[1]), s->cero[1]);
+}
