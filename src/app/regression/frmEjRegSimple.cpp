@@ -81,8 +81,7 @@ void frmEjRegSimple::Calcular() {
   std::vector<std::vector<std::string>> filas;
   for (const auto& f : r.filas) filas.push_back({f.ecuacion, f.r, f.r2});
   MostrarEcuaciones({kNombres[0], kNombres[1], kNombres[2]}, filas);
-  e.coeficientes.clear();
-  for (const auto& c : r.coeficientes) e.coeficientes.push_back({c[0], c[1]});
+  e.pares.assign(r.ecuaciones.begin(), r.ecuaciones.end());
   e.calculado = true;
 }
 
@@ -94,8 +93,7 @@ void frmEjRegSimple::Evaluar(EcuacionSimple ecuacion) {
       LeerEntrada(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"), txtvxx_, nullptr);
   if (!x) return;
   lblCalculoY_->setText(QStringLiteral("Ecuación ") + kNombres[k]);
-  const auto& c = Estado().coeficientes[static_cast<std::size_t>(k)];
-  MostrarEvaluado(txtvyy_, EvaluarSimple(ecuacion, {c[0], c[1]}, *x));
+  MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[static_cast<std::size_t>(k)], *x));
 }
 
 void frmEjRegSimple::LimpiarDatos() {

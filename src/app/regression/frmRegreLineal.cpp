@@ -76,7 +76,7 @@ void frmRegreLineal::Calcular() {
     return;
   }
   MostrarEcuaciones({QStringLiteral("Lineal")}, {{r.fila.ecuacion, r.fila.r, r.fila.r2}});
-  e.coeficientes = {{r.A, r.B}};
+  e.pares = {r.ecuacion};
   e.calculado = true;
 }
 
@@ -85,8 +85,7 @@ void frmRegreLineal::CalcularY() {
   const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
                              txtvxx_, txtvyy_);
   if (x) {
-    const auto& c = Estado().coeficientes[0];
-    MostrarEvaluado(txtvyy_, EvaluarSimple(EcuacionSimple::Lineal, {c[0], c[1]}, *x));
+    MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[0], *x));
   }
   evaluando_ = false;
   yDeX_ = x && !txtvyy_->text().isEmpty();
@@ -99,8 +98,7 @@ void frmRegreLineal::CalcularX() {
                              txtvyy_, txtvxx_, QStringLiteral("Ingresar un valor adecuado para Y"));
   bool escrito = false;
   if (y) {
-    const auto& c = Estado().coeficientes[0];
-    const ValorEvaluado x = XDeRecta({c[0], c[1]}, *y);
+    const ValorEvaluado x = XDeRecta(Estado().pares[0], *y);
     if (!MostrarAviso(x.aviso)) {
       MostrarEvaluado(txtvxx_, x.valor);
       escrito = !txtvxx_->text().isEmpty();

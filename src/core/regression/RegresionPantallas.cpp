@@ -6,6 +6,7 @@
 #include "grid/TextoNumero.h"
 #include "regression/AjustarRecta.h"
 #include "regression/ResolverSistema.h"
+#include "regression/TextoCoeficiente.h"
 
 namespace pluvi {
 
@@ -34,26 +35,24 @@ AvisoCalculo DatosInadecuados() {
 constexpr const char* kMascaraCoeficiente = "#####0.##00";
 
 // The first coefficient of an equation.
-std::string F(double v) { return FormatoMascara(v, kMascaraCoeficiente); }
+std::string F(double v, double cero = 0) { return TextoCoeficiente(v, kMascaraCoeficiente, cero); }
 
 // A coefficient after another term carries its own sign: "+" before a value
 // written without a minus.
-std::string S(double v) {
-  const std::string t = FormatoMascara(v, kMascaraCoeficiente);
-  return t.starts_with('-') ? t : "+" + t;
-}
+std::string ConSigno(const std::string& t) { return t.starts_with('-') ? t : "+" + t; }
+std::string S(double v, double cero = 0) { return ConSigno(F(v, cero)); }
+
+// Figures of fit (R, R², Se) with the plain mask.
+std::string G(double v) { return FormatoMascara(v, kMascaraCoeficiente); }
 
 // The masks of the two pair screens.
-std::string T5(double v) { return FormatoMascara(v, "#0.0####"); }
-std::string T7(double v) { return FormatoMascara(v, "#0.0######"); }
+constexpr const char* kMascara5 = "#0.0####";
+constexpr const char* kMascara7 = "#0.0######";
+std::string T5(double v) { return FormatoMascara(v, kMascara5); }
 
 // "Y = A + B * X", or two blanks before a B written with its minus sign.
 std::string EcuacionRecta(const std::string& a, const std::string& b) {
   return "Y = " + a + (b.starts_with('-') ? "  " : " + ") + b + " * X";
-}
-
-bool Finitos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
 }
 
 // Squares of every value, and their sum, stay within the double range: the
@@ -70,10 +69,37 @@ bool TodosPositivos(const std::vector<double>& x) {
   return std::all_of(x.begin(), x.end(), [](double v) { return v > 0; });
 }
 
-std::vector<double> Logaritmos(const std::vector<double>& x) {
-  std::vector<double> l(x.size());
-  std::transform(x.begin(), x.end(), l.begin(), [](double v) { return std::log(v); });
-  return l;
+// ln(x / r) for x, r > 0, with the digits in which x and r differ: through
+// log1p of their relative difference while that is at most 1, so values close
+// together (dates, Julian days) keep their spread.
+double LnRelativo(double x, double r) {
+  if (x >= r) {
+    const double t = (x - r) / r;
+    return t <= 1 ? std::log1p(t) : std::log(x) - std::log(r);
+  }
+  const double t = (r - x) / x;
+  return t <= 1 ? -std::log1p(t) : std::log(x) - std::log(r);
+}
+
+// Logarithms of positive values relative to the smallest one: ln x = ln r +
+// ln(x / r).
+struct Logaritmos {
+  double referencia = 1;
+  std::vector<double> l;  // ln(x / referencia)
+  double LnReferencia() const { return std::log(referencia); }
+};
+
+Logaritmos LogaritmosRelativos(const std::vector<double>& x) {
+  Logaritmos g;
+  if (x.empty()) return g;
+  g.referencia = *std::min_element(x.begin(), x.end());
+  g.l.reserve(x.size());
+  for (double v : x) g.l.push_back(LnRelativo(v, g.referencia));
+  return g;
+}
+
+AvisoCalculo YIguales() {
+  return Critico("Todos los valores de Y son iguales: el coeficiente de correlación no se puede calcular", "Error");
 }
 
 // ---- report pieces
@@ -136,7 +162,7 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
   }
   const int m = static_cast<int>(p) + 1;
   if (!SumasFinitas(x, y)) {
-    res.aviso = falla;
+    res.aviso = AvisoFueraDeRango();
     return res;
   }
 
@@ -146,75 +172,139 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
     res.aviso = InfinitasSoluciones();
     return res;
   }
+  if (!lin->r) {
+    res.aviso = YIguales();
+    return res;
+  }
   const auto seLin = ErrorEstandarEstimacion(y, lin->ajustados, m);
-  if (!lin->r || !seLin) {
-    res.aviso = falla;
+  if (!seLin) {
+    res.aviso = AvisoFueraDeRango();
     return res;
   }
 
-  // Potential: ln Y = ln a + b·ln X1 + …, on positive values only.
+  // Potential: ln Y = ln a + b·ln X1 + …, on positive values only. The
+  // logarithms are taken relative to the smallest value of each column, so
+  // that columns close to their size keep their spread.
   if (!TodosPositivos(y) || !std::all_of(x.begin(), x.end(), TodosPositivos)) {
     res.aviso = falla;
     return res;
   }
-  std::vector<std::vector<double>> lx;
-  for (const auto& col : x) lx.push_back(Logaritmos(col));
-  const auto pot = ResolverSistema(lx, Logaritmos(y));
+  std::vector<Logaritmos> lx;
+  std::vector<std::vector<double>> columnas;
+  for (const auto& col : x) {
+    lx.push_back(LogaritmosRelativos(col));
+    columnas.push_back(lx.back().l);
+  }
+  const Logaritmos ly = LogaritmosRelativos(y);
+  const auto pot = ResolverSistema(columnas, ly.l);
   if (!pot) {
     res.aviso = InfinitasSoluciones();
     return res;
   }
-  const double a = std::exp(pot->c[0]);
+  // ln a = c0 + ln rY − Σ cj·ln rj, from the fit relative to the references.
+  std::vector<double> e = pot->c;
+  e[0] += ly.LnReferencia();
+  for (std::size_t j = 0; j < p; ++j) e[0] -= pot->c[j + 1] * lx[j].LnReferencia();
+  // Fitted values e^(ln Ŷ), from the centred form of the fit.
   std::vector<double> modelo(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    double v = a;
-    for (std::size_t j = 0; j < p; ++j) v *= std::pow(x[j][i], pot->c[j + 1]);
-    modelo[i] = v;
-  }
+  for (std::size_t i = 0; i < n; ++i) modelo[i] = std::exp(pot->ajustados[i] + ly.LnReferencia());
   const auto sePot = ErrorEstandarEstimacion(y, modelo, m);
-  if (!std::isfinite(a) || !pot->r || !sePot) {
-    res.aviso = falla;
+  if (!std::isfinite(e[0]) || !pot->r || !sePot) {
+    res.aviso = AvisoFueraDeRango();
     return res;
   }
 
   const auto& c = lin->c;
-  const auto& e = pot->c;
+  const auto& k = lin->cero;
+  const auto& ke = pot->cero;
+  const std::string a = TextoFactor(e[0], kMascaraCoeficiente);
   if (p == 2) {
-    res.filas[0].ecuacion = "Y = " + F(c[0]) + " " + S(c[1]) + " *X1 " + S(c[2]) + " *X2";
-    res.filas[1].ecuacion = "Y= " + F(a) + "*X1^(" + F(e[1]) + ") *X2^(" + F(e[2]) + ")";
+    res.filas[0].ecuacion =
+        "Y = " + F(c[0], k[0]) + " " + S(c[1], k[1]) + " *X1 " + S(c[2], k[2]) + " *X2";
+    res.filas[1].ecuacion = "Y= " + a + "*X1^(" + F(e[1], ke[1]) + ") *X2^(" + F(e[2], ke[2]) + ")";
   } else {
-    res.filas[0].ecuacion = "Y = " + F(c[0]) + " " + S(c[1]) + " * X1 " + S(c[2]) + " * X2" +
-                            S(c[3]) + " * X3        ";
-    res.filas[1].ecuacion = "Y = " + F(a) + " *X1^(" + S(e[1]) + ") *X2^(" + S(e[2]) + ")* X3^(" +
-                            S(e[3]) + ")";
+    res.filas[0].ecuacion = "Y = " + F(c[0], k[0]) + " " + S(c[1], k[1]) + " * X1 " + S(c[2], k[2]) + " * X2" +
+                            S(c[3], k[3]) + " * X3        ";
+    res.filas[1].ecuacion = "Y = " + a + " *X1^(" + S(e[1], ke[1]) + ") *X2^(" + S(e[2], ke[2]) + ")* X3^(" +
+                            S(e[3], ke[3]) + ")";
   }
-  res.filas[0].r = F(*lin->r);
-  res.filas[0].r2 = F(*lin->r2);
-  res.filas[0].se = F(*seLin);
-  res.filas[1].r = F(*pot->r);
-  res.filas[1].r2 = F(*pot->r2);
-  res.filas[1].se = F(*sePot);
+  res.filas[0].r = G(*lin->r);
+  res.filas[0].r2 = G(*lin->r2);
+  res.filas[0].se = G(*seLin);
+  res.filas[1].r = G(*pot->r);
+  res.filas[1].r2 = G(*pot->r2);
+  res.filas[1].se = G(*sePot);
   res.lineal = c;
   res.potencial = e;
-  res.potencial[0] = a;
   return res;
 }
 
 std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, bool potencial,
                                       const std::vector<double>& x) {
   if (coeficientes.size() != x.size() + 1) return std::nullopt;
-  double v = coeficientes[0];
-  for (std::size_t j = 0; j < x.size(); ++j) {
-    if (potencial)
-      v *= std::pow(x[j], coeficientes[j + 1]);
-    else
-      v += coeficientes[j + 1] * x[j];
+  if (!potencial) {
+    double v = coeficientes[0];
+    for (std::size_t j = 0; j < x.size(); ++j) v += coeficientes[j + 1] * x[j];
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
   }
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
+  // e^(ln a + b·ln X1 + …); a power of 0 or of a negative X has a real value
+  // only for a positive exponent or a whole one.
+  double ln = coeficientes[0];
+  bool negativo = false, nulo = false;
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    const double b = coeficientes[j + 1], v = x[j];
+    if (v > 0) {
+      ln += b * std::log(v);
+    } else if (b == 0) {
+      continue;  // X^0 = 1
+    } else if (v == 0) {
+      if (!(b > 0)) return std::nullopt;
+      nulo = true;
+    } else {
+      if (b != std::trunc(b)) return std::nullopt;
+      ln += b * std::log(-v);
+      if (std::fmod(b, 2) != 0) negativo = !negativo;
+    }
+  }
+  if (nulo) return std::isfinite(coeficientes[0]) ? std::optional<double>(0.0) : std::nullopt;
+  const double y = std::exp(ln);
+  if (!std::isfinite(y)) return std::nullopt;
+  return negativo ? -y : y;
 }
 
 // ---------------------------------------------------------------- polynomial
+
+namespace {
+
+// Per coefficient in powers of X: the size at or below which it is 0 up to
+// the rounding of the fit. The coefficients of the scaled form carry
+// rounding of the order of kRedondeoAjuste times their size (the mean of Y
+// for c′0, the spread of the curve for the others); expanded into powers of
+// X, with every term taken by its size, that is what each one can carry.
+std::vector<double> CerosEnX(const PolinomioAjustado& p, const std::vector<double>& y) {
+  double dispersion = 0;
+  if (!y.empty()) {
+    double media = 0;
+    for (double v : y) media += v;
+    media /= static_cast<double>(y.size());
+    for (double v : y) dispersion = std::max(dispersion, std::fabs(v - media));
+  }
+  double curva = dispersion;
+  for (std::size_t j = 1; j < p.c.size(); ++j) curva = std::max(curva, std::fabs(p.c[j]));
+  PolinomioAjustado tamanos;
+  tamanos.media = -std::fabs(p.media);
+  tamanos.escala = p.escala;
+  tamanos.c.assign(p.c.size(), curva);
+  if (!p.c.empty()) tamanos.c[0] = std::fabs(p.c[0]);
+  std::vector<double> cero(p.c.size(), 0);
+  if (const auto t = CoeficientesEnX(tamanos))
+    for (std::size_t k = 0; k < cero.size(); ++k) cero[k] = kRedondeoAjuste * (*t)[k];
+  if (!cero.empty()) cero[0] += kTerminoDespreciable * dispersion;
+  return cero;
+}
+
+}  // namespace
 
 ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<double>& x,
                                                const std::vector<double>& y) {
@@ -277,11 +367,12 @@ ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<doub
   }
 
   const auto& k = *c;
-  res.fila.ecuacion = "Y = " + F(k[0]) + " " + S(k[1]) + " * X " + S(k[2]) + " * X ^2";
-  if (grado == 3) res.fila.ecuacion += S(k[3]) + " * X ^3";
-  res.fila.r = F(*s->r);
-  res.fila.r2 = F(*s->r2);
-  res.fila.se = F(*se);
+  const std::vector<double> cero = CerosEnX(p, y);
+  res.fila.ecuacion = "Y = " + F(k[0], cero[0]) + " " + S(k[1], cero[1]) + " * X " + S(k[2], cero[2]) + " * X ^2";
+  if (grado == 3) res.fila.ecuacion += S(k[3], cero[3]) + " * X ^3";
+  res.fila.r = G(*s->r);
+  res.fila.r2 = G(*s->r2);
+  res.fila.se = G(*se);
   res.coeficientes = k;
   res.ajustado = std::move(p);
   res.yCalculada = s->ajustados;
@@ -345,12 +436,14 @@ ResultadoLineal CalcularRegresionLineal(const std::vector<double>& x, const std:
   if ((res.aviso = RevisarPares(x, y))) return res;
   const auto recta = AjustarRecta(x, y);
   if (!recta) {
-    res.aviso = DatosInadecuados();
+    res.aviso = AvisoFueraDeRango();
     return res;
   }
+  res.ecuacion = {EcuacionSimple::Lineal, recta->B, recta->mediaU, recta->mediaV, 1};
   res.A = recta->A;
   res.B = recta->B;
-  res.fila.ecuacion = EcuacionRecta(T5(recta->A), T5(recta->B));
+  res.fila.ecuacion = EcuacionRecta(TextoCoeficiente(recta->A, kMascara5, recta->ceroA),
+                                    TextoCoeficiente(recta->B, kMascara5, recta->ceroB));
   res.fila.r = T5(recta->r);
   res.fila.r2 = T5(recta->r * recta->r);
   return res;
@@ -359,30 +452,39 @@ ResultadoLineal CalcularRegresionLineal(const std::vector<double>& x, const std:
 ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std::vector<double>& y) {
   ResultadoSimple res;
   if ((res.aviso = RevisarPares(x, y))) return res;
-  const AvisoCalculo falla = Simple(
-      "Ingresó valores para X ó Y iguales a 0 ó negativos. Estos valores no permiten la correlación "
-      "exponencial ni potencial. ¡Hacer la corrección correspondiente!");
   if (!TodosPositivos(x) || !TodosPositivos(y)) {
-    res.aviso = falla;
+    res.aviso = Simple(
+        "Ingresó valores para X ó Y iguales a 0 ó negativos. Estos valores no permiten la correlación "
+        "exponencial ni potencial. ¡Hacer la corrección correspondiente!");
     return res;
   }
-  const std::vector<double> lx = Logaritmos(x), ly = Logaritmos(y);
+  // ln Y and ln X relative to their smallest values: dates as X keep their
+  // spread, and nothing is ever raised to a power of them.
+  const Logaritmos lx = LogaritmosRelativos(x), ly = LogaritmosRelativos(y);
   const auto lin = AjustarRecta(x, y);
-  const auto exp = AjustarRecta(x, ly);
-  const auto pot = AjustarRecta(lx, ly);
+  const auto exp = AjustarRecta(x, ly.l);
+  const auto pot = AjustarRecta(lx.l, ly.l);
   if (!lin || !exp || !pot) {
-    res.aviso = falla;
+    res.aviso = AvisoFueraDeRango();
     return res;
   }
-  const double aExp = std::exp(exp->A), base = std::exp(exp->B), aPot = std::exp(pot->A);
-  if (!Finitos({aExp, base, aPot})) {
-    res.aviso = falla;
+  const double lnRefX = lx.LnReferencia(), lnRefY = ly.LnReferencia();
+  res.ecuaciones[0] = {EcuacionSimple::Lineal, lin->B, lin->mediaU, lin->mediaV, 1};
+  res.ecuaciones[1] = {EcuacionSimple::Exponencial, exp->B, exp->mediaU, exp->mediaV + lnRefY, 1};
+  res.ecuaciones[2] = {EcuacionSimple::Potencial, pot->B, pot->mediaU, pot->mediaV + lnRefY, lx.referencia};
+  // ln a of Y = a·base^X and of Y = a·X^b: the intercepts on ln Y.
+  const double lnAExp = res.ecuaciones[1].mediaV - exp->B * exp->mediaU;
+  const double lnAPot = res.ecuaciones[2].mediaV - pot->B * (pot->mediaU + lnRefX);
+  if (!std::isfinite(lnAExp) || !std::isfinite(lnAPot)) {
+    res.aviso = AvisoFueraDeRango();
     return res;
   }
-  res.coeficientes = {{{lin->A, lin->B}, {aExp, base}, {aPot, pot->B}}};
-  res.filas[0].ecuacion = EcuacionRecta(T7(lin->A), T7(lin->B));
-  res.filas[1].ecuacion = "Y = " + T7(aExp) + " * ( " + T7(base) + " ) " + " ^ X";
-  res.filas[2].ecuacion = "Y = " + T7(aPot) + " *  X ^ (" + T7(pot->B) + ")";
+  res.filas[0].ecuacion = EcuacionRecta(TextoCoeficiente(lin->A, kMascara7, lin->ceroA),
+                                        TextoCoeficiente(lin->B, kMascara7, lin->ceroB));
+  res.filas[1].ecuacion =
+      "Y = " + TextoFactor(lnAExp, kMascara7) + " * ( " + TextoFactor(exp->B, kMascara7) + " ) " + " ^ X";
+  res.filas[2].ecuacion =
+      "Y = " + TextoFactor(lnAPot, kMascara7) + " *  X ^ (" + TextoCoeficiente(pot->B, kMascara7, pot->ceroB) + ")";
   const RectaAjustada* rectas[3] = {&*lin, &*exp, &*pot};
   for (int k = 0; k < 3; ++k) {
     res.filas[k].r = T5(rectas[k]->r);
@@ -391,30 +493,57 @@ ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std:
   return res;
 }
 
-std::optional<double> EvaluarSimple(EcuacionSimple e, const std::array<double, 2>& c, double x) {
+std::optional<double> EvaluarSimple(const EcuacionPares& e, double x) {
   double v = 0;
-  switch (e) {
-    case EcuacionSimple::Lineal: v = c[0] + c[1] * x; break;
-    case EcuacionSimple::Exponencial: v = c[0] * std::pow(c[1], x); break;
-    case EcuacionSimple::Potencial: v = c[0] * std::pow(x, c[1]); break;
+  switch (e.tipo) {
+    case EcuacionSimple::Lineal:
+      v = e.mediaV + e.B * (x - e.mediaU);
+      break;
+    case EcuacionSimple::Exponencial:
+      v = std::exp(e.mediaV + e.B * (x - e.mediaU));
+      break;
+    case EcuacionSimple::Potencial: {
+      // a·X^b = e^(mean ln Y + b·(ln X − mean ln X)); a power of 0 or of a
+      // negative X has a real value only for a positive or a whole exponent.
+      if (!(e.referencia > 0)) return std::nullopt;
+      if (x > 0) {
+        v = std::exp(e.mediaV + e.B * (LnRelativo(x, e.referencia) - e.mediaU));
+      } else if (e.B == 0) {
+        v = std::exp(e.mediaV);  // X^0 = 1
+      } else if (x == 0) {
+        if (!(e.B > 0)) return std::nullopt;
+        v = 0;
+      } else {
+        if (e.B != std::trunc(e.B)) return std::nullopt;
+        v = std::exp(e.mediaV + e.B * (LnRelativo(-x, e.referencia) - e.mediaU));
+        if (std::fmod(e.B, 2) != 0) v = -v;
+      }
+      break;
+    }
   }
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-ValorEvaluado XDeRecta(const std::array<double, 2>& c, double y) {
+ValorEvaluado XDeRecta(const EcuacionPares& recta, double y) {
   ValorEvaluado r;
-  if (c[1] == 0) {
+  if (recta.B == 0) {
     r.aviso = Simple("El coeficiente b tiene un valor de 0");
     return r;
   }
-  r.valor = (y - c[0]) / c[1];
+  r.valor = recta.mediaU + (y - recta.mediaV) / recta.B;
   if (!std::isfinite(r.valor)) r.aviso = AvisoSinValor();
   return r;
 }
 
 AvisoCalculo AvisoSinValor() {
   return {"La ecuación no tiene un valor finito para los valores ingresados", kTituloPrograma, false};
+}
+
+AvisoCalculo AvisoFueraDeRango() {
+  return Simple(
+      "Los valores ingresados son demasiado grandes o demasiado pequeños para el cálculo: sus cuadrados o los "
+      "valores ajustados salen del rango de los números del programa. ¡Hacer la corrección correspondiente!");
 }
 
 std::string TextoEvaluado(double valor) { return FormatoMascara(valor, "#0.0000"); }

@@ -27,7 +27,9 @@ struct FilaEcuacion {
 struct ResultadoMultiple {
   std::optional<AvisoCalculo> aviso;
   std::array<FilaEcuacion, 2> filas;  // linear, potential
-  // a, b, c (, d) of Y = a + b·X1 + … and of Y = a·X1^b·…, full precision.
+  // a, b, c (, d) of Y = a + b·X1 + …, full precision; ln a, b, c (, d) of
+  // Y = a·X1^b·…: the factor a of data such as calendar years lies far
+  // outside the double range, its logarithm does not.
   std::vector<double> lineal, potencial;
 };
 
@@ -35,7 +37,8 @@ struct ResultadoMultiple {
 ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double>>& x,
                                             const std::vector<double>& y);
 
-// Y of an equation for the given X values; nothing when it has no finite value.
+// Y of an equation for the given X values: a + b·X1 + …, or for the
+// potential one e^(ln a + b·ln X1 + …); nothing when it has no finite value.
 std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, bool potencial,
                                       const std::vector<double>& x);
 
@@ -68,42 +71,60 @@ std::optional<double> EvaluarPolinomio(const PolinomioAjustado& p, double x);
 // has no finite value.
 std::optional<std::vector<double>> CoeficientesEnX(const PolinomioAjustado& p);
 
-// ---- Linear regression screen
+// ---- Linear and simple regression screens
+
+enum class EcuacionSimple { Lineal, Exponencial, Potencial };
+
+// One equation of the pair screens in the centred form every value is
+// computed from: v = mediaV + B·(u − mediaU), with u = X (linear,
+// exponential) or ln(X / referencia) (potential) and v = Y (linear) or ln Y
+// (exponential, potential). The intercept of the equation text, A (or ln a),
+// is mediaV − B·mediaU for u = X or ln X; the exponential and potential
+// curves never go through their factor a itself, which for a growth over
+// calendar years lies below the smallest double.
+struct EcuacionPares {
+  EcuacionSimple tipo = EcuacionSimple::Lineal;
+  double B = 0;
+  double mediaU = 0, mediaV = 0;
+  double referencia = 1;  // potential: the X its logarithms are taken relative to
+};
 
 struct ResultadoLineal {
   std::optional<AvisoCalculo> aviso;
   FilaEcuacion fila;  // equation, R, R² (no Se)
-  double A = 0, B = 0;
+  EcuacionPares ecuacion;
+  double A = 0, B = 0;  // as the equation text shows them, full precision
 };
 
 ResultadoLineal CalcularRegresionLineal(const std::vector<double>& x, const std::vector<double>& y);
 
 // ---- Simple regression screen: linear, exponential, potential
 
-enum class EcuacionSimple { Lineal, Exponencial, Potencial };
-
 struct ResultadoSimple {
   std::optional<AvisoCalculo> aviso;
   std::array<FilaEcuacion, 3> filas;
-  // {A, B} of Y = A + B·X; {a, base} of Y = a·base^X; {a, b} of Y = a·X^b.
-  std::array<std::array<double, 2>, 3> coeficientes{};
+  std::array<EcuacionPares, 3> ecuaciones;  // linear, exponential, potential
 };
 
 ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std::vector<double>& y);
 
-std::optional<double> EvaluarSimple(EcuacionSimple e, const std::array<double, 2>& coeficientes,
-                                    double x);
+// Y of an equation for a given X; nothing when it has no finite real value.
+std::optional<double> EvaluarSimple(const EcuacionPares& e, double x);
 
-// X of the line Y = A + B·X for a given Y: the value, or the refusal ("El
-// coeficiente b tiene un valor de 0" for a slope of 0).
+// X of the line for a given Y: the value, or the refusal ("El coeficiente b
+// tiene un valor de 0" for a slope of 0).
 struct ValorEvaluado {
   std::optional<AvisoCalculo> aviso;
   double valor = 0;
 };
-ValorEvaluado XDeRecta(const std::array<double, 2>& coeficientes, double y);
+ValorEvaluado XDeRecta(const EcuacionPares& recta, double y);
 
 // The refusal of a point at which an equation has no finite value.
 AvisoCalculo AvisoSinValor();
+
+// The refusal of values whose squares or fitted values leave the double
+// range (the fit cannot be carried out, whatever their sign).
+AvisoCalculo AvisoFueraDeRango();
 
 // ---- Evaluations shared by the screens
 

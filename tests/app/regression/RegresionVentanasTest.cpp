@@ -528,6 +528,70 @@ TEST_F(Pantallas, SimpleRegressionShowsThreeEquationsAndEvaluatesByOption) {
   EXPECT_TRUE(Celda(p, 2, 1).isEmpty());
 }
 
+// Data as users bring them (references: 60-digit least squares, mpmath):
+// a line over large X, growth over calendar years, a potential multiple fit
+// whose factor a is 1.865529E+236.
+TEST_F(Pantallas, LargeXAndGrowthOverYearsShowRightNumbers) {
+  {
+    Abierta p("frmRegreLineal");
+    p.w->Grid()->CargarFilas({{"100000.000", "0.1"}, {"100000.001", "0.9"}, {"100000.002", "2.2"},
+                              {"100000.003", "2.8"}, {"100000.004", "4.1"}, {"100000.005", "5.0"},
+                              {"100000.006", "5.9"}, {"100000.007", "7.2"}, {"100000.008", "8.0"},
+                              {"100000.009", "8.9"}});
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    EXPECT_TRUE(Celda(p, 1, 1).endsWith(" + 994.54545 * X")) << Celda(p, 1, 1).toStdString();
+    EXPECT_EQ(Celda(p, 1, 2), "0.99898");
+    EXPECT_EQ(Celda(p, 1, 3), "0.99796");
+  }
+  {
+    Abierta p("frmEjRegSimple");
+    p.w->Grid()->CargarFilas({{"1950", "100"}, {"1955", "134"}, {"1960", "179"}, {"1965", "240"},
+                              {"1970", "321"}, {"1975", "430"}, {"1980", "575"}});
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(Celda(p, 2, 1), "Y = 4.149466E-48 * ( 1.0600447 )  ^ X");
+    EXPECT_EQ(Celda(p, 3, 1), "Y = 1.073138E-375 *  X ^ (114.5789312)");
+    auto* x = p.C<QLineEdit>("txtvxx");
+    auto* y = p.C<QLineEdit>("txtvyy");
+    x->setText("1990");
+    p.Click("optExponencial");
+    EXPECT_EQ(y->text(), "1030.5688");
+    p.Click("optPotencial");
+    EXPECT_EQ(y->text(), "1022.6226");
+    p.Click("bReporte");
+    const QString cuerpo = CuerpoReporteActivo(p.w->windowTitle());
+    EXPECT_TRUE(cuerpo.contains("Potencial\tY = 1.073138E-375 *  X ^ (114.5789312)\t1.0     \t0.99999\t\n"))
+        << cuerpo.toStdString();
+    EXPECT_TRUE(cuerpo.endsWith(U("Ecuación Potencial:\nPara X = 1990\nEl valor de Y es: Y = 1022.6226\n")));
+
+    // Date numbers as X are answered, not refused as values of 0 or below.
+    p.w->Grid()->CargarFilas({{"20050101", "10.2"}, {"20050102", "11.9"}, {"20050103", "13.1"}, {"20050104", "13.8"},
+                              {"20050105", "16.2"}, {"20050106", "17.0"}, {"20050107", "18.3"}});
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(Celda(p, 1, 1), "Y = -26924411.0142857 + 1.3428571 * X");
+    x->setText("20050108");
+    p.Click("optExponencial");
+    EXPECT_EQ(y->text(), "20.6695");
+  }
+  {
+    Abierta p("frmRegMul2Var");
+    p.w->Grid()->CargarFilas({{"1990", "0.001", "20098.32"}, {"1991", "0.00103", "5880.91"},
+                              {"1992", "0.00098", "40976.25"}, {"1993", "0.00105", "2478.84"},
+                              {"1994", "0.00101", "11046.31"}, {"1995", "0.00097", "53217.43"},
+                              {"1996", "0.00104", "3004.54"}, {"1997", "0.00099", "20849.22"}});
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(Celda(p, 2, 1), "Y= 1.865529E+236*X1^(-106.8127) *X2^(-40.1321)");
+    EXPECT_EQ(Celda(p, 2, 4), "236.4177");
+    p.C<QLineEdit>("txtvxx1")->setText("1990");
+    p.C<QLineEdit>("txtvxx2")->setText("0.001");
+    p.Click("optPotencial");
+    EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "20310.7312");
+  }
+}
+
 TEST_F(Pantallas, AValueTypedWithoutEnterIsInTheCalculation) {
   Abierta p("frmRegreLineal");
   ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/TextoNumero.h"
+#include "regression/AjustarRecta.h"
 #include "regression/ResolverSistema.h"
 
 using namespace pluvi;
@@ -39,7 +41,8 @@ TEST(RegresionMultiple, NoisyTriosMatchAnIndependentLeastSquaresFit) {
   EXPECT_EQ(r.filas[1].se, "0.5240");
   ASSERT_EQ(r.lineal.size(), 3u);
   EXPECT_NEAR(r.lineal[1], 1.3027972, 1e-7);
-  EXPECT_NEAR(r.potencial[0], 1.6633507608805276, 1e-10);
+  // The potential equation keeps ln a.
+  EXPECT_NEAR(std::exp(r.potencial[0]), 1.6633507608805276, 1e-10);
   EXPECT_NEAR(*EvaluarMultiple(r.potencial, true, {2, 3}),
               1.6633507608805276 * std::pow(2, 0.88937776) * std::pow(3, -0.12801245), 1e-6);
   EXPECT_NEAR(*EvaluarMultiple(r.lineal, false, {2, 3}), 0.74102564 + 2 * 1.3027972 - 3 * 0.23356643, 1e-6);
@@ -56,13 +59,16 @@ TEST(RegresionMultiple, CalendarYearAsAVariableKeepsItsDigits) {
   EXPECT_EQ(r.filas[0].r, "0.7736");
   EXPECT_EQ(r.filas[0].r2, "0.5984");
   EXPECT_EQ(r.filas[0].se, "9.3516");
-  EXPECT_EQ(r.filas[1].ecuacion, "Y= 0.0000*X1^(10.8504) *X2^(0.0037)");
+  // a = 1.066628367E-33: the mask would show no digit of it.
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 1.066628E-33*X1^(10.8504) *X2^(0.0037)");
   EXPECT_EQ(r.filas[1].r, "0.7555");
   EXPECT_EQ(r.filas[1].r2, "0.5708");
   EXPECT_EQ(r.filas[1].se, "9.6948");
   EXPECT_NEAR(r.lineal[0], -6910.56656580938, 1e-8);
   EXPECT_NEAR(r.potencial[1], 10.8503987314973, 1e-10);
   EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.lineal, false, {2009, 4})), "738.5726");
+  EXPECT_NEAR(r.potencial[0], -75.920805454316009572, 1e-9);
+  EXPECT_NEAR(*EvaluarMultiple(r.potencial, true, {2009, 4}), 739.437620187611, 1e-8);
 }
 
 TEST(RegresionMultiple, ExactHyperplaneWritesEachTermWithItsSign) {
@@ -120,20 +126,32 @@ TEST(RegresionMultiple, RefusalsLeaveNothingToShow) {
     EXPECT_TRUE(r.aviso->sinIcono);
     EXPECT_TRUE(r.lineal.empty());
   }
-  // Every Y equal: R has no value.
+  // Every Y equal: R has no value, and the message says so (every value is
+  // positive here).
   r = CalcularRegresionMultiple({{1, 2, 3, 4}, {2, 1, 5, 3}}, {2, 2, 2, 2});
   ASSERT_TRUE(r.aviso);
-  EXPECT_EQ(r.aviso->texto, kFallaMultiple2);
-  // Values whose squares overflow.
+  EXPECT_EQ(r.aviso->texto, "Todos los valores de Y son iguales: el coeficiente de correlación no se puede calcular");
+  // Values whose squares overflow: positive, so not the message about values
+  // of 0 or below.
   r = CalcularRegresionMultiple({{1, 2, 3, 1e200}, {2, 1, 5, 3}}, {1, 2, 3, 4});
   ASSERT_TRUE(r.aviso);
-  EXPECT_EQ(r.aviso->texto, kFallaMultiple2);
+  EXPECT_EQ(r.aviso->texto, AvisoFueraDeRango().texto);
+  EXPECT_TRUE(r.lineal.empty());
 }
 
 TEST(RegresionMultiple, PowerWithoutARealValueIsNotAValue) {
-  EXPECT_FALSE(EvaluarMultiple({2, 0.5, 1}, true, {-1, 2}));
-  EXPECT_FALSE(EvaluarMultiple({2, -1, 1}, true, {0, 2}));
-  EXPECT_DOUBLE_EQ(*EvaluarMultiple({2, 0.5, 1}, true, {4, 3}), 12);
+  // Y = 2·X1^b·X2^c, kept as ln 2.
+  const double ln2 = std::log(2.0);
+  EXPECT_FALSE(EvaluarMultiple({ln2, 0.5, 1}, true, {-1, 2}));
+  EXPECT_FALSE(EvaluarMultiple({ln2, -1, 1}, true, {0, 2}));
+  EXPECT_NEAR(*EvaluarMultiple({ln2, 0.5, 1}, true, {4, 3}), 12, 1e-13);
+  // Whole exponents have real powers of 0 and of negative values.
+  EXPECT_NEAR(*EvaluarMultiple({ln2, 3, 1}, true, {-2, 3}), -48, 1e-12);
+  EXPECT_NEAR(*EvaluarMultiple({ln2, 2, 0}, true, {-2, -3}), 8, 1e-12);
+  EXPECT_EQ(*EvaluarMultiple({ln2, 0.5, 1}, true, {0, 3}), 0);
+  // ln a past the double range: the value counts, not a.
+  EXPECT_NEAR(*EvaluarMultiple({-1000, 100, 0}, true, {std::exp(10.0), 7}), 1, 1e-12);
+  EXPECT_FALSE(EvaluarMultiple({800, 1, 0}, true, {1, 7}));
 }
 
 // ---------------------------------------------------------------- polynomial
@@ -277,11 +295,12 @@ TEST(RegresionLineal, EquationTextsFollowTheSignOfB) {
   EXPECT_EQ(r.fila.ecuacion, "Y = 0.33333 + 0.0 * X");
   EXPECT_EQ(r.fila.r, "0.0");
   // X of a slope of 0 is refused with the screen's message.
-  const auto x = XDeRecta({r.A, r.B}, 4);
+  const auto x = XDeRecta(r.ecuacion, 4);
   ASSERT_TRUE(x.aviso);
   EXPECT_EQ(x.aviso->texto, "El coeficiente b tiene un valor de 0");
-  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(EcuacionSimple::Lineal, {r.A, r.B}, 7)), "0.3333");
-  const auto x2 = XDeRecta({5, -2}, 2);
+  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuacion, 7)), "0.3333");
+  // Y = 5 − 2·X.
+  const auto x2 = XDeRecta(EcuacionPares{EcuacionSimple::Lineal, -2, 0, 5, 1}, 2);
   ASSERT_FALSE(x2.aviso);
   EXPECT_EQ(TextoEvaluado(x2.valor), "1.5000");
 }
@@ -311,11 +330,9 @@ TEST(RegresionSimple, WorkedExampleGivesItsThreeEquations) {
   EXPECT_EQ(r.filas[2].r, "0.98876");
   EXPECT_EQ(r.filas[2].r2, "0.97765");
   const std::string esperado[3] = {"10.6667", "16.0000", "10.5878"};
-  const EcuacionSimple e[3] = {EcuacionSimple::Lineal, EcuacionSimple::Exponencial, EcuacionSimple::Potencial};
-  for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(TextoEvaluado(*EvaluarSimple(e[k], r.coeficientes[k], 4)), esperado[k]);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuaciones[k], 4)), esperado[k]);
   // A negative X with a fractional exponent has no real value.
-  EXPECT_FALSE(EvaluarSimple(EcuacionSimple::Potencial, r.coeficientes[2], -1));
+  EXPECT_FALSE(EvaluarSimple(r.ecuaciones[2], -1));
 }
 
 TEST(RegresionSimple, ValuesWithoutLogarithmAreRefusedWhole) {
@@ -374,4 +391,172 @@ TEST(ReportesRegresion, PolynomialAndPairReports) {
   EXPECT_NE(s.find("Lineal  \ta  \t1  \t1  \t\nExponencial\tb\t2     \t4\t\nPotencial\tc\t3     \t9\t\n"),
             std::string::npos);
   EXPECT_NE(s.find("Cálculo de Y para un valor de X:\n\nEcuación:\nPara X = \nEl valor de Y es: Y = \n"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- data as users bring them
+// References: exact least squares in 60-digit arithmetic (mpmath) on the
+// doubles nearest to the typed values; R² = 1 − SSE/SST, Se from the
+// residuals on the data as entered.
+
+TEST(RegresionLineal, LargeNarrowXKeepsItsDigitsAndRNeverPassesOne) {
+  const V x{100000.000, 100000.001, 100000.002, 100000.003, 100000.004,
+            100000.005, 100000.006, 100000.007, 100000.008, 100000.009};
+  const V y{0.1, 0.9, 2.2, 2.8, 4.1, 5.0, 5.9, 7.2, 8.0, 8.9};
+  const auto r = CalcularRegresionLineal(x, y);
+  ASSERT_FALSE(r.aviso);
+  // A: -99454545.42 for the exact decimals, -99454545.387 for these doubles.
+  EXPECT_NEAR(r.A, -99454545.387202950748, 0.05);
+  EXPECT_NEAR(r.B, 994.54545421748406943, 1e-6);
+  EXPECT_TRUE(r.fila.ecuacion.starts_with("Y = -99454545.3")) << r.fila.ecuacion;
+  EXPECT_TRUE(r.fila.ecuacion.ends_with(" + 994.54545 * X")) << r.fila.ecuacion;
+  EXPECT_EQ(r.fila.r, "0.99898");
+  EXPECT_EQ(r.fila.r2, "0.99796");
+  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuacion, 100000.0045)), "4.5100");
+
+  // The simple screen fits through the same line.
+  const auto s = CalcularRegresionSimple(x, y);
+  ASSERT_FALSE(s.aviso);
+  EXPECT_TRUE(s.filas[0].ecuacion.ends_with(" + 994.5454542 * X")) << s.filas[0].ecuacion;
+  EXPECT_EQ(s.filas[0].r, "0.99898");
+
+  // Narrow ranges at other sizes: |R| ≤ 1 and R² ≤ 1 whatever the rounding.
+  for (double base : {1e5, 1e7, 2460310.5, 1e9, 1e12}) {
+    for (double paso : {1e-3, 1e-2, 1.0}) {
+      V xs, ys;
+      for (int k = 0; k < 12; ++k) {
+        xs.push_back(base + k * paso);
+        ys.push_back(3 + 2 * k + (k % 3) * 0.01);
+      }
+      if (TodosIguales(xs)) continue;
+      const auto l = CalcularRegresionLineal(xs, ys);
+      ASSERT_FALSE(l.aviso) << base << " " << paso;
+      EXPECT_LE(std::fabs(ValorCelda(l.fila.r)), 1.0) << base << " " << paso << " " << l.fila.r;
+      EXPECT_LE(ValorCelda(l.fila.r2), 1.0) << base << " " << paso;
+      EXPECT_GE(ValorCelda(l.fila.r), 0.99) << base << " " << paso;
+    }
+  }
+}
+
+TEST(RegresionSimple, GrowthOverCalendarYearsWritesItsFactorAndEvaluates) {
+  const V x{1950, 1955, 1960, 1965, 1970, 1975, 1980}, y{100, 134, 179, 240, 321, 430, 575};
+  const auto r = CalcularRegresionSimple(x, y);
+  ASSERT_FALSE(r.aviso);
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -30020.3928571 + 15.4214286 * X");
+  EXPECT_EQ(r.filas[0].r, "0.97071");
+  EXPECT_EQ(r.filas[0].r2, "0.94228");
+  // a = 4.149465899E-48 and 1.073138217E-375 (below the smallest double).
+  EXPECT_EQ(r.filas[1].ecuacion, "Y = 4.149466E-48 * ( 1.0600447 )  ^ X");
+  EXPECT_EQ(r.filas[1].r, "1.0");
+  EXPECT_EQ(r.filas[1].r2, "1.0");
+  EXPECT_EQ(r.filas[2].ecuacion, "Y = 1.073138E-375 *  X ^ (114.5789312)");
+  EXPECT_EQ(r.filas[2].r, "1.0");
+  EXPECT_EQ(r.filas[2].r2, "0.99999");
+  const auto e = EvaluarSimple(r.ecuaciones[1], 1990);
+  const auto p = EvaluarSimple(r.ecuaciones[2], 1990);
+  ASSERT_TRUE(e && p);
+  EXPECT_NEAR(*e, 1030.5688116399475032, 1e-8);
+  EXPECT_NEAR(*p, 1022.6226448199376373, 1e-8);
+  EXPECT_EQ(TextoEvaluado(*e), "1030.5688");
+  EXPECT_EQ(TextoEvaluado(*p), "1022.6226");
+  // Far from the data the curve itself leaves the double range: refused.
+  EXPECT_FALSE(EvaluarSimple(r.ecuaciones[1], 20000));
+}
+
+TEST(RegresionSimple, DateNumbersAsXAreAnswered) {
+  const V x{20050101, 20050102, 20050103, 20050104, 20050105, 20050106, 20050107};
+  const V y{10.2, 11.9, 13.1, 13.8, 16.2, 17.0, 18.3};
+  const auto r = CalcularRegresionSimple(x, y);
+  ASSERT_FALSE(r.aviso) << r.aviso->texto;
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -26924411.0142857 + 1.3428571 * X");
+  EXPECT_EQ(r.filas[0].r, "0.99367");
+  EXPECT_EQ(r.filas[0].r2, "0.98737");
+  // a = e^−1918569.549… and e^−32258380.940…; b = 1918572.2027189112.
+  EXPECT_EQ(r.filas[1].ecuacion, "Y = 6.786170E-833225 * ( 1.1004167 )  ^ X");
+  EXPECT_EQ(r.filas[1].r, "0.98973");
+  EXPECT_EQ(r.filas[2].ecuacion, "Y = 1.453597E-14009637 *  X ^ (1918572.2027189)");
+  EXPECT_EQ(r.filas[2].r, "0.98973");
+  EXPECT_EQ(r.filas[2].r2, "0.97957");
+  const auto e = EvaluarSimple(r.ecuaciones[1], 20050108);
+  const auto p = EvaluarSimple(r.ecuaciones[2], 20050108);
+  ASSERT_TRUE(e && p);
+  EXPECT_NEAR(*e, 20.669521322726697522, 1e-8);
+  EXPECT_NEAR(*p, 20.669520762158844554, 1e-8);
+  EXPECT_EQ(TextoEvaluado(*e), "20.6695");
+  EXPECT_EQ(TextoEvaluado(*p), "20.6695");
+  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuaciones[0], 20050108)), "19.7286");
+}
+
+TEST(RegresionSimple, OnlyValuesOfZeroOrBelowGetTheLogarithmMessage) {
+  // Squares past the double range: every value positive, so the message
+  // says what failed instead.
+  const auto r = CalcularRegresionSimple({1e200, 3e200, 2e200}, {1, 2, 4});
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, AvisoFueraDeRango().texto);
+  EXPECT_EQ(r.aviso->texto.find("iguales a 0"), std::string::npos);
+  EXPECT_TRUE(r.filas[0].ecuacion.empty());
+  EXPECT_EQ(CalcularRegresionLineal({1e200, 3e200, 2e200}, {1, 2, 4}).aviso->texto, AvisoFueraDeRango().texto);
+}
+
+TEST(RegresionMultiple, PotentialFitOverYearsComputesFromLogarithms) {
+  const V x1{1990, 1991, 1992, 1993, 1994, 1995, 1996, 1997};
+  const V x2{0.001, 0.00103, 0.00098, 0.00105, 0.00101, 0.00097, 0.00104, 0.00099};
+  const V y{20098.32, 5880.91, 40976.25, 2478.84, 11046.31, 53217.43, 3004.54, 20849.22};
+  const auto r = CalcularRegresionMultiple({x1, x2}, y);
+  ASSERT_FALSE(r.aviso) << r.aviso->texto;
+  ASSERT_EQ(r.potencial.size(), 3u);
+  EXPECT_NEAR(r.potencial[0], 544.03362674984705002, 1e-7);
+  EXPECT_NEAR(r.potencial[1], -106.81265947921287214, 1e-8);
+  EXPECT_NEAR(r.potencial[2], -40.132064604459198951, 1e-8);
+  // a = 1.865529269E+236, not a 237-digit number.
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 1.865529E+236*X1^(-106.8127) *X2^(-40.1321)");
+  EXPECT_EQ(r.filas[1].r, "1.0000");
+  EXPECT_EQ(r.filas[1].r2, "0.9999");
+  EXPECT_EQ(r.filas[1].se, "236.4177");
+  const auto v = EvaluarMultiple(r.potencial, true, {1990, 0.001});
+  ASSERT_TRUE(v);
+  EXPECT_NEAR(*v, 20310.731179687495974, 1e-6);
+  EXPECT_EQ(TextoEvaluado(*v), "20310.7312");
+  // The linear row of the same trios.
+  EXPECT_EQ(r.filas[0].r, "0.9205");
+  EXPECT_EQ(r.filas[0].r2, "0.8473");
+  EXPECT_EQ(r.filas[0].se, "8595.0563");
+  EXPECT_NEAR(r.lineal[2], -591293240.36697312224, 1e-3);
+}
+
+TEST(RegresionMultiple, JulianDatesAnHourApartAreFittedAndSingularSetsStayRefused) {
+  V x1;
+  for (int k = 0; k < 8; ++k) x1.push_back(2460310.5 + k / 24.0);
+  const V x2{3.1, 2.7, 4.4, 3.9, 5.2, 4.8, 6.1, 5.5}, y{20.3, 20.9, 24.6, 24.4, 27.9, 27.8, 31.2, 30.4};
+  const auto r = CalcularRegresionMultiple({x1, x2}, y);
+  ASSERT_FALSE(r.aviso) << r.aviso->texto;
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -45641563.1027 +18.5511 *X1 +1.9386 *X2");
+  EXPECT_EQ(r.filas[0].r, "0.9987");
+  EXPECT_EQ(r.filas[0].r2, "0.9974");
+  EXPECT_EQ(r.filas[0].se, "0.2454");
+  EXPECT_NEAR(r.lineal[1], 18.551145346819110487, 1e-7);
+  EXPECT_NEAR(r.lineal[2], 1.9385948014653615265, 1e-9);
+  const auto v = EvaluarMultiple(r.lineal, false, {2460310.875, 5.0});
+  ASSERT_TRUE(v);
+  EXPECT_NEAR(*v, 31.230798848126950413, 1e-6);
+  EXPECT_EQ(TextoEvaluado(*v), "31.2308");
+  // The potential row: ln a = −27861305.67, b = 1893292.3739717.
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 4.882023E-12100012*X1^(1893292.3740) *X2^(0.3054)");
+  EXPECT_EQ(r.filas[1].r, "0.9965");
+  EXPECT_EQ(r.filas[1].r2, "0.9930");
+  EXPECT_EQ(r.filas[1].se, "0.3944");
+  EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.potencial, true, {2460310.875, 5.0})), "32.0035");
+
+  // Truly singular sets stay refused: X1 constant, X3 = X1 + X2, fewer
+  // distinct X1 than coefficients in the same Julian range.
+  const V constante(8, 2460310.5);
+  EXPECT_EQ(CalcularRegresionMultiple({constante, x2}, y).aviso->texto, kTextoInfinitasSoluciones);
+  V suma;
+  for (std::size_t i = 0; i < x1.size(); ++i) suma.push_back(x1[i] - 2460310.0 + x2[i]);
+  V x1c;
+  for (double v1 : x1) x1c.push_back(v1 - 2460310.0);
+  EXPECT_EQ(CalcularRegresionMultiple({x1c, x2, suma}, y).aviso->texto, kTextoInfinitasSoluciones);
+  const V dos{2460310.5, 2460310.5, 2460310.5, 2460310.5, 2460310.55, 2460310.55, 2460310.55, 2460310.55};
+  V dosCuadrado;
+  for (double v1 : dos) dosCuadrado.push_back((v1 - 2460310.5) * (v1 - 2460310.5));
+  EXPECT_EQ(CalcularRegresionMultiple({dos, dosCuadrado}, y).aviso->texto, kTextoInfinitasSoluciones);
 }

@@ -1,0 +1,61 @@
+#include "regression/TextoCoeficiente.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace pluvi;
+
+TEST(TextoCoeficiente, MaskWhileItShowsADigitOtherwiseScientific) {
+  struct Caso {
+    double v;
+    const char* mascara;
+    double cero;
+    std::string texto;
+  };
+  const Caso casos[] = {
+      {1.5, "#####0.##00", 0, "1.5000"},
+      {-2.25, "#0.0######", 0, "-2.25"},
+      {0.00005, "#####0.##00", 0, "0.0001"},  // rounds to a digit it shows
+      {0.00004, "#####0.##00", 0, "4.000000E-05"},
+      {-0.00004, "#####0.##00", 0, "-4.000000E-05"},
+      {4.149465899e-48, "#0.0######", 0, "4.149466E-48"},
+      {0.0, "#####0.##00", 0, "0.0000"},
+      {-0.0, "#0.0####", 0, "0.0"},
+      // 15 digits before the point still take the mask, 16 do not.
+      {123456789012345.0, "#####0.##00", 0, "123456789012345.0000"},
+      {1234567890123456.0, "#####0.##00", 0, "1.234568E+15"},
+      {-1e300, "#0.0####", 0, "-1.000000E+300"},
+      // Rounding noise of an exact fit is 0 (at or below its size for 0).
+      {3.552714e-15, "#####0.##00", 1e-10, "0.0000"},
+      {-2.3e-16, "#0.0######", 1e-10, "0.0"},
+      {3.552714e-6, "#####0.##00", 1e-10, "3.552714E-06"},
+      {9.9999996e-7, "#0.0####", 0, "1.000000E-06"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoCoeficiente(c.v, c.mascara, c.cero), c.texto) << c.v;
+  EXPECT_EQ(TextoCoeficiente(std::nan(""), "#0.0"), "");
+  EXPECT_EQ(TextoCoeficiente(INFINITY, "#0.0"), "");
+}
+
+TEST(TextoCoeficiente, FactorsKeptAsLogarithmsAreWrittenFromThemPastTheDoubleRange) {
+  // ln a of the growth fits over calendar years, of the potential multiple
+  // fit, and of date numbers as X (mpmath, 60 digits).
+  struct Caso {
+    double ln;
+    std::string texto;
+  };
+  const Caso casos[] = {
+      {-109.10110483681759678, "4.149466E-48"},
+      {-863.39882260418424538, "1.073138E-375"},
+      {544.03362674984705002, "1.865529E+236"},
+      {-1918569.5492231830825, "6.786170E-833225"},
+      {std::log(2.0), "2.0000"},
+      {0, "1.0000"},
+      {-1e-17, "1.0000"},
+      // 9.9999996E-400 rounds up to the next power of ten.
+      {std::log(9.9999996) - 400 * std::log(10.0), "1.000000E-399"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoFactor(c.ln, "#####0.##00"), c.texto) << c.ln;
+  EXPECT_EQ(TextoFactor(std::nan(""), "#0.0"), "");
+}
