@@ -546,7 +546,11 @@ TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
   Poner(w, "txtDuracionAdi", "1e9");
   Clic(w, "bcalcularI");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
-  EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(U("La curva de intensidad no alcanza una duración de 1000000000.00 min")));
+  // Positive but below what the box can show: the message says so.
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            U("La curva de intensidad no alcanza una duración de 1000000000.00 min con T = 10 años: la intensidad que "
+              "da está por debajo de lo que la pantalla puede mostrar (0.005 mm/hr). Usar una duración menor o una "
+              "curva válida para esa duración"));
   EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
   EXPECT_EQ(Texto(w, "txttci"), "");
   EXPECT_EQ(Texto(w, "txtImaxi"), "");
