@@ -28,15 +28,19 @@ int DigitosEnteros(std::string_view t) {
   return n;
 }
 
-// "d.dddddd" + "E" + sign + at least two digits.
-std::string Cientifico(double mantisa, long long exponente) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, mantisa, std::chars_format::fixed, 6);
-  std::string s(buf, r.ptr);
+// Mantissa text + "E" + sign + an exponent of at least two digits.
+std::string ConExponente(std::string mantisa, long long exponente) {
   const long long a = exponente < 0 ? -exponente : exponente;
   std::string e = std::to_string(a);
   if (e.size() < 2) e = "0" + e;
-  return s + "E" + (exponente < 0 ? "-" : "+") + e;
+  return mantisa + "E" + (exponente < 0 ? "-" : "+") + e;
+}
+
+// "d.dddddd" with the exponent as above.
+std::string Cientifico(double mantisa, long long exponente) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, mantisa, std::chars_format::fixed, 6);
+  return ConExponente(std::string(buf, r.ptr), exponente);
 }
 
 }  // namespace
@@ -50,11 +54,7 @@ std::string TextoCientifico(double v) {
   if (e == std::string::npos) return s;
   long long exponente = 0;
   std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponente);
-  const std::string mantisa = s.substr(0, e);
-  const long long a = exponente < 0 ? -exponente : exponente;
-  std::string d = std::to_string(a);
-  if (d.size() < 2) d = "0" + d;
-  return mantisa + "E" + (exponente < 0 ? "-" : "+") + d;
+  return ConExponente(s.substr(0, e), exponente);
 }
 
 std::string TextoCoeficiente(double v, std::string_view mascara, double cero) {
