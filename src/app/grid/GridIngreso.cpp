@@ -605,7 +605,7 @@ QString GridIngreso::MensajeRechazo(const std::string& texto) const {
   switch (RevisarTextoEditor(texto)) {
     case TextoEditor::VariosValores: return Q(kMensajeVariosValores);
     case TextoEditor::FueraDeRango: {
-      // "Fila 3, columna X: ..." (the row counted as the labels count it).
+      // "Fila 3, columna X: ..." (the grid row, from 1).
       QString titulo = TextMatrix(0, col_).trimmed();
       if (titulo.isEmpty()) titulo = QString::number(col_);
       return QStringLiteral("Fila %1, columna %2: ").arg(row_).arg(titulo) + Q(kMensajeFueraDeRango);

@@ -93,9 +93,12 @@ std::optional<std::pair<std::size_t, std::size_t>> PrimeraCeldaConDatos(const Ho
   return std::nullopt;
 }
 
+// "la columna A", "las columnas A a D"
 std::string Columnas(std::size_t columnas) {
   if (columnas <= 1) return "la columna A";
-  return "las columnas A a " + NombreCeldaA1(1, columnas).substr(0, NombreCeldaA1(1, columnas).size() - 1);
+  std::string ultima = NombreCeldaA1(1, columnas);
+  ultima.pop_back();  // the row's "1"
+  return "las columnas A a " + ultima;
 }
 
 }  // namespace
