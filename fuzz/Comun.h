@@ -68,9 +68,13 @@ inline void SinNoNumeros(std::string_view t) {
 }
 
 // The input written to this process's own temporary file, for the readers
-// that take a path; gives the path.
+// that take a path; gives the path. The file goes when the process ends.
 inline std::string EnArchivo(const std::uint8_t* d, std::size_t n, const char* extension) {
   const std::string ruta = "/tmp/pluvinora_fuzz_" + std::to_string(::getpid()) + extension;
+  static const struct Borrar {
+    std::string ruta;
+    ~Borrar() { std::remove(ruta.c_str()); }
+  } borrar{ruta};  // (one extension per target: one file per process)
   std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(d), static_cast<std::streamsize>(n));
   return ruta;

@@ -15,10 +15,17 @@ cmake -S "$raiz" -B "$destino" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$destino" --target "fuzz_$lector"
 corpus="$destino/corpus/$lector"
 mkdir -p "$corpus"
+# The same seeds the test run replays (CMakeLists.txt): fuzz/semillas/<lector>
+# and the test files of its format; a pattern that finds no file adds none.
 case $lector in
-  xls | xls_libfreexl) cp "$raiz"/tests/data/*.xls "$corpus"/ ;;
-  rtf) cp "$raiz"/tests/data/reporte/*.rtf "$corpus"/ ;;
+  xls | xls_libfreexl) semillas="$raiz/tests/data/*.xls" ;;
+  rtf) semillas="$raiz/tests/data/reporte/*.rtf" ;;
+  *) semillas= ;;
 esac
-if [ -d "$raiz/fuzz/semillas/$lector" ]; then cp "$raiz/fuzz/semillas/$lector"/* "$corpus"/; fi
+for f in $semillas "$raiz/fuzz/semillas/$lector"/*; do
+  if [ -f "$f" ]; then cp "$f" "$corpus"/; fi
+done
+# Crashes are kept in build-fuzz/fuzz/, wherever the script is run from.
 cd "$destino/fuzz"
-exec "./fuzz_$lector" -max_total_time="$segundos" -rss_limit_mb=2048 "$@" "$corpus"
+exec "$destino/fuzz/fuzz_$lector" -max_total_time="$segundos" -rss_limit_mb=2048 \
+  -artifact_prefix="$destino/fuzz/" "$@" "$corpus"

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   op.columnas = 4;
   if (auto h = pluvi::DecodificarHoja(bytes, op)) {
     fuzz::Comprobar(h->filas.size() <= op.maximoFilas, "mas filas que las pedidas");
+    fuzz::Comprobar(h->filaMasAlla == 0 || h->filaMasAlla > h->filas.size(), "celda mas alla entre las filas leidas");
     // What decodes encodes to the same stream.
     if (h->Bien() && !h->filas.empty())
       fuzz::Comprobar(pluvi::DecodificarHoja(pluvi::CodificarHoja(*h), op).has_value(), "ida y vuelta");

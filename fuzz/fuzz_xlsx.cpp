@@ -12,6 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   const auto h = pluvi::LeerHojaXlsx(ruta, op);
   if (h.Bien()) {
     fuzz::Comprobar(h.filas.size() <= op.maximoFilas, "mas filas que las pedidas");
+    fuzz::Comprobar(h.danado.empty(), "libro bien leido con un dano");
+    fuzz::Comprobar(h.filaMasAlla == 0 || (h.filaMasAlla > op.maximoFilas && h.columnaMasAlla >= 1 &&
+                                           h.columnaMasAlla <= op.columnas),
+                    "celda mas alla de las filas leidas fuera de lugar");
     for (const auto& fila : h.filas)
       for (const auto& c : fila)
         fuzz::Comprobar(c.tipo != pluvi::CeldaHoja::Tipo::Numero || std::isfinite(c.numero), "numero no finito");

@@ -599,8 +599,11 @@ bool CajasLegibles(std::initializer_list<QLineEdit*> cajas) {
     if (!c) continue;
     const std::string texto = S(c->text());
     if (texto.find_first_not_of(" \t\r\n") == std::string::npos) continue;
-    if (EsNumeroCompleto(texto)) continue;
-    MostrarMensaje(EtiquetaDeCaja(c) + QStringLiteral(": ") + Q(std::string(kMensajeNoNumero)),
+    const bool completo = EsNumeroCompleto(texto);
+    if (completo && LeerNumero(texto)) continue;
+    // Not one number, or one past the range of a double (which reads as no value).
+    MostrarMensaje(EtiquetaDeCaja(c) + QStringLiteral(": ") +
+                       Q(std::string(completo ? kMensajeFueraDeRango : kMensajeNoNumero)),
                    QStringLiteral("Pluvinora"), QMessageBox::Information);
     c->setFocus(Qt::OtherFocusReason);
     c->selectAll();

@@ -128,12 +128,12 @@ bool MostrarAviso(const std::optional<AvisoCalculo>& aviso);
 // its access key and colon, or else the box's object name.
 QString EtiquetaDeCaja(const QLineEdit* caja);
 void NombrarCaja(QLineEdit* caja, const QString& etiqueta);
-// True when each box is empty or holds one number. The first that does not
-// is refused: the grid's message naming the box, the focus on the box with
-// its text selected; the caller then writes nothing.
+// True when each box is empty or holds one number within the range of a
+// double. The first that does not is refused: the grid's message (not a
+// number, or out of range) naming the box, the focus on the box with its
+// text selected; the caller then writes nothing.
 bool CajasLegibles(std::initializer_list<QLineEdit*> cajas);
-// The value of a box that passed: its number (0 when empty or past the
-// range of a double).
+// The value of a box that passed: its number (0 when empty).
 double ValorCaja(const QLineEdit* caja);
 // Both at once: nothing when the box was refused.
 std::optional<double> LeerCaja(QLineEdit* caja);

@@ -379,17 +379,50 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
   op.columnas = static_cast<std::size_t>(k);
   op.lectorXls = ProgramaLectorXls();  // a .xls is read in a process of its own
   const HojaLeida hoja = LeerPrimeraHoja(U(nombre), op);
+  auto refusar = [](const std::string& mensaje) {
+    MostrarMensaje(Q(mensaje), QStringLiteral("Pluvinora"), QMessageBox::Information);
+  };
   if (!hoja.Bien()) {
-    FallaAbrir();
+    // A sheet the reader can say what is wrong with is named so; any other
+    // failure is the file's.
+    if (hoja.estado == HojaLeida::Estado::Danado && !hoja.danado.empty())
+      refusar(MensajeLibroDanado(hoja.danado));
+    else
+      FallaAbrir();
     return;
   }
   // The data ends at its last row that holds something in the scheme's
   // columns: an empty row above it is a gap, refused below, never the end.
-  const int m = static_cast<int>(UltimaFilaConDatos(hoja, static_cast<std::size_t>(k)));
-  if (m > esq->capacidadImportar) {
-    FallaAbrir();
-    return;
+  // A sheet with nothing in the rows the screen holds is refused with a
+  // message; one with more rows than those fails as the file's.
+  const auto extension = MedirDatos(hoja, static_cast<std::size_t>(k),
+                                    static_cast<std::size_t>(esq->capacidadImportar));
+  switch (extension.tipo) {
+    case ExtensionDatos::Tipo::Vacia:
+      refusar(MensajeHojaSinDatos(static_cast<std::size_t>(k)));
+      return;
+    case ExtensionDatos::Tipo::FueraDeAlcance:
+      refusar(MensajeDatosFueraDeAlcance(static_cast<std::size_t>(esq->capacidadImportar), extension.fila,
+                                         extension.columna));
+      return;
+    case ExtensionDatos::Tipo::Demasiadas:
+      FallaAbrir();
+      return;
+    case ExtensionDatos::Tipo::Bien:
+      break;
   }
+  const int m = static_cast<int>(extension.ultima);
+
+  // A special cell holding a date, a formula not calculated or a number past
+  // the range of a double is refused naming it, as a data cell is.
+  auto especialIlegible = [&](std::size_t fila, std::size_t desde, std::size_t hasta) {
+    for (std::size_t c = desde; c <= hasta; ++c)
+      if (auto motivo = MotivoRechazo(hoja.Celda(fila, c), false)) {
+        refusar(MensajeCeldaRechazada({*motivo, fila, c, hoja.Celda(fila, c).texto}));
+        return true;
+      }
+    return false;
+  };
 
   // Sheet rows that hold data rows, and the special cells.
   int primera = 1, n = m;
@@ -398,62 +431,62 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
   switch (esq->hoja) {
     case DisposicionHoja::Plana:
       break;
-    case DisposicionHoja::AnnoEnA1:
-      if (m > 0) {
-        auto v = NumeroCelda(hoja.Celda(1, 1));
-        anno = v ? AnnoDeValor(*v) : std::nullopt;
-        if (!anno || static_cast<long long>(*anno) + (m - 1) - 1 > 32767) {
-          FallaAbrir();
-          return;
-        }
-        primera = 2;
-        n = m - 1;
+    case DisposicionHoja::AnnoEnA1: {
+      if (especialIlegible(1, 1, 1)) return;
+      auto v = NumeroCelda(hoja.Celda(1, 1));
+      anno = v ? AnnoDeValor(*v) : std::nullopt;
+      if (!anno || static_cast<long long>(*anno) + (m - 1) - 1 > 32767) {
+        FallaAbrir();
+        return;
       }
+      primera = 2;
+      n = m - 1;
       break;
-    case DisposicionHoja::UltimaIsoyeta:
-      if (m > 0) {
-        auto v = NumeroCelda(hoja.Celda(static_cast<std::size_t>(m), 1));
-        if (!v) {
-          FallaAbrir();
-          return;
-        }
-        auto t = LeerNumero(FormatoMascara(*v, "0.0#######"));
-        textoIsoyeta = FormaEtiqueta(t.value_or(0));
-        n = m - 1;
+    }
+    case DisposicionHoja::UltimaIsoyeta: {
+      if (especialIlegible(static_cast<std::size_t>(m), 1, 1)) return;
+      auto v = NumeroCelda(hoja.Celda(static_cast<std::size_t>(m), 1));
+      if (!v) {
+        FallaAbrir();
+        return;
       }
+      auto t = LeerNumero(FormatoMascara(*v, "0.0#######"));
+      textoIsoyeta = FormaEtiqueta(t.value_or(0));
+      n = m - 1;
       break;
-    case DisposicionHoja::FilaMargen:
-      if (m > 0) {
-        auto h = NumeroCelda(hoja.Celda(1, 2));
-        auto v = NumeroCelda(hoja.Celda(1, 3));
-        if (!h || !v) {
-          FallaAbrir();
-          return;
-        }
-        textoHo = FormaEtiqueta(LeerNumero(FormatoMascara(*h, "0.0#######")).value_or(0));
-        textoVo = FormaEtiqueta(LeerNumero(FormatoMascara(*v, "0.0#######")).value_or(0));
-        primera = 2;
-        n = m - 1;
+    }
+    case DisposicionHoja::FilaMargen: {
+      if (especialIlegible(1, 2, 3)) return;
+      auto h = NumeroCelda(hoja.Celda(1, 2));
+      auto v = NumeroCelda(hoja.Celda(1, 3));
+      if (!h || !v) {
+        FallaAbrir();
+        return;
       }
+      textoHo = FormaEtiqueta(LeerNumero(FormatoMascara(*h, "0.0#######")).value_or(0));
+      textoVo = FormaEtiqueta(LeerNumero(FormatoMascara(*v, "0.0#######")).value_or(0));
+      primera = 2;
+      n = m - 1;
       break;
+    }
+  }
+  // Only special cells: no series to load.
+  if (n <= 0) {
+    refusar(MensajeHojaSinSerie(static_cast<std::size_t>(m)));
+    return;
   }
 
   // A text in the data area (a heading, a number with a decimal comma) is no
-  // value, nor is an empty cell there (a missing value, a gap between rows):
-  // the import is refused, naming the first such cell row by row, before
-  // anything changes, so that no gap is read as 0 and no row below a gap is
-  // dropped.
-  if (n > 0) {
-    const auto p = static_cast<std::size_t>(primera), u = static_cast<std::size_t>(primera + n - 1);
-    const auto texto = BuscarCeldaNoNumerica(hoja, p, u, static_cast<std::size_t>(k));
-    const auto vacia = BuscarCeldaVacia(hoja, p, u, static_cast<std::size_t>(k));
-    const bool vaciaAntes =
-        vacia && (!texto || std::pair{vacia->first, vacia->second} < std::pair{texto->fila, texto->columna});
-    if (vaciaAntes || texto) {
-      MostrarMensaje(Q(vaciaAntes ? MensajeCeldaVacia(vacia->first, vacia->second) : MensajeCeldaNoNumerica(*texto)),
-                     QStringLiteral("Pluvinora"), QMessageBox::Information);
-      return;
-    }
+  // value, nor is an empty cell there (a missing value, a gap between rows),
+  // a date, a formula whose value was never calculated or a number past the
+  // range of a double: the import is refused, naming the first such cell row
+  // by row, before anything changes, so that no gap is read as 0, no row
+  // below a gap is dropped and no value is read that the user did not write.
+  if (const auto rechazada = BuscarCeldaRechazada(hoja, static_cast<std::size_t>(primera),
+                                                  static_cast<std::size_t>(primera + n - 1),
+                                                  static_cast<std::size_t>(k))) {
+    refusar(MensajeCeldaRechazada(*rechazada));
+    return;
   }
 
   // The values of the data rows, converted where the scheme says so.

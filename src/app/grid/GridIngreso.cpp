@@ -587,27 +587,33 @@ bool GridIngreso::ConfirmarEntradas(QWidget* ventana) {
 // the mask and the cursor advances; anything else is refused.
 bool GridIngreso::AceptarEditor() {
   const std::string texto = S(txtt_->text());
-  switch (RevisarTextoEditor(texto)) {
-    case TextoEditor::NoNumero:
-      RechazarTexto(Q(kMensajeNoNumero));
-      return false;
-    case TextoEditor::VariosValores:
-      RechazarTexto(Q(kMensajeVariosValores));
-      return false;
-    case TextoEditor::Valido:
-      break;
-  }
-  std::optional<double> v = LeerNumero(texto);
-  if (!v) {
-    // Past the range of a double: nothing is written, the user corrects it.
-    txtt_->setFocus(Qt::OtherFocusReason);
-    txtt_->selectAll();
+  if (RevisarTextoEditor(texto) != TextoEditor::Valido) {
+    // Not one number, or one past the range of a double: nothing is
+    // written, the user corrects it.
+    RechazarTexto(MensajeRechazo(texto));
     return false;
   }
+  std::optional<double> v = LeerNumero(texto);
+  if (!v) return false;
   txtt_->setText(Q(FormatoMascara(*v, kMascaraCelda)));
   CerrarEditor(Cierre::Escribir);
   MoverCelda();
   return true;
+}
+
+QString GridIngreso::MensajeRechazo(const std::string& texto) const {
+  switch (RevisarTextoEditor(texto)) {
+    case TextoEditor::VariosValores: return Q(kMensajeVariosValores);
+    case TextoEditor::FueraDeRango: {
+      // "Fila 3, columna X: ..." (the grid row, from 1).
+      QString titulo = TextMatrix(0, col_).trimmed();
+      if (titulo.isEmpty()) titulo = QString::number(col_);
+      return QStringLiteral("Fila %1, columna %2: ").arg(row_).arg(titulo) + Q(kMensajeFueraDeRango);
+    }
+    case TextoEditor::NoNumero:
+    case TextoEditor::Valido: break;
+  }
+  return Q(kMensajeNoNumero);
 }
 
 // The text stays in the open editor, all of it selected, for the user to
@@ -631,8 +637,7 @@ void GridIngreso::AlRecibirFocoGrid() {
   if (cerrando_ || !EditorAbierto()) return;
   if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) {
     // A text that is not one number never reaches a cell.
-    RechazarTexto(Q(RevisarTextoEditor(S(txtt_->text())) == TextoEditor::VariosValores ? kMensajeVariosValores
-                                                                                      : kMensajeNoNumero));
+    RechazarTexto(MensajeRechazo(S(txtt_->text())));
     return;
   }
   SetTextMatrix(row_, col_, txtt_->text());

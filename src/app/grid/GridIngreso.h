@@ -158,6 +158,9 @@ class GridIngreso : public QObject {
   bool TeclaEditor(QEvent* evento);
   bool AceptarEditor();
   void RechazarTexto(const QString& mensaje);
+  // The refusal of an editor text that is not one number within the range
+  // of a double; an out-of-range number names its cell.
+  QString MensajeRechazo(const std::string& texto) const;
   bool PegadoRechazado(const QString& pegado);
   bool PresionRaton(QEvent* evento);
   bool TeclaCajaAnno(QEvent* evento);

@@ -193,6 +193,7 @@ void frmBell::Calcular() {
     FallaCalculo();
     return;
   }
+  if (!CajasLegibles({txtPD60T10_})) return;  // a number past the range of a double
   const double p = ValorCelda(S(txtPD60T10_->text()));
   if (p == 0) {
     MostrarMensaje(QStringLiteral("Ingresar un valor de la precipitación para D = 60 min y T = 10 años"),

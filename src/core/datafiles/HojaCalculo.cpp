@@ -1,6 +1,7 @@
 #include "datafiles/HojaCalculo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -77,6 +78,142 @@ std::string MensajeCeldaVacia(std::size_t fila, std::size_t columna) {
 
 std::string MensajeCeldaNoNumerica(const CeldaNoNumerica& celda) {
   return "La celda " + NombreCeldaA1(celda.fila, celda.columna) + " no contiene un número: " + celda.texto;
+}
+
+namespace {
+
+// The first cell holding something in columns 1..columnas of rows desde..
+// of what was read, row by row.
+std::optional<std::pair<std::size_t, std::size_t>> PrimeraCeldaConDatos(const HojaLeida& hoja,
+                                                                        std::size_t columnas,
+                                                                        std::size_t desde) {
+  for (std::size_t r = std::max<std::size_t>(desde, 1); r <= hoja.filas.size(); ++r)
+    for (std::size_t c = 1; c <= columnas; ++c)
+      if (!CeldaSinDato(hoja.Celda(r, c))) return std::pair{r, c};
+  return std::nullopt;
+}
+
+// "la columna A", "las columnas A a D"
+std::string Columnas(std::size_t columnas) {
+  if (columnas <= 1) return "la columna A";
+  std::string ultima = NombreCeldaA1(1, columnas);
+  ultima.pop_back();  // the row's "1"
+  return "las columnas A a " + ultima;
+}
+
+}  // namespace
+
+ExtensionDatos MedirDatos(const HojaLeida& hoja, std::size_t columnas, std::size_t capacidad) {
+  ExtensionDatos e;
+  const std::size_t m = UltimaFilaConDatos(hoja, columnas);
+  const auto primera = PrimeraCeldaConDatos(hoja, columnas, 1);
+  // The first cell below the rows the screen holds: among the rows read, or
+  // past them.
+  std::optional<std::pair<std::size_t, std::size_t>> debajo = PrimeraCeldaConDatos(hoja, columnas, capacidad + 1);
+  if (!debajo && hoja.filaMasAlla > 0) debajo = std::pair{hoja.filaMasAlla, hoja.columnaMasAlla};
+  if (!primera || primera->first > capacidad) {
+    if (debajo) {
+      e.tipo = ExtensionDatos::Tipo::FueraDeAlcance;
+      e.fila = debajo->first;
+      e.columna = debajo->second;
+    }
+    return e;  // Vacia, or everything below
+  }
+  if (debajo || m > capacidad) {
+    e.tipo = ExtensionDatos::Tipo::Demasiadas;
+    return e;
+  }
+  e.tipo = ExtensionDatos::Tipo::Bien;
+  e.ultima = m;
+  return e;
+}
+
+std::string MensajeHojaSinDatos(std::size_t columnas) {
+  return "La primera hoja del libro no tiene datos en " + Columnas(columnas);
+}
+
+std::string MensajeDatosFueraDeAlcance(std::size_t capacidad, std::size_t fila, std::size_t columna) {
+  return "La primera hoja del libro no tiene datos en las filas 1 a " + std::to_string(capacidad) +
+         ", las que admite esta pantalla: su primer dato está en la celda " + NombreCeldaA1(fila, columna);
+}
+
+std::string MensajeHojaSinSerie(std::size_t fila) {
+  return "La primera hoja del libro no tiene datos de la serie: solo los de la fila " + std::to_string(fila);
+}
+
+std::string MensajeLibroDanado(const std::string& detalle) { return "El libro está dañado: " + detalle; }
+
+std::optional<CeldaRechazada::Motivo> MotivoRechazo(const CeldaHoja& celda, bool vaciasYTextos) {
+  using M = CeldaRechazada::Motivo;
+  switch (celda.tipo) {
+    case CeldaHoja::Tipo::Fecha: return M::Fecha;
+    case CeldaHoja::Tipo::SinCalcular: return M::SinCalcular;
+    case CeldaHoja::Tipo::Numero: return std::nullopt;
+    case CeldaHoja::Tipo::Vacia: return vaciasYTextos ? std::optional(M::Vacia) : std::nullopt;
+    case CeldaHoja::Tipo::Texto:
+      if (EsNumeroFueraDeRango(celda.texto)) return M::FueraDeRango;
+      if (!vaciasYTextos) return std::nullopt;
+      if (CeldaSinDato(celda)) return M::Vacia;
+      if (!EsNumeroCompleto(celda.texto)) return M::Texto;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<CeldaRechazada> BuscarCeldaRechazada(const HojaLeida& hoja, std::size_t primera,
+                                                   std::size_t ultima, std::size_t columnas,
+                                                   bool vaciasYTextos) {
+  for (std::size_t r = std::max<std::size_t>(primera, 1); r <= ultima; ++r) {
+    // Rows past what was read are empty: only the first of them matters.
+    if (r > hoja.filas.size() && !vaciasYTextos) break;
+    for (std::size_t c = 1; c <= columnas; ++c) {
+      const CeldaHoja& celda = hoja.Celda(r, c);
+      if (auto m = MotivoRechazo(celda, vaciasYTextos)) return CeldaRechazada{*m, r, c, celda.texto};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string MensajeCeldaRechazada(const CeldaRechazada& celda) {
+  const std::string nombre = "La celda " + NombreCeldaA1(celda.fila, celda.columna);
+  switch (celda.motivo) {
+    case CeldaRechazada::Motivo::Vacia: return MensajeCeldaVacia(celda.fila, celda.columna);
+    case CeldaRechazada::Motivo::Texto: return MensajeCeldaNoNumerica({celda.fila, celda.columna, celda.texto});
+    case CeldaRechazada::Motivo::Fecha: return nombre + " contiene una fecha u hora, no un número";
+    case CeldaRechazada::Motivo::SinCalcular:
+      return nombre +
+             " tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
+             "cálculo y guárdelo antes de cargarlo";
+    case CeldaRechazada::Motivo::FueraDeRango: return nombre + " contiene un número fuera de rango: " + celda.texto;
+  }
+  return nombre;
+}
+
+bool FormatoEsFecha(unsigned id, std::string_view codigo) {
+  if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47)) return true;
+  if (id < 164 && codigo.empty()) return false;  // the other built-in formats are numbers
+  for (std::size_t i = 0; i < codigo.size(); ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(codigo[i])));
+    if (c == '"') {  // quoted text
+      const auto fin = codigo.find('"', i + 1);
+      if (fin == std::string_view::npos) return false;
+      i = fin;
+    } else if (c == '\\' || c == '_' || c == '*') {  // an escaped character, a padding or a fill character
+      ++i;
+    } else if (c == '[') {  // a colour, a condition, a locale; or elapsed time: [h], [mm], [ss]
+      const auto fin = codigo.find(']', i + 1);
+      if (fin == std::string_view::npos) return false;
+      const std::string_view dentro = codigo.substr(i + 1, fin - i - 1);
+      if (!dentro.empty() && dentro.find_first_not_of("hHmMsS") == std::string_view::npos) return true;
+      i = fin;
+    } else if (c == 'y' || c == 'm' || c == 'd' || c == 'h' || c == 's') {
+      return true;
+    } else if (c == 'a' && (codigo.substr(i, 5) == "AM/PM" || codigo.substr(i, 5) == "am/pm" ||
+                            codigo.substr(i, 3) == "A/P" || codigo.substr(i, 3) == "a/p")) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace pluvi

@@ -22,10 +22,15 @@
 namespace pluvi {
 
 struct CeldaHoja {
-  enum class Tipo { Vacia, Numero, Texto };
+  // Fecha: a date or a time (a number shown through a date or time format);
+  // SinCalcular: a formula whose value the file does not hold (written by a
+  // program that leaves the calculation to the spreadsheet application).
+  // Neither is a value an import can take, and neither is an empty cell.
+  enum class Tipo { Vacia, Numero, Texto, Fecha, SinCalcular };
   Tipo tipo = Tipo::Vacia;
   double numero = 0;  // Numero
-  std::string texto;  // Texto (dates, truth values and error values come as text)
+  std::string texto;  // Texto (truth values and error values come as text);
+                      // Fecha: the value as the file gives it; SinCalcular: the formula
 
   // A stored value that is not a finite number (NaN or infinity) is no
   // number anyone can compute with: it comes as the error text "#NUM!".
@@ -38,6 +43,8 @@ struct CeldaHoja {
     if (t.empty()) return {};
     return {Tipo::Texto, 0, std::move(t)};
   }
+  static CeldaHoja DeFecha(std::string t) { return {Tipo::Fecha, 0, std::move(t)}; }
+  static CeldaHoja DeFormula(std::string f) { return {Tipo::SinCalcular, 0, std::move(f)}; }
   bool EsVacia() const { return tipo == Tipo::Vacia; }
 };
 
@@ -47,6 +54,13 @@ struct HojaLeida {
   // filas[r - 1][c - 1] for rows 1..filas.size() and columns 1..columnas;
   // rows past the last row of the sheet are not present.
   std::vector<std::vector<CeldaHoja>> filas;
+  // The first cell, row by row, past the rows read (row > maximoFilas) that
+  // holds something in the columns read; 0, 0 when there is none (or when
+  // the part was cut before one).
+  std::size_t filaMasAlla = 0, columnaMasAlla = 0;
+  // Danado: what is wrong, where the reader can tell ("la celda A3 está dos
+  // veces"); empty otherwise.
+  std::string danado;
   bool Bien() const { return estado == Estado::Bien; }
   // The cell of row r, column c (1-based); empty outside what was read.
   const CeldaHoja& Celda(std::size_t r, std::size_t c) const;
@@ -105,6 +119,62 @@ std::optional<std::pair<std::size_t, std::size_t>> BuscarCeldaVacia(const HojaLe
                                                                     std::size_t ultima, std::size_t columnas);
 // "La celda B3 está vacía"
 std::string MensajeCeldaVacia(std::size_t fila, std::size_t columna);
+
+// ---- what an import refuses
+//
+// Where a sheet's data stands against the rows a screen can hold
+// (`capacidad`), in columns 1..columnas:
+//   Vacia          nothing anywhere;
+//   FueraDeAlcance nothing in rows 1..capacidad, something below (its first
+//                  cell in fila, columna);
+//   Demasiadas     something in rows 1..capacidad and something below;
+//   Bien           everything in rows 1..ultima (ultima <= capacidad).
+struct ExtensionDatos {
+  enum class Tipo { Vacia, FueraDeAlcance, Demasiadas, Bien };
+  Tipo tipo = Tipo::Vacia;
+  std::size_t ultima = 0;
+  std::size_t fila = 0, columna = 0;
+};
+ExtensionDatos MedirDatos(const HojaLeida& hoja, std::size_t columnas, std::size_t capacidad);
+// "La primera hoja del libro no tiene datos en la columna A" (columnas A a D)
+std::string MensajeHojaSinDatos(std::size_t columnas);
+// "La primera hoja del libro no tiene datos en las filas 1 a 3000, las que
+// admite esta pantalla: su primer dato está en la celda A5000"
+std::string MensajeDatosFueraDeAlcance(std::size_t capacidad, std::size_t fila, std::size_t columna);
+// A sheet whose only values are the special cells of its layout (the start
+// year, the bank row, the last isohyet): "... no tiene datos de la serie:
+// solo los de la fila 1"
+std::string MensajeHojaSinSerie(std::size_t fila);
+// "El libro está dañado: la celda A3 está dos veces"
+std::string MensajeLibroDanado(const std::string& detalle);
+
+// A cell an import cannot take as a value, and why.
+struct CeldaRechazada {
+  enum class Motivo { Vacia, Texto, Fecha, SinCalcular, FueraDeRango };
+  Motivo motivo = Motivo::Vacia;
+  std::size_t fila = 0, columna = 0;
+  std::string texto;
+};
+// Why a cell is no value an import can take (nothing when it is one): a
+// date or time, a formula not calculated, a number past the range of a
+// double (also written as a text); with `vaciasYTextos`, also an empty cell
+// and a text that is not one number.
+std::optional<CeldaRechazada::Motivo> MotivoRechazo(const CeldaHoja& celda, bool vaciasYTextos = true);
+// The first such cell, row by row, of rows primera..ultima and columns
+// 1..columnas.
+std::optional<CeldaRechazada> BuscarCeldaRechazada(const HojaLeida& hoja, std::size_t primera,
+                                                   std::size_t ultima, std::size_t columnas,
+                                                   bool vaciasYTextos = true);
+// The refusal naming the cell: "La celda B3 está vacía", "La celda A1 no
+// contiene un número: Año", "La celda A2 contiene una fecha u hora, no un
+// número", ...
+std::string MensajeCeldaRechazada(const CeldaRechazada& celda);
+
+// True when an .xlsx number format shows a date or a time: the built-in
+// formats 14 to 22 and 45 to 47, or a format code with a date or time part
+// (y, m, d, h, s, AM/PM outside quoted and escaped text, or an elapsed-time
+// bracket such as [h]).
+bool FormatoEsFecha(unsigned id, std::string_view codigo);
 
 // Internals, for tests of each format.
 HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& opciones);

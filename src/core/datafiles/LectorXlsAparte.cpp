@@ -35,11 +35,14 @@ namespace pluvi {
 namespace {
 
 // The stream the reader process writes:
-//   "PLUVINORA-XLS 1\n"  "E <state>\n"
+//   "PLUVINORA-XLS 2\n"  "E <state>\n"
 //   when the state is Bien: "F <rows> <columns>\n", then each cell by rows:
 //     "V\n" (empty) | "N <number>\n" | "T <bytes>\n<the bytes>"
+//     | "D <bytes>\n<the bytes>" (a date or time) | "S <bytes>\n<the bytes>" (a formula not calculated)
+//   then "M <row> <column>\n", the first cell holding something past the rows
+//   read (0 0 for none)
 //   "FIN\n"
-constexpr std::string_view kCabecera = "PLUVINORA-XLS 1\n";
+constexpr std::string_view kCabecera = "PLUVINORA-XLS 2\n";
 constexpr std::string_view kFin = "FIN\n";
 // Most rows and columns the reader process is ever asked for.
 constexpr std::uint64_t kMaximoFilasLector = 1u << 20;
@@ -228,12 +231,19 @@ std::string CodificarHoja(const HojaLeida& hoja) {
             break;
           }
           case CeldaHoja::Tipo::Texto:
-            s += "T " + std::to_string(celda.texto.size()) + "\n";
+          case CeldaHoja::Tipo::Fecha:
+          case CeldaHoja::Tipo::SinCalcular: {
+            const char* marca = celda.tipo == CeldaHoja::Tipo::Texto   ? "T "
+                                : celda.tipo == CeldaHoja::Tipo::Fecha ? "D "
+                                                                       : "S ";
+            s += marca + std::to_string(celda.texto.size()) + "\n";
             s += celda.texto;
             break;
+          }
         }
       }
     }
+    s += "M " + std::to_string(hoja.filaMasAlla) + " " + std::to_string(hoja.columnaMasAlla) + "\n";
   }
   s += kFin;
   return s;
@@ -277,17 +287,33 @@ std::optional<HojaLeida> DecodificarHoja(std::string_view salida, const Opciones
           if (r.ec != std::errc() || r.ptr != valor.data() + valor.size() || !std::isfinite(v))
             return std::nullopt;
           fila[c] = CeldaHoja::DeNumero(v);
-        } else if ((*l)[0] == 'T') {
+        } else if ((*l)[0] == 'T' || (*l)[0] == 'D' || (*l)[0] == 'S') {
           std::uint64_t n = 0;
-          if (!LeerEntero(valor, n) || n == 0) return std::nullopt;
+          // A text has characters; a date or a formula may come without.
+          if (!LeerEntero(valor, n) || (n == 0 && (*l)[0] == 'T')) return std::nullopt;
           const auto texto = d.Bytes(n);
           if (!texto) return std::nullopt;
-          fila[c] = CeldaHoja::DeTexto(std::string(*texto));
+          std::string t(*texto);
+          fila[c] = (*l)[0] == 'T'   ? CeldaHoja::DeTexto(std::move(t))
+                    : (*l)[0] == 'D' ? CeldaHoja::DeFecha(std::move(t))
+                                     : CeldaHoja::DeFormula(std::move(t));
         } else {
           return std::nullopt;
         }
       }
     }
+    // The first cell past the rows read: below them, within the columns.
+    if (!d.Literal("M ")) return std::nullopt;
+    const auto m = d.Linea();
+    if (!m) return std::nullopt;
+    const auto blancoM = m->find(' ');
+    std::uint64_t fm = 0, cm = 0;
+    if (blancoM == std::string_view::npos || !LeerEntero(m->substr(0, blancoM), fm) ||
+        !LeerEntero(m->substr(blancoM + 1), cm) || (fm == 0) != (cm == 0) ||
+        (fm != 0 && (fm <= filas || fm > kMaximoFilasLector || cm > columnas)))
+      return std::nullopt;
+    hoja.filaMasAlla = static_cast<std::size_t>(fm);
+    hoja.columnaMasAlla = static_cast<std::size_t>(cm);
   }
   if (!d.Literal(kFin) || !d.Vacio()) return std::nullopt;
   return hoja;

@@ -233,13 +233,34 @@ HojaLeida LeerHojaXls(const std::string& ruta, const OpcionesHoja& opciones) {
           break;
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
+          celda = CeldaHoja::DeTexto(v.value.text_value ? v.value.text_value : "");
+          break;
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
         case FREEXL_CELL_TIME:
-          celda = CeldaHoja::DeTexto(v.value.text_value ? v.value.text_value : "");
+          // A number shown through a date or time format.
+          celda = CeldaHoja::DeFecha(v.value.text_value ? v.value.text_value : "");
           break;
         default:
           break;  // empty
+      }
+    }
+  }
+  // Past the rows read, the first cell that holds something in the columns read.
+  for (std::size_t r = nFilas; r < filas && hoja.filaMasAlla == 0; ++r) {
+    for (std::size_t c = 0; c < nCols; ++c) {
+      FreeXL_CellValue v;
+      if (freexl_get_cell_value(libro.h, static_cast<unsigned int>(r), static_cast<unsigned short>(c), &v) !=
+          FREEXL_OK)
+        break;
+      const bool texto = v.type == FREEXL_CELL_TEXT || v.type == FREEXL_CELL_SST_TEXT;
+      const bool algo = v.type == FREEXL_CELL_INT || v.type == FREEXL_CELL_DOUBLE || v.type == FREEXL_CELL_DATE ||
+                        v.type == FREEXL_CELL_DATETIME || v.type == FREEXL_CELL_TIME ||
+                        (texto && !CeldaSinDato(CeldaHoja::DeTexto(v.value.text_value ? v.value.text_value : "")));
+      if (algo) {
+        hoja.filaMasAlla = r + 1;
+        hoja.columnaMasAlla = c + 1;
+        break;
       }
     }
   }

@@ -162,18 +162,24 @@ bool LeerCompartidas(const std::string& xml, const std::vector<Pendiente>& pendi
   }
 }
 
-// "B12" -> column 2, row 12; either part may be missing.
-void Referencia(std::string_view ref, std::size_t& col, std::size_t& fila) {
+// The last column and row a worksheet has (XFD1048576).
+constexpr std::size_t kUltimaColumna = 16384;
+constexpr std::size_t kUltimaFila = 1048576;
+
+// "B12" -> column 2, row 12. Nothing for a reference that is not letters
+// then digits, or that lies outside the sheet ("ZZZZZZ1", "A0").
+std::optional<std::pair<std::size_t, std::size_t>> Referencia(std::string_view ref) {
   std::size_t c = 0, i = 0;
   while (i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i]))) {
     c = c * 26 + static_cast<std::size_t>(std::toupper(static_cast<unsigned char>(ref[i])) - 'A' + 1);
-    if (c > 1u << 20) return;
+    if (c > kUltimaColumna) return std::nullopt;
     ++i;
   }
-  if (c > 0) col = c;
   std::size_t f = 0;
   auto r = std::from_chars(ref.data() + i, ref.data() + ref.size(), f);
-  if (r.ec == std::errc() && f > 0) fila = f;
+  if (c == 0 || r.ec != std::errc() || r.ptr != ref.data() + ref.size() || f == 0 || f > kUltimaFila)
+    return std::nullopt;
+  return std::pair{c, f};
 }
 
 std::optional<double> Numero(std::string_view s) {
@@ -188,9 +194,64 @@ std::optional<double> Numero(std::string_view s) {
   return v;
 }
 
-// Reads <sheetData> rows 1..maximoFilas. Returns false on a broken part
-// before the rows needed have been read.
-bool LeerHojaXml(const std::string& xml, std::vector<Pendiente>& compartidas,
+// What the workbook tells about reading its cells: which cell formats
+// (the `s` index into the styles' cellXfs) show dates or times, and whether
+// the values stored for formulas are to be recalculated on opening (a
+// workbook written by a program that leaves the calculation to the
+// spreadsheet application says so, and stores 0 or nothing as their values).
+struct Formatos {
+  std::vector<bool> fecha;
+  bool recalcular = false;
+  bool EsFecha(std::string_view s) const {
+    if (s.empty()) return false;
+    std::size_t i = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), i);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && i < fecha.size() && fecha[i];
+  }
+};
+
+// The styles part: the number format of every cell format. False on a
+// broken part.
+bool LeerEstilos(const std::string& xml, Formatos& f) {
+  std::map<unsigned, std::string> codigos;
+  std::vector<unsigned> formatoDe;
+  LectorXml x(xml);
+  bool enXfs = false;
+  auto id = [](const std::string& t) -> std::optional<unsigned> {
+    unsigned v = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+    return v;
+  };
+  for (;;) {
+    const auto e = x.Siguiente();
+    if (e == LectorXml::Evento::FinDocumento) break;
+    if (e == LectorXml::Evento::Error) return false;
+    if (e == LectorXml::Evento::Fin && x.Nombre() == "cellXfs") enXfs = false;
+    if (e != LectorXml::Evento::Inicio) continue;
+    if (x.Nombre() == "numFmt") {
+      if (auto n = id(x.Atributo("numFmtId"))) codigos[*n] = x.Atributo("formatCode");
+    } else if (x.Nombre() == "cellXfs") {
+      enXfs = true;
+    } else if (enXfs && x.Nombre() == "xf") {
+      formatoDe.push_back(id(x.Atributo("numFmtId")).value_or(0));
+    }
+  }
+  f.fecha.clear();
+  for (unsigned n : formatoDe) {
+    auto it = codigos.find(n);
+    f.fecha.push_back(FormatoEsFecha(n, it == codigos.end() ? std::string_view() : std::string_view(it->second)));
+  }
+  return true;
+}
+
+// Reads <sheetData>: rows 1..maximoFilas into the sheet, and past them only
+// the first cell that holds something in the columns read. Rows and the
+// cells of a row come in order, each once, inside the sheet's bounds; a
+// sheet that breaks that is damaged (`hoja.danado` says where). Returns
+// false on a broken or damaged part; a part `cortada` at the bound may end
+// anywhere past the rows read.
+bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos, std::vector<Pendiente>& compartidas,
                  const OpcionesHoja& op, HojaLeida& hoja) {
   LectorXml x(xml);
   std::size_t fila = 0;
@@ -198,87 +259,130 @@ bool LeerHojaXml(const std::string& xml, std::vector<Pendiente>& compartidas,
   auto asegurarFila = [&](std::size_t f) {
     if (hoja.filas.size() < f) hoja.filas.resize(f, std::vector<CeldaHoja>(op.columnas));
   };
+  // A break of the XML: past the rows read, where the part was cut, the rest
+  // is simply unknown.
+  auto roto = [&] { return cortada && fila > op.maximoFilas; };
+  auto danado = [&](std::string detalle) {
+    hoja.danado = std::move(detalle);
+    return false;
+  };
   for (;;) {
     auto e = x.Siguiente();
     if (e == LectorXml::Evento::FinDocumento) return true;
-    if (e == LectorXml::Evento::Error) return false;
+    if (e == LectorXml::Evento::Error) return roto();
     if (e == LectorXml::Evento::Fin && x.Nombre() == "sheetData") return true;
     if (e != LectorXml::Evento::Inicio) continue;
     if (x.Nombre() == "sheetData") {
       enDatos = true;
       continue;
     }
-    if (!enDatos) continue;
-    if (x.Nombre() == "row") {
-      std::size_t f = fila + 1;
+    if (!enDatos || x.Nombre() != "row") continue;
+    std::size_t f = fila + 1;
+    if (x.TieneAtributo("r")) {
+      const auto r = x.Atributo("r");
+      std::size_t v = 0;
+      auto res = std::from_chars(r.data(), r.data() + r.size(), v);
+      if (res.ec != std::errc() || res.ptr != r.data() + r.size() || v == 0 || v > kUltimaFila)
+        return danado("la fila " + r + " no existe en una hoja");
+      if (v <= fila) return danado("la fila " + std::to_string(v) + " está dos veces o fuera de orden");
+      f = v;
+    }
+    if (f > kUltimaFila) return danado("la hoja tiene más de " + std::to_string(kUltimaFila) + " filas");
+    fila = f;
+    const bool leida = fila <= op.maximoFilas;
+    // Past the rows read, once a cell that holds something has been seen,
+    // nothing more is needed.
+    if (!leida && hoja.filaMasAlla > 0) return true;
+    // The row's cells.
+    std::size_t col = 0;
+    const int base = x.Profundidad();
+    for (;;) {
+      auto ec = x.Siguiente();
+      if (ec == LectorXml::Evento::Error || ec == LectorXml::Evento::FinDocumento) return roto();
+      if (ec == LectorXml::Evento::Fin && x.Profundidad() < base) break;
+      if (ec != LectorXml::Evento::Inicio || x.Nombre() != "c") continue;
+      std::size_t c = col + 1;
       if (x.TieneAtributo("r")) {
-        auto r = x.Atributo("r");
-        std::size_t v = 0;
-        auto res = std::from_chars(r.data(), r.data() + r.size(), v);
-        if (res.ec == std::errc() && v > 0) f = v;
+        const std::string ref = x.Atributo("r");
+        const auto rc = Referencia(ref);
+        if (!rc) return danado("la referencia de celda " + ref + " no existe en una hoja");
+        if (rc->second != fila)
+          return danado("la celda " + ref + " está en la fila " + std::to_string(fila));
+        if (rc->first <= col) return danado("la celda " + ref + " está dos veces o fuera de orden");
+        c = rc->first;
       }
-      fila = f;
-      if (fila > op.maximoFilas) return true;  // rows come in order: nothing more is needed
-      // The row's cells.
-      std::size_t col = 0;
-      const int base = x.Profundidad();
+      if (c > kUltimaColumna) return danado("la fila " + std::to_string(fila) + " tiene más de " +
+                                            std::to_string(kUltimaColumna) + " columnas");
+      col = c;
+      const std::string tipo = x.Atributo("t");
+      const bool fecha = formatos.EsFecha(x.Atributo("s"));
+      // Value of the cell: <v> or <is>; and its formula, if any.
+      std::string valor, texto, formula;
+      bool hayValor = false, hayInline = false, hayFormula = false;
+      const int baseC = x.Profundidad();
+      int enV = 0, enF = 0;
       for (;;) {
-        auto ec = x.Siguiente();
-        if (ec == LectorXml::Evento::Error || ec == LectorXml::Evento::FinDocumento) return false;
-        if (ec == LectorXml::Evento::Fin && x.Profundidad() < base) break;
-        if (ec != LectorXml::Evento::Inicio || x.Nombre() != "c") continue;
-        std::size_t c = col + 1, f2 = fila;
-        Referencia(x.Atributo("r"), c, f2);
-        col = c;
-        const std::string tipo = x.Atributo("t");
-        // Value of the cell: <v> or <is>.
-        std::string valor, texto;
-        bool hayValor = false, hayInline = false;
-        const int baseC = x.Profundidad();
-        int enV = 0;
-        for (;;) {
-          auto ev = x.Siguiente();
-          if (ev == LectorXml::Evento::Error || ev == LectorXml::Evento::FinDocumento) return false;
-          if (ev == LectorXml::Evento::Fin) {
-            if (x.Profundidad() < baseC) break;
-            if (x.Nombre() == "v") --enV;
-          } else if (ev == LectorXml::Evento::Inicio) {
-            if (x.Nombre() == "v") {
-              ++enV;
-              hayValor = true;
-            } else if (x.Nombre() == "is") {
-              if (!LeerTextoRico(x, texto)) return false;
-              hayInline = true;
-            }
-          } else if (ev == LectorXml::Evento::Texto && enV > 0) {
-            valor += x.Texto();
+        auto ev = x.Siguiente();
+        if (ev == LectorXml::Evento::Error || ev == LectorXml::Evento::FinDocumento) return roto();
+        if (ev == LectorXml::Evento::Fin) {
+          if (x.Profundidad() < baseC) break;
+          if (x.Nombre() == "v") --enV;
+          else if (x.Nombre() == "f") --enF;
+        } else if (ev == LectorXml::Evento::Inicio) {
+          if (x.Nombre() == "v") {
+            ++enV;
+            hayValor = true;
+          } else if (x.Nombre() == "f") {
+            ++enF;
+            hayFormula = true;
+          } else if (x.Nombre() == "is") {
+            if (!LeerTextoRico(x, texto)) return roto();
+            hayInline = true;
           }
+        } else if (ev == LectorXml::Evento::Texto) {
+          if (enV > 0) valor += x.Texto();
+          else if (enF > 0 && formula.size() < 256) formula += x.Texto().substr(0, 256 - formula.size());
         }
-        if (c == 0 || c > op.columnas || f2 != fila) continue;
-        CeldaHoja celda;
-        if (tipo == "inlineStr") {
-          if (hayInline) celda = CeldaHoja::DeTexto(texto);
-        } else if (!hayValor) {
-          // no value: empty
-        } else if (tipo == "s") {
-          std::size_t i = 0;
-          auto r = std::from_chars(valor.data(), valor.data() + valor.size(), i);
-          if (r.ec != std::errc() || r.ptr != valor.data() + valor.size()) return false;
-          compartidas.push_back({fila, c, i});
-          continue;  // its text comes from the shared strings
-        } else if (tipo == "str" || tipo == "e" || tipo == "d") {
-          celda = CeldaHoja::DeTexto(valor);
-        } else if (tipo == "b") {
-          celda = CeldaHoja::DeTexto(valor == "1" ? "VERDADERO" : "FALSO");
-        } else if (auto v = Numero(valor)) {
-          celda = CeldaHoja::DeNumero(*v);
-        } else {
-          celda = CeldaHoja::DeTexto(valor);
+      }
+      if (c > op.columnas) continue;
+      CeldaHoja celda;
+      bool compartida = false;
+      if (hayFormula && (formatos.recalcular || !hayValor || (valor.empty() && tipo != "str"))) {
+        // A formula whose value the file does not hold (or holds only as a
+        // placeholder until the spreadsheet application calculates it).
+        celda = CeldaHoja::DeFormula("=" + formula);
+      } else if (tipo == "inlineStr") {
+        if (hayInline) celda = CeldaHoja::DeTexto(texto);
+      } else if (!hayValor) {
+        // no value: empty
+      } else if (tipo == "s") {
+        std::size_t i = 0;
+        auto r = std::from_chars(valor.data(), valor.data() + valor.size(), i);
+        if (r.ec != std::errc() || r.ptr != valor.data() + valor.size()) return roto();
+        if (leida) compartidas.push_back({fila, c, i});
+        compartida = true;  // its text comes from the shared strings
+      } else if (tipo == "d") {
+        celda = valor.empty() ? CeldaHoja{} : CeldaHoja::DeFecha(valor);
+      } else if (tipo == "str" || tipo == "e") {
+        celda = CeldaHoja::DeTexto(valor);
+      } else if (tipo == "b") {
+        celda = CeldaHoja::DeTexto(valor == "1" ? "VERDADERO" : "FALSO");
+      } else if (auto v = Numero(valor)) {
+        celda = fecha ? CeldaHoja::DeFecha(valor) : CeldaHoja::DeNumero(*v);
+      } else {
+        celda = CeldaHoja::DeTexto(valor);
+      }
+      if (!leida) {
+        // Past the rows read: a shared string counts as something, whatever its text.
+        if (compartida || !CeldaSinDato(celda)) {
+          hoja.filaMasAlla = fila;
+          hoja.columnaMasAlla = c;
         }
-        if (!celda.EsVacia()) {
-          asegurarFila(fila);
-          hoja.filas[fila - 1][c - 1] = std::move(celda);
-        }
+        continue;
+      }
+      if (!compartida && !celda.EsVacia()) {
+        asegurarFila(fila);
+        hoja.filas[fila - 1][c - 1] = std::move(celda);
       }
     }
   }
@@ -315,6 +419,7 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
   }
   if (auto p = LeerParte(zip.z, libro, pequeno, false, xml); p != Parte::Bien) return fallo(p);
   std::vector<std::string> idsHojas;
+  Formatos formatos;
   {
     LectorXml x(xml);
     for (bool seguir = true; seguir;) {
@@ -322,7 +427,12 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
         case LectorXml::Evento::FinDocumento: seguir = false; break;
         case LectorXml::Evento::Error: return fallo(Parte::Error);
         case LectorXml::Evento::Inicio:
-          if (x.Nombre() == "sheet") idsHojas.push_back(x.Atributo("id"));
+          if (x.Nombre() == "sheet") {
+            idsHojas.push_back(x.Atributo("id"));
+          } else if (x.Nombre() == "calcPr") {
+            const std::string r = x.Atributo("fullCalcOnLoad");
+            formatos.recalcular = r == "1" || r == "true";
+          }
           break;
         default: break;
       }
@@ -345,13 +455,30 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
   }
   if (parteHoja.empty()) return fallo(Parte::Falta);
 
+  // The number formats of the cells, which tell dates and times (a workbook
+  // without a styles part has none).
+  std::string parteEstilos;
+  for (const auto& [id, r] : rels)
+    if (TerminaEn(r.tipo, "/styles")) parteEstilos = Resolver(carpeta, r.destino);
+  if (!parteEstilos.empty()) {
+    auto p = LeerParte(zip.z, parteEstilos, pequeno, false, xml);
+    if (p == Parte::Demasiado) return fallo(p);
+    if (p == Parte::Bien && !LeerEstilos(xml, formatos)) return fallo(Parte::Error);
+    if (p == Parte::Error) return fallo(p);
+  }
+
   // The worksheet: a longer part is cut at the bound; the rows needed are at
   // its start, and a cut before them shows as a part too large.
   bool cortada = false;
   if (auto p = LeerParte(zip.z, parteHoja, op.maximoParte, true, xml, &cortada); p != Parte::Bien)
     return fallo(p);
   std::vector<Pendiente> pendientes;
-  if (!LeerHojaXml(xml, pendientes, op, hoja)) return fallo(cortada ? Parte::Demasiado : Parte::Error);
+  if (!LeerHojaXml(xml, cortada, formatos, pendientes, op, hoja)) {
+    std::string detalle = std::move(hoja.danado);
+    fallo(!detalle.empty() || !cortada ? Parte::Error : Parte::Demasiado);
+    hoja.danado = std::move(detalle);
+    return hoja;
+  }
 
   // The shared strings those rows use (a workbook of numbers alone may have
   // none), cut at the same bound.

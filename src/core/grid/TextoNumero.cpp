@@ -251,8 +251,11 @@ TextoEditor RevisarTextoEditor(std::string_view texto) {
   if (i == j) return TextoEditor::Valido;  // nothing typed: the cell's own rule
   for (std::size_t k = i; k < j; ++k)
     if (texto[k] == '\n' || texto[k] == '\r' || texto[k] == '\t') return TextoEditor::VariosValores;
-  return EsNumeroCompleto(texto) ? TextoEditor::Valido : TextoEditor::NoNumero;
+  if (!EsNumeroCompleto(texto)) return TextoEditor::NoNumero;
+  return LeerNumero(texto) ? TextoEditor::Valido : TextoEditor::FueraDeRango;
 }
+
+bool EsNumeroFueraDeRango(std::string_view texto) { return EsNumeroCompleto(texto) && !LeerNumero(texto); }
 
 std::string FormatoMascara(double valor, std::string_view mascara, Precision precision) {
   if (!std::isfinite(valor)) return "";

@@ -26,12 +26,19 @@ bool EsNumeroCompleto(std::string_view texto);
 
 // What the grid's cell editor makes of a typed or pasted text before it goes
 // into a cell: one number (or nothing), a text that is not one number
-// ("312,5", "12abc"), or several values (a line break or a tab between
+// ("312,5", "12abc"), one number past the range of a double ("1e400", a
+// number of 400 digits), or several values (a line break or a tab between
 // characters, as a pasted column or row gives).
-enum class TextoEditor { Valido, NoNumero, VariosValores };
+enum class TextoEditor { Valido, NoNumero, FueraDeRango, VariosValores };
 TextoEditor RevisarTextoEditor(std::string_view texto);
 inline constexpr std::string_view kMensajeNoNumero =
     "Valor no válido: escriba un número con punto decimal, por ejemplo 312.5";
+inline constexpr std::string_view kMensajeFueraDeRango =
+    "Número fuera de rango: escriba un número entre -1.79E+308 y 1.79E+308";
+
+// True when the text is wholly one number (EsNumeroCompleto) whose value lies
+// past the range of a double: it reads as no value at all.
+bool EsNumeroFueraDeRango(std::string_view texto);
 inline constexpr std::string_view kMensajeVariosValores =
     "No se pueden pegar varios valores en una celda: para traer una columna de valores use el botón "
     "\"Excel\"";

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "Ayudantes.h"
@@ -128,6 +130,26 @@ void LibroXlsx(const QString& ruta, const std::vector<std::optional<double>>& nu
   for (const auto& [fila, texto] : textos)
     worksheet_write_string(hoja, static_cast<lxw_row_t>(fila), 0, texto.c_str(), nullptr);
   ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+}
+
+// A workbook whose worksheet part holds the rows as written (as a script or
+// a damaged file may hold them).
+void LibroXml(const QString& ruta, const std::string& filas) {
+  const std::vector<std::pair<std::string, std::string>> partes = {
+      {"[Content_Types].xml", "<Types/>"},
+      {"xl/workbook.xml", R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+      {"xl/_rels/workbook.xml.rels",
+       R"(<Relationships><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+      {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + filas + "</sheetData></worksheet>"}};
+  int err = 0;
+  zip_t* z = zip_open(ruta.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(z, nullptr);
+  for (const auto& [nombre, texto] : partes) {
+    zip_source_t* f = zip_source_buffer(z, texto.data(), texto.size(), 0);
+    ASSERT_NE(f, nullptr);
+    ASSERT_GE(zip_file_add(z, nombre.c_str(), f, 0), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);  // (the buffers are read here, while `partes` lives)
 }
 
 }  // namespace
@@ -621,17 +643,17 @@ TEST(ArchivosPantalla, ImportStopsAtTheCapacity) {
   EXPECT_EQ(v.grid->NumDatos(), 1500);  // a refused sheet leaves the grid as it was
   mensajes.mensajes.clear();
 
-  // A sheet with nothing in column A: no row; a file that is no workbook:
-  // the open message.
+  // A sheet with nothing in column A: refused with a message, the grid
+  // stays; a file that is no workbook: the open message.
   const QString vacio = dir.filePath("vacio.xlsx");
   LibroXlsx(vacio, {});
   {
     Dialogos d(v, {vacio});
     v.Pulsar("bCargarExcel");
   }
-  EXPECT_TRUE(mensajes.mensajes.empty());
-  EXPECT_EQ(v.grid->Rows(), 2);
-  EXPECT_EQ(v.grid->TextMatrix(1, 0), "[->]");
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("La primera hoja del libro no tiene datos en la columna A")});
+  EXPECT_EQ(v.grid->NumDatos(), 1500);
+  mensajes.mensajes.clear();
   const QString texto = dir.filePath("texto.xlsx");
   Escribir(texto, "no soy un libro");
   {
@@ -886,4 +908,138 @@ TEST(ArchivosPantalla, TheLargestFileThatFitsTheGridLoads) {
   EXPECT_EQ(v.grid->Rows(), 32767);
   EXPECT_EQ(v.grid->TextMatrix(32765, 1), "0.0");
   EXPECT_EQ(v.grid->TextMatrix(32766, 0), "[->]");
+}
+
+TEST(ArchivosPantalla, ImportRefusesWhatIsNoValueTheUserWroteAndKeepsTheGrid) {
+  // Each workbook is refused naming the cell (or saying why the sheet gives
+  // nothing); the grid, the screen's series and its counters stay as they were.
+  QTemporaryDir dir;
+  auto libxlsxwriter = [&](const char* nombre, const std::function<void(lxw_workbook*, lxw_worksheet*)>& escribir) {
+    const QString ruta = dir.filePath(QString::fromLatin1(nombre));
+    lxw_workbook* w = workbook_new(ruta.toUtf8().constData());
+    lxw_worksheet* h = workbook_add_worksheet(w, nullptr);
+    escribir(w, h);
+    EXPECT_EQ(workbook_close(w), LXW_NO_ERROR);
+    return ruta;
+  };
+  auto xml = [&](const char* nombre, const std::string& filas) {
+    const QString ruta = dir.filePath(QString::fromLatin1(nombre));
+    LibroXml(ruta, filas);
+    return ruta;
+  };
+  const char* kFormula =
+      "La celda A2 tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
+      "cálculo y guárdelo antes de cargarlo";
+  const char* kFormulaA1 =
+      "La celda A1 tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
+      "cálculo y guárdelo antes de cargarlo";
+  const struct {
+    QString ruta;
+    const char* mensaje;
+  } casos[] = {
+      // Formulas written by a script, which leaves their values to the
+      // spreadsheet application: a column of them, and one among numbers.
+      {libxlsxwriter("formulas.xlsx",
+                     [](lxw_workbook*, lxw_worksheet* h) {
+                       for (int r = 0; r < 4; ++r)
+                         worksheet_write_formula(h, static_cast<lxw_row_t>(r), 0, "=10*2", nullptr);
+                     }),
+       kFormulaA1},
+      {xml("formula.xlsx", R"(<row r="1"><c r="A1"><v>3</v></c></row><row r="2"><c r="A2"><f>A1*2</f></c></row>)"
+                           R"(<row r="3"><c r="A3"><v>4</v></c></row>)"),
+       kFormula},
+      // A date in .xlsx and in .xls.
+      {libxlsxwriter("fecha.xlsx",
+                     [](lxw_workbook* w, lxw_worksheet* h) {
+                       lxw_format* f = workbook_add_format(w);
+                       format_set_num_format(f, "d/m/yyyy");
+                       lxw_datetime marzo = {2021, 3, 1, 0, 0, 0};
+                       worksheet_write_number(h, 0, 0, 10, nullptr);
+                       worksheet_write_datetime(h, 1, 0, &marzo, f);
+                       worksheet_write_number(h, 2, 0, 30, nullptr);
+                     }),
+       "La celda A2 contiene una fecha u hora, no un número"},
+      {QStringLiteral(PLUVINORA_TEST_DATA "/fechas.xls"), "La celda A2 contiene una fecha u hora, no un número"},
+      // A number past the range of a double, stored as a number and as a text.
+      {xml("rango.xlsx", R"(<row r="1"><c r="A1"><v>3</v></c></row><row r="2"><c r="A2"><v>1e400</v></c></row>)"),
+       "La celda A2 contiene un número fuera de rango: 1e400"},
+      {libxlsxwriter("rango_texto.xlsx",
+                     [](lxw_workbook*, lxw_worksheet* h) {
+                       worksheet_write_number(h, 0, 0, 3, nullptr);
+                       worksheet_write_string(h, 1, 0, std::string(400, '9').c_str(), nullptr);
+                     }),
+       nullptr},
+      // No data: an empty sheet, a single value in row 5000 (past the 1500
+      // rows this screen holds), in .xlsx and in .xls.
+      {libxlsxwriter("vacia.xlsx", [](lxw_workbook*, lxw_worksheet*) {}),
+       "La primera hoja del libro no tiene datos en la columna A"},
+      {QStringLiteral(PLUVINORA_TEST_DATA "/vacia.xls"), "La primera hoja del libro no tiene datos en la columna A"},
+      {libxlsxwriter("fila5000.xlsx", [](lxw_workbook*, lxw_worksheet* h) { worksheet_write_number(h, 4999, 0, 7, nullptr); }),
+       "La primera hoja del libro no tiene datos en las filas 1 a 1500, las que admite esta pantalla: su primer "
+       "dato está en la celda A5000"},
+      {QStringLiteral(PLUVINORA_TEST_DATA "/fila5000.xls"),
+       "La primera hoja del libro no tiene datos en las filas 1 a 1500, las que admite esta pantalla: su primer "
+       "dato está en la celda A5000"},
+      // Damaged sheets: a column past the last one, a cell given twice.
+      {xml("columna.xlsx", R"(<row r="1"><c r="A1"><v>3</v></c></row><row r="2"><c r="ZZZZZZ2"><v>4</v></c></row>)"),
+       "El libro está dañado: la referencia de celda ZZZZZZ2 no existe en una hoja"},
+      {xml("dos_veces.xlsx", R"(<row r="1"><c r="A1"><v>3</v></c><c r="A1"><v>5</v></c></row>)"),
+       "El libro está dañado: la celda A1 está dos veces o fuera de orden"},
+  };
+  for (const auto& c : casos) {
+    pruebas::RegistroMensajes mensajes;
+    VentanaArchivos v("frmDisGumbel");
+    v.Llenar({"8", "9"});
+    RegistrosLeidos() = 77;
+    {
+      Dialogos d(v, {c.ruta});
+      v.Pulsar("bCargarExcel");
+    }
+    const QString esperado =
+        c.mensaje ? QString::fromUtf8(c.mensaje)
+                  : QString::fromUtf8("La celda A2 contiene un número fuera de rango: ") + QString(400, '9');
+    EXPECT_EQ(mensajes.Textos(), QStringList{esperado}) << c.ruta.toStdString();
+    EXPECT_EQ(v.registro, QStringList{"<dialogo>"}) << c.ruta.toStdString();
+    EXPECT_EQ(v.Columna(), (QStringList{"8", "9"})) << c.ruta.toStdString();
+    EXPECT_TRUE(v.numDatos.empty());
+    EXPECT_EQ(RegistrosLeidos(), 77);
+  }
+}
+
+TEST(ArchivosPantalla, SpecialCellsAreRefusedNamingThemToo) {
+  // The start year in A1: a date there is named; a year and no flows is no
+  // series.
+  QTemporaryDir dir;
+  const QString fecha = dir.filePath("anno_fecha.xlsx");
+  {
+    lxw_workbook* w = workbook_new(fecha.toUtf8().constData());
+    lxw_worksheet* h = workbook_add_worksheet(w, nullptr);
+    lxw_format* f = workbook_add_format(w);
+    format_set_num_format(f, "yyyy");
+    lxw_datetime anno = {1990, 1, 1, 0, 0, 0};
+    worksheet_write_datetime(h, 0, 0, &anno, f);
+    worksheet_write_number(h, 1, 0, 100, nullptr);
+    ASSERT_EQ(workbook_close(w), LXW_NO_ERROR);
+  }
+  const QString solo = dir.filePath("solo_anno.xlsx");
+  LibroXlsx(solo, {1990});
+  const struct {
+    QString ruta;
+    const char* mensaje;
+  } casos[] = {{fecha, "La celda A1 contiene una fecha u hora, no un número"},
+               {solo, "La primera hoja del libro no tiene datos de la serie: solo los de la fila 1"}};
+  for (const auto& c : casos) {
+    pruebas::RegistroMensajes mensajes;
+    VentanaConCajas nash("frmQmaxNash");
+    nash.Llenar({"8", "9"});
+    nash.PonerCaja("txtanno", " 1950");
+    {
+      Dialogos d(nash, {c.ruta});
+      nash.Pulsar("bCargarExcel");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8(c.mensaje)});
+    EXPECT_EQ(nash.Columna(), (QStringList{"8", "9"}));
+    EXPECT_EQ(nash.Caja("txtanno"), " 1950");
+    EXPECT_EQ(nash.registro, QStringList{"<dialogo>"});
+  }
 }

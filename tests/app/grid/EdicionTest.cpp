@@ -441,8 +441,12 @@ TEST(Edicion, ComposedAndNonAsciiCharactersOpenTheEditor) {
 
 TEST(Edicion, EnterPastTheDoubleRangeKeepsTheEditorOpen) {
   GridAbierta p("frmDisNormal");
+  RegistroMensajes mensajes;
   Escribir("1e999");
   Tecla(Qt::Key_Return);
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList{QString::fromUtf8("Fila 1, columna X: Número fuera de rango: escriba un número entre "
+                                          "-1.79E+308 y 1.79E+308")});
   EXPECT_TRUE(p.g->EditorAbierto());
   EXPECT_EQ(Foco(), p.g->txtt());
   EXPECT_EQ(p.g->txtt()->selectedText(), "1e999");
@@ -452,11 +456,16 @@ TEST(Edicion, EnterPastTheDoubleRangeKeepsTheEditorOpen) {
   Tecla(Qt::Key_Return);
   EXPECT_EQ(p.g->TextMatrix(1, 1), "42.0");
   EXPECT_EQ(p.g->Rows(), 3);
-  // a cell of the entry row holding such a number (typed with Down) stops
-  // the growth there
+  // Down refuses it as Enter does: nothing is written
   Escribir("1e999");
   Tecla(Qt::Key_Down);
-  EXPECT_EQ(p.g->TextMatrix(2, 1), "1e999");
+  EXPECT_TRUE(p.g->EditorAbierto());
+  EXPECT_EQ(p.g->txtt()->selectedText(), "1e999");
+  EXPECT_EQ(p.g->TextMatrix(2, 1), "");
+  Tecla(Qt::Key_Escape);
+  // a cell of the entry row holding such a number (put there by the
+  // program) stops the growth there
+  p.g->SetTextMatrix(2, 1, "1e999");
   Tecla(Qt::Key_Return);
   EXPECT_EQ(p.g->Rows(), 3);
   EXPECT_EQ(p.g->Row(), 2);

@@ -592,6 +592,40 @@ TEST_F(Pantallas, LargeXAndGrowthOverYearsShowRightNumbers) {
   }
 }
 
+TEST_F(Pantallas, ANumberPastTheDoubleRangeInAnEvaluationBoxIsRefused) {
+  Abierta p("frmRegreLineal");
+  Teclear(p.w, p.w->Grid(), {{"0", "5"}, {"1", "3"}, {"2", "1"}});
+  p.Click("bCalcular");
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  const QString fuera = U(": Número fuera de rango: escriba un número entre -1.79E+308 y 1.79E+308");
+  struct Caso {
+    const char* entrada;
+    const char* salida;
+    const char* boton;
+  } casos[] = {{"txtvxx", "txtvyy", "bCalY"}, {"txtvyy", "txtvxx", "bCalX"}};
+  for (const auto& c : casos) {
+    for (const QString& texto : {QStringLiteral("1e400"), QStringLiteral("-1E+400"), QString(400, '7')}) {
+      mensajes.mensajes.clear();
+      auto* entrada = p.C<QLineEdit>(c.entrada);
+      entrada->setText(texto);
+      p.Click(c.boton);
+      // Refused naming the box (not read as 0: Y(0) would be 5.0000).
+      ASSERT_EQ(mensajes.mensajes.size(), 1u) << c.entrada;
+      EXPECT_EQ(mensajes.mensajes[0].texto, EtiquetaDeCaja(entrada) + fuera);
+      EXPECT_FALSE(EtiquetaDeCaja(entrada).isEmpty());
+      EXPECT_EQ(entrada->text(), texto);
+      EXPECT_EQ(entrada->selectedText(), texto);
+      EXPECT_EQ(p.C<QLineEdit>(c.salida)->text(), "");
+    }
+  }
+  // A number just inside the range is read.
+  mensajes.mensajes.clear();
+  p.C<QLineEdit>("txtvxx")->setText("1");
+  p.Click("bCalY");
+  EXPECT_EQ(p.C<QLineEdit>("txtvyy")->text(), "3.0000");
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
 TEST_F(Pantallas, AValueTypedWithoutEnterIsInTheCalculation) {
   Abierta p("frmRegreLineal");
   ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));

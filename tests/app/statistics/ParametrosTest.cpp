@@ -180,6 +180,55 @@ TEST_F(Parametros, ParamEstaRefusalsWriteNothingAndNoOldResultStays) {
   }
 }
 
+TEST_F(Parametros, ANumberPastTheDoubleRangeTypedInTheGridIsRefusedNamingItsCell) {
+  auto* w = Abrir<frmParamEsta>("frmParamEsta");
+  ASSERT_NE(w, nullptr);
+  GridIngreso* grid = w->Grid();
+  Teclear(w, grid, {"2", "4", "4", "4", "5", "5", "7", "9"});
+  ASSERT_EQ(grid->NumDatos(), 8);
+  auto* g = Buscar<QTableWidget>(w, "grdParam");
+  const QString fuera = U("Fila 9, columna X: Número fuera de rango: escriba un número entre -1.79E+308 y 1.79E+308");
+  // 1e400 and a number of 400 digits, typed in the entry row and left
+  // there (the click on "Calc&ular" moves the focus), or entered.
+  const QString cuatrocientos = QString(400, '9');
+  for (const QString& texto : {QStringLiteral("1e400"), cuatrocientos}) {
+    for (bool enter : {false, true}) {
+      mensajes.mensajes.clear();
+      for (const QChar ch : texto) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+      ASSERT_TRUE(grid->EditorAbierto());
+      ASSERT_EQ(grid->txtt()->text(), texto);
+      if (enter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      else Clic(w, "bCalcular");
+      ASSERT_EQ(mensajes.Textos(), QStringList{fuera}) << enter;
+      // Nothing written: the text stays in the editor, selected; no row
+      // grew; no parameter was calculated.
+      EXPECT_TRUE(grid->EditorAbierto());
+      EXPECT_EQ(grid->txtt()->selectedText(), texto);
+      EXPECT_EQ(grid->TextMatrix(9, 1), "");
+      EXPECT_EQ(grid->NumDatos(), 8);
+      EXPECT_EQ(TextoTabla(g, 1, 1), "");
+      if (!enter) {
+        // "Calc&ular" again, the text still there: refused again.
+        mensajes.mensajes.clear();
+        Clic(w, "bCalcular");
+        EXPECT_EQ(mensajes.Textos(), QStringList{fuera});
+        EXPECT_EQ(TextoTabla(g, 1, 1), "");
+      }
+      grid->txtt()->setFocus();
+      grid->txtt()->selectAll();
+      QTest::keyClick(grid->txtt(), Qt::Key_Backspace);
+    }
+  }
+  // Corrected, the value goes in and the calculation runs.
+  mensajes.mensajes.clear();
+  QTest::keyClicks(grid->txtt(), "10");
+  QTest::keyClick(grid->txtt(), Qt::Key_Return);
+  EXPECT_EQ(grid->TextMatrix(9, 1), "10.0");
+  Clic(w, "bCalcular");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  EXPECT_EQ(TextoTabla(g, 1, 1), "5.5556");  // (2+4+4+4+5+5+7+9+10)/9
+}
+
 TEST_F(Parametros, ParamEstaSortedViewAndClearing) {
   auto* w = Abrir<frmParamEsta>("frmParamEsta");
   auto* orden = Buscar<QTableWidget>(w, "grdorden");

@@ -158,8 +158,10 @@ TEST(HojaCalculo, XlsxWrittenByLibxlsxwriter) {
     EXPECT_EQ(h.Celda(4, 1).tipo, CeldaHoja::Tipo::Texto) << memoriaConstante;
     EXPECT_EQ(h.Celda(4, 1).texto, " ");
     EXPECT_EQ(h.Celda(5, 1).texto, "rico");
-    EXPECT_EQ(h.Celda(6, 1).tipo, CeldaHoja::Tipo::Numero);
-    EXPECT_DOUBLE_EQ(h.Celda(6, 1).numero, 2);
+    // libxlsxwriter marks its workbooks for a full calculation on opening:
+    // the value it stores for a formula is a placeholder, not a result.
+    EXPECT_EQ(h.Celda(6, 1).tipo, CeldaHoja::Tipo::SinCalcular);
+    EXPECT_EQ(h.Celda(6, 1).texto, "=1+1");
     EXPECT_EQ(h.Celda(7, 1).texto, "VERDADERO");
     EXPECT_TRUE(h.Celda(8, 1).EsVacia());
     EXPECT_DOUBLE_EQ(h.Celda(9, 1).numero, 1.0 / 3.0);
@@ -201,7 +203,8 @@ TEST(HojaCalculo, FirstWorksheetIsTheFirstSheetThatResolvesToAWorksheet) {
   EXPECT_EQ(h.Celda(3, 2).texto, "en línea");
   EXPECT_TRUE(h.Celda(4, 1).EsVacia());
   EXPECT_EQ(h.Celda(5, 1).texto, "#DIV/0!");
-  EXPECT_TRUE(h.Celda(5, 2).EsVacia());  // a formula without a cached value
+  EXPECT_EQ(h.Celda(5, 2).tipo, CeldaHoja::Tipo::SinCalcular);  // a formula without a cached value
+  EXPECT_EQ(h.Celda(5, 2).texto, "=A1");
   fs::remove(ruta);
 }
 
@@ -529,9 +532,9 @@ TEST(HojaCalculo, TheReaderStreamDecodesOnlyWhenWholeAndWithinTheBounds) {
   EXPECT_FALSE(DecodificarHoja(s, Opciones(2, 2)));
   EXPECT_FALSE(DecodificarHoja(s + "x", Opciones(2, 3)));
   for (const char* malo :
-       {"PLUVINORA-XLS 1\nE 9\nFIN\n", "PLUVINORA-XLS 1\nE 0\nF 1 1\nN nan\nFIN\n",
-        "PLUVINORA-XLS 1\nE 0\nF 1 1\nT 99\nab\nFIN\n", "PLUVINORA-XLS 1\nE 0\nF 1 1\nX\nFIN\n",
-        "PLUVINORA-XLS 1\nE 0\nF 4000000000 1\nV\nFIN\n", "PLUVINORA-XLS 1\nE -1\nFIN\n"})
+       {"PLUVINORA-XLS 2\nE 9\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nN nan\nFIN\n",
+        "PLUVINORA-XLS 2\nE 0\nF 1 1\nT 99\nab\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nX\nFIN\n",
+        "PLUVINORA-XLS 2\nE 0\nF 4000000000 1\nV\nFIN\n", "PLUVINORA-XLS 2\nE -1\nFIN\n"})
     EXPECT_FALSE(DecodificarHoja(malo, Opciones(3001, 3))) << malo;
   // A refusal travels as a state without rows.
   HojaLeida r;
@@ -563,4 +566,316 @@ TEST(HojaCalculo, ALargeXlsPassesTheCheckAndReadsWholeThroughTheReaderProcess) {
     EXPECT_FALSE(LeerPrimeraHoja(ruta.string(), Opciones(3001, 3)).Bien()) << largo;
     fs::remove(ruta);
   }
+}
+
+namespace {
+// A workbook of one worksheet part (and, when given, a styles part and the
+// workbook's calculation properties).
+fs::path LibroXml(const std::string& nombre, const std::string& filas, const std::string& estilos = {},
+                  const std::string& calculo = {}) {
+  std::string rels =
+      R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)";
+  if (!estilos.empty())
+    rels += R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)";
+  std::vector<std::pair<std::string, std::string>> partes = {
+      {"[Content_Types].xml", kTipos},
+      {"xl/workbook.xml",
+       R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets>)" + calculo + "</workbook>"},
+      {"xl/_rels/workbook.xml.rels", Rels(rels)},
+      {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + filas + "</sheetData></worksheet>"}};
+  if (!estilos.empty()) partes.push_back({"xl/styles.xml", estilos});
+  auto ruta = Temporal(nombre);
+  EscribirZip(ruta, partes);
+  return ruta;
+}
+
+// Cell formats: 0 general, 1 built-in date 14, 2 a custom date and time,
+// 3 a number with a quoted "d", 4 built-in 2 ("0.00"), 5 built-in time 46.
+const char* kEstilos =
+    R"(<styleSheet><numFmts count="2"><numFmt numFmtId="164" formatCode="dd/mm/yyyy\ hh:mm"/>)"
+    R"(<numFmt numFmtId="165" formatCode="0.0&quot; d&quot;"/></numFmts>)"
+    R"(<cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>)"
+    R"(<cellXfs count="6"><xf numFmtId="0"/><xf numFmtId="14" applyNumberFormat="1"/><xf numFmtId="164"/>)"
+    R"(<xf numFmtId="165"/><xf numFmtId="2"/><xf numFmtId="46"/></cellXfs></styleSheet>)";
+}  // namespace
+
+TEST(HojaCalculo, DateAndTimeFormatsAreToldByTheirNumberFormat) {
+  struct Caso {
+    unsigned id;
+    const char* codigo;
+    bool fecha;
+  } casos[] = {
+      {14, "", true},           {22, "", true},          {45, "", true},          {47, "", true},
+      {0, "", false},           {2, "0.00", false},      {13, "", false},         {23, "", false},
+      {48, "", false},          {49, "@", false},        {164, "yyyy-mm-dd", true}, {164, "d/m/yy", true},
+      {164, "[h]:mm", true},    {164, "[ss]", true},     {164, "hh:mm AM/PM", true}, {164, "h:mm a/p", true},
+      {164, "General", false},  {164, "0.00E+00", false}, {164, "[Red]0.00", false}, {164, "[$-409]#,##0", false},
+      {164, "0.0\" d\"", false}, {164, "0.0\\d", false},  {164, "0_m", false},      {164, "0*s", false},
+      {164, "#,##0.00_);[Red](#,##0.00)", false},        {164, "0.0 \"m3/s\"", false},
+      {164, "[>=100]0;0.0", false},                      {164, "\"sin cerrar", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(FormatoEsFecha(c.id, c.codigo), c.fecha) << c.id << " " << c.codigo;
+}
+
+TEST(HojaCalculo, XlsxDatesFormulasWithoutValuesAndNumbersPastTheRangeAreMarked) {
+  const std::string filas =
+      R"(<row r="1"><c r="A1" s="1"><v>44256</v></c><c r="B1" s="99"><v>3</v></c></row>)"
+      R"(<row r="2"><c r="A2" s="2"><v>44256.5</v></c><c r="B2" s="5"><v>0.25</v></c></row>)"
+      R"(<row r="3"><c r="A3" s="3"><v>5</v></c><c r="B3" s="4"><v>2.5</v></c></row>)"
+      R"(<row r="4"><c r="A4" t="d"><v>2021-03-01T00:00:00</v></c><c r="B4" s="1" t="s"><v>0</v></c></row>)"
+      R"(<row r="5"><c r="A5"><f>SUM(B1:B3)</f></c><c r="B5"><f>1+1</f><v/></c></row>)"
+      R"(<row r="6"><c r="A6" t="str"><f>""</f><v></v></c><c r="B6"><f>2*3</f><v>6</v></c></row>)"
+      R"(<row r="7"><c r="A7"><v>1e400</v></c><c r="B7" t="inlineStr"><is><t>-1E+400</t></is></c></row>)"
+      R"(<row r="8"><c r="A8" t="e"><f>1/0</f><v>#DIV/0!</v></c></row>)";
+  const std::string sst = R"(<sst><si><t>texto</t></si></sst>)";
+  auto ruta = LibroXml("fechas.xlsx", filas, kEstilos);
+  // (B4 is a shared string without a table: the part needs its own.)
+  auto conTabla = Temporal("fechas_tabla.xlsx");
+  EscribirZip(conTabla,
+              {{"[Content_Types].xml", kTipos},
+               {"xl/workbook.xml", R"(<workbook><sheets><sheet name="H" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+               {"xl/_rels/workbook.xml.rels",
+                Rels(R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+                     R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
+                     R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)")},
+               {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + filas + "</sheetData></worksheet>"},
+               {"xl/sharedStrings.xml", sst},
+               {"xl/styles.xml", kEstilos}});
+  auto h = LeerPrimeraHoja(conTabla.string(), Opciones(10, 2));
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado) << " " << h.danado;
+  using T = CeldaHoja::Tipo;
+  EXPECT_EQ(h.Celda(1, 1).tipo, T::Fecha);  // 1 March 2021, built-in format 14
+  EXPECT_EQ(h.Celda(1, 1).texto, "44256");
+  EXPECT_EQ(h.Celda(1, 2).tipo, T::Numero);  // a format index past the table: general
+  EXPECT_EQ(h.Celda(2, 1).tipo, T::Fecha);   // custom date and time
+  EXPECT_EQ(h.Celda(2, 2).tipo, T::Fecha);   // built-in time 46
+  EXPECT_EQ(h.Celda(3, 1).tipo, T::Numero);  // a quoted "d" is no day
+  EXPECT_DOUBLE_EQ(h.Celda(3, 1).numero, 5);
+  EXPECT_DOUBLE_EQ(h.Celda(3, 2).numero, 2.5);
+  EXPECT_EQ(h.Celda(4, 1).tipo, T::Fecha);  // an ISO date cell
+  EXPECT_EQ(h.Celda(4, 2).tipo, T::Texto);  // a text shown through a date format is a text
+  EXPECT_EQ(h.Celda(5, 1).tipo, T::SinCalcular);
+  EXPECT_EQ(h.Celda(5, 1).texto, "=SUM(B1:B3)");
+  EXPECT_EQ(h.Celda(5, 2).tipo, T::SinCalcular);  // an empty placeholder value
+  EXPECT_TRUE(h.Celda(6, 1).EsVacia());           // a formula calculated to no text
+  EXPECT_EQ(h.Celda(6, 2).tipo, T::Numero);       // a formula with its stored result
+  EXPECT_DOUBLE_EQ(h.Celda(6, 2).numero, 6);
+  EXPECT_EQ(h.Celda(7, 1).tipo, T::Texto);
+  EXPECT_EQ(h.Celda(8, 1).texto, "#DIV/0!");
+
+  // What an import makes of them, cell by cell, row by row.
+  struct Caso {
+    std::size_t fila, columna;
+    const char* mensaje;
+  } casos[] = {
+      {1, 1, "La celda A1 contiene una fecha u hora, no un número"},
+      {2, 2, "La celda B2 contiene una fecha u hora, no un número"},
+      {4, 1, "La celda A4 contiene una fecha u hora, no un número"},
+      {4, 2, "La celda B4 no contiene un número: texto"},
+      {5, 1,
+       "La celda A5 tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
+       "cálculo y guárdelo antes de cargarlo"},
+      {6, 1, "La celda A6 está vacía"},
+      {7, 1, "La celda A7 contiene un número fuera de rango: 1e400"},
+      {7, 2, "La celda B7 contiene un número fuera de rango: -1E+400"},
+  };
+  for (const auto& c : casos) {
+    const CeldaHoja& celda = h.Celda(c.fila, c.columna);
+    auto m = MotivoRechazo(celda);
+    ASSERT_TRUE(m) << c.mensaje;
+    EXPECT_EQ(MensajeCeldaRechazada({*m, c.fila, c.columna, celda.texto}), c.mensaje);
+  }
+  for (auto [fila, columna] : {std::pair{1, 2}, {3, 1}, {3, 2}, {6, 2}})
+    EXPECT_FALSE(MotivoRechazo(h.Celda(fila, columna))) << fila << " " << columna;
+  // The first of them row by row.
+  auto primera = BuscarCeldaRechazada(h, 2, 8, 2);
+  ASSERT_TRUE(primera);
+  EXPECT_EQ(MensajeCeldaRechazada(*primera), "La celda A2 contiene una fecha u hora, no un número");
+  primera = BuscarCeldaRechazada(h, 7, 8, 2);
+  ASSERT_TRUE(primera);
+  EXPECT_EQ(NombreCeldaA1(primera->fila, primera->columna), "A7");
+  EXPECT_FALSE(BuscarCeldaRechazada(h, 3, 3, 2));
+  // Without empty cells and texts, only what can never be a value.
+  auto r = BuscarCeldaRechazada(h, 4, 6, 2, false);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(NombreCeldaA1(r->fila, r->columna), "A4");
+  EXPECT_FALSE(BuscarCeldaRechazada(h, 6, 6, 2, false));
+
+  // Marked for a full calculation on opening, the workbook's stored formula
+  // results are placeholders: none of them is taken.
+  auto recalculo = LibroXml("recalculo.xlsx", R"(<row r="1"><c r="A1"><f>2*3</f><v>6</v></c><c r="B1"><v>6</v></c></row>)",
+                            kEstilos, R"(<calcPr calcId="124519" fullCalcOnLoad="1"/>)");
+  auto hr = LeerPrimeraHoja(recalculo.string(), Opciones(10, 2));
+  ASSERT_TRUE(hr.Bien());
+  EXPECT_EQ(hr.Celda(1, 1).tipo, T::SinCalcular);
+  EXPECT_EQ(hr.Celda(1, 2).tipo, T::Numero);
+  for (auto& p : {ruta, conTabla, recalculo}) fs::remove(p);
+}
+
+TEST(HojaCalculo, XlsxWrittenByLibxlsxwriterWithADateAndAFormulaWithoutItsValue) {
+  auto ruta = Temporal("script.xlsx");
+  lxw_workbook* libro = workbook_new(ruta.c_str());
+  ASSERT_NE(libro, nullptr);
+  lxw_worksheet* hoja = workbook_add_worksheet(libro, "Datos");
+  lxw_format* fecha = workbook_add_format(libro);
+  format_set_num_format(fecha, "dd/mm/yyyy");
+  lxw_format* decimales = workbook_add_format(libro);
+  format_set_num_format(decimales, "0.000");
+  lxw_datetime marzo = {2021, 3, 1, 0, 0, 0};
+  worksheet_write_number(hoja, 0, 0, 12.5, decimales);
+  worksheet_write_datetime(hoja, 1, 0, &marzo, fecha);
+  worksheet_write_formula(hoja, 2, 0, "=A1*2", nullptr);
+  ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(10, 1));
+  ASSERT_TRUE(h.Bien());
+  EXPECT_EQ(h.Celda(1, 1).tipo, CeldaHoja::Tipo::Numero);
+  EXPECT_DOUBLE_EQ(h.Celda(1, 1).numero, 12.5);
+  EXPECT_EQ(h.Celda(2, 1).tipo, CeldaHoja::Tipo::Fecha);
+  EXPECT_EQ(h.Celda(2, 1).texto, "44256");  // the serial number of 1 March 2021
+  EXPECT_EQ(h.Celda(3, 1).tipo, CeldaHoja::Tipo::SinCalcular);
+  EXPECT_EQ(h.Celda(3, 1).texto, "=A1*2");
+  fs::remove(ruta);
+}
+
+TEST(HojaCalculo, XlsDatesAndTimesAreMarked) {
+  // Written by tests/data/generar_libros_xls.py.
+  auto h = LeerPrimeraHoja(PLUVINORA_TEST_DATA "/fechas.xls", Opciones(3001, 2));
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado);
+  EXPECT_EQ(h.Celda(1, 1).tipo, CeldaHoja::Tipo::Numero);
+  EXPECT_EQ(h.Celda(2, 1).tipo, CeldaHoja::Tipo::Fecha);
+  EXPECT_EQ(h.Celda(3, 1).tipo, CeldaHoja::Tipo::Fecha);
+  EXPECT_DOUBLE_EQ(h.Celda(4, 1).numero, 40);
+  EXPECT_DOUBLE_EQ(h.Celda(2, 2).numero, 2);
+  auto r = BuscarCeldaRechazada(h, 1, 4, 2);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(MensajeCeldaRechazada(*r), "La celda A2 contiene una fecha u hora, no un número");
+}
+
+TEST(HojaCalculo, ADamagedSheetIsRefusedSayingWhere) {
+  struct Caso {
+    const char* filas;
+    const char* detalle;
+  } casos[] = {
+      {R"(<row r="1"><c r="ZZZZZZ1"><v>5</v></c></row>)", "la referencia de celda ZZZZZZ1 no existe en una hoja"},
+      {R"(<row r="1"><c r="XFE1"><v>5</v></c></row>)", "la referencia de celda XFE1 no existe en una hoja"},
+      {R"(<row r="1"><c r="A0"><v>5</v></c></row>)", "la referencia de celda A0 no existe en una hoja"},
+      {R"(<row r="1"><c r="A1x"><v>5</v></c></row>)", "la referencia de celda A1x no existe en una hoja"},
+      {R"(<row r="1"><c r="A1"><v>5</v></c><c r="A1"><v>6</v></c></row>)", "la celda A1 está dos veces o fuera de orden"},
+      {R"(<row r="1"><c r="B1"><v>5</v></c><c r="A1"><v>6</v></c></row>)", "la celda A1 está dos veces o fuera de orden"},
+      {R"(<row r="2"><c r="A2"><v>5</v></c></row><row r="2"><c r="B2"><v>6</v></c></row>)",
+       "la fila 2 está dos veces o fuera de orden"},
+      {R"(<row r="3"><c r="A3"><v>5</v></c></row><row r="1"><c r="A1"><v>6</v></c></row>)",
+       "la fila 1 está dos veces o fuera de orden"},
+      {R"(<row r="5"><c r="A7"><v>5</v></c></row>)", "la celda A7 está en la fila 5"},
+      {R"(<row r="0"><c><v>5</v></c></row>)", "la fila 0 no existe en una hoja"},
+      {R"(<row r="1048577"><c><v>5</v></c></row>)", "la fila 1048577 no existe en una hoja"},
+      // past the rows read, too
+      {R"(<row r="4000"><c r="F4000"><v>5</v></c><c r="F4000"><v>5</v></c></row>)",
+       "la celda F4000 está dos veces o fuera de orden"},
+  };
+  for (const auto& c : casos) {
+    auto ruta = LibroXml("danado.xlsx", c.filas);
+    auto h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+    EXPECT_EQ(h.estado, HojaLeida::Estado::Danado) << c.filas;
+    EXPECT_EQ(h.danado, c.detalle) << c.filas;
+    EXPECT_TRUE(h.filas.empty()) << c.filas;
+    fs::remove(ruta);
+  }
+  EXPECT_EQ(MensajeLibroDanado("la celda A1 está dos veces o fuera de orden"),
+            "El libro está dañado: la celda A1 está dos veces o fuera de orden");
+  // The last column and row of a sheet are cells like any other.
+  auto ruta = LibroXml("bordes.xlsx", R"(<row r="1"><c r="A1"><v>1</v></c><c r="XFD1"><v>2</v></c></row>)"
+                                      R"(<row r="1048576"><c r="XFD1048576"><v>3</v></c></row>)");
+  auto h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+  ASSERT_TRUE(h.Bien()) << h.danado;
+  EXPECT_DOUBLE_EQ(h.Celda(1, 1).numero, 1);
+  EXPECT_EQ(h.filaMasAlla, 0u);  // past the columns read
+  fs::remove(ruta);
+}
+
+TEST(HojaCalculo, TheFirstCellPastTheRowsReadIsTold) {
+  for (const char* tipo : {"xlsx", "xls"}) {
+    fs::path ruta;
+    if (std::string(tipo) == "xlsx") {
+      ruta = LibroXml("fila5000.xlsx", R"(<row r="3002" spans="1:1"><c r="A3002" s="0"/></row>)"
+                                       R"(<row r="4000"><c r="B4000" t="inlineStr"><is><t> </t></is></c><c r="F4000"><v>1</v></c></row>)"
+                                       R"(<row r="5000"><c r="A5000"><v>7</v></c></row>)");
+    } else {
+      ruta = PLUVINORA_TEST_DATA "/fila5000.xls";
+    }
+    auto h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+    ASSERT_TRUE(h.Bien()) << tipo;
+    EXPECT_EQ(UltimaFilaConDatos(h, 2), 0u) << tipo;
+    EXPECT_EQ(h.filaMasAlla, 5000u) << tipo;
+    EXPECT_EQ(h.columnaMasAlla, 1u) << tipo;
+    if (std::string(tipo) == "xlsx") fs::remove(ruta);
+  }
+  auto vacia = LeerPrimeraHoja(PLUVINORA_TEST_DATA "/vacia.xls", Opciones(3001, 2));
+  ASSERT_TRUE(vacia.Bien());
+  EXPECT_EQ(UltimaFilaConDatos(vacia, 2), 0u);
+  EXPECT_EQ(vacia.filaMasAlla, 0u);
+}
+
+TEST(HojaCalculo, WhereTheDataStandsAgainstTheRowsAScreenHolds) {
+  auto N = [](double v) { return CeldaHoja::DeNumero(v); };
+  auto hoja = [](std::vector<std::vector<CeldaHoja>> filas, std::size_t masAlla = 0) {
+    HojaLeida h;
+    h.estado = HojaLeida::Estado::Bien;
+    h.filas = std::move(filas);
+    h.filaMasAlla = masAlla;
+    h.columnaMasAlla = masAlla ? 2 : 0;
+    return h;
+  };
+  using T = ExtensionDatos::Tipo;
+  const CeldaHoja v;
+  // capacity 3, rows read 1..4
+  auto e = MedirDatos(hoja({}), 2, 3);
+  EXPECT_EQ(e.tipo, T::Vacia);
+  e = MedirDatos(hoja({{v, CeldaHoja::DeTexto(" ")}}), 2, 3);
+  EXPECT_EQ(e.tipo, T::Vacia);
+  e = MedirDatos(hoja({{v, v, N(1)}}), 2, 3);  // past the columns
+  EXPECT_EQ(e.tipo, T::Vacia);
+  e = MedirDatos(hoja({}, 5000), 2, 3);
+  EXPECT_EQ(e.tipo, T::FueraDeAlcance);
+  EXPECT_EQ(NombreCeldaA1(e.fila, e.columna), "B5000");
+  e = MedirDatos(hoja({{v, v}, {v, v}, {v, v}, {v, N(4)}}, 5000), 2, 3);
+  EXPECT_EQ(e.tipo, T::FueraDeAlcance);
+  EXPECT_EQ(NombreCeldaA1(e.fila, e.columna), "B4");
+  e = MedirDatos(hoja({{N(1), v}, {v, v}, {v, v}, {N(4), v}}), 2, 3);
+  EXPECT_EQ(e.tipo, T::Demasiadas);
+  e = MedirDatos(hoja({{N(1), v}}, 5000), 2, 3);
+  EXPECT_EQ(e.tipo, T::Demasiadas);
+  e = MedirDatos(hoja({{N(1), v}, {v, v}, {v, N(3)}}), 2, 3);
+  EXPECT_EQ(e.tipo, T::Bien);
+  EXPECT_EQ(e.ultima, 3u);
+  e = MedirDatos(hoja({{v, v}, {CeldaHoja::DeFecha("44256"), v}}), 2, 3);  // a date is something
+  EXPECT_EQ(e.tipo, T::Bien);
+  EXPECT_EQ(e.ultima, 2u);
+  EXPECT_EQ(MensajeHojaSinDatos(1), "La primera hoja del libro no tiene datos en la columna A");
+  EXPECT_EQ(MensajeHojaSinDatos(4), "La primera hoja del libro no tiene datos en las columnas A a D");
+  EXPECT_EQ(MensajeDatosFueraDeAlcance(3000, 5000, 1),
+            "La primera hoja del libro no tiene datos en las filas 1 a 3000, las que admite esta pantalla: su "
+            "primer dato está en la celda A5000");
+  EXPECT_EQ(MensajeHojaSinSerie(1), "La primera hoja del libro no tiene datos de la serie: solo los de la fila 1");
+}
+
+TEST(HojaCalculo, TheReaderStreamCarriesDatesFormulasAndTheCellPastTheRows) {
+  HojaLeida h;
+  h.estado = HojaLeida::Estado::Bien;
+  h.filas = {{CeldaHoja::DeFecha("2021-03-01"), CeldaHoja::DeFormula("=A1*2")}};
+  h.filaMasAlla = 5000;
+  h.columnaMasAlla = 2;
+  auto d = DecodificarHoja(CodificarHoja(h), Opciones(3001, 2));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Celda(1, 1).tipo, CeldaHoja::Tipo::Fecha);
+  EXPECT_EQ(d->Celda(1, 1).texto, "2021-03-01");
+  EXPECT_EQ(d->Celda(1, 2).tipo, CeldaHoja::Tipo::SinCalcular);
+  EXPECT_EQ(d->Celda(1, 2).texto, "=A1*2");
+  EXPECT_EQ(d->filaMasAlla, 5000u);
+  EXPECT_EQ(d->columnaMasAlla, 2u);
+  // A cell "past" the rows that lies among them, or past the columns, is refused.
+  for (const char* malo : {"PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 1 1\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 9 2\nFIN\n",
+                           "PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 9 0\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nFIN\n"})
+    EXPECT_FALSE(DecodificarHoja(malo, Opciones(3001, 2))) << malo;
+  EXPECT_TRUE(DecodificarHoja("PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 9 1\nFIN\n", Opciones(3001, 2)));
 }

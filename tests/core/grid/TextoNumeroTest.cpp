@@ -154,6 +154,16 @@ TEST(TextoEditor, OnlyOneWholeNumberGoesIntoACell) {
       {"1,234.5", TextoEditor::NoNumero},  {"-", TextoEditor::NoNumero},
       {"312.5\n245", TextoEditor::VariosValores}, {"312.5\r\n245\r\n", TextoEditor::VariosValores},
       {"1\t2", TextoEditor::VariosValores},
+      {"1e400", TextoEditor::FueraDeRango}, {" -1E+400 ", TextoEditor::FueraDeRango},
+      {"1e308", TextoEditor::Valido},       {"1e-400", TextoEditor::Valido},  // an underflow reads 0
+      {"1e400abc", TextoEditor::NoNumero},
   };
   for (const auto& c : casos) EXPECT_EQ(RevisarTextoEditor(c.texto), c.resultado) << "'" << c.texto << "'";
+  // A whole number of 400 digits is past the range too; one of 308 is not.
+  EXPECT_EQ(RevisarTextoEditor(std::string(400, '9')), TextoEditor::FueraDeRango);
+  EXPECT_EQ(RevisarTextoEditor("-" + std::string(400, '1') + ".5"), TextoEditor::FueraDeRango);
+  EXPECT_EQ(RevisarTextoEditor(std::string(308, '9')), TextoEditor::Valido);
+  EXPECT_TRUE(EsNumeroFueraDeRango("1e400"));
+  EXPECT_FALSE(EsNumeroFueraDeRango("1e400x"));
+  EXPECT_FALSE(EsNumeroFueraDeRango("312.5"));
 }
