@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "plataforma/Traducciones.h"
-#include "datafiles/HojaCalculo.h"
-#include "shell/frmPluvinora.h"
+#include "app/plataforma/Traducciones.h"
+#include "core/datafiles/HojaCalculo.h"
+#include "app/shell/frmPluvinora.h"
 
 int main(int argc, char* argv[]) {
   // Started as the .xls reader process: read, write the rows and end here,

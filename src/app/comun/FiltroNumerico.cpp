@@ -1,4 +1,4 @@
-#include "comun/FiltroNumerico.h"
+#include "app/comun/FiltroNumerico.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "shell/Pantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "comun/PiezasPantalla.h"
+#include "app/comun/PiezasPantalla.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -6,8 +6,8 @@
 #include <QLayout>
 #include <QStyle>
 
-#include "plataforma/Iconos.h"
-#include "plataforma/Twips.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 
@@ -318,12 +318,12 @@ FilasTexto VistaOrdenada::Filas() const { return FilasDeTabla(grdorden_, grdorde
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "statistics/Estadistica.h"
-#include "plataforma/Mensajes.h"
-#include "shell/Pantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "core/statistics/Estadistica.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
 

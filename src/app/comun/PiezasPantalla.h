@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "statistics/PantallasParametros.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "datafiles/ArchivosPantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -8,13 +8,13 @@
 #include <cmath>
 #include <optional>
 
-#include "grid/ConfiguracionGrid.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Dialogos.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/LectorXls.h"
-#include "plataforma/Mensajes.h"
+#include "core/grid/ConfiguracionGrid.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Dialogos.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/LectorXls.h"
+#include "app/plataforma/Mensajes.h"
 
 namespace pluvi {
 namespace {

@@ -1,4 +1,4 @@
-#include "AjusteDistribucion.h"
+#include "app/distributions/AjusteDistribucion.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,15 +12,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 namespace {

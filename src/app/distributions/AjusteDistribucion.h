@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "distributions/CalculoAjuste.h"
-#include "shell/Pantalla.h"
-#include "shell/RegistroPantallas.h"
+#include "core/distributions/CalculoAjuste.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 class QLabel;
 class QLineEdit;

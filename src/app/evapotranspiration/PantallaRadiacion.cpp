@@ -1,11 +1,11 @@
-#include "evapotranspiration/PantallaRadiacion.h"
+#include "app/evapotranspiration/PantallaRadiacion.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "comun/PiezasPantalla.h"
-#include "evapotranspiration/Radiacion.h"
-#include "plataforma/Iconos.h"
+#include "app/comun/PiezasPantalla.h"
+#include "core/evapotranspiration/Radiacion.h"
+#include "app/plataforma/Iconos.h"
 
 namespace pluvi {
 

@@ -1,9 +1,9 @@
-#include "evapotranspiration/frmBalanceHidro.h"
+#include "app/evapotranspiration/frmBalanceHidro.h"
 
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Twips.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 

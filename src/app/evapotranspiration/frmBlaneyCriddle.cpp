@@ -1,8 +1,8 @@
-#include "evapotranspiration/frmBlaneyCriddle.h"
+#include "app/evapotranspiration/frmBlaneyCriddle.h"
 
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Twips.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 

@@ -1,7 +1,7 @@
-#include "evapotranspiration/frmThornthwaite.h"
+#include "app/evapotranspiration/frmThornthwaite.h"
 
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Grafico.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/plataforma/Grafico.h"
 
 namespace pluvi {
 

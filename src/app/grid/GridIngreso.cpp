@@ -1,4 +1,4 @@
-#include "GridIngreso.h"
+#include "app/grid/GridIngreso.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,10 +22,10 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Pantalla.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
 

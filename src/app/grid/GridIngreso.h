@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "grid/ConfiguracionGrid.h"
+#include "core/grid/ConfiguracionGrid.h"
 
 class QAction;
 class QEvent;

@@ -1,15 +1,15 @@
-#include "maxflows/PantallaCaudal.h"
+#include "app/maxflows/PantallaCaudal.h"
 
 #include <QTabWidget>
 
 #include <algorithm>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "maxflows/PestanasCaudal.h"
-#include "maxflows/ReporteCaudal.h"
-#include "plataforma/Twips.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/maxflows/PestanasCaudal.h"
+#include "core/maxflows/ReporteCaudal.h"
+#include "app/plataforma/Twips.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

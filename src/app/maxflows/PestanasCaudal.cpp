@@ -1,4 +1,4 @@
-#include "maxflows/PestanasCaudal.h"
+#include "app/maxflows/PestanasCaudal.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,16 +11,16 @@
 
 #include <algorithm>
 
-#include "comun/FiltroNumerico.h"
-#include "comun/Ilustraciones.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "maxflows/CaudalMaximo.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "precipitation/DyckPeschke.h"
-#include "shell/Compartido.h"
+#include "app/comun/FiltroNumerico.h"
+#include "app/comun/Ilustraciones.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "core/maxflows/CaudalMaximo.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/precipitation/DyckPeschke.h"
+#include "core/shell/Compartido.h"
 
 namespace pluvi {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "comun/SeriePantalla.h"
-#include "maxflows/CoeficientesEscorrentia.h"
-#include "maxflows/ReporteCaudal.h"
+#include "core/comun/SeriePantalla.h"
+#include "core/maxflows/CoeficientesEscorrentia.h"
+#include "core/maxflows/ReporteCaudal.h"
 
 class QComboBox;
 class QGroupBox;

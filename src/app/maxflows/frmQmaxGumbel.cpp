@@ -1,4 +1,4 @@
-#include "maxflows/frmQmaxGumbel.h"
+#include "app/maxflows/frmQmaxGumbel.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "maxflows/CrecidaDiseno.h"
-#include "comun/FiltroNumerico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "core/maxflows/CrecidaDiseno.h"
+#include "app/comun/FiltroNumerico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "Pantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 #include <QGroupBox>
 
@@ -9,16 +9,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Catalogo.h"
-#include "comun/FiltroNumerico.h"
-#include "Ayuda.h"
-#include "frmCalculadora.h"
-#include "frmPadre.h"
-#include "frmPluvinora.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Impresion.h"
-#include "plataforma/Twips.h"
+#include "app/shell/Catalogo.h"
+#include "app/comun/FiltroNumerico.h"
+#include "app/shell/Ayuda.h"
+#include "app/shell/frmCalculadora.h"
+#include "app/shell/frmPadre.h"
+#include "app/shell/frmPluvinora.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Impresion.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 

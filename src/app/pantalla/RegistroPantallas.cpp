@@ -1,9 +1,9 @@
-#include "RegistroPantallas.h"
+#include "app/pantalla/RegistroPantallas.h"
 
-#include "Catalogo.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "hottrack/ResaltadoBotones.h"
-#include "plataforma/Ventanas.h"
+#include "app/shell/Catalogo.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/hottrack/ResaltadoBotones.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 

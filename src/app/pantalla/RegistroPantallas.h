@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "Pantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
 

@@ -1,15 +1,15 @@
-#include "ReportePantalla.h"
+#include "app/pantalla/ReportePantalla.h"
 
 #include <QTextBlockFormat>
 #include <QTextEdit>
 #include <limits>
 
-#include "frmDocumento.h"
-#include "frmPadre.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ConvencionReporte.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 namespace {

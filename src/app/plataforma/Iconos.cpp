@@ -1,4 +1,4 @@
-#include "Iconos.h"
+#include "app/plataforma/Iconos.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "precipitation/PantallaAreal.h"
+#include "app/precipitation/PantallaAreal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Twips.h"
-#include "precipitation/Ilustracion.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Twips.h"
+#include "app/precipitation/Ilustracion.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 namespace {

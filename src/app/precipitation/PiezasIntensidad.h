@@ -5,7 +5,7 @@
 // the result tables.
 #include <QString>
 
-#include "comun/PiezasPantalla.h"
+#include "app/comun/PiezasPantalla.h"
 
 class QLabel;
 class QLineEdit;

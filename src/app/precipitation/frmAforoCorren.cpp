@@ -1,4 +1,4 @@
-#include "precipitation/frmAforoCorren.h"
+#include "app/precipitation/frmAforoCorren.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "precipitation/Ilustracion.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "app/precipitation/Ilustracion.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 namespace {

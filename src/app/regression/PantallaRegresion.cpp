@@ -1,4 +1,4 @@
-#include "regression/PantallaRegresion.h"
+#include "app/regression/PantallaRegresion.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,14 +6,14 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "regression/RegresionPantallas.h"
-#include "shell/ReportePantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/regression/RegresionPantallas.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

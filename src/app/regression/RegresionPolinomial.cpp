@@ -1,15 +1,15 @@
-#include "regression/RegresionPolinomial.h"
+#include "app/regression/RegresionPolinomial.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "regression/RegresionPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/regression/RegresionPantallas.h"
 
 namespace pluvi {
 

@@ -1,13 +1,13 @@
-#include "regression/frmRegreLineal.h"
+#include "app/regression/frmRegreLineal.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "regression/RegresionPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/regression/RegresionPantallas.h"
 
 namespace pluvi {
 

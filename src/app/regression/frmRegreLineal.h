@@ -2,7 +2,7 @@
 // Linear regression of (X, Y) pairs, zero and negative values admitted: the
 // least-squares line with R and R², Y for a known X and X for a known Y, the
 // graph of the pairs and the report.
-#include "regression/PantallaRegresion.h"
+#include "app/regression/PantallaRegresion.h"
 
 class QLineEdit;
 

@@ -1,14 +1,14 @@
-#include "frmacerc.h"
+#include "app/shell/frmacerc.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-#include "Ayuda.h"
-#include "frmPluvinora.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Twips.h"
-#include "plataforma/Ventanas.h"
+#include "app/shell/Ayuda.h"
+#include "app/shell/frmPluvinora.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Twips.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Twips.h"
+#include "app/comun/PiezasPantalla.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi::curvas {
 

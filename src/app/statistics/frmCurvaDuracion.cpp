@@ -1,17 +1,17 @@
-#include "statistics/frmCurvaDuracion.h"
+#include "app/statistics/frmCurvaDuracion.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "comun/PiezasPantalla.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
-#include "statistics/CurvaDuracion.h"
-#include "statistics/DisenoCurvas.h"
+#include "app/comun/PiezasPantalla.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "core/statistics/CurvaDuracion.h"
+#include "app/statistics/DisenoCurvas.h"
 
 namespace pluvi {
 

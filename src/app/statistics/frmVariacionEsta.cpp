@@ -1,17 +1,17 @@
-#include "statistics/frmVariacionEsta.h"
+#include "app/statistics/frmVariacionEsta.h"
 
 #include <QLineEdit>
 
-#include "comun/PiezasPantalla.h"
-#include "grid/ConfiguracionGrid.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "shell/Compartido.h"
-#include "shell/ConvencionReporte.h"
-#include "shell/ReportePantalla.h"
-#include "statistics/DisenoCurvas.h"
-#include "statistics/VariacionEstacional.h"
+#include "app/comun/PiezasPantalla.h"
+#include "core/grid/ConfiguracionGrid.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/shell/Compartido.h"
+#include "core/shell/ConvencionReporte.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "app/statistics/DisenoCurvas.h"
+#include "core/statistics/VariacionEstacional.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "datafiles/LectorXml.h"
+#include "core/datafiles/LectorXml.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/Rtf.h"
+#include "core/shell/Rtf.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "regression/RegresionPantallas.h"
+#include "core/regression/RegresionPantallas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "regression/ResolverSistema.h"
+#include "core/regression/ResolverSistema.h"
 
 using namespace pluvi;
 
