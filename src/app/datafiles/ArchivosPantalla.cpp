@@ -15,6 +15,7 @@
 #include "app/plataforma/Iconos.h"
 #include "app/plataforma/LectorXls.h"
 #include "app/plataforma/Mensajes.h"
+#include "app/comun/Botones.h"
 
 namespace pluvi {
 namespace {
@@ -180,7 +181,7 @@ Preparacion PrepararDesdeGrid(const EnlaceArchivos& e, const EsquemaArchivo& esq
 BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel) {
   BotonesArchivo b;
   auto crear = [padre](const char* nombre, const QString& texto, const QString& ayuda) {
-    return CrearBoton(padre, nombre, texto, ayuda);
+    return BotonPantalla(padre, nombre, texto, ayuda);
   };
   b.bCrear = crear("bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"));
   b.bAccesar = crear("bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"));

@@ -14,7 +14,12 @@
 
 #include "app/grid/GridIngreso.h"
 #include "core/grid/TextoNumero.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/VigiaEntradas.h"
 #include "app/plataforma/Grafico.h"
 #include "app/plataforma/Iconos.h"
 #include "app/plataforma/Mensajes.h"
@@ -39,11 +44,6 @@ QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto, Q
   o->setObjectName(nombre);
   capa->addWidget(o);
   return o;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
-                   const char* icono = nullptr) {
-  return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
 QLineEdit* CajaTexto(QWidget* padre, const QString& nombre) {
@@ -129,10 +129,10 @@ void AjusteDistribucion::Construir() {
   txtxq_ = fila(0, QStringLiteral("Caudal (Q):"), QStringLiteral("txtxq"), QStringLiteral("m3/s"));
   txtxt_ = fila(1, QStringLiteral("Período de retorno (T):"), QStringLiteral("txtxt"), QStringLiteral("años"));
   txtxp_ = fila(2, QStringLiteral("Probabilidad (P):"), QStringLiteral("txtxp"), QStringLiteral("%"));
-  auto* bQ = Boton(diseno, "bQ", QStringLiteral("Q=f(T)"), QStringLiteral("Caudal de diseño"));
-  auto* bT = Boton(diseno, "bT", QStringLiteral("T=f(Q)"), QStringLiteral("Periodo de retorno"));
-  auto* bPmenor = Boton(diseno, "bPmenor", QStringLiteral("P(Q<q)"), QStringLiteral("Probabilidad de no excedencia"));
-  auto* bPmayor = Boton(diseno, "bPmayor", QStringLiteral("P(Q>q)"), QStringLiteral("Probabilidad de excedencia"));
+  auto* bQ = BotonPantalla(diseno, "bQ", QStringLiteral("Q=f(T)"), QStringLiteral("Caudal de diseño"));
+  auto* bT = BotonPantalla(diseno, "bT", QStringLiteral("T=f(Q)"), QStringLiteral("Periodo de retorno"));
+  auto* bPmenor = BotonPantalla(diseno, "bPmenor", QStringLiteral("P(Q<q)"), QStringLiteral("Probabilidad de no excedencia"));
+  auto* bPmayor = BotonPantalla(diseno, "bPmayor", QStringLiteral("P(Q>q)"), QStringLiteral("Probabilidad de excedencia"));
   capaDiseno->addWidget(bQ, 0, 3);
   capaDiseno->addWidget(bT, 1, 3);
   capaDiseno->addWidget(bPmenor, 2, 3);
@@ -186,14 +186,14 @@ void AjusteDistribucion::Construir() {
 
   // Command buttons beside the common ones; the data-file buttons with the
   // report button in their own group.
-  auto* bCalcular = Boton(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
-  auto* bGraficar = Boton(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
-  auto* bLimpiar = Boton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
+  auto* bCalcular = BotonPantalla(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
+  auto* bGraficar = BotonPantalla(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
+  auto* bLimpiar = BotonPantalla(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
   MarcoDeBotones("Frame6", QString(), {bCalcular, bGraficar, bLimpiar, bImprimir(), bMenu()}, 0);
   MarcoDeBotones("Frame7", QStringLiteral("Archivos y resultados:"),
-                 {Boton(FilaBotones(), "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear"),
-                  Boton(FilaBotones(), "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar"),
-                  Boton(FilaBotones(), "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel"),
+                 {BotonPantalla(FilaBotones(), "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear"),
+                  BotonPantalla(FilaBotones(), "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar"),
+                  BotonPantalla(FilaBotones(), "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel"),
                   bReporte()},
                  1);
 

@@ -3,7 +3,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
 #include "app/datafiles/ArchivosPantalla.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/CarpetaDatos.h"

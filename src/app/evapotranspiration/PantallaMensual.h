@@ -12,7 +12,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "core/statistics/PantallasParametros.h"
 #include "core/evapotranspiration/TablasLatitud.h"
 #include "core/evapotranspiration/Thornthwaite.h"
 #include "app/grid/PantallaGrid.h"

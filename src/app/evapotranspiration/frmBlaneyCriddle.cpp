@@ -1,6 +1,13 @@
 #include "app/evapotranspiration/frmBlaneyCriddle.h"
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
 #include "app/plataforma/Grafico.h"
 #include "app/plataforma/Twips.h"
 

@@ -1,7 +1,10 @@
 #include "app/evapotranspiration/frmPenman.h"
 
 #include "app/comun/Ilustraciones.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
 #include "app/plataforma/Twips.h"
 #include "core/shell/Compartido.h"
 #include "app/pantalla/ReportePantalla.h"

@@ -1,6 +1,12 @@
 #include "app/evapotranspiration/frmThornthwaite.h"
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
 #include "app/plataforma/Grafico.h"
 
 namespace pluvi {

@@ -4,9 +4,16 @@
 
 #include <algorithm>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TextoQt.h"
+#include "core/statistics/PantallasParametros.h"
 #include "app/datafiles/ArchivosPantalla.h"
-#include "app/maxflows/PestanasCaudal.h"
+#include "app/maxflows/PestanaCaudal.h"
+#include "app/maxflows/PestanaCoeficiente.h"
+#include "app/maxflows/PestanaIntensidad.h"
+#include "app/maxflows/PestanaIntensidadDyckPeschke.h"
 #include "core/maxflows/ReporteCaudal.h"
 #include "app/plataforma/Twips.h"
 #include "app/pantalla/ReportePantalla.h"

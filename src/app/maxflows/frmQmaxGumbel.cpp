@@ -6,7 +6,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
 #include "app/grid/GridIngreso.h"
 #include "core/grid/TextoNumero.h"
 #include "core/maxflows/CrecidaDiseno.h"

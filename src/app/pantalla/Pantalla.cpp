@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/Catalogo.h"
+#include "app/comun/Botones.h"
 #include "app/comun/FiltroNumerico.h"
 #include "app/shell/Ayuda.h"
 #include "app/shell/frmCalculadora.h"
@@ -39,7 +40,7 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
 
   auto boton = [&](const char* nombreBoton, const QString& texto, const QString& ayuda,
                    const char* icono) {
-    auto* b = CrearBoton(filaBotones_, nombreBoton, texto, ayuda, icono);
+    auto* b = BotonPantalla(filaBotones_, nombreBoton, texto, ayuda, icono);
     fila->addWidget(b);
     return b;
   };

@@ -93,19 +93,3 @@ QPixmap FondoPrincipal(QSize tam) {
 }
 
 }  // namespace pluvi
-
-#include <QPushButton>
-
-namespace pluvi {
-
-QPushButton* CrearBoton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
-                        const char* icono) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setToolTip(ayuda);
-  b->setAutoDefault(false);
-  if (icono) b->setIcon(IconoDibujado(QString::fromLatin1(icono)));
-  return b;
-}
-
-}  // namespace pluvi

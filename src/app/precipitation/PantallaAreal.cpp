@@ -6,7 +6,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
 #include "app/datafiles/ArchivosPantalla.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/Twips.h"

@@ -13,6 +13,11 @@
 #include "app/plataforma/Twips.h"
 #include "app/precipitation/HerramientasIntensidad.h"
 #include "app/pantalla/Pantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

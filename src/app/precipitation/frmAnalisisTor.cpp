@@ -7,7 +7,13 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
 #include "app/plataforma/Grafico.h"
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"

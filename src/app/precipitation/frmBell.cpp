@@ -8,7 +8,13 @@
 #include <QTableWidget>
 
 #include "app/comun/FiltroNumerico.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
 #include "core/grid/TextoNumero.h"
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"

@@ -7,7 +7,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/VigiaEntradas.h"
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
 #include "core/precipitation/DyckPeschke.h"

@@ -14,6 +14,18 @@
 #include "app/plataforma/Twips.h"
 #include "core/regression/RegresionPantallas.h"
 #include "app/pantalla/ReportePantalla.h"
+#include "app/comun/Botones.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "core/statistics/PantallasParametros.h"
 #include "app/grid/PantallaGrid.h"
 #include "core/regression/RegresionPantallas.h"
 #include "app/pantalla/RegistroPantallas.h"

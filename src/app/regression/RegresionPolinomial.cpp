@@ -10,6 +10,8 @@
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
 #include "core/regression/RegresionPantallas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/TextoQt.h"
 
 namespace pluvi {
 

@@ -10,7 +10,15 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Botones.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
 #include "core/datafiles/ExportarHoja.h"
 #include "app/grid/GridIngreso.h"
 #include "core/grid/TextoNumero.h"

@@ -9,6 +9,10 @@
 #include "core/grid/TextoNumero.h"
 #include "app/plataforma/Mensajes.h"
 #include "core/regression/RegresionPantallas.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TextoQt.h"
 
 namespace pluvi {
 

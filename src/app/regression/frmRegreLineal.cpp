@@ -8,6 +8,8 @@
 #include "core/grid/TextoNumero.h"
 #include "app/plataforma/Mensajes.h"
 #include "core/regression/RegresionPantallas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/TextoQt.h"
 
 namespace pluvi {
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Colocacion.h"
 #include "app/plataforma/Iconos.h"
 #include "app/plataforma/Twips.h"
 
@@ -34,11 +34,6 @@ inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto
   if (ancho > 0) l->setWordWrap(true);
   Colocar(l, x, y, ancho, alto);
   return l;
-}
-
-inline QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
-                          const char* icono = nullptr) {
-  return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
 inline QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int x, int y, int ancho,

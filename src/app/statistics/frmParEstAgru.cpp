@@ -7,7 +7,15 @@
 #include "app/plataforma/Twips.h"
 #include "app/pantalla/ReportePantalla.h"
 #include "core/statistics/Estadistica.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VistaOrdenada.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

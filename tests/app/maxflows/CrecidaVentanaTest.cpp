@@ -16,7 +16,7 @@
 #include <xlsxwriter.h>
 
 #include "Ayudantes.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/TablasResultados.h"
 #include "core/datafiles/ArchivoDatos.h"
 #include "app/grid/GridIngreso.h"
 #include "app/maxflows/frmQmaxGumbel.h"

@@ -18,7 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/TablasResultados.h"
 #include "app/grid/GridIngreso.h"
 #include "app/maxflows/frmQmaxMacMath.h"
 #include "app/maxflows/frmQmaxMacMathDyckPeschke.h"

@@ -17,7 +17,7 @@
 #include <xlsxwriter.h>
 
 #include "Ayudantes.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/TablasResultados.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/Grafico.h"
 #include "app/precipitation/frmAforoCorren.h"

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/TablasResultados.h"
 #include "app/shell/frmDocumento.h"
 #include "app/shell/frmPadre.h"
 

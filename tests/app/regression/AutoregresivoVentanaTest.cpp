@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/TablasResultados.h"
 #include "core/datafiles/HojaCalculo.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/Escritorio.h"

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/TablasResultados.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/Grafico.h"
 #include "app/regression/PantallaRegresion.h"

@@ -23,7 +23,7 @@
 
 #include "Ayudantes.h"
 #include "EjemplosAyuda.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/TablasResultados.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/CarpetaDatos.h"
 #include "app/shell/Ayuda.h"

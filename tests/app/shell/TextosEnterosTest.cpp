@@ -32,7 +32,8 @@
 
 #include "Ayudantes.h"
 #include "EjemplosAyuda.h"
-#include "app/comun/PiezasPantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/TablasResultados.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/Grafico.h"
 #include "app/shell/Catalogo.h"
