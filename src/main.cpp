@@ -2,6 +2,7 @@
 
 #include "app/plataforma/Traducciones.h"
 #include "core/datafiles/HojaCalculo.h"
+#include "app/shell/Arranque.h"
 #include "app/shell/frmPluvinora.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Pluvinora"));
   // Qt's own dialogs, buttons and menus in Spanish.
   pluvi::CargarTraduccionesQt();
+  pluvi::PrepararAplicacion();
   pluvi::frmPluvinora::Mostrar();
   return app.exec();
 }

@@ -56,7 +56,6 @@ void InstalarComaDecimal() {
 
 void MarcarCajaNumero(QLineEdit* caja, bool numero) {
   caja->setProperty(kPropiedadNumero, numero);
-  InstalarComaDecimal();
 }
 
 bool EsCajaNumero(const QLineEdit* caja) {

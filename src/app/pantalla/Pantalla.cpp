@@ -9,14 +9,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/shell/Catalogo.h"
 #include "app/comun/Botones.h"
-#include "app/comun/FiltroNumerico.h"
-#include "app/shell/Ayuda.h"
-#include "app/shell/frmCalculadora.h"
-#include "app/shell/frmPadre.h"
-#include "app/shell/frmPluvinora.h"
 #include "app/grid/GridIngreso.h"
+#include "app/pantalla/Navegacion.h"
+#include "app/pantalla/RegistroPantallas.h"
 #include "app/plataforma/Iconos.h"
 #include "app/plataforma/Impresion.h"
 #include "app/plataforma/Twips.h"
@@ -26,8 +22,8 @@ namespace pluvi {
 Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
-  InstalarComaDecimal();  // the comma key types the point in this screen's number boxes
-  if (const EntradaCatalogo* e = BuscarPantalla(nombre)) setWindowTitle(QString::fromUtf8(e->titulo));
+  if (const EntradaCatalogo* e = RegistroPantallas::Instancia().Buscar(nombre))
+    setWindowTitle(QString::fromUtf8(e->titulo));
 
   auto* capa = new QVBoxLayout(this);
   zona_ = new QWidget(this);
@@ -51,11 +47,14 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
   bMenu_ = boton("bMenu", QStringLiteral("&Menú Principal"), QStringLiteral("Retornar menú principal"), "menu");
 
   connect(bMenu_, &QPushButton::clicked, this, &Pantalla::MenuPrincipal);
-  connect(bCalculadora_, &QPushButton::clicked, this, &Pantalla::MostrarCalculadora);
+  connect(bCalculadora_, &QPushButton::clicked, this, &Pantalla::CalculadoraPedida);
   connect(bImprimir_, &QPushButton::clicked, this, &Pantalla::ImprimirPantalla);
   connect(bReporte_, &QPushButton::clicked, this, &Pantalla::GenerarReporte);
 
-  InstalarTeclaAyuda();
+  Navegacion& n = Navegacion::Instancia();
+  connect(this, &Pantalla::MenuPrincipalPedido, &n, &Navegacion::MenuPrincipal);
+  connect(this, &Pantalla::CalculadoraPedida, &n, &Navegacion::Calculadora);
+  connect(this, &Pantalla::VentanaReportePedida, &n, &Navegacion::VentanaReporte);
 }
 
 void Pantalla::Reporte() {}
@@ -111,10 +110,8 @@ void Pantalla::MensajeEstado(const QString& texto) {
 
 void Pantalla::MenuPrincipal() {
   close();  // WA_DeleteOnClose: the window and its controls go; the state stays
-  frmPluvinora::Mostrar();
+  emit MenuPrincipalPedido();
 }
-
-void Pantalla::MostrarCalculadora() { frmCalculadora::Mostrar(); }
 
 void Pantalla::ImprimirPantalla() { ImprimirImagenVentana(this); }
 
@@ -122,7 +119,7 @@ void Pantalla::GenerarReporte() {
   // A value typed and not yet entered is part of the report; a text that is
   // not one number is refused first.
   if (!GridIngreso::ConfirmarEntradas(this)) return;
-  frmPadre::Mostrar();
+  emit VentanaReportePedida();
   Reporte();
 }
 

@@ -21,7 +21,6 @@
 #include "app/plataforma/Twips.h"
 #include "core/shell/BBCalc.h"
 #include "app/plataforma/Ventanas.h"
-#include "app/shell/Ayuda.h"
 
 namespace pluvi {
 
@@ -133,7 +132,6 @@ frmCalculadora::frmCalculadora()
                                Qt::MSWindowsFixedSizeDialogHint),
       portapapeles_(std::make_unique<PortapapelesQt>()),
       motor_(std::make_unique<BBCalc>(portapapeles_.get())) {
-  InstalarTeclaAyuda();
   setObjectName("frmCalculadora");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Calculadora científica"));

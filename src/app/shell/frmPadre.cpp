@@ -30,7 +30,6 @@
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
 #include "app/plataforma/Ventanas.h"
-#include "app/shell/Ayuda.h"
 
 namespace pluvi {
 namespace {
@@ -63,7 +62,6 @@ int LeerTwips(const QSettings& s, const char* clave, int defecto) {
 }  // namespace
 
 frmPadre::frmPadre() : QMainWindow(nullptr) {
-  InstalarTeclaAyuda();
   setObjectName("frmPadre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guardar datos"));

@@ -160,8 +160,6 @@ frmPluvinora::frmPluvinora() : QMainWindow(nullptr) {
   fondo->setPalette(pal);
   fondo->setFixedSize(ancho, alto);
 
-  InstalarTeclaAyuda();
-
   move(TwipsAPixeles(120, this), TwipsAPixeles(750, this));
   Cargar();
 }

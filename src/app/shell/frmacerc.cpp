@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/shell/Ayuda.h"
 #include "app/shell/frmPluvinora.h"
 #include "app/plataforma/Iconos.h"
 #include "app/plataforma/Twips.h"
@@ -52,8 +51,6 @@ frmacerc::frmacerc() : QWidget(nullptr, Qt::Window) {
     close();
     frmPluvinora::Mostrar();
   });
-  // F1 opens the help here as in every other window of the program.
-  InstalarTeclaAyuda();
   move(TwipsAPixeles(1125, this), TwipsAPixeles(945, this));
 }
 
