@@ -14,6 +14,7 @@
 
 #include "app/grid/GridIngreso.h"
 #include "core/grid/TextoNumero.h"
+#include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/AnchoColumnas.h"
 #include "app/comun/Botones.h"
 #include "app/comun/Cajas.h"
@@ -213,8 +214,7 @@ void AjusteDistribucion::Construir() {
     LimpiarGrafico();
   }))->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
   // An evaluated Q, T or P belongs to the value it was evaluated from.
-  for (QLineEdit* c : {txtxq_, txtxt_, txtxp_})
-    connect(c, &QLineEdit::textChanged, this, [this, c] { CambioEvaluacion(c); });
+  evaluados_ = new EnlaceEvaluados(this, {txtxq_, txtxt_, txtxp_});
 }
 
 QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
@@ -388,28 +388,14 @@ void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
     return;
   }
   QLineEdit* salida = c == Calculadora::Q ? txtxq_ : c == Calculadora::T ? txtxt_ : txtxp_;
-  escribiendoEvaluado_ = true;
-  switch (c) {
-    case Calculadora::Q: txtxq_->setText(Formato(r.valor, config_.mascaraQ)); break;
-    case Calculadora::T: txtxt_->setText(Formato(r.valor, config_.mascaraT)); break;
-    default: txtxp_->setText(Formato(r.valor, config_.mascaraP)); break;
-  }
-  escribiendoEvaluado_ = false;
-  origenEvaluado_[salida] = entrada;
-}
-
-void AjusteDistribucion::CambioEvaluacion(QLineEdit* caja) {
-  if (escribiendoEvaluado_) return;
-  origenEvaluado_.erase(caja);  // typed over: no longer a result
-  std::vector<QLineEdit*> viejos;
-  for (const auto& [salida, origen] : origenEvaluado_)
-    if (origen == caja) viejos.push_back(salida);
-  for (QLineEdit* s : viejos) {
-    origenEvaluado_.erase(s);
-    escribiendoEvaluado_ = true;
-    s->clear();
-    escribiendoEvaluado_ = false;
-  }
+  evaluados_->Evaluar(entrada, salida, [&] {
+    switch (c) {
+      case Calculadora::Q: txtxq_->setText(Formato(r.valor, config_.mascaraQ)); break;
+      case Calculadora::T: txtxt_->setText(Formato(r.valor, config_.mascaraT)); break;
+      default: txtxp_->setText(Formato(r.valor, config_.mascaraP)); break;
+    }
+    return true;
+  });
 }
 
 void AjusteDistribucion::Rechazar(Calculadora c, Rechazo motivo, MetodoAjuste metodo) {

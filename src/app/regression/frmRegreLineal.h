@@ -8,6 +8,8 @@ class QLineEdit;
 
 namespace pluvi {
 
+class EnlaceEvaluados;
+
 class frmRegreLineal : public PantallaRegresion {
   Q_OBJECT
  public:
@@ -25,9 +27,9 @@ class frmRegreLineal : public PantallaRegresion {
  private:
   QLineEdit* txtvxx_ = nullptr;
   QLineEdit* txtvyy_ = nullptr;
-  // Which box holds a value evaluated from the other one (X and Y are typed
-  // or evaluated either way): a change of the typed one clears it.
-  bool yDeX_ = false, xDeY_ = false, evaluando_ = false;
+  // X and Y are typed or evaluated either way: a change of the typed one
+  // clears the one evaluated from it.
+  EnlaceEvaluados* evaluados_ = nullptr;
 };
 
 }  // namespace pluvi
