@@ -51,8 +51,6 @@ RegresionPolinomial::RegresionPolinomial(const QString& nombre, const Configurac
   connect(botones_.bCalcular, &QPushButton::clicked, this, &RegresionPolinomial::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &RegresionPolinomial::Graficar);
   connect(bCalY, &QPushButton::clicked, this, &RegresionPolinomial::CalcularY);
-  // A shown Y always belongs to the X beside it.
-  connect(txtvxx1_, &QLineEdit::textChanged, txtvyy_, &QLineEdit::clear);
 }
 
 void RegresionPolinomial::Cargar() {

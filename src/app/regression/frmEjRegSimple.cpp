@@ -50,10 +50,9 @@ frmEjRegSimple::frmEjRegSimple(QWidget* parent)
   connect(optLineal_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Lineal); });
   connect(optExponencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Exponencial); });
   connect(optPotencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Potencial); });
-  // A shown Y always belongs to the X and the option shown.
+  // A new X unchooses the equation (the screen's watcher clears the Y).
   connect(txtvxx_, &QLineEdit::textChanged, this, [this] {
     Deseleccionar({optLineal_, optExponencial_, optPotencial_});
-    txtvyy_->clear();
   });
   connect(txtvxx_, &QLineEdit::returnPressed, this, [this] {
     optLineal_->setChecked(true);
