@@ -261,10 +261,11 @@ void PantallaCrecida::Calcular() {
     txtTdato_->setFocus();
     return;
   }
-  if (!CajasLegibles({txtTdato_})) return;
-  const std::optional<double> T = LeerNumero(S(txtTdato_->text()));
-  // A return period of a year or less is refused before the grid is read.
-  if (!T || !(*T > 1)) {
+  const std::optional<double> T = LeerCaja(txtTdato_);
+  if (!T) return;
+  // A return period of a year or less (or past any number) is refused before
+  // the grid is read.
+  if (!(*T > 1)) {
     Rehusar(AvisoFallaCrecida());
     return;
   }

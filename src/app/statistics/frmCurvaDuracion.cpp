@@ -329,10 +329,9 @@ void frmCurvaDuracion::CaudalDiseno() {
     txtxp_->setFocus();
     return;
   }
-  if (!CajasLegibles({txtxp_})) return;
-  const std::optional<double> p = LeerNumero(txtxp_->text().toStdString());
-  std::optional<double> q;
-  if (p) q = CaudalDeProbabilidad(e.QC, e.P, *p);
+  const std::optional<double> p = LeerCaja(txtxp_);
+  if (!p) return;
+  const std::optional<double> q = CaudalDeProbabilidad(e.QC, e.P, *p);
   if (!q) {
     // Outside 0 < P <= 100, or below the probability of the largest flow.
     // Refused: the typed P stays, selected, for the user to correct.
