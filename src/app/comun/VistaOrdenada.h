@@ -23,7 +23,6 @@ class VistaOrdenada {
   void LlenarOrdenando(const std::vector<double>& serie, std::vector<double>& ordenada);
   // Its rows as the report writes them.
   FilasTexto Filas() const;
-  int NumFilas() const { return grdorden_->rowCount(); }
 
   QTableWidget* Tabla() const { return grdorden_; }
   QLabel* Etiqueta() const { return lblOrdenado_; }
