@@ -12,19 +12,13 @@
 #include "core/maxflows/CoeficientesEscorrentia.h"
 #include "core/maxflows/ReporteCaudal.h"
 
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QWidget;
 
 namespace pluvi {
-
-class FiltroNumerico;
-class GridIngreso;
 
 // What both intensity tabs share: L, H and T, the known-duration
 // question, the result boxes tc and I, and "Calcular I".

@@ -13,19 +13,12 @@
 #include "core/maxflows/CoeficientesEscorrentia.h"
 #include "core/maxflows/ReporteCaudal.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
 class QWidget;
 
 namespace pluvi {
 
 class FiltroNumerico;
-class GridIngreso;
 
 // "Cálculo de Q"
 class PestanaCaudal : public QObject {

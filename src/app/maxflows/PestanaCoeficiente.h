@@ -14,18 +14,11 @@
 #include "app/maxflows/PestanaCaudal.h"
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QTableWidget;
 class QWidget;
 
 namespace pluvi {
-
-class FiltroNumerico;
-class GridIngreso;
 
 // "Cálculo de C"
 class PestanaCoeficiente : public QObject {

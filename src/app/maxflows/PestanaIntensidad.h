@@ -14,18 +14,14 @@
 #include "app/maxflows/DatosIntensidad.h"
 #include "app/maxflows/PestanaCaudal.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QWidget;
 
 namespace pluvi {
 
-class FiltroNumerico;
 class GridIngreso;
 
 // "Cálculo de I": province curves or a fit on recorded trios.
