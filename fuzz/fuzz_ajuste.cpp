@@ -1,6 +1,6 @@
 // The distribution-fitting calculation of the eight fitting screens.
 #include "Comun.h"
-#include "distributions/CalculoAjuste.h"
+#include "core/distributions/CalculoAjuste.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   fuzz::Entrada e(d, n);

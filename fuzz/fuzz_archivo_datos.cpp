@@ -1,7 +1,7 @@
 // The binary data files (records of single-precision values) and the text
 // each value takes in a grid.
 #include "Comun.h"
-#include "datafiles/ArchivoDatos.h"
+#include "core/datafiles/ArchivoDatos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   fuzz::Entrada e(d, n);

@@ -1,7 +1,7 @@
 // The calculator, driven by keys, operations, functions, memory and paste.
 #include "Comun.h"
-#include "grid/TextoNumero.h"
-#include "shell/BBCalc.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/BBCalc.h"
 
 namespace {
 struct Caja : pluvi::DisplayCalc {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Comun.h"
-#include "statistics/Estadistica.h"
-#include "statistics/PantallasParametros.h"
+#include "core/statistics/Estadistica.h"
+#include "core/statistics/PantallasParametros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   fuzz::Entrada e(d, n);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Comun.h"
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   static constexpr std::array<std::string_view, 10> kMascaras = {

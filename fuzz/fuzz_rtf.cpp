@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "Comun.h"
-#include "shell/Rtf.h"
+#include "core/shell/Rtf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   const std::string_view bytes(reinterpret_cast<const char*>(d), n);

@@ -3,7 +3,7 @@
 // (libfreexl itself runs in that separate process; fuzz_xls_libfreexl
 // exercises it in process.)
 #include "Comun.h"
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   const std::string_view bytes(reinterpret_cast<const char*>(d), n);

@@ -3,7 +3,7 @@
 // (the program contains them by running it in a process of its own); this
 // target is for checking the library and the check in front of it.
 #include "Comun.h"
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 // libfreexl also leaks on some damaged files; the reader process ends after
 // one file, so only crashes and bad reads count here.

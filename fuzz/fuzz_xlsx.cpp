@@ -1,7 +1,7 @@
 // The .xlsx reader (libzip and our XML scanner), from a file as the program
 // reads it.
 #include "Comun.h"
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   const std::string ruta = fuzz::EnArchivo(d, n, ".xlsx");

@@ -1,6 +1,6 @@
 // The XML scanner of the .xlsx parts.
 #include "Comun.h"
-#include "datafiles/LectorXml.h"
+#include "core/datafiles/LectorXml.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   pluvi::LectorXml x(std::string_view(reinterpret_cast<const char*>(d), n));

@@ -1,8 +1,9 @@
 #include <QApplication>
 
-#include "plataforma/Traducciones.h"
-#include "datafiles/HojaCalculo.h"
-#include "shell/frmPluvinora.h"
+#include "app/plataforma/Traducciones.h"
+#include "core/datafiles/HojaCalculo.h"
+#include "app/shell/Arranque.h"
+#include "app/shell/frmPluvinora.h"
 
 int main(int argc, char* argv[]) {
   // Started as the .xls reader process: read, write the rows and end here,
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Pluvinora"));
   // Qt's own dialogs, buttons and menus in Spanish.
   pluvi::CargarTraduccionesQt();
+  pluvi::PrepararAplicacion();
   pluvi::frmPluvinora::Mostrar();
   return app.exec();
 }

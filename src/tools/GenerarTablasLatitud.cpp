@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "evapotranspiration/TablasLatitud.h"
+#include "core/evapotranspiration/TablasLatitud.h"
 
 int main(int argc, char** argv) {
   using namespace pluvi;

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 int main(int argc, char** argv) {
   using namespace pluvi;

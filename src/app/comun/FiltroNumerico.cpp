@@ -1,4 +1,4 @@
-#include "comun/FiltroNumerico.h"
+#include "app/comun/FiltroNumerico.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "shell/Pantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
 
@@ -56,7 +56,6 @@ void InstalarComaDecimal() {
 
 void MarcarCajaNumero(QLineEdit* caja, bool numero) {
   caja->setProperty(kPropiedadNumero, numero);
-  InstalarComaDecimal();
 }
 
 bool EsCajaNumero(const QLineEdit* caja) {

@@ -23,7 +23,7 @@ bool CaracterNumericoPasa(QChar c, const QString& textoActual, bool variosPuntos
 // The decimal comma of the Spanish keyboards: in every number box of the
 // program the comma key types the decimal point, so that "0,6" typed reads
 // 0.6 (a filtered box then takes the point only where it takes a typed '.').
-// Installed once, on the application, by the first screen or filter; a
+// Installed once, on the application, at start (PrepararAplicacion); a
 // number box is a box of a calculation screen that the user can edit (or a
 // box with a numeric key filter, or one marked with MarcarCajaNumero).
 void InstalarComaDecimal();

@@ -1,9 +1,9 @@
-#include "comun/Ilustraciones.h"
+#include "app/comun/Ilustraciones.h"
 
 #include <QPainterPath>
 #include <cmath>
 
-#include "precipitation/Ilustracion.h"
+#include "app/precipitation/Ilustracion.h"
 
 namespace pluvi {
 namespace {

@@ -1,4 +1,4 @@
-#include "datafiles/ArchivosPantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -8,13 +8,14 @@
 #include <cmath>
 #include <optional>
 
-#include "grid/ConfiguracionGrid.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Dialogos.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/LectorXls.h"
-#include "plataforma/Mensajes.h"
+#include "core/grid/ConfiguracionGrid.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Dialogos.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/LectorXls.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/comun/Botones.h"
 
 namespace pluvi {
 namespace {
@@ -180,7 +181,7 @@ Preparacion PrepararDesdeGrid(const EnlaceArchivos& e, const EsquemaArchivo& esq
 BotonesArchivo CrearBotonesArchivo(QWidget* padre, const QString& textoExcel) {
   BotonesArchivo b;
   auto crear = [padre](const char* nombre, const QString& texto, const QString& ayuda) {
-    return CrearBoton(padre, nombre, texto, ayuda);
+    return BotonPantalla(padre, nombre, texto, ayuda);
   };
   b.bCrear = crear("bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"));
   b.bAccesar = crear("bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"));

@@ -32,8 +32,8 @@
 #include <map>
 #include <vector>
 
-#include "datafiles/EsquemaArchivo.h"
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/EsquemaArchivo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "AjusteDistribucion.h"
+#include "app/distributions/AjusteDistribucion.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,15 +12,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/comun/EnlaceEvaluados.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/VigiaEntradas.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 namespace {
@@ -39,11 +45,6 @@ QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto, Q
   o->setObjectName(nombre);
   capa->addWidget(o);
   return o;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
-                   const char* icono = nullptr) {
-  return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
 QLineEdit* CajaTexto(QWidget* padre, const QString& nombre) {
@@ -129,10 +130,10 @@ void AjusteDistribucion::Construir() {
   txtxq_ = fila(0, QStringLiteral("Caudal (Q):"), QStringLiteral("txtxq"), QStringLiteral("m3/s"));
   txtxt_ = fila(1, QStringLiteral("Período de retorno (T):"), QStringLiteral("txtxt"), QStringLiteral("años"));
   txtxp_ = fila(2, QStringLiteral("Probabilidad (P):"), QStringLiteral("txtxp"), QStringLiteral("%"));
-  auto* bQ = Boton(diseno, "bQ", QStringLiteral("Q=f(T)"), QStringLiteral("Caudal de diseño"));
-  auto* bT = Boton(diseno, "bT", QStringLiteral("T=f(Q)"), QStringLiteral("Periodo de retorno"));
-  auto* bPmenor = Boton(diseno, "bPmenor", QStringLiteral("P(Q<q)"), QStringLiteral("Probabilidad de no excedencia"));
-  auto* bPmayor = Boton(diseno, "bPmayor", QStringLiteral("P(Q>q)"), QStringLiteral("Probabilidad de excedencia"));
+  auto* bQ = BotonPantalla(diseno, "bQ", QStringLiteral("Q=f(T)"), QStringLiteral("Caudal de diseño"));
+  auto* bT = BotonPantalla(diseno, "bT", QStringLiteral("T=f(Q)"), QStringLiteral("Periodo de retorno"));
+  auto* bPmenor = BotonPantalla(diseno, "bPmenor", QStringLiteral("P(Q<q)"), QStringLiteral("Probabilidad de no excedencia"));
+  auto* bPmayor = BotonPantalla(diseno, "bPmayor", QStringLiteral("P(Q>q)"), QStringLiteral("Probabilidad de excedencia"));
   capaDiseno->addWidget(bQ, 0, 3);
   capaDiseno->addWidget(bT, 1, 3);
   capaDiseno->addWidget(bPmenor, 2, 3);
@@ -186,14 +187,14 @@ void AjusteDistribucion::Construir() {
 
   // Command buttons beside the common ones; the data-file buttons with the
   // report button in their own group.
-  auto* bCalcular = Boton(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
-  auto* bGraficar = Boton(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
-  auto* bLimpiar = Boton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
+  auto* bCalcular = BotonPantalla(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
+  auto* bGraficar = BotonPantalla(FilaBotones(), "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
+  auto* bLimpiar = BotonPantalla(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
   MarcoDeBotones("Frame6", QString(), {bCalcular, bGraficar, bLimpiar, bImprimir(), bMenu()}, 0);
   MarcoDeBotones("Frame7", QStringLiteral("Archivos y resultados:"),
-                 {Boton(FilaBotones(), "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear"),
-                  Boton(FilaBotones(), "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar"),
-                  Boton(FilaBotones(), "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel"),
+                 {BotonPantalla(FilaBotones(), "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear"),
+                  BotonPantalla(FilaBotones(), "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar"),
+                  BotonPantalla(FilaBotones(), "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel"),
                   bReporte()},
                  1);
 
@@ -213,8 +214,7 @@ void AjusteDistribucion::Construir() {
     LimpiarGrafico();
   }))->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
   // An evaluated Q, T or P belongs to the value it was evaluated from.
-  for (QLineEdit* c : {txtxq_, txtxt_, txtxp_})
-    connect(c, &QLineEdit::textChanged, this, [this, c] { CambioEvaluacion(c); });
+  evaluados_ = new EnlaceEvaluados(this, {txtxq_, txtxt_, txtxp_});
 }
 
 QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
@@ -388,28 +388,14 @@ void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
     return;
   }
   QLineEdit* salida = c == Calculadora::Q ? txtxq_ : c == Calculadora::T ? txtxt_ : txtxp_;
-  escribiendoEvaluado_ = true;
-  switch (c) {
-    case Calculadora::Q: txtxq_->setText(Formato(r.valor, config_.mascaraQ)); break;
-    case Calculadora::T: txtxt_->setText(Formato(r.valor, config_.mascaraT)); break;
-    default: txtxp_->setText(Formato(r.valor, config_.mascaraP)); break;
-  }
-  escribiendoEvaluado_ = false;
-  origenEvaluado_[salida] = entrada;
-}
-
-void AjusteDistribucion::CambioEvaluacion(QLineEdit* caja) {
-  if (escribiendoEvaluado_) return;
-  origenEvaluado_.erase(caja);  // typed over: no longer a result
-  std::vector<QLineEdit*> viejos;
-  for (const auto& [salida, origen] : origenEvaluado_)
-    if (origen == caja) viejos.push_back(salida);
-  for (QLineEdit* s : viejos) {
-    origenEvaluado_.erase(s);
-    escribiendoEvaluado_ = true;
-    s->clear();
-    escribiendoEvaluado_ = false;
-  }
+  evaluados_->Evaluar(entrada, salida, [&] {
+    switch (c) {
+      case Calculadora::Q: txtxq_->setText(Formato(r.valor, config_.mascaraQ)); break;
+      case Calculadora::T: txtxt_->setText(Formato(r.valor, config_.mascaraT)); break;
+      default: txtxp_->setText(Formato(r.valor, config_.mascaraP)); break;
+    }
+    return true;
+  });
 }
 
 void AjusteDistribucion::Rechazar(Calculadora c, Rechazo motivo, MetodoAjuste metodo) {

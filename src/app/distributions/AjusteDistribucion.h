@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "distributions/CalculoAjuste.h"
-#include "shell/Pantalla.h"
-#include "shell/RegistroPantallas.h"
+#include "core/distributions/CalculoAjuste.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +21,8 @@ class QRadioButton;
 class QTableWidget;
 
 namespace pluvi {
+
+class EnlaceEvaluados;
 
 class GridIngreso;
 class Grafico;
@@ -150,12 +152,9 @@ class AjusteDistribucion : public Pantalla {
   QLineEdit* txtxt_ = nullptr;
   QLineEdit* txtxp_ = nullptr;
   std::vector<QLineEdit*> cajas_;
-  // The evaluation boxes hold either a typed value or a result: each result
-  // box shown, with the box it was computed from. A change of that box
-  // clears the result.
-  std::map<QLineEdit*, QLineEdit*> origenEvaluado_;
-  bool escribiendoEvaluado_ = false;
-  void CambioEvaluacion(QLineEdit* caja);
+  // The evaluation boxes hold either a typed value or a result computed from
+  // another of them; a change of that box clears the result.
+  EnlaceEvaluados* evaluados_ = nullptr;
 };
 
 }  // namespace pluvi

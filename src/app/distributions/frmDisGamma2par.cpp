@@ -1,4 +1,4 @@
-#include "frmDisGamma2par.h"
+#include "app/distributions/frmDisGamma2par.h"
 
 namespace pluvi {
 namespace {

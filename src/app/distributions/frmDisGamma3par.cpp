@@ -1,4 +1,4 @@
-#include "frmDisGamma3par.h"
+#include "app/distributions/frmDisGamma3par.h"
 
 namespace pluvi {
 

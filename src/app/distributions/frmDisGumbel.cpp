@@ -1,4 +1,4 @@
-#include "frmDisGumbel.h"
+#include "app/distributions/frmDisGumbel.h"
 
 namespace pluvi {
 namespace {

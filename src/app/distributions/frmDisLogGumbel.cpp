@@ -1,4 +1,4 @@
-#include "frmDisLogGumbel.h"
+#include "app/distributions/frmDisLogGumbel.h"
 
 namespace pluvi {
 namespace {

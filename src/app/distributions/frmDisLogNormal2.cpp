@@ -1,4 +1,4 @@
-#include "frmDisLogNormal2.h"
+#include "app/distributions/frmDisLogNormal2.h"
 
 namespace pluvi {
 namespace {

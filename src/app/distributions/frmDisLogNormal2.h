@@ -1,5 +1,5 @@
 #pragma once
-#include "distributions/AjusteDistribucion.h"
+#include "app/distributions/AjusteDistribucion.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "frmDisLogNormal3.h"
+#include "app/distributions/frmDisLogNormal3.h"
 
 namespace pluvi {
 namespace {

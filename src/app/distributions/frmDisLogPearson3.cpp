@@ -1,6 +1,6 @@
-#include "frmDisLogPearson3.h"
+#include "app/distributions/frmDisLogPearson3.h"
 
-#include "frmDisGamma3par.h"
+#include "app/distributions/frmDisGamma3par.h"
 
 namespace pluvi {
 namespace {

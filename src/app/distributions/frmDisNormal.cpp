@@ -1,4 +1,4 @@
-#include "frmDisNormal.h"
+#include "app/distributions/frmDisNormal.h"
 
 namespace pluvi {
 namespace {

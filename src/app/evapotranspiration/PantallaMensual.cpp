@@ -1,17 +1,23 @@
-#include "evapotranspiration/PantallaMensual.h"
+#include "app/evapotranspiration/PantallaMensual.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/CarpetaDatos.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/CarpetaDatos.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

@@ -12,10 +12,13 @@
 #include <optional>
 #include <vector>
 
-#include "comun/PiezasPantalla.h"
-#include "evapotranspiration/TablasLatitud.h"
-#include "evapotranspiration/Thornthwaite.h"
-#include "grid/PantallaGrid.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "core/statistics/PantallasParametros.h"
+#include "core/evapotranspiration/TablasLatitud.h"
+#include "core/evapotranspiration/Thornthwaite.h"
+#include "app/grid/PantallaGrid.h"
 
 namespace pluvi {
 

@@ -1,11 +1,14 @@
-#include "evapotranspiration/PantallaRadiacion.h"
+#include "app/evapotranspiration/PantallaRadiacion.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "comun/PiezasPantalla.h"
-#include "evapotranspiration/Radiacion.h"
-#include "plataforma/Iconos.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Colocacion.h"
+#include "core/statistics/PantallasParametros.h"
+#include "core/evapotranspiration/Radiacion.h"
+#include "app/plataforma/Iconos.h"
 
 namespace pluvi {
 
@@ -15,9 +18,9 @@ constexpr int kPrimeraFila = 330;
 }  // namespace
 
 PantallaRadiacion::PantallaRadiacion(const QString& nombre, QWidget* parent) : Pantalla(nombre, parent) {
-  bCalcular_ = CrearBoton(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"),
+  bCalcular_ = BotonPantalla(FilaBotones(), "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"),
                           "calcular");
-  bLimpiar_ = CrearBoton(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"),
+  bLimpiar_ = BotonPantalla(FilaBotones(), "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"),
                          "limpiar");
   MarcoDeBotones("Frame8", QString(), {bCalcular_, bLimpiar_, bImprimir(), bMenu(), bReporte()}, 0);
   bImprimir()->setToolTip(QStringLiteral("Imprimir pantalla"));

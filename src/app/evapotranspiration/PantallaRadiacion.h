@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "comun/SeriePantalla.h"
-#include "shell/Pantalla.h"
+#include "core/comun/SeriePantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
 

@@ -3,7 +3,7 @@
 // monthly precipitation, and the first month with a surplus.
 #include <QLineEdit>
 
-#include "evapotranspiration/PantallaMensual.h"
+#include "app/evapotranspiration/PantallaMensual.h"
 
 namespace pluvi {
 

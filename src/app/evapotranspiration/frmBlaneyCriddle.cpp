@@ -1,8 +1,15 @@
-#include "evapotranspiration/frmBlaneyCriddle.h"
+#include "app/evapotranspiration/frmBlaneyCriddle.h"
 
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Twips.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "evapotranspiration/BlaneyCriddle.h"
-#include "evapotranspiration/PantallaMensual.h"
+#include "core/evapotranspiration/BlaneyCriddle.h"
+#include "app/evapotranspiration/PantallaMensual.h"
 
 namespace pluvi {
 

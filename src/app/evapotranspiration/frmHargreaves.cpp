@@ -1,10 +1,13 @@
-#include "evapotranspiration/frmHargreaves.h"
+#include "app/evapotranspiration/frmHargreaves.h"
 
-#include "comun/Ilustraciones.h"
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/Ilustraciones.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

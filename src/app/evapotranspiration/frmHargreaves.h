@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <array>
 
-#include "evapotranspiration/Hargreaves.h"
-#include "evapotranspiration/PantallaRadiacion.h"
+#include "core/evapotranspiration/Hargreaves.h"
+#include "app/evapotranspiration/PantallaRadiacion.h"
 
 namespace pluvi {
 

@@ -3,8 +3,8 @@
 // method, with every intermediate result.
 #include <array>
 
-#include "evapotranspiration/Penman.h"
-#include "evapotranspiration/PantallaRadiacion.h"
+#include "core/evapotranspiration/Penman.h"
+#include "app/evapotranspiration/PantallaRadiacion.h"
 
 namespace pluvi {
 

@@ -1,7 +1,13 @@
-#include "evapotranspiration/frmThornthwaite.h"
+#include "app/evapotranspiration/frmThornthwaite.h"
 
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Grafico.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/plataforma/Grafico.h"
 
 namespace pluvi {
 

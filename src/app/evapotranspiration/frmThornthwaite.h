@@ -3,7 +3,7 @@
 // site from their mean temperatures and its latitude.
 #include <QLineEdit>
 
-#include "evapotranspiration/PantallaMensual.h"
+#include "app/evapotranspiration/PantallaMensual.h"
 
 namespace pluvi {
 

@@ -1,5 +1,6 @@
-#include "GridIngreso.h"
+#include "app/grid/GridIngreso.h"
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -22,10 +23,10 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Pantalla.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
 
@@ -83,14 +84,15 @@ bool BotonSinLectura(const QObject* b) {
   return nombres.contains(b->objectName());
 }
 
-// Watches the buttons of the grid's window: a click, an access key or a key
-// press that reaches a button while the editor is open commits the editor as
-// Enter does, before the button reads the grid; a refused text stops the
-// button. A button that never takes the focus (or an access key in a window
-// that is not active) would otherwise read the grid without the value typed.
+// Watches the buttons of every window with a grid: a click, an access key or
+// a key press that reaches a button while a grid's editor is open commits the
+// editor as Enter does, before the button reads the grid; a refused text stops
+// the button. A button that never takes the focus (or an access key in a
+// window that is not active) would otherwise read the grid without the value
+// typed.
 class VigiaBotones : public QObject {
  public:
-  explicit VigiaBotones(GridIngreso* g) : QObject(g), g_(g) {}
+  using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -98,20 +100,19 @@ class VigiaBotones : public QObject {
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::Shortcut &&
         t != QEvent::KeyPress)
       return false;
-    if (!g_->EditorAbierto()) return false;
     auto* b = qobject_cast<QAbstractButton*>(objeto);
-    if (!b || !b->isEnabled() || b->window() != g_->grdt()->window() || BotonSinLectura(b)) return false;
+    if (!b || !b->isEnabled() || BotonSinLectura(b)) return false;
     if (t == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(evento)->key();
       if (k != Qt::Key_Space && !EsEnter(k) && k != Qt::Key_Select) return false;
     } else if (t != QEvent::Shortcut && static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) {
       return false;
     }
-    return !g_->ConfirmarEntrada();
+    QWidget* ventana = b->window();
+    for (GridIngreso* g : ventana->findChildren<GridIngreso*>())
+      if (g->EditorAbierto() && g->grdt()->window() == ventana && !g->ConfirmarEntrada()) return true;
+    return false;
   }
-
- private:
-  GridIngreso* g_;
 };
 
 }  // namespace
@@ -178,8 +179,6 @@ GridIngreso::GridIngreso(const QString& pantalla, QWidget* contenedor)
     }
     textoPrevio_ = t;
   });
-  vigia_ = new VigiaBotones(this);
-  qApp->installEventFilter(vigia_);
 
   mnuEdicion_ = new QMenu(QStringLiteral("Edición"), grdt_);
   mnuEdicion_->setObjectName(QStringLiteral("mnuEdicion"));
@@ -574,6 +573,13 @@ void GridIngreso::ConfirmarEditor() {
 bool GridIngreso::ConfirmarEntrada() {
   if (!EditorAbierto() || grdt_->isHidden()) return true;
   return AceptarEditor();
+}
+
+void GridIngreso::InstalarConfirmacionBotones() {
+  static QPointer<QObject> instalado;
+  if (instalado || !qApp) return;
+  instalado = new VigiaBotones(qApp);
+  qApp->installEventFilter(instalado);
 }
 
 bool GridIngreso::ConfirmarEntradas(QWidget* ventana) {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "grid/ConfiguracionGrid.h"
+#include "core/grid/ConfiguracionGrid.h"
 
 class QAction;
 class QEvent;
@@ -127,6 +127,10 @@ class GridIngreso : public QObject {
   // The same for every grid of a window, before a procedure reads them; false
   // when one refused.
   static bool ConfirmarEntradas(QWidget* ventana);
+  // A click, access key or key press on a button of a window commits an open
+  // editor of its grids first (a refused text stops the button); installed
+  // once on the application, at start.
+  static void InstalarConfirmacionBotones();
 
   QTableWidget* grdt() const { return grdt_; }
   QLineEdit* txtt() const { return txtt_; }
@@ -185,7 +189,6 @@ class GridIngreso : public QObject {
   bool sincronizando_ = false;  // our own moves of the view's current cell
   bool cerrando_ = false;       // the editor is being closed by us
   QString textoPrevio_;         // the editor's text before the last edit
-  QObject* vigia_ = nullptr;    // commits the editor before a button reads the grid
 };
 
 }  // namespace pluvi

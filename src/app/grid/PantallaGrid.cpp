@@ -1,4 +1,4 @@
-#include "grid/PantallaGrid.h"
+#include "app/grid/PantallaGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <initializer_list>
 
-#include "grid/ConfiguracionGrid.h"
-#include "plataforma/Twips.h"
+#include "core/grid/ConfiguracionGrid.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 namespace {

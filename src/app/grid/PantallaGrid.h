@@ -3,8 +3,8 @@
 // (the window, a page of the tab control SSTab1, or the frame Frame4 on its
 // first page) from the screen's grid configuration, and the start-year box on
 // the year-labelled screens. Its load procedure sets the grid up.
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/pantalla/Pantalla.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "hottrack/ResaltadoBotones.h"
+#include "app/hottrack/ResaltadoBotones.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "hottrack/ConfiguracionResaltado.h"
+#include "core/hottrack/ConfiguracionResaltado.h"
 
 // The icon set lives in a static library: register it before first use.
 static void IniciarIconosBotones() { Q_INIT_RESOURCE(iconos); }

@@ -1,15 +1,22 @@
-#include "maxflows/PantallaCaudal.h"
+#include "app/maxflows/PantallaCaudal.h"
 
 #include <QTabWidget>
 
 #include <algorithm>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "maxflows/PestanasCaudal.h"
-#include "maxflows/ReporteCaudal.h"
-#include "plataforma/Twips.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TextoQt.h"
+#include "core/statistics/PantallasParametros.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/maxflows/PestanaCaudal.h"
+#include "app/maxflows/PestanaCoeficiente.h"
+#include "app/maxflows/PestanaIntensidad.h"
+#include "app/maxflows/PestanaIntensidadDyckPeschke.h"
+#include "core/maxflows/ReporteCaudal.h"
+#include "app/plataforma/Twips.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

@@ -5,8 +5,8 @@
 // annual 24-hour maxima) sets the intensity tab. Around the tabs: the
 // calculate, clear, print and menu buttons, the data-file buttons and the
 // report.
-#include "grid/PantallaGrid.h"
-#include "maxflows/CoeficientesEscorrentia.h"
+#include "app/grid/PantallaGrid.h"
+#include "core/maxflows/CoeficientesEscorrentia.h"
 
 namespace pluvi {
 

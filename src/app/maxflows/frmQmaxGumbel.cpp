@@ -1,4 +1,4 @@
-#include "maxflows/frmQmaxGumbel.h"
+#include "app/maxflows/frmQmaxGumbel.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -6,15 +6,25 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "maxflows/CrecidaDiseno.h"
-#include "comun/FiltroNumerico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "core/maxflows/CrecidaDiseno.h"
+#include "app/comun/FiltroNumerico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 
@@ -251,10 +261,11 @@ void PantallaCrecida::Calcular() {
     txtTdato_->setFocus();
     return;
   }
-  if (!CajasLegibles({txtTdato_})) return;
-  const std::optional<double> T = LeerNumero(S(txtTdato_->text()));
-  // A return period of a year or less is refused before the grid is read.
-  if (!T || !(*T > 1)) {
+  const std::optional<double> T = LeerCaja(txtTdato_);
+  if (!T) return;
+  // A return period of a year or less (or past any number) is refused before
+  // the grid is read.
+  if (!(*T > 1)) {
     Rehusar(AvisoFallaCrecida());
     return;
   }

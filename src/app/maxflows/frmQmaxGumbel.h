@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "grid/PantallaGrid.h"
-#include "shell/RegistroPantallas.h"
+#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Mac Math screen: Q = 0.0091·C·I·A^0.8·S^0.2, intensity from province curves or recorded trios.
-#include "maxflows/PantallaCaudal.h"
+#include "app/maxflows/PantallaCaudal.h"
 
 namespace pluvi {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Mac Math screen with the design intensity from a Dyck-Peschke analysis of annual 24-hour maxima.
-#include "maxflows/PantallaCaudal.h"
+#include "app/maxflows/PantallaCaudal.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
 #pragma once
 // The Nash flood-frequency screen is the Gumbel screen's class with its Nash
 // flag set.
-#include "maxflows/frmQmaxGumbel.h"
+#include "app/maxflows/frmQmaxGumbel.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The rational-method screen: Q = C·I·A/360, intensity from province curves or recorded trios.
-#include "maxflows/PantallaCaudal.h"
+#include "app/maxflows/PantallaCaudal.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "CarpetaDatos.h"
+#include "app/plataforma/CarpetaDatos.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Dialogos.h"
+#include "app/plataforma/Dialogos.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "plataforma/Escritorio.h"
+#include "app/plataforma/Escritorio.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "Grafico.h"
+#include "app/plataforma/Grafico.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>

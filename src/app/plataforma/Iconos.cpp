@@ -1,4 +1,4 @@
-#include "Iconos.h"
+#include "app/plataforma/Iconos.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -90,22 +90,6 @@ QPixmap FondoPrincipal(QSize tam) {
              QStringLiteral("Cálculos hidrológicos y estadísticos aplicados a la hidrología"));
   p.end();
   return pm;
-}
-
-}  // namespace pluvi
-
-#include <QPushButton>
-
-namespace pluvi {
-
-QPushButton* CrearBoton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
-                        const char* icono) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setToolTip(ayuda);
-  b->setAutoDefault(false);
-  if (icono) b->setIcon(IconoDibujado(QString::fromLatin1(icono)));
-  return b;
 }
 
 }  // namespace pluvi

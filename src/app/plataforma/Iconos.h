@@ -12,13 +12,3 @@ QIcon IconoDibujado(const QString& nombre);
 // otherwise).
 QPixmap FondoPrincipal(QSize tam = QSize(800, 600));
 }  // namespace pluvi
-
-class QPushButton;
-class QWidget;
-
-namespace pluvi {
-// A command button of the screens: its name, caption, tooltip and, when
-// given, its drawn picture; it never acts as a dialog's default button.
-QPushButton* CrearBoton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
-                        const char* icono = nullptr);
-}  // namespace pluvi

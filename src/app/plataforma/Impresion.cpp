@@ -1,11 +1,11 @@
-#include "Impresion.h"
+#include "app/plataforma/Impresion.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QWidget>
 
-#include "Mensajes.h"
+#include "app/plataforma/Mensajes.h"
 
 namespace pluvi {
 namespace {

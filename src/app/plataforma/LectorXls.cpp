@@ -1,4 +1,4 @@
-#include "plataforma/LectorXls.h"
+#include "app/plataforma/LectorXls.h"
 
 #include <QCoreApplication>
 

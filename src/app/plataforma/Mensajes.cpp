@@ -1,4 +1,4 @@
-#include "Mensajes.h"
+#include "app/plataforma/Mensajes.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "Traducciones.h"
+#include "app/plataforma/Traducciones.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

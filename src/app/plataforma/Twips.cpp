@@ -1,4 +1,4 @@
-#include "Twips.h"
+#include "app/plataforma/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

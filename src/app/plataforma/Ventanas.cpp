@@ -1,4 +1,4 @@
-#include "Ventanas.h"
+#include "app/plataforma/Ventanas.h"
 
 #include <QWidget>
 

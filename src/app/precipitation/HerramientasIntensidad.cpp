@@ -1,4 +1,4 @@
-#include "precipitation/HerramientasIntensidad.h"
+#include "app/precipitation/HerramientasIntensidad.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -7,14 +7,19 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "comun/FiltroNumerico.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "precipitation/PiezasIntensidad.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/FiltroNumerico.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "app/precipitation/PiezasIntensidad.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

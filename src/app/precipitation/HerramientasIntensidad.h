@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "precipitation/AjusteIDT.h"
+#include "core/precipitation/AjusteIDT.h"
 
 class QGroupBox;
 class QLabel;

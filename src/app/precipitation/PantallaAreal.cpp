@@ -1,4 +1,4 @@
-#include "precipitation/PantallaAreal.h"
+#include "app/precipitation/PantallaAreal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,12 +6,21 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Twips.h"
-#include "precipitation/Ilustracion.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Twips.h"
+#include "app/precipitation/Ilustracion.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/PantallaGrid.h"
-#include "precipitation/PrecipitacionAreal.h"
+#include "app/grid/PantallaGrid.h"
+#include "core/precipitation/PrecipitacionAreal.h"
 
 class QPushButton;
 

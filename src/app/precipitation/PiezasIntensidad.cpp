@@ -1,4 +1,4 @@
-#include "precipitation/PiezasIntensidad.h"
+#include "app/precipitation/PiezasIntensidad.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -9,10 +9,15 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "plataforma/Grafico.h"
-#include "plataforma/Twips.h"
-#include "precipitation/HerramientasIntensidad.h"
-#include "shell/Pantalla.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Twips.h"
+#include "app/precipitation/HerramientasIntensidad.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

@@ -5,7 +5,8 @@
 // the result tables.
 #include <QString>
 
-#include "comun/PiezasPantalla.h"
+#include "app/comun/BotonesParametros.h"
+#include "core/statistics/PantallasParametros.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "precipitation/frmAforoCorren.h"
+#include "app/precipitation/frmAforoCorren.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -6,15 +6,26 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "precipitation/Ilustracion.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Botones.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "app/precipitation/Ilustracion.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 namespace {

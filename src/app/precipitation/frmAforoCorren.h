@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "grid/PantallaGrid.h"
-#include "precipitation/AforoCorren.h"
+#include "app/grid/PantallaGrid.h"
+#include "core/precipitation/AforoCorren.h"
 
 class QGroupBox;
 class QRadioButton;

@@ -1,4 +1,4 @@
-#include "precipitation/frmAnalisisTor.h"
+#include "app/precipitation/frmAnalisisTor.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -7,14 +7,20 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "precipitation/DyckPeschke.h"
-#include "precipitation/PiezasIntensidad.h"
-#include "precipitation/Tormenta.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/precipitation/DyckPeschke.h"
+#include "app/precipitation/PiezasIntensidad.h"
+#include "core/precipitation/Tormenta.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

@@ -5,7 +5,7 @@
 // report.
 #include <vector>
 
-#include "grid/PantallaGrid.h"
+#include "app/grid/PantallaGrid.h"
 
 class QGroupBox;
 class QLabel;

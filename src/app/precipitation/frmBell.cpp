@@ -1,4 +1,4 @@
-#include "precipitation/frmBell.h"
+#include "app/precipitation/frmBell.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -7,17 +7,23 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "comun/FiltroNumerico.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "precipitation/Bell.h"
-#include "precipitation/DyckPeschke.h"
-#include "precipitation/HerramientasIntensidad.h"
-#include "precipitation/PiezasIntensidad.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/FiltroNumerico.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/precipitation/Bell.h"
+#include "core/precipitation/DyckPeschke.h"
+#include "app/precipitation/HerramientasIntensidad.h"
+#include "app/precipitation/PiezasIntensidad.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

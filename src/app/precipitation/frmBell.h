@@ -4,7 +4,7 @@
 // intensity tables for seven return periods and six durations and the
 // fitted equation Imáx = K·T^m·D^n ("Calc&ular"); the intensity tools, the
 // graph and the report.
-#include "shell/Pantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 class QLineEdit;
 class QTabWidget;

@@ -1,4 +1,4 @@
-#include "precipitation/frmIntensidadMax.h"
+#include "app/precipitation/frmIntensidadMax.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,15 +6,18 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "comun/Ilustraciones.h"
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "precipitation/AjusteIDT.h"
-#include "precipitation/DyckPeschke.h"
-#include "precipitation/HerramientasIntensidad.h"
-#include "precipitation/PiezasIntensidad.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/Ilustraciones.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/VigiaEntradas.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/precipitation/AjusteIDT.h"
+#include "core/precipitation/DyckPeschke.h"
+#include "app/precipitation/HerramientasIntensidad.h"
+#include "app/precipitation/PiezasIntensidad.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

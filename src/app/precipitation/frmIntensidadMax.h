@@ -4,7 +4,7 @@
 // intensity, the intensity-duration-frequency curves and the report.
 #include <vector>
 
-#include "grid/PantallaGrid.h"
+#include "app/grid/PantallaGrid.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "precipitation/frmIsoyeta.h"
+#include "app/precipitation/frmIsoyeta.h"
 
 namespace pluvi {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Areal rainfall screen: the bands between isohyets, each taken at the mean of
 // its two isohyets and weighted by its area.
-#include "precipitation/PantallaAreal.h"
+#include "app/precipitation/PantallaAreal.h"
 
 namespace pluvi {
 

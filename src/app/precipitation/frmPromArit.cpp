@@ -1,4 +1,4 @@
-#include "precipitation/frmPromArit.h"
+#include "app/precipitation/frmPromArit.h"
 
 namespace pluvi {
 

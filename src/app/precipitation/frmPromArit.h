@@ -1,6 +1,6 @@
 #pragma once
 // Areal rainfall screen: the arithmetic mean of the stations' precipitations.
-#include "precipitation/PantallaAreal.h"
+#include "app/precipitation/PantallaAreal.h"
 
 namespace pluvi {
 

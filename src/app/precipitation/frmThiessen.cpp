@@ -1,4 +1,4 @@
-#include "precipitation/frmThiessen.h"
+#include "app/precipitation/frmThiessen.h"
 
 namespace pluvi {
 

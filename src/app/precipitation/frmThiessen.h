@@ -1,7 +1,7 @@
 #pragma once
 // Areal rainfall screen: the stations' precipitations weighted by the areas of
 // their Thiessen polygons.
-#include "precipitation/PantallaAreal.h"
+#include "app/precipitation/PantallaAreal.h"
 
 namespace pluvi {
 

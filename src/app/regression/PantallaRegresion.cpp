@@ -1,4 +1,4 @@
-#include "regression/PantallaRegresion.h"
+#include "app/regression/PantallaRegresion.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,14 +6,26 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "regression/RegresionPantallas.h"
-#include "shell/ReportePantalla.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/regression/RegresionPantallas.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "app/comun/Botones.h"
+#include "app/comun/AnchoColumnas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "comun/PiezasPantalla.h"
-#include "grid/PantallaGrid.h"
-#include "regression/RegresionPantallas.h"
-#include "shell/RegistroPantallas.h"
+#include "app/comun/BotonesParametros.h"
+#include "core/statistics/PantallasParametros.h"
+#include "app/grid/PantallaGrid.h"
+#include "core/regression/RegresionPantallas.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 class QGroupBox;
 class QLineEdit;

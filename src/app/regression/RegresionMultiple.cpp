@@ -1,14 +1,19 @@
-#include "regression/RegresionMultiple.h"
+#include "app/regression/RegresionMultiple.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "regression/RegresionPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/regression/RegresionPantallas.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TextoQt.h"
 
 namespace pluvi {
 

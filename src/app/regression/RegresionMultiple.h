@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "regression/PantallaRegresion.h"
+#include "app/regression/PantallaRegresion.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -1,15 +1,17 @@
-#include "regression/RegresionPolinomial.h"
+#include "app/regression/RegresionPolinomial.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "regression/RegresionPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/regression/RegresionPantallas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/TextoQt.h"
 
 namespace pluvi {
 
@@ -49,8 +51,6 @@ RegresionPolinomial::RegresionPolinomial(const QString& nombre, const Configurac
   connect(botones_.bCalcular, &QPushButton::clicked, this, &RegresionPolinomial::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &RegresionPolinomial::Graficar);
   connect(bCalY, &QPushButton::clicked, this, &RegresionPolinomial::CalcularY);
-  // A shown Y always belongs to the X beside it.
-  connect(txtvxx1_, &QLineEdit::textChanged, txtvyy_, &QLineEdit::clear);
 }
 
 void RegresionPolinomial::Cargar() {

@@ -4,7 +4,7 @@
 // and drawn against the pairs.
 #include <QString>
 
-#include "regression/PantallaRegresion.h"
+#include "app/regression/PantallaRegresion.h"
 
 class QLineEdit;
 

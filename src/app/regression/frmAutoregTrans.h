@@ -1,4 +1,4 @@
 #pragma once
 // The log-transformed AR(1) screen is the plain screen's class with its log
 // flag set.
-#include "regression/frmAutoregresivo.h"
+#include "app/regression/frmAutoregresivo.h"

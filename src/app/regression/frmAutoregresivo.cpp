@@ -1,4 +1,4 @@
-#include "regression/frmAutoregresivo.h"
+#include "app/regression/frmAutoregresivo.h"
 
 #include <QHeaderView>
 #include <QDateTime>
@@ -10,17 +10,25 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ExportarHoja.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "comun/FiltroNumerico.h"
-#include "plataforma/Escritorio.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Botones.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/datafiles/ExportarHoja.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/comun/FiltroNumerico.h"
+#include "app/plataforma/Escritorio.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {
 

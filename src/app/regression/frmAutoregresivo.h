@@ -9,9 +9,9 @@
 #include <array>
 #include <vector>
 
-#include "grid/PantallaGrid.h"
-#include "regression/ModeloAR1.h"
-#include "shell/RegistroPantallas.h"
+#include "app/grid/PantallaGrid.h"
+#include "core/regression/ModeloAR1.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 namespace pluvi {
 

@@ -1,14 +1,18 @@
-#include "regression/frmEjRegSimple.h"
+#include "app/regression/frmEjRegSimple.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "regression/RegresionPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/regression/RegresionPantallas.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/TextoQt.h"
 
 namespace pluvi {
 
@@ -46,10 +50,9 @@ frmEjRegSimple::frmEjRegSimple(QWidget* parent)
   connect(optLineal_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Lineal); });
   connect(optExponencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Exponencial); });
   connect(optPotencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Potencial); });
-  // A shown Y always belongs to the X and the option shown.
+  // A new X unchooses the equation (the screen's watcher clears the Y).
   connect(txtvxx_, &QLineEdit::textChanged, this, [this] {
     Deseleccionar({optLineal_, optExponencial_, optPotencial_});
-    txtvyy_->clear();
   });
   connect(txtvxx_, &QLineEdit::returnPressed, this, [this] {
     optLineal_->setChecked(true);

@@ -2,7 +2,7 @@
 // Simple regression of (X, Y) pairs: the linear, exponential and potential
 // equations side by side, each evaluated for a typed X by its option, the
 // graph of the pairs and the report.
-#include "regression/PantallaRegresion.h"
+#include "app/regression/PantallaRegresion.h"
 
 class QLineEdit;
 class QRadioButton;

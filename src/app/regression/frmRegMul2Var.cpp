@@ -1,4 +1,4 @@
-#include "regression/frmRegMul2Var.h"
+#include "app/regression/frmRegMul2Var.h"
 
 namespace pluvi {
 namespace {

@@ -1,4 +1,4 @@
-#include "regression/frmRegMul3Var.h"
+#include "app/regression/frmRegMul3Var.h"
 
 namespace pluvi {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "regression/RegresionMultiple.h"
+#include "app/regression/RegresionMultiple.h"
 
 namespace pluvi {
 

@@ -1,6 +1,6 @@
-#include "regression/frmRegPoli2Gra.h"
+#include "app/regression/frmRegPoli2Gra.h"
 
-#include "regression/RegresionPantallas.h"
+#include "core/regression/RegresionPantallas.h"
 
 namespace pluvi {
 namespace {

@@ -1,6 +1,6 @@
-#include "regression/frmRegPoli3Gra.h"
+#include "app/regression/frmRegPoli3Gra.h"
 
-#include "regression/RegresionPantallas.h"
+#include "core/regression/RegresionPantallas.h"
 
 namespace pluvi {
 namespace {

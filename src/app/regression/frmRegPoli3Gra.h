@@ -1,5 +1,5 @@
 #pragma once
-#include "regression/RegresionPolinomial.h"
+#include "app/regression/RegresionPolinomial.h"
 
 namespace pluvi {
 

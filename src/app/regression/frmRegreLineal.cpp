@@ -1,13 +1,16 @@
-#include "regression/frmRegreLineal.h"
+#include "app/regression/frmRegreLineal.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Mensajes.h"
-#include "regression/RegresionPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/regression/RegresionPantallas.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/EnlaceEvaluados.h"
+#include "app/comun/TextoQt.h"
 
 namespace pluvi {
 
@@ -39,21 +42,7 @@ frmRegreLineal::frmRegreLineal(QWidget* parent)
   connect(bCalX, &QPushButton::clicked, this, &frmRegreLineal::CalcularX);
   // An evaluated value belongs to the value typed in the other box: typing
   // into one box empties the value evaluated from it in the other.
-  auto enlazar = [this](QLineEdit* tecleada, QLineEdit* evaluada, bool& tecleadaEvaluada,
-                        bool& evaluadaDeTecleada) {
-    connect(tecleada, &QLineEdit::textChanged, this, [this, evaluada, &tecleadaEvaluada, &evaluadaDeTecleada] {
-      if (evaluando_) return;
-      tecleadaEvaluada = false;
-      if (evaluadaDeTecleada) {
-        evaluadaDeTecleada = false;
-        evaluando_ = true;
-        evaluada->clear();
-        evaluando_ = false;
-      }
-    });
-  };
-  enlazar(txtvxx_, txtvyy_, xDeY_, yDeX_);
-  enlazar(txtvyy_, txtvxx_, yDeX_, xDeY_);
+  evaluados_ = new EnlaceEvaluados(this, {txtvxx_, txtvyy_});
 }
 
 void frmRegreLineal::Cargar() {
@@ -81,32 +70,25 @@ void frmRegreLineal::Calcular() {
 }
 
 void frmRegreLineal::CalcularY() {
-  evaluando_ = true;
-  const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
-                             txtvxx_, txtvyy_);
-  if (x) {
+  evaluados_->Evaluar(txtvxx_, txtvyy_, [this] {
+    const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
+                               txtvxx_, txtvyy_);
+    if (!x) return false;
     MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[0], *x));
-  }
-  evaluando_ = false;
-  yDeX_ = x && !txtvyy_->text().isEmpty();
-  if (yDeX_) xDeY_ = false;
+    return !txtvyy_->text().isEmpty();
+  });
 }
 
 void frmRegreLineal::CalcularX() {
-  evaluando_ = true;
-  const auto y = LeerEntrada(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"),
-                             txtvyy_, txtvxx_, QStringLiteral("Ingresar un valor adecuado para Y"));
-  bool escrito = false;
-  if (y) {
+  evaluados_->Evaluar(txtvyy_, txtvxx_, [this] {
+    const auto y = LeerEntrada(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"),
+                               txtvyy_, txtvxx_, QStringLiteral("Ingresar un valor adecuado para Y"));
+    if (!y) return false;
     const ValorEvaluado x = XDeRecta(Estado().pares[0], *y);
-    if (!MostrarAviso(x.aviso)) {
-      MostrarEvaluado(txtvxx_, x.valor);
-      escrito = !txtvxx_->text().isEmpty();
-    }
-  }
-  evaluando_ = false;
-  xDeY_ = escrito;
-  if (xDeY_) yDeX_ = false;
+    if (MostrarAviso(x.aviso)) return false;
+    MostrarEvaluado(txtvxx_, x.valor);
+    return !txtvxx_->text().isEmpty();
+  });
 }
 
 

@@ -2,11 +2,13 @@
 // Linear regression of (X, Y) pairs, zero and negative values admitted: the
 // least-squares line with R and R², Y for a known X and X for a known Y, the
 // graph of the pairs and the report.
-#include "regression/PantallaRegresion.h"
+#include "app/regression/PantallaRegresion.h"
 
 class QLineEdit;
 
 namespace pluvi {
+
+class EnlaceEvaluados;
 
 class frmRegreLineal : public PantallaRegresion {
   Q_OBJECT
@@ -25,9 +27,9 @@ class frmRegreLineal : public PantallaRegresion {
  private:
   QLineEdit* txtvxx_ = nullptr;
   QLineEdit* txtvyy_ = nullptr;
-  // Which box holds a value evaluated from the other one (X and Y are typed
-  // or evaluated either way): a change of the typed one clears it.
-  bool yDeX_ = false, xDeY_ = false, evaluando_ = false;
+  // X and Y are typed or evaluated either way: a change of the typed one
+  // clears the one evaluated from it.
+  EnlaceEvaluados* evaluados_ = nullptr;
 };
 
 }  // namespace pluvi

@@ -1,4 +1,4 @@
-#include "Ayuda.h"
+#include "app/shell/Ayuda.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -9,9 +9,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "plataforma/CarpetaDatos.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Ventanas.h"
+#include "app/plataforma/CarpetaDatos.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 

@@ -14,8 +14,7 @@ namespace pluvi {
 // be found.
 QWidget* MostrarAyuda(const QString& seccion = QString());
 // F1 opens the help from any window of the program, at the section of the
-// window that has the focus; installed once, by the first window that is
-// built.
+// window that has the focus; installed once, at start (PrepararAplicacion).
 void InstalarTeclaAyuda();
 // The section F1 opens from `w`: the objectName of its window.
 QString SeccionAyuda(const QWidget* w);

@@ -1,4 +1,4 @@
-#include "RtfQt.h"
+#include "app/shell/RtfQt.h"
 
 #include <QHash>
 #include <QTextBlock>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "plataforma/Twips.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 namespace {

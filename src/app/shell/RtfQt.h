@@ -8,7 +8,7 @@
 
 class QTextEdit;
 
-#include "shell/Rtf.h"
+#include "core/shell/Rtf.h"
 
 namespace pluvi {
 

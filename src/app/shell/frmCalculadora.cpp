@@ -1,4 +1,4 @@
-#include "frmCalculadora.h"
+#include "app/shell/frmCalculadora.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,13 +15,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "grid/TextoNumero.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/BBCalc.h"
-#include "plataforma/Ventanas.h"
-#include "shell/Ayuda.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/BBCalc.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 
@@ -133,7 +132,6 @@ frmCalculadora::frmCalculadora()
                                Qt::MSWindowsFixedSizeDialogHint),
       portapapeles_(std::make_unique<PortapapelesQt>()),
       motor_(std::make_unique<BBCalc>(portapapeles_.get())) {
-  InstalarTeclaAyuda();
   setObjectName("frmCalculadora");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Calculadora científica"));

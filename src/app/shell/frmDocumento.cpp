@@ -1,4 +1,4 @@
-#include "frmDocumento.h"
+#include "app/shell/frmDocumento.h"
 
 #include <QMimeData>
 #include <QResizeEvent>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "RtfQt.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Twips.h"
+#include "app/shell/RtfQt.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "frmPadre.h"
+#include "app/shell/frmPadre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,16 +21,15 @@
 #include <QTextDocumentFragment>
 #include <memory>
 
-#include "RtfQt.h"
-#include "frmDocumento.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Impresion.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Dialogos.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "plataforma/Ventanas.h"
-#include "shell/Ayuda.h"
+#include "app/shell/RtfQt.h"
+#include "app/shell/frmDocumento.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Impresion.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Dialogos.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 namespace {
@@ -63,7 +62,6 @@ int LeerTwips(const QSettings& s, const char* clave, int defecto) {
 }  // namespace
 
 frmPadre::frmPadre() : QMainWindow(nullptr) {
-  InstalarTeclaAyuda();
   setObjectName("frmPadre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guardar datos"));

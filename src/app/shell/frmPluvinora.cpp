@@ -1,4 +1,4 @@
-#include "frmPluvinora.h"
+#include "app/shell/frmPluvinora.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "Ayuda.h"
-#include "RegistroPantallas.h"
-#include "frmacerc.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Twips.h"
-#include "plataforma/Ventanas.h"
+#include "app/shell/Ayuda.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmacerc.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Twips.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 namespace {
@@ -159,8 +159,6 @@ frmPluvinora::frmPluvinora() : QMainWindow(nullptr) {
   pal.setBrush(QPalette::Window, QBrush(FondoPrincipal(QSize(std::max(ancho, 800), std::max(alto, 600)))));
   fondo->setPalette(pal);
   fondo->setFixedSize(ancho, alto);
-
-  InstalarTeclaAyuda();
 
   move(TwipsAPixeles(120, this), TwipsAPixeles(750, this));
   Cargar();

@@ -1,14 +1,13 @@
-#include "frmacerc.h"
+#include "app/shell/frmacerc.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-#include "Ayuda.h"
-#include "frmPluvinora.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Twips.h"
-#include "plataforma/Ventanas.h"
+#include "app/shell/frmPluvinora.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Twips.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 
@@ -52,8 +51,6 @@ frmacerc::frmacerc() : QWidget(nullptr, Qt::Window) {
     close();
     frmPluvinora::Mostrar();
   });
-  // F1 opens the help here as in every other window of the program.
-  InstalarTeclaAyuda();
   move(TwipsAPixeles(1125, this), TwipsAPixeles(945, this));
 }
 

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "comun/PiezasPantalla.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Twips.h"
+#include "app/comun/Colocacion.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi::curvas {
 
@@ -34,11 +34,6 @@ inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto
   if (ancho > 0) l->setWordWrap(true);
   Colocar(l, x, y, ancho, alto);
   return l;
-}
-
-inline QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda,
-                          const char* icono = nullptr) {
-  return CrearBoton(padre, nombre, texto, ayuda, icono);
 }
 
 inline QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int x, int y, int ancho,

@@ -1,17 +1,22 @@
-#include "statistics/frmCurvaDuracion.h"
+#include "app/statistics/frmCurvaDuracion.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "comun/PiezasPantalla.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
-#include "statistics/CurvaDuracion.h"
-#include "statistics/DisenoCurvas.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Cajas.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/LecturaCajas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "core/statistics/CurvaDuracion.h"
+#include "app/statistics/DisenoCurvas.h"
 
 namespace pluvi {
 
@@ -83,7 +88,7 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
   txtxp_->setObjectName(QStringLiteral("txtxp"));
   Colocar(txtxp_, 120, 840, 1200, 315);
   Etiqueta(Frame8, "lblUnidadP", QStringLiteral("%"), 1400, 880);
-  bQ_ = Boton(Frame8, "bQ", QStringLiteral("Q=f(P)"), QStringLiteral("Caudal de diseño"));
+  bQ_ = BotonPantalla(Frame8, "bQ", QStringLiteral("Q=f(P)"), QStringLiteral("Caudal de diseño"));
   Colocar(bQ_, 1800, 800, 960, 400);
   Etiqueta(Frame8, "lblxq", QStringLiteral("Caudal (Q):"), 120, 1400);
   txtxq_ = new QLineEdit(Frame8);
@@ -110,14 +115,14 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
     z->setMinimumWidth(std::max(z->minimumWidth(), w->geometry().right() + 1 + TwipsAPixeles(120, z)));
 
   // Buttons along the bottom, below the data grid.
-  auto* bCalcular = Boton(z, "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
-  auto* bGraficar = Boton(z, "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
-  auto* bLimpiar = Boton(z, "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
+  auto* bCalcular = BotonPantalla(z, "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
+  auto* bGraficar = BotonPantalla(z, "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
+  auto* bLimpiar = BotonPantalla(z, "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
   QGroupBox* Frame6 = Marco(z, "Frame6", QString(), 120, 7080, 6255, 1095, false);
   FilaEnMarco(Frame6, {bCalcular, bGraficar, bLimpiar, bImprimir(), bMenu()});
-  auto* bCrear = Boton(z, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear");
-  auto* bAccesar = Boton(z, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar");
-  auto* bCargarExcel = Boton(z, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel");
+  auto* bCrear = BotonPantalla(z, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear");
+  auto* bAccesar = BotonPantalla(z, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar");
+  auto* bCargarExcel = BotonPantalla(z, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel");
   QGroupBox* Frame7 = Marco(z, "Frame7", QStringLiteral("Archivos y resultados:"), 7200, 7080, 4455, 1095);
   FilaEnMarco(Frame7, {bCrear, bAccesar, bCargarExcel, bReporte()});
   bCalculadora()->setParent(z);
@@ -324,10 +329,9 @@ void frmCurvaDuracion::CaudalDiseno() {
     txtxp_->setFocus();
     return;
   }
-  if (!CajasLegibles({txtxp_})) return;
-  const std::optional<double> p = LeerNumero(txtxp_->text().toStdString());
-  std::optional<double> q;
-  if (p) q = CaudalDeProbabilidad(e.QC, e.P, *p);
+  const std::optional<double> p = LeerCaja(txtxp_);
+  if (!p) return;
+  const std::optional<double> q = CaudalDeProbabilidad(e.QC, e.P, *p);
   if (!q) {
     // Outside 0 < P <= 100, or below the probability of the largest flow.
     // Refused: the typed P stays, selected, for the user to correct.

@@ -1,15 +1,23 @@
-#include "statistics/frmDistriFre.h"
+#include "app/statistics/frmDistriFre.h"
 
 #include <algorithm>
 
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ReportePantalla.h"
-#include "statistics/Estadistica.h"
-#include "comun/PiezasPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "core/statistics/Estadistica.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VistaOrdenada.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

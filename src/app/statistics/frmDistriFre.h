@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "grid/PantallaGrid.h"
-#include "shell/RegistroPantallas.h"
+#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 namespace pluvi {
 

@@ -1,14 +1,22 @@
-#include "statistics/frmParamEsta.h"
+#include "app/statistics/frmParamEsta.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
-#include "grid/GridIngreso.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/ReportePantalla.h"
-#include "statistics/Estadistica.h"
-#include "comun/PiezasPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "core/statistics/Estadistica.h"
+#include "app/comun/Avisos.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/Etiquetas.h"
+#include "app/comun/SerieGrid.h"
+#include "app/comun/TablasResultados.h"
+#include "app/comun/TextoQt.h"
+#include "app/comun/VistaOrdenada.h"
+#include "core/statistics/PantallasParametros.h"
 
 namespace pluvi {
 

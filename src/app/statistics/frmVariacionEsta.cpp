@@ -1,17 +1,19 @@
-#include "statistics/frmVariacionEsta.h"
+#include "app/statistics/frmVariacionEsta.h"
 
 #include <QLineEdit>
 
-#include "comun/PiezasPantalla.h"
-#include "grid/ConfiguracionGrid.h"
-#include "grid/TextoNumero.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Mensajes.h"
-#include "shell/Compartido.h"
-#include "shell/ConvencionReporte.h"
-#include "shell/ReportePantalla.h"
-#include "statistics/DisenoCurvas.h"
-#include "statistics/VariacionEstacional.h"
+#include "app/comun/Botones.h"
+#include "app/comun/Colocacion.h"
+#include "app/comun/VigiaEntradas.h"
+#include "core/grid/ConfiguracionGrid.h"
+#include "core/grid/TextoNumero.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Mensajes.h"
+#include "core/shell/Compartido.h"
+#include "core/shell/ConvencionReporte.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "app/statistics/DisenoCurvas.h"
+#include "core/statistics/VariacionEstacional.h"
 
 namespace pluvi {
 
@@ -61,14 +63,14 @@ frmVariacionEsta::frmVariacionEsta(QWidget* parent) : Pantalla(kNombre, parent) 
   txtnanos_->setReadOnly(true);
   Colocar(txtnanos_, 3840, 6240, 855, 375);
 
-  auto* bCalcular = Boton(z, "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
-  auto* bGraficar = Boton(z, "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
-  auto* bLimpiar = Boton(z, "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
+  auto* bCalcular = BotonPantalla(z, "bCalcular", QStringLiteral("Calc&ular"), QStringLiteral("Efectuar cálculos"), "calcular");
+  auto* bGraficar = BotonPantalla(z, "bGraficar", QStringLiteral("&Graficar"), QStringLiteral("Mostrar gráfico"), "graficar");
+  auto* bLimpiar = BotonPantalla(z, "bLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar pantalla"), "limpiar");
   QGroupBox* Frame6 = Marco(z, "Frame6", QString(), 120, 6960, 6255, 1215, false);
   FilaEnMarco(Frame6, {bCalcular, bGraficar, bLimpiar, bImprimir(), bMenu()});
-  auto* bCrear = Boton(z, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear");
-  auto* bAccesar = Boton(z, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar");
-  auto* bCargarExcel = Boton(z, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel");
+  auto* bCrear = BotonPantalla(z, "bCrear", QStringLiteral("&Crear"), QStringLiteral("Crear archivo"), "crear");
+  auto* bAccesar = BotonPantalla(z, "bAccesar", QStringLiteral("&Accesar"), QStringLiteral("Cargar archivo"), "accesar");
+  auto* bCargarExcel = BotonPantalla(z, "bCargarExcel", QStringLiteral("&Excel"), QStringLiteral("Cargar archivo desde Excel"), "excel");
   QGroupBox* Frame7 = Marco(z, "Frame7", QStringLiteral("Archivos y resultados:"), 7200, 6960, 4455, 1215);
   FilaEnMarco(Frame7, {bCrear, bAccesar, bCargarExcel, bReporte()});
   bCalculadora()->setParent(z);

@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "grid/GridIngreso.h"
-#include "shell/Pantalla.h"
-#include "shell/RegistroPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 class QLineEdit;
 class QTableWidget;

@@ -1,6 +1,6 @@
-#include "comun/SeriePantalla.h"
+#include "core/comun/SeriePantalla.h"
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "comun/Utf8.h"
+#include "core/comun/Utf8.h"
 
 namespace pluvi {
 

@@ -1,11 +1,11 @@
-#include "datafiles/ArchivoDatos.h"
+#include "core/datafiles/ArchivoDatos.h"
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 namespace {

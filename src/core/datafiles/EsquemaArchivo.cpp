@@ -1,4 +1,4 @@
-#include "datafiles/EsquemaArchivo.h"
+#include "core/datafiles/EsquemaArchivo.h"
 
 #include <cctype>
 #include <tuple>

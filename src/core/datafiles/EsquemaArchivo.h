@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/ArchivoDatos.h"
+#include "core/datafiles/ArchivoDatos.h"
 
 namespace pluvi {
 

@@ -1,8 +1,8 @@
-#include "datafiles/ExportarHoja.h"
+#include "core/datafiles/ExportarHoja.h"
 
 #include <xlsxwriter.h>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

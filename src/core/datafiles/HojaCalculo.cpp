@@ -1,11 +1,11 @@
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

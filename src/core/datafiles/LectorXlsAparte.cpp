@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define PLUVINORA_SANITIZER 1

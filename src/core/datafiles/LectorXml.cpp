@@ -1,9 +1,9 @@
-#include "datafiles/LectorXml.h"
+#include "core/datafiles/LectorXml.h"
 
 #include <charconv>
 #include <cstdint>
 
-#include "comun/Utf8.h"
+#include "core/comun/Utf8.h"
 
 namespace pluvi {
 namespace {

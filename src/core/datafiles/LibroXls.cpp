@@ -12,7 +12,7 @@
 #include <vector>
 #include <filesystem>
 
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/HojaCalculo.h"
 
 namespace pluvi {
 namespace {

@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "datafiles/HojaCalculo.h"
-#include "datafiles/LectorXml.h"
+#include "core/datafiles/HojaCalculo.h"
+#include "core/datafiles/LectorXml.h"
 
 namespace pluvi {
 namespace {

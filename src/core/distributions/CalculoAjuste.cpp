@@ -1,11 +1,11 @@
-#include "CalculoAjuste.h"
+#include "core/distributions/CalculoAjuste.h"
 
 #include <cmath>
 #include <span>
 
-#include "FuncionesGamma.h"
-#include "grid/TextoNumero.h"
-#include "statistics/Estadistica.h"
+#include "core/distributions/FuncionesGamma.h"
+#include "core/grid/TextoNumero.h"
+#include "core/statistics/Estadistica.h"
 
 namespace pluvi {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Distribuciones.h"
+#include "core/distributions/Distribuciones.h"
 
 namespace pluvi {
 

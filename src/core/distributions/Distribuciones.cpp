@@ -1,10 +1,10 @@
-#include "Distribuciones.h"
+#include "core/distributions/Distribuciones.h"
 
 #include <cmath>
 
-#include "FuncionesGamma.h"
-#include "NormalAcumulada.h"
-#include "statistics/Estadistica.h"
+#include "core/distributions/FuncionesGamma.h"
+#include "core/distributions/NormalAcumulada.h"
+#include "core/statistics/Estadistica.h"
 
 namespace pluvi {
 namespace {

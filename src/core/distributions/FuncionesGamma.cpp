@@ -1,4 +1,4 @@
-#include "FuncionesGamma.h"
+#include "core/distributions/FuncionesGamma.h"
 
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/gamma.hpp>

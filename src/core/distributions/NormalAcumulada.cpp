@@ -1,4 +1,4 @@
-#include "NormalAcumulada.h"
+#include "core/distributions/NormalAcumulada.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "evapotranspiration/BlaneyCriddle.h"
+#include "core/evapotranspiration/BlaneyCriddle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "comun/SeriePantalla.h"
-#include "evapotranspiration/Thornthwaite.h"
+#include "core/comun/SeriePantalla.h"
+#include "core/evapotranspiration/Thornthwaite.h"
 
 namespace pluvi {
 

@@ -1,9 +1,9 @@
-#include "evapotranspiration/Hargreaves.h"
+#include "core/evapotranspiration/Hargreaves.h"
 
 #include <cmath>
 
-#include "evapotranspiration/Radiacion.h"
-#include "grid/TextoNumero.h"
+#include "core/evapotranspiration/Radiacion.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

@@ -1,10 +1,10 @@
-#include "evapotranspiration/Penman.h"
+#include "core/evapotranspiration/Penman.h"
 
 #include <cmath>
 #include <limits>
 
-#include "evapotranspiration/Radiacion.h"
-#include "grid/TextoNumero.h"
+#include "core/evapotranspiration/Radiacion.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

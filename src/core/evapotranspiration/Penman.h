@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "comun/SeriePantalla.h"
+#include "core/comun/SeriePantalla.h"
 
 namespace pluvi {
 

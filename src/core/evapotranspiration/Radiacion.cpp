@@ -1,9 +1,9 @@
-#include "evapotranspiration/Radiacion.h"
+#include "core/evapotranspiration/Radiacion.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 

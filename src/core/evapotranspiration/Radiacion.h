@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "comun/SeriePantalla.h"
+#include "core/comun/SeriePantalla.h"
 
 namespace pluvi {
 

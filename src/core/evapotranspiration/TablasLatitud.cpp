@@ -1,11 +1,11 @@
-#include "evapotranspiration/TablasLatitud.h"
+#include "core/evapotranspiration/TablasLatitud.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "datafiles/ArchivoDatos.h"
-#include "grid/TextoNumero.h"
+#include "core/datafiles/ArchivoDatos.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 namespace {

@@ -1,10 +1,10 @@
-#include "evapotranspiration/Thornthwaite.h"
+#include "core/evapotranspiration/Thornthwaite.h"
 
 #include <cmath>
 #include <limits>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "comun/SeriePantalla.h"
-#include "evapotranspiration/TablasLatitud.h"
+#include "core/comun/SeriePantalla.h"
+#include "core/evapotranspiration/TablasLatitud.h"
 
 namespace pluvi {
 

@@ -1,8 +1,8 @@
-#include "grid/ConfiguracionGrid.h"
+#include "core/grid/ConfiguracionGrid.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

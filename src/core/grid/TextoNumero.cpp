@@ -1,4 +1,4 @@
-#include "TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "maxflows/CaudalMaximo.h"
+#include "core/maxflows/CaudalMaximo.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "precipitation/AjusteIDT.h"
-#include "precipitation/DyckPeschke.h"
+#include "core/grid/TextoNumero.h"
+#include "core/precipitation/AjusteIDT.h"
+#include "core/precipitation/DyckPeschke.h"
 
 namespace pluvi {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "comun/SeriePantalla.h"
-#include "maxflows/CoeficientesEscorrentia.h"
+#include "core/comun/SeriePantalla.h"
+#include "core/maxflows/CoeficientesEscorrentia.h"
 
 namespace pluvi {
 

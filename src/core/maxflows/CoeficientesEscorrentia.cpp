@@ -1,8 +1,8 @@
-#include "maxflows/CoeficientesEscorrentia.h"
+#include "core/maxflows/CoeficientesEscorrentia.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

@@ -1,12 +1,12 @@
-#include "maxflows/CrecidaDiseno.h"
+#include "core/maxflows/CrecidaDiseno.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
-#include "statistics/Estadistica.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
+#include "core/statistics/Estadistica.h"
 
 namespace pluvi {
 

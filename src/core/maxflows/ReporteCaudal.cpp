@@ -1,8 +1,8 @@
-#include "maxflows/ReporteCaudal.h"
+#include "core/maxflows/ReporteCaudal.h"
 
 #include <algorithm>
 
-#include "shell/ConvencionReporte.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "comun/SeriePantalla.h"
-#include "maxflows/CoeficientesEscorrentia.h"
+#include "core/comun/SeriePantalla.h"
+#include "core/maxflows/CoeficientesEscorrentia.h"
 
 namespace pluvi {
 

@@ -1,10 +1,10 @@
-#include "precipitation/AforoCorren.h"
+#include "core/precipitation/AforoCorren.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 

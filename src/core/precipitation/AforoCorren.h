@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "comun/SeriePantalla.h"
+#include "core/comun/SeriePantalla.h"
 
 namespace pluvi {
 

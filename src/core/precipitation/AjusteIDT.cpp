@@ -1,9 +1,9 @@
-#include "precipitation/AjusteIDT.h"
+#include "core/precipitation/AjusteIDT.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "regression/ResolverSistema.h"
+#include "core/grid/TextoNumero.h"
+#include "core/regression/ResolverSistema.h"
 
 namespace pluvi {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "comun/SeriePantalla.h"
-#include "precipitation/AjusteIDT.h"
+#include "core/comun/SeriePantalla.h"
+#include "core/precipitation/AjusteIDT.h"
 
 namespace pluvi {
 

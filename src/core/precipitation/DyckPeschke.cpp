@@ -1,11 +1,11 @@
-#include "precipitation/DyckPeschke.h"
+#include "core/precipitation/DyckPeschke.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "grid/TextoNumero.h"
-#include "regression/ResolverSistema.h"
+#include "core/grid/TextoNumero.h"
+#include "core/regression/ResolverSistema.h"
 
 namespace pluvi {
 

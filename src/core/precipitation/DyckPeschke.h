@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "comun/SeriePantalla.h"
-#include "precipitation/AjusteIDT.h"
+#include "core/comun/SeriePantalla.h"
+#include "core/precipitation/AjusteIDT.h"
 
 namespace pluvi {
 

@@ -1,9 +1,9 @@
-#include "precipitation/PrecipitacionAreal.h"
+#include "core/precipitation/PrecipitacionAreal.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 namespace {

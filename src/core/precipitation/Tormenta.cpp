@@ -1,8 +1,8 @@
-#include "precipitation/Tormenta.h"
+#include "core/precipitation/Tormenta.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

@@ -1,9 +1,9 @@
-#include "regression/AjustarRecta.h"
+#include "core/regression/AjustarRecta.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "regression/ResolverSistema.h"
+#include "core/regression/ResolverSistema.h"
 
 namespace pluvi {
 

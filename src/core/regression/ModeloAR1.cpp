@@ -1,4 +1,4 @@
-#include "regression/ModeloAR1.h"
+#include "core/regression/ModeloAR1.h"
 
 #include <chrono>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <memory>
 #include <random>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
-#include "statistics/Estadistica.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
+#include "core/statistics/Estadistica.h"
 
 namespace pluvi {
 

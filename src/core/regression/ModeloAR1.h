@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "comun/SeriePantalla.h"
+#include "core/comun/SeriePantalla.h"
 
 namespace pluvi {
 

@@ -1,12 +1,12 @@
-#include "regression/RegresionPantallas.h"
+#include "core/regression/RegresionPantallas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "regression/AjustarRecta.h"
-#include "regression/ResolverSistema.h"
-#include "regression/TextoCoeficiente.h"
+#include "core/grid/TextoNumero.h"
+#include "core/regression/AjustarRecta.h"
+#include "core/regression/ResolverSistema.h"
+#include "core/regression/TextoCoeficiente.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "regression/ResolverSistema.h"
+#include "core/regression/ResolverSistema.h"
 
 #include <Eigen/Dense>
 #include <algorithm>

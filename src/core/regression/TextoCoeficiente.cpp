@@ -1,11 +1,11 @@
-#include "regression/TextoCoeficiente.h"
+#include "core/regression/TextoCoeficiente.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 

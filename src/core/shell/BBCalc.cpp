@@ -1,4 +1,4 @@
-#include "BBCalc.h"
+#include "core/shell/BBCalc.h"
 
 #include <chrono>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 namespace pluvi {
 namespace {

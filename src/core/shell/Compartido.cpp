@@ -1,4 +1,4 @@
-#include "Compartido.h"
+#include "core/shell/Compartido.h"
 
 namespace pluvi {
 std::int16_t NumDatos = 0;

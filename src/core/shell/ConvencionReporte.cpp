@@ -1,4 +1,4 @@
-#include "shell/ConvencionReporte.h"
+#include "core/shell/ConvencionReporte.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "comun/SeriePantalla.h"
+#include "core/comun/SeriePantalla.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "shell/Rtf.h"
+#include "core/shell/Rtf.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "comun/Utf8.h"
+#include "core/comun/Utf8.h"
 
 namespace pluvi {
 namespace {

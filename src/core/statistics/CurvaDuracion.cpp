@@ -1,8 +1,8 @@
-#include "statistics/CurvaDuracion.h"
+#include "core/statistics/CurvaDuracion.h"
 
 #include <cmath>
 
-#include "statistics/Estadistica.h"
+#include "core/statistics/Estadistica.h"
 
 namespace pluvi {
 

@@ -1,4 +1,4 @@
-#include "statistics/Estadistica.h"
+#include "core/statistics/Estadistica.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "statistics/PantallasParametros.h"
+#include "core/statistics/PantallasParametros.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "shell/ConvencionReporte.h"
-#include "statistics/Estadistica.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/ConvencionReporte.h"
+#include "core/statistics/Estadistica.h"
 
 namespace pluvi {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "comun/SeriePantalla.h"
+#include "core/comun/SeriePantalla.h"
 
 namespace pluvi {
 

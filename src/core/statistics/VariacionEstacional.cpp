@@ -1,9 +1,9 @@
-#include "statistics/VariacionEstacional.h"
+#include "core/statistics/VariacionEstacional.h"
 
 #include <cmath>
 
-#include "grid/TextoNumero.h"
-#include "statistics/Estadistica.h"
+#include "core/grid/TextoNumero.h"
+#include "core/statistics/Estadistica.h"
 
 namespace pluvi {
 

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "shell/BBCalc.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmCalculadora.h"
+#include "core/shell/BBCalc.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmCalculadora.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -13,11 +13,11 @@
 #include <QWidget>
 #include <vector>
 
-#include "plataforma/Dialogos.h"
-#include "plataforma/Mensajes.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
+#include "app/plataforma/Dialogos.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
 
 namespace pruebas {
 

@@ -2,7 +2,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "datafiles/HojaCalculo.h"
+#include "app/shell/Arranque.h"
+#include "core/datafiles/HojaCalculo.h"
 
 int main(int argc, char** argv) {
   // The windows start this same binary as their .xls reader process.
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Pluvinora"));
   QApplication::setOrganizationName(QStringLiteral("PluvinoraPruebas"));
   QApplication::setQuitOnLastWindowClosed(false);
+  // What main() sets up once at start: the application-wide event filters,
+  // the screen catalogue and the shell's answers to the screens.
+  pluvi::PrepararAplicacion();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "Ayudantes.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/LectorXls.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/LectorXls.h"
 
 using namespace pluvi;
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "grid/GridIngreso.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/grid/GridIngreso.h"
 
 using namespace pluvi;
 

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "datafiles/ArchivoDatos.h"
-#include "distributions/AjusteDistribucion.h"
-#include "grid/GridIngreso.h"
-#include "shell/RegistroPantallas.h"
+#include "core/datafiles/ArchivoDatos.h"
+#include "app/distributions/AjusteDistribucion.h"
+#include "app/grid/GridIngreso.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -12,10 +12,10 @@
 #include <xlsxwriter.h>
 
 #include "Ayudantes.h"
-#include "datafiles/ArchivoDatos.h"
-#include "shell/RegistroPantallas.h"
-#include "statistics/frmCurvaDuracion.h"
-#include "statistics/frmVariacionEsta.h"
+#include "core/datafiles/ArchivoDatos.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/statistics/frmCurvaDuracion.h"
+#include "app/statistics/frmVariacionEsta.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

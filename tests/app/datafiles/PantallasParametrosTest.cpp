@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "datafiles/ArchivoDatos.h"
-#include "grid/GridIngreso.h"
-#include "shell/RegistroPantallas.h"
-#include "statistics/frmDistriFre.h"
-#include "statistics/frmParEstAgru.h"
-#include "statistics/frmParamEsta.h"
+#include "core/datafiles/ArchivoDatos.h"
+#include "app/grid/GridIngreso.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/statistics/frmDistriFre.h"
+#include "app/statistics/frmParEstAgru.h"
+#include "app/statistics/frmParamEsta.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "Ayudantes.h"
-#include "datafiles/EsquemaArchivo.h"
-#include "grid/GridIngreso.h"
-#include "grid/TextoNumero.h"
-#include "shell/Pantalla.h"
+#include "core/datafiles/EsquemaArchivo.h"
+#include "app/grid/GridIngreso.h"
+#include "core/grid/TextoNumero.h"
+#include "app/pantalla/Pantalla.h"
 
 using namespace pluvi;
 

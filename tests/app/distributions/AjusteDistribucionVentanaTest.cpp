@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "distributions/AjusteDistribucion.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
+#include "app/distributions/AjusteDistribucion.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "Comun.h"
-#include "evapotranspiration/frmBlaneyCriddle.h"
-#include "plataforma/Grafico.h"
+#include "app/evapotranspiration/frmBlaneyCriddle.h"
+#include "app/plataforma/Grafico.h"
 
 using namespace pluvi;
 using namespace pruebas;

@@ -5,10 +5,10 @@
 #include <QRadioButton>
 
 #include "Comun.h"
-#include "evapotranspiration/frmHargreaves.h"
-#include "evapotranspiration/Penman.h"
-#include "evapotranspiration/frmPenman.h"
-#include "shell/Compartido.h"
+#include "app/evapotranspiration/frmHargreaves.h"
+#include "core/evapotranspiration/Penman.h"
+#include "app/evapotranspiration/frmPenman.h"
+#include "core/shell/Compartido.h"
 
 using namespace pluvi;
 using namespace pruebas;

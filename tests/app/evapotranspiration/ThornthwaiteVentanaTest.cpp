@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "Comun.h"
-#include "evapotranspiration/frmBalanceHidro.h"
-#include "evapotranspiration/frmThornthwaite.h"
-#include "plataforma/Grafico.h"
-#include "shell/Compartido.h"
+#include "app/evapotranspiration/frmBalanceHidro.h"
+#include "app/evapotranspiration/frmThornthwaite.h"
+#include "app/plataforma/Grafico.h"
+#include "core/shell/Compartido.h"
 
 using namespace pluvi;
 using namespace pruebas;

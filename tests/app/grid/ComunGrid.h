@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "grid/GridIngreso.h"
-#include "shell/RegistroPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 namespace pruebas {
 

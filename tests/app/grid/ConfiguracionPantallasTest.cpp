@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Twips.h"
-#include "shell/RegistroPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Twips.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

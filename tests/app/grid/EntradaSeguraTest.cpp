@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "ComunGrid.h"
-#include "distributions/AjusteDistribucion.h"
-#include "grid/TextoNumero.h"
+#include "app/distributions/AjusteDistribucion.h"
+#include "core/grid/TextoNumero.h"
 
 using namespace pluvi;
 using namespace pruebas;

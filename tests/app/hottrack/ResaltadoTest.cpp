@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "hottrack/ConfiguracionResaltado.h"
-#include "hottrack/ResaltadoBotones.h"
-#include "shell/Catalogo.h"
-#include "shell/Pantalla.h"
+#include "core/hottrack/ConfiguracionResaltado.h"
+#include "app/hottrack/ResaltadoBotones.h"
+#include "app/shell/Catalogo.h"
+#include "app/pantalla/Pantalla.h"
 
 using namespace pluvi;
 using pruebas::PantallaAbierta;

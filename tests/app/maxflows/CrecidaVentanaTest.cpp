@@ -16,11 +16,11 @@
 #include <xlsxwriter.h>
 
 #include "Ayudantes.h"
-#include "comun/PiezasPantalla.h"
-#include "datafiles/ArchivoDatos.h"
-#include "grid/GridIngreso.h"
-#include "maxflows/frmQmaxGumbel.h"
-#include "shell/Compartido.h"
+#include "app/comun/TablasResultados.h"
+#include "core/datafiles/ArchivoDatos.h"
+#include "app/grid/GridIngreso.h"
+#include "app/maxflows/frmQmaxGumbel.h"
+#include "core/shell/Compartido.h"
 
 using namespace pluvi;
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "comun/FiltroNumerico.h"
+#include "app/comun/FiltroNumerico.h"
 
 namespace {
 

@@ -18,15 +18,16 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "maxflows/frmQmaxMacMath.h"
-#include "maxflows/frmQmaxMacMathDyckPeschke.h"
-#include "maxflows/frmQmaxRacDyckPeschke.h"
-#include "maxflows/frmQmaxRacional.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/TablasResultados.h"
+#include "app/grid/GridIngreso.h"
+#include "app/maxflows/frmQmaxMacMath.h"
+#include "app/maxflows/frmQmaxMacMathDyckPeschke.h"
+#include "app/maxflows/frmQmaxRacDyckPeschke.h"
+#include "app/maxflows/frmQmaxRacional.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -15,8 +15,8 @@
 #include <limits>
 
 #include "Ayudantes.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Impresion.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Impresion.h"
 
 using pluvi::Grafico;
 

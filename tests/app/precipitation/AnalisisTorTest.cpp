@@ -13,8 +13,8 @@
 
 #include "Ayudantes.h"
 #include "PrecipitacionComun.h"
-#include "plataforma/Grafico.h"
-#include "precipitation/frmAnalisisTor.h"
+#include "app/plataforma/Grafico.h"
+#include "app/precipitation/frmAnalisisTor.h"
 
 using namespace pluvi;
 using pruebas::CeldaTabla;

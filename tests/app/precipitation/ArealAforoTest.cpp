@@ -17,14 +17,14 @@
 #include <xlsxwriter.h>
 
 #include "Ayudantes.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "precipitation/frmAforoCorren.h"
-#include "precipitation/frmIsoyeta.h"
-#include "precipitation/frmPromArit.h"
-#include "precipitation/frmThiessen.h"
-#include "shell/RegistroPantallas.h"
+#include "app/comun/TablasResultados.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/precipitation/frmAforoCorren.h"
+#include "app/precipitation/frmIsoyeta.h"
+#include "app/precipitation/frmPromArit.h"
+#include "app/precipitation/frmThiessen.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 using namespace pluvi;
 using pruebas::PantallaAbierta;

@@ -10,10 +10,10 @@
 
 #include "Ayudantes.h"
 #include "PrecipitacionComun.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "precipitation/frmBell.h"
-#include "precipitation/frmDyckPeschkeImax.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/precipitation/frmBell.h"
+#include "app/precipitation/frmDyckPeschkeImax.h"
 
 using namespace pluvi;
 using pruebas::CeldaTabla;

@@ -13,9 +13,9 @@
 
 #include "Ayudantes.h"
 #include "PrecipitacionComun.h"
-#include "plataforma/Grafico.h"
-#include "precipitation/HerramientasIntensidad.h"
-#include "precipitation/frmIntensidadMax.h"
+#include "app/plataforma/Grafico.h"
+#include "app/precipitation/HerramientasIntensidad.h"
+#include "app/precipitation/frmIntensidadMax.h"
 
 using namespace pluvi;
 using pruebas::CeldaTabla;

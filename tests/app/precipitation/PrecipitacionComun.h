@@ -7,9 +7,9 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "comun/PiezasPantalla.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
+#include "app/comun/TablasResultados.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
 
 namespace pruebas {
 

@@ -11,10 +11,10 @@
 
 #include "Ayudantes.h"
 #include "PrecipitacionComun.h"
-#include "plataforma/Grafico.h"
-#include "precipitation/frmAnalisisTor.h"
-#include "precipitation/frmDyckPeschkeImax.h"
-#include "precipitation/frmIntensidadMax.h"
+#include "app/plataforma/Grafico.h"
+#include "app/precipitation/frmAnalisisTor.h"
+#include "app/precipitation/frmDyckPeschkeImax.h"
+#include "app/precipitation/frmIntensidadMax.h"
 
 using namespace pluvi;
 

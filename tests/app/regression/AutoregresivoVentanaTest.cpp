@@ -17,14 +17,14 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "comun/PiezasPantalla.h"
-#include "datafiles/HojaCalculo.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Escritorio.h"
-#include "plataforma/Grafico.h"
-#include "plataforma/Twips.h"
-#include "regression/frmAutoregresivo.h"
-#include "shell/Compartido.h"
+#include "app/comun/TablasResultados.h"
+#include "core/datafiles/HojaCalculo.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Escritorio.h"
+#include "app/plataforma/Grafico.h"
+#include "app/plataforma/Twips.h"
+#include "app/regression/frmAutoregresivo.h"
+#include "core/shell/Compartido.h"
 
 using namespace pluvi;
 

@@ -16,13 +16,14 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "regression/PantallaRegresion.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
+#include "app/comun/TablasResultados.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/regression/PantallaRegresion.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
+#include "app/comun/LecturaCajas.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -26,14 +26,14 @@
 
 #include "Ayudantes.h"
 #include "../../ayudantes/RtfHostiles.h"
-#include "plataforma/Impresion.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/Pantalla.h"
-#include "shell/ReportePantalla.h"
-#include "shell/RtfQt.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
+#include "app/plataforma/Impresion.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/ReportePantalla.h"
+#include "app/shell/RtfQt.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -23,16 +23,16 @@
 
 #include "Ayudantes.h"
 #include "EjemplosAyuda.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/CarpetaDatos.h"
-#include "shell/Ayuda.h"
-#include "shell/Catalogo.h"
-#include "shell/Pantalla.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmCalculadora.h"
-#include "shell/frmPadre.h"
-#include "shell/frmPluvinora.h"
+#include "app/comun/TablasResultados.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/CarpetaDatos.h"
+#include "app/shell/Ayuda.h"
+#include "app/shell/Catalogo.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmCalculadora.h"
+#include "app/shell/frmPadre.h"
+#include "app/shell/frmPluvinora.h"
 
 using namespace pluvi;
 

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "shell/Pantalla.h"
-#include "shell/RegistroPantallas.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 using namespace pluvi;
 

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "plataforma/Impresion.h"
-#include "shell/Catalogo.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmCalculadora.h"
-#include "shell/frmPadre.h"
-#include "shell/frmPluvinora.h"
+#include "app/plataforma/Impresion.h"
+#include "app/shell/Catalogo.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmCalculadora.h"
+#include "app/shell/frmPadre.h"
+#include "app/shell/frmPluvinora.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "shell/Catalogo.h"
-#include "shell/Pantalla.h"
-#include "shell/RegistroPantallas.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/shell/Catalogo.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 using namespace pluvi;
 

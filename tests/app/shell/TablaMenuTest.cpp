@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmPluvinora.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmPluvinora.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -32,12 +32,13 @@
 
 #include "Ayudantes.h"
 #include "EjemplosAyuda.h"
-#include "comun/PiezasPantalla.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "shell/Catalogo.h"
-#include "shell/Pantalla.h"
-#include "shell/RegistroPantallas.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/TablasResultados.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "app/shell/Catalogo.h"
+#include "app/pantalla/Pantalla.h"
+#include "app/pantalla/RegistroPantallas.h"
 
 using namespace pluvi;
 
@@ -358,7 +359,7 @@ TEST(TextosEnteros, CadaPantallaAlAbrir) {
     cortes << r.cortes;
     ++vistas;
   }
-  EXPECT_EQ(vistas, 40);
+  EXPECT_EQ(vistas, static_cast<int>(CatalogoPantallas().size()));
   EXPECT_TRUE(cortes.isEmpty()) << Lista(cortes).toStdString();
 }
 
@@ -378,7 +379,12 @@ TEST(TextosEnteros, CadaPantallaConSuEjemploCalculadoYGraficado) {
     cortes << r.cortes;
     pantallas.insert(QString::fromLatin1(e.pantalla));
   }
-  EXPECT_EQ(pantallas.size(), 40);
+  // Every screen of the catalogue is seen with its example.
+  QStringList sinEjemplo;
+  for (const EntradaCatalogo& e : CatalogoPantallas())
+    if (!pantallas.contains(QString::fromUtf8(e.nombre))) sinEjemplo << QString::fromUtf8(e.nombre);
+  EXPECT_TRUE(sinEjemplo.isEmpty()) << Lista(sinEjemplo).toStdString();
+  EXPECT_EQ(pantallas.size(), static_cast<qsizetype>(CatalogoPantallas().size()));
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
   EXPECT_TRUE(cortes.isEmpty()) << Lista(cortes).toStdString();
 }

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "plataforma/Traducciones.h"
-#include "shell/Ayuda.h"
-#include "shell/frmDocumento.h"
+#include "app/plataforma/Traducciones.h"
+#include "app/shell/Ayuda.h"
+#include "app/shell/frmDocumento.h"
 
 using namespace pluvi;
 

@@ -16,12 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "plataforma/Grafico.h"
-#include "shell/Compartido.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
-#include "statistics/frmCurvaDuracion.h"
+#include "app/plataforma/Grafico.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
+#include "app/statistics/frmCurvaDuracion.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -13,16 +13,17 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Grafico.h"
-#include "shell/Compartido.h"
-#include "shell/RegistroPantallas.h"
-#include "shell/frmDocumento.h"
-#include "shell/frmPadre.h"
-#include "comun/PiezasPantalla.h"
-#include "statistics/frmDistriFre.h"
-#include "statistics/frmParEstAgru.h"
-#include "statistics/frmParamEsta.h"
+#include "app/grid/GridIngreso.h"
+#include "app/plataforma/Grafico.h"
+#include "core/shell/Compartido.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/shell/frmDocumento.h"
+#include "app/shell/frmPadre.h"
+#include "app/comun/BotonesParametros.h"
+#include "app/comun/TablasResultados.h"
+#include "app/statistics/frmDistriFre.h"
+#include "app/statistics/frmParEstAgru.h"
+#include "app/statistics/frmParamEsta.h"
 
 using namespace pluvi;
 using pruebas::Buscar;

@@ -1,10 +1,10 @@
-#include "comun/Utf8.h"
+#include "core/comun/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "datafiles/LectorXml.h"
+#include "core/datafiles/LectorXml.h"
 
 using namespace pluvi;
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <limits>
 
-#include "datafiles/ArchivoDatos.h"
+#include "core/datafiles/ArchivoDatos.h"
 
 using namespace pluvi;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "datafiles/EsquemaArchivo.h"
+#include "core/datafiles/EsquemaArchivo.h"
 
 using namespace pluvi;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/ExportarHoja.h"
-#include "datafiles/HojaCalculo.h"
+#include "core/datafiles/ExportarHoja.h"
+#include "core/datafiles/HojaCalculo.h"
 
 using namespace pluvi;
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <utility>
 
-#include "datafiles/HojaCalculo.h"
-#include "datafiles/LectorXml.h"
+#include "core/datafiles/HojaCalculo.h"
+#include "core/datafiles/LectorXml.h"
 
 using namespace pluvi;
 using namespace std::string_literals;

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "distributions/CalculoAjuste.h"
-#include "grid/TextoNumero.h"
+#include "core/distributions/CalculoAjuste.h"
+#include "core/grid/TextoNumero.h"
 
 using namespace pluvi;
 

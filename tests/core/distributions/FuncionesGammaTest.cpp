@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "distributions/FuncionesGamma.h"
-#include "distributions/NormalAcumulada.h"
+#include "core/distributions/FuncionesGamma.h"
+#include "core/distributions/NormalAcumulada.h"
 
 using namespace pluvi;
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "evapotranspiration/BlaneyCriddle.h"
-#include "evapotranspiration/Thornthwaite.h"
+#include "core/evapotranspiration/BlaneyCriddle.h"
+#include "core/evapotranspiration/Thornthwaite.h"
 
 using namespace pluvi;
 

@@ -2,10 +2,10 @@
 // examples of the methods' descriptions.
 #include <gtest/gtest.h>
 
-#include "evapotranspiration/Hargreaves.h"
-#include "evapotranspiration/Penman.h"
-#include "evapotranspiration/Radiacion.h"
-#include "grid/TextoNumero.h"
+#include "core/evapotranspiration/Hargreaves.h"
+#include "core/evapotranspiration/Penman.h"
+#include "core/evapotranspiration/Radiacion.h"
+#include "core/grid/TextoNumero.h"
 
 using namespace pluvi;
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "datafiles/ArchivoDatos.h"
-#include "evapotranspiration/TablasLatitud.h"
+#include "core/datafiles/ArchivoDatos.h"
+#include "core/evapotranspiration/TablasLatitud.h"
 
 using namespace pluvi;
 using T = TablaLatitudId;

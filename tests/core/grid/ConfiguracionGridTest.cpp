@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/ConfiguracionGrid.h"
+#include "core/grid/ConfiguracionGrid.h"
 
 using namespace pluvi;
 

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <clocale>
 
-#include "grid/TextoNumero.h"
+#include "core/grid/TextoNumero.h"
 
 using namespace pluvi;
 

@@ -1,4 +1,4 @@
-#include "hottrack/ConfiguracionResaltado.h"
+#include "core/hottrack/ConfiguracionResaltado.h"
 
 #include <gtest/gtest.h>
 

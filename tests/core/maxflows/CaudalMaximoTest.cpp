@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "maxflows/CaudalMaximo.h"
-#include "maxflows/CoeficientesEscorrentia.h"
-#include "maxflows/ReporteCaudal.h"
+#include "core/maxflows/CaudalMaximo.h"
+#include "core/maxflows/CoeficientesEscorrentia.h"
+#include "core/maxflows/ReporteCaudal.h"
 
 namespace pluvi {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "maxflows/CrecidaDiseno.h"
+#include "core/maxflows/CrecidaDiseno.h"
 
 using namespace pluvi;
 

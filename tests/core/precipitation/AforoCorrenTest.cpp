@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "precipitation/AforoCorren.h"
+#include "core/precipitation/AforoCorren.h"
 
 using namespace pluvi;
 

@@ -1,4 +1,4 @@
-#include "precipitation/AjusteIDT.h"
+#include "core/precipitation/AjusteIDT.h"
 
 #include <gtest/gtest.h>
 

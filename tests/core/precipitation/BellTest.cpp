@@ -1,9 +1,9 @@
-#include "precipitation/Bell.h"
+#include "core/precipitation/Bell.h"
 
 #include <gtest/gtest.h>
 
-#include "grid/TextoNumero.h"
-#include "precipitation/DyckPeschke.h"
+#include "core/grid/TextoNumero.h"
+#include "core/precipitation/DyckPeschke.h"
 
 using namespace pluvi;
 

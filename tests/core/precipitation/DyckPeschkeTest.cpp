@@ -1,11 +1,11 @@
-#include "precipitation/DyckPeschke.h"
+#include "core/precipitation/DyckPeschke.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "regression/ResolverSistema.h"
+#include "core/regression/ResolverSistema.h"
 
 using namespace pluvi;
 

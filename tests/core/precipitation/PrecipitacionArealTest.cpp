@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "precipitation/PrecipitacionAreal.h"
+#include "core/precipitation/PrecipitacionAreal.h"
 
 using namespace pluvi;
 

@@ -1,4 +1,4 @@
-#include "precipitation/Tormenta.h"
+#include "core/precipitation/Tormenta.h"
 
 #include <gtest/gtest.h>
 

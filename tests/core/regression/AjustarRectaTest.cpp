@@ -1,4 +1,4 @@
-#include "regression/AjustarRecta.h"
+#include "core/regression/AjustarRecta.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "regression/ModeloAR1.h"
+#include "core/regression/ModeloAR1.h"
 
 using namespace pluvi;
 

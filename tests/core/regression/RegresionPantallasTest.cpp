@@ -1,4 +1,4 @@
-#include "regression/RegresionPantallas.h"
+#include "core/regression/RegresionPantallas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "grid/TextoNumero.h"
-#include "regression/AjustarRecta.h"
-#include "regression/ResolverSistema.h"
+#include "core/grid/TextoNumero.h"
+#include "core/regression/AjustarRecta.h"
+#include "core/regression/ResolverSistema.h"
 
 using namespace pluvi;
 

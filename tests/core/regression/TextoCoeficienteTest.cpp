@@ -1,4 +1,4 @@
-#include "regression/TextoCoeficiente.h"
+#include "core/regression/TextoCoeficiente.h"
 
 #include <gtest/gtest.h>
 

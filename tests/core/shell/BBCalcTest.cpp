@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/TextoNumero.h"
-#include "shell/BBCalc.h"
+#include "core/grid/TextoNumero.h"
+#include "core/shell/BBCalc.h"
 
 using namespace pluvi;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/ConvencionReporte.h"
+#include "core/shell/ConvencionReporte.h"
 
 using namespace pluvi;
 

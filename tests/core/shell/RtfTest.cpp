@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/Rtf.h"
+#include "core/shell/Rtf.h"
 
 using namespace pluvi;
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "grid/TextoNumero.h"
-#include "statistics/CurvaDuracion.h"
-#include "statistics/VariacionEstacional.h"
+#include "core/grid/TextoNumero.h"
+#include "core/statistics/CurvaDuracion.h"
+#include "core/statistics/VariacionEstacional.h"
 
 using namespace pluvi;
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "statistics/Estadistica.h"
+#include "core/statistics/Estadistica.h"
 
 using namespace pluvi;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "statistics/PantallasParametros.h"
+#include "core/statistics/PantallasParametros.h"
 
 using namespace pluvi;
 

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
+#include <functional>
 
 class QTextEdit;
 
@@ -33,6 +34,11 @@ class ReportePantalla {
   // centred, then switches to left alignment.
   ReportePantalla(const QString& tituloPantalla, int numDatos);
   ~ReportePantalla();
+
+  // Where reports go: the text box of the report window's active document,
+  // the window shown and a document opened when there is none; null when
+  // there is nowhere to write. Given by the shell at start.
+  static void FijarDestino(std::function<QTextEdit*()> destino);
   ReportePantalla(const ReportePantalla&) = delete;
   ReportePantalla& operator=(const ReportePantalla&) = delete;
 

@@ -1,4 +1,4 @@
-#include "Pantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 #include <QGroupBox>
 
@@ -9,24 +9,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Catalogo.h"
-#include "comun/FiltroNumerico.h"
-#include "Ayuda.h"
-#include "frmCalculadora.h"
-#include "frmPadre.h"
-#include "frmPluvinora.h"
-#include "grid/GridIngreso.h"
-#include "plataforma/Iconos.h"
-#include "plataforma/Impresion.h"
-#include "plataforma/Twips.h"
+#include "app/comun/Botones.h"
+#include "app/grid/GridIngreso.h"
+#include "app/pantalla/Navegacion.h"
+#include "app/pantalla/RegistroPantallas.h"
+#include "app/plataforma/Iconos.h"
+#include "app/plataforma/Impresion.h"
+#include "app/plataforma/Twips.h"
 
 namespace pluvi {
 
 Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
-  InstalarComaDecimal();  // the comma key types the point in this screen's number boxes
-  if (const EntradaCatalogo* e = BuscarPantalla(nombre)) setWindowTitle(QString::fromUtf8(e->titulo));
+  if (const EntradaCatalogo* e = RegistroPantallas::Instancia().Buscar(nombre))
+    setWindowTitle(QString::fromUtf8(e->titulo));
 
   auto* capa = new QVBoxLayout(this);
   zona_ = new QWidget(this);
@@ -39,7 +36,7 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
 
   auto boton = [&](const char* nombreBoton, const QString& texto, const QString& ayuda,
                    const char* icono) {
-    auto* b = CrearBoton(filaBotones_, nombreBoton, texto, ayuda, icono);
+    auto* b = BotonPantalla(filaBotones_, nombreBoton, texto, ayuda, icono);
     fila->addWidget(b);
     return b;
   };
@@ -50,11 +47,14 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt:
   bMenu_ = boton("bMenu", QStringLiteral("&Menú Principal"), QStringLiteral("Retornar menú principal"), "menu");
 
   connect(bMenu_, &QPushButton::clicked, this, &Pantalla::MenuPrincipal);
-  connect(bCalculadora_, &QPushButton::clicked, this, &Pantalla::MostrarCalculadora);
+  connect(bCalculadora_, &QPushButton::clicked, this, &Pantalla::CalculadoraPedida);
   connect(bImprimir_, &QPushButton::clicked, this, &Pantalla::ImprimirPantalla);
   connect(bReporte_, &QPushButton::clicked, this, &Pantalla::GenerarReporte);
 
-  InstalarTeclaAyuda();
+  Navegacion& n = Navegacion::Instancia();
+  connect(this, &Pantalla::MenuPrincipalPedido, &n, &Navegacion::MenuPrincipal);
+  connect(this, &Pantalla::CalculadoraPedida, &n, &Navegacion::Calculadora);
+  connect(this, &Pantalla::VentanaReportePedida, &n, &Navegacion::VentanaReporte);
 }
 
 void Pantalla::Reporte() {}
@@ -110,10 +110,8 @@ void Pantalla::MensajeEstado(const QString& texto) {
 
 void Pantalla::MenuPrincipal() {
   close();  // WA_DeleteOnClose: the window and its controls go; the state stays
-  frmPluvinora::Mostrar();
+  emit MenuPrincipalPedido();
 }
-
-void Pantalla::MostrarCalculadora() { frmCalculadora::Mostrar(); }
 
 void Pantalla::ImprimirPantalla() { ImprimirImagenVentana(this); }
 
@@ -121,7 +119,7 @@ void Pantalla::GenerarReporte() {
   // A value typed and not yet entered is part of the report; a text that is
   // not one number is refused first.
   if (!GridIngreso::ConfirmarEntradas(this)) return;
-  frmPadre::Mostrar();
+  emit VentanaReportePedida();
   Reporte();
 }
 

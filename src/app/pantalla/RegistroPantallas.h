@@ -7,10 +7,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
-#include "Pantalla.h"
+#include "app/pantalla/Pantalla.h"
 
 namespace pluvi {
+
+// A calculation screen of the catalogue: window name, caption, and how to
+// build one.
+struct EntradaCatalogo {
+  const char* nombre;
+  const char* titulo;
+  std::function<Pantalla*()> crear;
+};
 
 struct EstadoPantalla {
   virtual ~EstadoPantalla() = default;
@@ -19,6 +28,11 @@ struct EstadoPantalla {
 class RegistroPantallas {
  public:
   static RegistroPantallas& Instancia();
+
+  // The screens there are, given by the shell at start.
+  void FijarCatalogo(const std::vector<EntradaCatalogo>* catalogo) { catalogo_ = catalogo; }
+  // A screen of the catalogue by its window name, or null.
+  const EntradaCatalogo* Buscar(const QString& nombre) const;
 
   // Shows the screen: builds its window and runs its load procedure when it
   // is not open, otherwise only brings it to the front.
@@ -41,6 +55,7 @@ class RegistroPantallas {
  private:
   std::map<QString, std::unique_ptr<EstadoPantalla>> estados_;
   std::map<QString, QPointer<Pantalla>> ventanas_;
+  const std::vector<EntradaCatalogo>* catalogo_ = nullptr;
 };
 
 }  // namespace pluvi

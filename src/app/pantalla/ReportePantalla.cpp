@@ -1,19 +1,22 @@
-#include "ReportePantalla.h"
+#include "app/pantalla/ReportePantalla.h"
 
 #include <QTextBlockFormat>
 #include <QTextEdit>
 #include <limits>
 
-#include "frmDocumento.h"
-#include "frmPadre.h"
-#include "plataforma/Mensajes.h"
-#include "plataforma/Twips.h"
-#include "shell/Compartido.h"
-#include "shell/ConvencionReporte.h"
+#include "app/plataforma/Mensajes.h"
+#include "app/plataforma/Twips.h"
+#include "core/shell/Compartido.h"
+#include "core/shell/ConvencionReporte.h"
 
 namespace pluvi {
 namespace {
 constexpr int kSangriaTwips = 200;
+
+std::function<QTextEdit*()>& Destino() {
+  static std::function<QTextEdit*()> destino;
+  return destino;
+}
 
 void FijarParrafo(QTextCursor& c, Qt::Alignment alineacion) {
   QTextBlockFormat f;
@@ -26,19 +29,12 @@ void FijarParrafo(QTextCursor& c, Qt::Alignment alineacion) {
 
 ReportePantalla::ReportePantalla(const QString& tituloPantalla, int numDatos) : titulo_(tituloPantalla) {
   if (!FijarNumDatos(numDatos)) return;
-  frmPadre* padre = frmPadre::Abierta();
-  if (!padre) padre = frmPadre::Mostrar();
-  frmDocumento* doc = padre->DocumentoActivo();
-  if (!doc) {
-    // No document open: make one and take it.
-    padre->nuevodoc();
-    doc = padre->DocumentoActivo();
-  }
-  if (!doc || !doc->rtfText()) {
+  QTextEdit* caja = Destino() ? Destino()() : nullptr;
+  if (!caja) {
     Falla();
     return;
   }
-  caja_ = doc->rtfText();
+  caja_ = caja;
   cursor_ = caja_->textCursor();
   // The whole report is one edit: one undo step, one relayout. A document
   // without a page size is not laid out while it changes; the page size put
@@ -58,6 +54,8 @@ ReportePantalla::ReportePantalla(const QString& tituloPantalla, int numDatos) : 
   FijarParrafo(cursor_, Qt::AlignLeft);
   Texto(QStringLiteral("\n"));
 }
+
+void ReportePantalla::FijarDestino(std::function<QTextEdit*()> destino) { Destino() = std::move(destino); }
 
 ReportePantalla::~ReportePantalla() {
   if (!fallo_ && !pendiente_.isEmpty() && Listo()) Volcar();

@@ -36,6 +36,12 @@ class Pantalla : public QWidget {
   // Text of the panel "mensaje".
   void MensajeEstado(const QString& texto);
 
+ signals:
+  // The screen's requests to the shell, forwarded to Navegacion.
+  void MenuPrincipalPedido();
+  void CalculadoraPedida();
+  void VentanaReportePedida();
+
  protected:
   // Area for the screen's own controls; the common buttons sit below it until
   // the screen places them itself.
@@ -50,7 +56,6 @@ class Pantalla : public QWidget {
 
  private:
   void MenuPrincipal();
-  void MostrarCalculadora();
   void ImprimirPantalla();
   void GenerarReporte();
 

@@ -1,9 +1,8 @@
-#include "RegistroPantallas.h"
+#include "app/pantalla/RegistroPantallas.h"
 
-#include "Catalogo.h"
-#include "datafiles/ArchivosPantalla.h"
-#include "hottrack/ResaltadoBotones.h"
-#include "plataforma/Ventanas.h"
+#include "app/datafiles/ArchivosPantalla.h"
+#include "app/hottrack/ResaltadoBotones.h"
+#include "app/plataforma/Ventanas.h"
 
 namespace pluvi {
 
@@ -15,7 +14,7 @@ RegistroPantallas& RegistroPantallas::Instancia() {
 Pantalla* RegistroPantallas::Mostrar(const QString& nombre) {
   Pantalla* w = Ventana(nombre);
   if (!w) {
-    const EntradaCatalogo* e = BuscarPantalla(nombre);
+    const EntradaCatalogo* e = Buscar(nombre);
     if (!e) return nullptr;
     w = e->crear();
     ConectarArchivosPantalla(w);  // the data-file buttons of a grid screen
@@ -25,6 +24,13 @@ Pantalla* RegistroPantallas::Mostrar(const QString& nombre) {
   }
   TraerAlFrente(w);
   return w;
+}
+
+const EntradaCatalogo* RegistroPantallas::Buscar(const QString& nombre) const {
+  if (!catalogo_) return nullptr;
+  for (const EntradaCatalogo& e : *catalogo_)
+    if (nombre == QLatin1String(e.nombre)) return &e;
+  return nullptr;
 }
 
 Pantalla* RegistroPantallas::Ventana(const QString& nombre) const {

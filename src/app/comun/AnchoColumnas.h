@@ -1,0 +1,22 @@
+#pragma once
+// Column widths of the result tables that never cut a title or a text.
+#include <QStringList>
+
+class QTableWidget;
+
+namespace pluvi {
+
+// A column width in pixels no narrower than the column's title needs, so that
+// no title is cut ("G(Y) Mom Lineal").
+int AnchoConTitulo(const QTableWidget* t, int columna, int pixeles);
+
+// Widens every column whose title, or a text it holds, does not fit in it,
+// and the table with them, so that no title and no cell is cut. Called after
+// fixed labels or results are written, it widens to them.
+void AnchoMinimoTitulos(QTableWidget* t);
+
+// Widens column c, and the table with it, so that each of these texts fits
+// whole in one of its cells (the items a column may come to show).
+void AnchoMinimoColumna(QTableWidget* t, int c, const QStringList& textos);
+
+}  // namespace pluvi
