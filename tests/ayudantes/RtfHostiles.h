@@ -61,4 +61,34 @@ inline std::string RtfFormatosAlternados(std::size_t bytes) {
   return s;
 }
 
+// A short paragraph in a huge font: \fs3000 (1500 points) and n letters.
+// Laid out whole, 3 800 of them make a paragraph some 9 million pixels tall.
+inline std::string RtfParrafoAlto(int letras) {
+  return "{\\rtf1\\fs3000 " + std::string(static_cast<std::size_t>(letras), 'x') + "}";
+}
+
+// A tall page: one letter per paragraph, in a huge font.
+inline std::string RtfPaginaAlta(std::size_t bytes) {
+  std::string s = "{\\rtf1\\fs3000 ";
+  while (s.size() + 6 < bytes) s += "x\\par ";
+  s += "}";
+  return s;
+}
+
+// Empty paragraphs and nothing else, four bytes each.
+inline std::string RtfMuchosParrafos(std::size_t bytes) {
+  std::string s = "{\\rtf1 ";
+  while (s.size() + 5 < bytes) s += "\\par";
+  s += "}";
+  return s;
+}
+
+// Line breaks in one paragraph, five bytes each.
+inline std::string RtfMuchasLineas(std::size_t bytes) {
+  std::string s = "{\\rtf1 ";
+  while (s.size() + 6 < bytes) s += "\\line";
+  s += "}";
+  return s;
+}
+
 }  // namespace pruebas

@@ -160,6 +160,45 @@ DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde, int hasta) {
   return d;
 }
 
+int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto) { return MedioPuntos(cf.font().resolve(defecto)); }
+
+MedidaRtf MedirDocumento(const QTextDocument& doc) {
+  const QFont defecto = doc.defaultFont();
+  MedidorRtf m(MedioPuntos(defecto));
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextBlockFormat bf = b.blockFormat();
+    m.Parrafo(ATwips(bf.leftMargin()), ATwips(bf.rightMargin()), ATwips(bf.textIndent()));
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (fr.isValid()) m.Texto(Utf8(fr.text()), MedioPuntosDe(fr.charFormat(), defecto));
+    }
+    if (b.begin() == b.end()) m.Texto({}, MedioPuntosDe(b.charFormat(), defecto));
+  }
+  return m.Medida();
+}
+
+namespace {
+// 150000 as "150 000".
+QString Miles(long long n) {
+  QString s = QString::number(n);
+  for (qsizetype k = s.size() - 3; k > 0; k -= 3) s.insert(k, QLatin1Char(' '));
+  return s;
+}
+}  // namespace
+
+QString MotivoExceso(ExcesoRtf e) {
+  switch (e) {
+    case ExcesoRtf::Bytes: return QString::fromUtf8("máximo %1 MB").arg(kMegabytesMaximoRtf);
+    case ExcesoRtf::Parrafos: return QString::fromUtf8("máximo %1 párrafos").arg(Miles(kMaximoParrafosRtf));
+    case ExcesoRtf::Alto:
+      // Pages of ten inches of text.
+      return QString::fromUtf8("con el tamaño de sus letras ocuparía más de %1 páginas")
+          .arg(Miles(static_cast<long long>(kAltoMaximoRtf / 720.0)));
+    case ExcesoRtf::Ninguno: break;
+  }
+  return {};
+}
+
 void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
   // A paragraph's format travels with its paragraph break. Pasted text, the
   // breaks it carries bring their paragraphs' formats; the last paragraph has

@@ -28,6 +28,18 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero);
 // start; the document is laid out afterwards, in steps from its start.
 void CargarRtf(QTextEdit& caja, const DocumentoRtf& d);
 
+// What the document holds, measured as the file model would be (without
+// building it): characters, paragraphs and estimated height.
+MedidaRtf MedirDocumento(const QTextDocument& doc);
+
+// The size in half points of a character format (0 when it names none).
+int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto);
+
+// Why a document passes the window's bounds, for a message: "máximo 8 MB",
+// "máximo 150 000 párrafos", "con el tamaño de sus letras ocuparía más de
+// 6 250 páginas".
+QString MotivoExceso(ExcesoRtf e);
+
 // The file bytes of the whole document / of the cursor's selection.
 QByteArray RtfDeDocumento(const QTextDocument& doc);
 QByteArray RtfDeSeleccion(const QTextCursor& c);

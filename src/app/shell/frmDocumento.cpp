@@ -10,6 +10,7 @@
 
 #include "app/shell/RtfQt.h"
 #include "app/plataforma/Iconos.h"
+#include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
 
 namespace pluvi {
@@ -56,29 +57,74 @@ bool CajaRtf::canInsertFromMimeData(const QMimeData* source) const {
   return source && (source->hasFormat(kMimeRtf) || source->hasFormat(kMimeRtfAplicacion) || source->hasText());
 }
 
+namespace {
+// A paste that would take the document past the window's bounds is refused
+// before anything changes.
+bool PegadoCabe(const QTextDocument& doc, const MedidaRtf& pegado) {
+  const MedidaRtf actual = MedirDocumento(doc);
+  MedidaRtf total;
+  total.caracteres = actual.caracteres + pegado.caracteres;
+  total.parrafos = actual.parrafos + pegado.parrafos;
+  total.alto = actual.alto + pegado.alto;
+  const ExcesoRtf e = Exceso(total);
+  if (e == ExcesoRtf::Ninguno) return true;
+  MostrarMensaje(QStringLiteral("El texto pegado es demasiado grande para la ventana de reportes (") +
+                     MotivoExceso(e) + QStringLiteral(")"),
+                 QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
+  return false;
+}
+}  // namespace
+
 void CajaRtf::insertFromMimeData(const QMimeData* source) {
   if (!source || isReadOnly()) return;
+  const int tamano = MedioPuntosDe(textCursor().charFormat(), document()->defaultFont());
   std::optional<DocumentoRtf> rico;
+  const auto leer = [&](const QByteArray& b) {
+    if (b.size() > kBytesMaximoRtf) {
+      PegadoCabe(*document(), MedidaRtf{kBytesMaximoRtf + 1, 0, 0});
+      return false;
+    }
+    rico = LeerRtf(std::string_view(b.constData(), static_cast<size_t>(b.size())));
+    return true;
+  };
   for (const QString& tipo : {kMimeRtf, kMimeRtfAplicacion}) {
     if (rico || !source->hasFormat(tipo)) continue;
-    const QByteArray b = source->data(tipo);
-    rico = LeerRtf(std::string_view(b.constData(), static_cast<size_t>(b.size())));
+    if (!leer(source->data(tipo))) return;
   }
   if (!rico && source->hasText()) {
     const QString t = source->text();
     // Rich-text markup carried as plain text comes in with its formatting.
-    if (t.trimmed().startsWith(QStringLiteral("{\\rtf"))) {
-      const QByteArray b = t.toLatin1();
-      rico = LeerRtf(std::string_view(b.constData(), static_cast<size_t>(b.size())));
-    }
+    if (t.trimmed().startsWith(QStringLiteral("{\\rtf")) && !leer(t.toLatin1())) return;
     if (!rico) {
+      if (t.size() > kBytesMaximoRtf) {
+        PegadoCabe(*document(), MedidaRtf{kBytesMaximoRtf + 1, 0, 0});
+        return;
+      }
+      // Overlong paragraphs go on in new ones, as in a file.
+      QString normal = t;
+      normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      normal.replace(QChar('\r'), QChar('\n'));
+      normal.replace(QChar::ParagraphSeparator, QChar('\n'));
+      const QByteArray u = normal.toUtf8();
+      const std::string partido = PartirParrafosLargos(std::string_view(u.constData(), static_cast<size_t>(u.size())));
+      MedidorRtf m(tamano);
+      size_t desde = 0;
+      while (desde <= partido.size()) {
+        size_t hasta = partido.find('\n', desde);
+        if (hasta == std::string::npos) hasta = partido.size();
+        m.Parrafo();
+        m.Texto(std::string_view(partido).substr(desde, hasta - desde), tamano);
+        desde = hasta + 1;
+      }
+      if (!PegadoCabe(*document(), m.Medida())) return;
       QTextCursor c = textCursor();
-      c.insertText(t);
+      c.insertText(QString::fromUtf8(partido.data(), static_cast<qsizetype>(partido.size())));
       setTextCursor(c);
       return;
     }
   }
   if (!rico) return;
+  if (!PegadoCabe(*document(), MedirRtf(*rico, tamano))) return;
   QTextCursor c = textCursor();
   c.beginEditBlock();
   c.removeSelectedText();
@@ -127,8 +173,12 @@ void CajaRtf::RevisarPalabras(int posicion, int, int agregados) {
 
 void CajaRtf::resizeEvent(QResizeEvent* e) {
   QTextEdit::resizeEvent(e);
-  // Lines wrap 400 twips short of the box's width.
-  setLineWrapColumnOrWidth(std::max(1, width() - TwipsAPixeles(400, this)));
+  // Lines wrap 400 twips short of the box's width, and never narrower than
+  // the narrowest line the document's bounds allow for: a narrower box
+  // scrolls sideways (at one letter a line, a long text would be too tall
+  // for Qt to lay out).
+  const int minimo = TwipsAPixeles(static_cast<int>(kAnchoMinimoLineaRtf * 20.0), this);
+  setLineWrapColumnOrWidth(std::max(minimo, width() - TwipsAPixeles(400, this)));
 }
 
 frmDocumento::frmDocumento(QWidget* parent) : QMdiSubWindow(parent) {

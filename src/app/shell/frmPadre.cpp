@@ -21,6 +21,10 @@
 #include <QTextDocumentFragment>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/shell/RtfQt.h"
 #include "app/shell/frmDocumento.h"
 #include "app/plataforma/Iconos.h"
@@ -200,16 +204,34 @@ const QString kFiltro = QStringLiteral("Archivos (*.RTF *.rtf)");
 const QString kFiltroComo = QStringLiteral("Archivos RTF(*.RTF *.rtf)");
 // A name typed without an extension gets this one, so the open dialog finds it.
 const QString kExtension = QStringLiteral(".RTF");
-// The largest file "Abrir" takes, in MB (2^20 bytes). Any file up to it opens
-// in a few seconds whatever it holds (a report of long lines, a format change
-// at every letter); a larger one is refused before it is read. The reports
-// this program writes are far smaller.
-constexpr qint64 kMegabytesMaximo = 4;
-constexpr qint64 kTamMaximo = kMegabytesMaximo * 1024 * 1024;
-
 // The failure boxes carry no icon.
 void ErrorArchivo(const QString& texto, const QString& ruta) {
   MostrarMensaje(texto + ruta, QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
+}
+}  // namespace
+
+namespace {
+// Opens the file for reading only when it is a regular file (after following
+// links): a named pipe would wait for a writer, and a device or socket never
+// end. The check and the reading use the same open file, which the check
+// opens without waiting. Null when it cannot be opened or is not a file.
+std::unique_ptr<QFile> AbrirArchivoComun(const QString& ruta, bool& comun) {
+  comun = true;
+  const QByteArray nombre = QFile::encodeName(ruta);
+  const int fd = ::open(nombre.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    comun = false;
+    ::close(fd);
+    return nullptr;
+  }
+  auto f = std::make_unique<QFile>();
+  if (!f->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return f;
 }
 }  // namespace
 
@@ -220,34 +242,41 @@ void frmPadre::Abrir() {
   if (ruta.isEmpty() || !doc) return;
   const QString error = QStringLiteral("Error desconocido al abrir el archivo ");
   // Every refusal comes before the document is touched: it keeps its text.
-  const auto demasiado = [&] {
+  const auto demasiado = [&](ExcesoRtf e) {
     MostrarMensaje(QStringLiteral("El archivo ") + ruta +
-                       QString::fromUtf8(" es demasiado grande para la ventana de reportes (máximo %1 MB)")
-                           .arg(kMegabytesMaximo),
+                       QStringLiteral(" es demasiado grande para la ventana de reportes (") + MotivoExceso(e) +
+                       QStringLiteral(")"),
                    QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
   };
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) {
+  bool comun = true;
+  const std::unique_ptr<QFile> f = AbrirArchivoComun(ruta, comun);
+  if (!comun) {
+    MostrarMensaje(QStringLiteral("No se puede abrir ") + ruta +
+                       QString::fromUtf8(": no es un archivo común (es una carpeta, una tubería, un socket o un dispositivo)"),
+                   QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
+    return;
+  }
+  if (!f) {
     ErrorArchivo(error, ruta);
     return;
   }
-  if (f.size() > kTamMaximo) {
-    demasiado();
+  if (f->size() > kBytesMaximoRtf) {
+    demasiado(ExcesoRtf::Bytes);
     return;
   }
-  // A file that grew since, or a device that gives no size, is cut at the
-  // limit and refused.
-  const QByteArray bytes = f.read(kTamMaximo + 1);
-  if (f.error() != QFileDevice::NoError) {
+  // A file that grew since is cut at the limit and refused.
+  const QByteArray bytes = f->read(kBytesMaximoRtf + 1);
+  if (f->error() != QFileDevice::NoError) {
     ErrorArchivo(error, ruta);
     return;
   }
-  if (bytes.size() > kTamMaximo) {
-    demasiado();
+  std::optional<DocumentoRtf> d;
+  const ExcesoRtf exceso =
+      RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), d);
+  if (exceso != ExcesoRtf::Ninguno) {
+    demasiado(exceso);
     return;
   }
-  const std::optional<DocumentoRtf> d =
-      LeerRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   if (!d) {
     ErrorArchivo(error, ruta);  // not rich text
     return;
@@ -279,6 +308,22 @@ void frmPadre::GuardarComo() {
 
 bool frmPadre::Escribir(frmDocumento* doc, const QString& ruta) {
   const QByteArray bytes = RtfDeDocumento(*doc->rtfText()->document());
+  // What is written must open again: the file gets the same check "Abrir"
+  // makes, and one that would not pass it is written only if the user says so.
+  {
+    std::optional<DocumentoRtf> leido;
+    const ExcesoRtf exceso =
+        RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), leido);
+    if (exceso != ExcesoRtf::Ninguno) {
+      Mensaje m;
+      m.texto = QString::fromUtf8("El documento es demasiado grande para volver a abrirlo en la ventana de reportes (") +
+                MotivoExceso(exceso) + QString::fromUtf8("). ¿Guardarlo de todos modos?");
+      m.titulo = QStringLiteral("Guardar datos");
+      m.icono = QMessageBox::Warning;
+      m.botones = QMessageBox::Yes | QMessageBox::No;
+      if (MostrarMensaje(m) != QMessageBox::Yes) return false;
+    }
+  }
   QSaveFile f(ruta);
   const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
   if (!ok) {

@@ -355,6 +355,16 @@ class Lector {
       if (k == Clave::F) {
         GuardarFuente();
         fuenteLeida_ = static_cast<int>(v);
+      } else if (k == Clave::Uc) {
+        e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16));
+      } else if (k == Clave::U && omitir_ == 0) {
+        // A name outside the code page, as this program writes it.
+        long long u = v;
+        if (u < 0) u += 0x10000;
+        Unidad(static_cast<char32_t>(std::clamp<long long>(u, 0, 0xFFFF)));
+        omitir_ = e.uc;
+      } else if (omitir_ > 0) {
+        --omitir_;
       }
       return;
     }
@@ -372,7 +382,12 @@ class Lector {
         break;
       }
       case Clave::Uc: e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16)); break;
-      case Clave::Deff: deff_ = static_cast<int>(v); break;
+      case Clave::Deff:
+        // The document has one default font, named in its heading; a later
+        // switch would bring in a font past the bound on fonts.
+        if (!deffLeido_) deff_ = static_cast<int>(v);
+        deffLeido_ = true;
+        break;
       case Clave::Parrafo: CerrarParrafo(); break;
       case Clave::Linea: Caracter(kSeparadorLinea); break;
       case Clave::Tab: Caracter('\t'); break;
@@ -614,6 +629,7 @@ class Lector {
   int omitir_ = 0;
   char32_t alto_ = 0;
   bool terminado_ = false;
+  bool deffLeido_ = false;  // the default font was named
   int deff_ = 0;
   // The font table by number: the name, and its place among the kept names
   // once the text has used it (-1 before).
@@ -732,6 +748,117 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
   }
   out += "}\r\n";
   return out;
+}
+
+MedidorRtf::MedidorRtf(int medioPuntos) : puntos_(medioPuntos > 0 ? medioPuntos / 2.0 : 12.0), default_(puntos_) {}
+
+void MedidorRtf::CerrarParte() {
+  // An empty part is one line in the size in force.
+  const double tam = maximo_ > 0 ? maximo_ : puntos_;
+  double lineas = 1.0 + 2.0 * ancho_ / linea_;
+  if (letras_ > 0 && lineas > static_cast<double>(letras_)) lineas = static_cast<double>(letras_);
+  if (lineas < 1.0) lineas = 1.0;
+  m_.alto += lineas * 1.2 * tam;
+  ancho_ = 0;
+  maximo_ = 0;
+  letras_ = 0;
+}
+
+void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPrimera) {
+  if (abierto_) CerrarParte();
+  abierto_ = true;
+  ++m_.parrafos;
+  // Indents narrow the line (a negative one is not counted as widening it);
+  // a line of less than one point takes one letter.
+  const double sangrias = (std::max(0, sangriaIzquierda) + std::max(0, sangriaDerecha) +
+                           std::max(0, sangriaPrimera)) / 20.0;
+  linea_ = std::max(1.0, kAnchoMinimoLineaRtf - sangrias);
+}
+
+void MedidorRtf::Texto(std::string_view utf8, int medioPuntos) {
+  if (!abierto_) Parrafo();
+  const double tam = medioPuntos > 0 ? medioPuntos / 2.0 : default_;
+  puntos_ = tam;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if ((b & 0xC0) == 0x80) continue;  // inside a character
+    ++m_.caracteres;
+    if (b == 0xE2 && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0x80 &&
+        static_cast<unsigned char>(utf8[i + 2]) == 0xA8) {
+      // A line break ends the part in the size of its own run.
+      maximo_ = std::max(maximo_, tam);
+      CerrarParte();
+      continue;
+    }
+    ancho_ += tam;
+    maximo_ = std::max(maximo_, tam);
+    ++letras_;
+  }
+}
+
+MedidaRtf MedidorRtf::Medida() {
+  if (abierto_) CerrarParte();
+  abierto_ = false;
+  return m_;
+}
+
+MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos) {
+  MedidorRtf m(medioPuntos);
+  for (const ParrafoRtf& p : d.parrafos) {
+    m.Parrafo(p.sangriaIzquierda, p.sangriaDerecha, p.sangriaPrimera);
+    for (const TramoRtf& t : p.tramos)
+      if (!t.texto.empty()) m.Texto(t.texto, t.medioPuntos);  // an empty run is not inserted
+  }
+  return m.Medida();
+}
+
+ExcesoRtf Exceso(const MedidaRtf& m) {
+  if (m.caracteres > kBytesMaximoRtf) return ExcesoRtf::Bytes;
+  if (m.parrafos > kMaximoParrafosRtf) return ExcesoRtf::Parrafos;
+  if (!(m.alto <= kAltoMaximoRtf)) return ExcesoRtf::Alto;
+  return ExcesoRtf::Ninguno;
+}
+
+ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc) {
+  doc.reset();
+  if (bytes.size() > static_cast<size_t>(kBytesMaximoRtf)) return ExcesoRtf::Bytes;
+  std::optional<DocumentoRtf> d = LeerRtf(bytes);
+  if (!d) return ExcesoRtf::Ninguno;
+  // A file opened starts in the window's default size, 9 points.
+  const ExcesoRtf e = Exceso(MedirRtf(*d, 18));
+  if (e != ExcesoRtf::Ninguno) return e;
+  // What a save would write must open again.
+  if (EscribirRtf(*d).size() > static_cast<size_t>(kBytesMaximoRtf)) return ExcesoRtf::Bytes;
+  doc = std::move(d);
+  return ExcesoRtf::Ninguno;
+}
+
+std::string PartirParrafosLargos(std::string_view utf8) {
+  std::string r;
+  r.reserve(utf8.size() + utf8.size() / kLargoParrafoRtf + 1);
+  long letras = 0;
+  bool partir = false;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    const bool inicio = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (inicio && c == '\n') {
+      r.push_back(c);
+      letras = 0;
+      partir = false;
+      continue;
+    }
+    if (inicio && partir) {
+      r.push_back('\n');
+      letras = 0;
+      partir = false;
+    }
+    r.push_back(c);
+    if (!inicio) continue;
+    ++letras;
+    const bool blanco = c == ' ' || c == '\t' || utf8.substr(i, 3) == "\xE2\x80\xA8";
+    if ((blanco && letras >= kLargoParrafoRtf) || letras >= 2 * kLargoParrafoRtf) partir = true;
+  }
+  return r;
 }
 
 std::optional<DocumentoRtf> LeerRtf(std::string_view bytes) {

@@ -74,6 +74,81 @@ inline constexpr long kMaximoCambiosFormatoRtf = 100000;
 // many characters if none comes. Real paragraphs are far shorter.
 inline constexpr long kLargoParrafoRtf = 16384;
 
+// ---- what the report window holds ----
+//
+// Qt 6.4 never finishes laying out a document taller than about 8.4 million
+// pixels (2^23), whether one paragraph or many make the height; and it lays
+// out paragraphs in a time that grows faster than their number. So the
+// window holds, and opens, only a document within these bounds; a file
+// beyond them is refused before it is shown, and a save beyond them asks
+// first, since the file could not be opened again.
+//
+// The height is estimated from the text alone, as an upper bound at the
+// narrowest line the window lays out (kAnchoMinimoLineaRtf; a narrower box
+// scrolls sideways): every character at most one em wide, every line as tall
+// as 1.2 times the largest size in its paragraph part (up to a line break),
+// and a part of width a taking at most 1 + 2a/w lines of width w (two lines
+// in a row hold more than one line's width, or the second would have joined
+// the first). Indents narrow the line.
+inline constexpr double kAnchoMinimoLineaRtf = 216.0;   // points: 3 inches
+inline constexpr double kAltoMaximoRtf = 4'500'000.0;   // points: some 6 million pixels
+inline constexpr long long kMaximoParrafosRtf = 150'000;
+// What this program writes for the document (RTF bytes, by EscribirRtf),
+// which is also the largest file read: text, formats and paragraphs
+// together. A document that opens is saved within it, and opens again.
+inline constexpr long long kBytesMaximoRtf = 8LL * 1024 * 1024;
+inline constexpr int kMegabytesMaximoRtf = 8;
+
+struct MedidaRtf {
+  long long caracteres = 0;  // characters of text, line breaks and tabs included
+  long long parrafos = 0;
+  double alto = 0;           // estimated height, points
+};
+
+// Measures a text fed in document order, paragraph by paragraph.
+class MedidorRtf {
+ public:
+  // medioPuntos: the size of an empty paragraph at the start (the format in
+  // force where the text goes).
+  explicit MedidorRtf(int medioPuntos);
+  // Begins a paragraph with these indents (twips).
+  void Parrafo(int sangriaIzquierda = 0, int sangriaDerecha = 0, int sangriaPrimera = 0);
+  // Text of the paragraph begun (UTF-8; U+2028 is a line break), in a size
+  // that stays in force after it (0: the default size).
+  void Texto(std::string_view utf8, int medioPuntos);
+  MedidaRtf Medida();
+
+ private:
+  void CerrarParte();
+  MedidaRtf m_;
+  double puntos_;       // size in force, points
+  double default_;      // the size of a run of size 0, points
+  double ancho_ = 0;    // width of the part of the paragraph read, points
+  double maximo_ = 0;   // largest size of that part, points
+  long long letras_ = 0;
+  double linea_ = kAnchoMinimoLineaRtf;
+  bool abierto_ = false;
+};
+
+// A document model as the window will hold it (an empty paragraph takes the
+// size of the text before it; the first one, medioPuntos).
+MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos);
+
+enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto };
+// The first bound the measure passes, if any.
+ExcesoRtf Exceso(const MedidaRtf& m);
+
+// The one check of a file the report window opens, also run on what a save
+// would write: the file's size, then the document it holds (its paragraphs,
+// its height, and what this program would write for it). `doc` gets the
+// document when the bytes are RTF (nullopt otherwise) and the bounds hold.
+ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc);
+
+// Plain text (UTF-8, paragraphs ended by '\n') with its overlong paragraphs
+// broken as the reader breaks them: a '\n' after the first blank at
+// kLargoParrafoRtf characters, or at twice that many. Nothing else changes.
+std::string PartirParrafosLargos(std::string_view utf8);
+
 // Reads a file; nullopt when the bytes are not RTF (no leading "{\rtf").
 // \'hh and undeclared 8-bit bytes are code page 1252. Each step costs a
 // bounded amount of work, so the time is linear in the size of the file.

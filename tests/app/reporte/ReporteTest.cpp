@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,9 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include "Ayudantes.h"
 #include "../../ayudantes/RtfHostiles.h"
@@ -806,11 +810,19 @@ TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
       {"una palabra de 0.3 M letras", pruebas::RtfPalabraLarga, 600'000},
       {"lineas de reporte, 18 MB", pruebas::RtfLineasReporte, 18'000'000},
       {"formatos alternados, 50 MB", pruebas::RtfFormatosAlternados, 50'000'000},
-      {"lineas de reporte, al limite", pruebas::RtfLineasReporte, 4 * 1024 * 1024 - 100},
-      {"formatos alternados, al limite", pruebas::RtfFormatosAlternados, 4 * 1024 * 1024 - 100},
-      {"una palabra, al limite", pruebas::RtfPalabraLarga, 4 * 1024 * 1024 - 100},
-      {"fuentes, al limite", [](std::size_t) { return pruebas::RtfMuchasFuentes(150000); }, 0},
-      {"lineas en un parrafo, al limite", pruebas::RtfLineasUnParrafo, 4 * 1024 * 1024 - 100},
+      {"lineas de reporte, 4 MB", pruebas::RtfLineasReporte, 4 * 1024 * 1024 - 100},
+      {"lineas de reporte, al limite", pruebas::RtfLineasReporte, 8 * 1024 * 1024 - 100},
+      {"formatos alternados, al limite", pruebas::RtfFormatosAlternados, 8 * 1024 * 1024 - 100},
+      {"una palabra, al limite", pruebas::RtfPalabraLarga, 8 * 1024 * 1024 - 100},
+      {"fuentes, al limite", [](std::size_t) { return pruebas::RtfMuchasFuentes(300000); }, 0},
+      {"lineas en un parrafo, al limite", pruebas::RtfLineasUnParrafo, 8 * 1024 * 1024 - 100},
+      {"parrafo alto, 3 800 letras", [](std::size_t) { return pruebas::RtfParrafoAlto(3800); }, 0},
+      {"parrafo alto, 30 000 letras", [](std::size_t) { return pruebas::RtfParrafoAlto(30000); }, 0},
+      {"pagina alta, 1 MB", pruebas::RtfPaginaAlta, 1'000'000},
+      {"parrafos vacios, 600 kB", pruebas::RtfMuchosParrafos, 600'000},
+      {"parrafos vacios, al limite", pruebas::RtfMuchosParrafos, 8 * 1024 * 1024 - 100},
+      {"saltos de linea, 1 MB", pruebas::RtfMuchasLineas, 1'000'000},
+      {"saltos de linea, al limite", pruebas::RtfMuchasLineas, 8 * 1024 * 1024 - 100},
   };
   QTemporaryDir dir;
   const char* solo = std::getenv("PLUVINORA_CASO");
@@ -858,11 +870,11 @@ TEST(Reporte, AFileOverTheLimitIsRefusedNamingItAndTheOpenDocumentsStayAsTheyWer
   segundo->rtfText()->textCursor().insertText(QStringLiteral("escrito "));  // an edit to undo
   const QString tituloSegundo = segundo->windowTitle();
   const int ventanas = static_cast<int>(padre->Area()->subWindowList().size());
-  // One byte over 4 MB (2^20 bytes each) of valid rich text.
+  // One byte over 8 MB (2^20 bytes each) of valid rich text.
   const QString ruta = dir.filePath(QStringLiteral("grande.rtf"));
-  std::string rtf = pruebas::RtfLineasReporte(4 * 1024 * 1024);
-  rtf.resize(4 * 1024 * 1024 + 1, ' ');
-  ASSERT_EQ(rtf.size(), 4u * 1024 * 1024 + 1);
+  std::string rtf = pruebas::RtfLineasReporte(8 * 1024 * 1024);
+  rtf.resize(8 * 1024 * 1024 + 1, ' ');
+  ASSERT_EQ(rtf.size(), 8u * 1024 * 1024 + 1);
   ASSERT_TRUE(pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()))));
   {
     pruebas::RespuestasDialogo respuestas({ruta});
@@ -870,7 +882,7 @@ TEST(Reporte, AFileOverTheLimitIsRefusedNamingItAndTheOpenDocumentsStayAsTheyWer
   }
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, QStringLiteral("El archivo ") + ruta +
-                                            QString::fromUtf8(" es demasiado grande para la ventana de reportes (máximo 4 MB)"));
+                                            QString::fromUtf8(" es demasiado grande para la ventana de reportes (máximo 8 MB)"));
   EXPECT_EQ(mensajes.mensajes[0].titulo, QStringLiteral("Mensaje de error"));
   EXPECT_EQ(padre->Area()->subWindowList().size(), ventanas);
   EXPECT_EQ(padre->DocumentoActivo(), segundo);
@@ -940,4 +952,223 @@ TEST(Reporte, DISABLED_TiempoGuardarOchentaMilFuentes) {
   std::printf("80 000 fuentes: insertadas en %lld ms, guardadas (%.1f MB) en %lld ms\n",
               static_cast<long long>(insertado), rtf.size() / 1e6, static_cast<long long>(reloj.elapsed()));
   EXPECT_TRUE(rtf.contains("Fuente 79999;"));
+}
+
+namespace {
+const QString kDemasiado = QStringLiteral(" es demasiado grande para la ventana de reportes (");
+const QString kPorAlto = QString::fromUtf8("con el tamaño de sus letras ocuparía más de 6 250 páginas)");
+
+bool EscribirRtf(const QString& ruta, const std::string& rtf) {
+  return pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+}
+}  // namespace
+
+TEST(Reporte, ATallParagraphIsRefusedBeforeLayoutAndTheDocumentStays) {
+  // 3 800 letters of 1500 points: Qt would never finish laying them out.
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString alto = dir.filePath(QStringLiteral("alto.rtf"));
+  const QString pagina = dir.filePath(QStringLiteral("pagina.rtf"));
+  ASSERT_TRUE(EscribirRtf(alto, pruebas::RtfParrafoAlto(3800)));
+  ASSERT_TRUE(EscribirRtf(pagina, pruebas::RtfPaginaAlta(60'000)));
+  frmPadre* padre = PadreLimpio();
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  const QString titulo = padre->DocumentoActivo()->windowTitle();
+  {
+    pruebas::RespuestasDialogo respuestas({alto, pagina});
+    Accion(padre, "mnuFileOpen")->trigger();
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList({QStringLiteral("El archivo ") + alto + kDemasiado + kPorAlto,
+                                            QStringLiteral("El archivo ") + pagina + kDemasiado + kPorAlto}));
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  EXPECT_EQ(padre->DocumentoActivo()->windowTitle(), titulo);
+  // The same letters in the report's size open whole, in one line each of
+  // a few paragraphs.
+  mensajes.mensajes.clear();
+  const QString normal = dir.filePath(QStringLiteral("normal.rtf"));
+  ASSERT_TRUE(EscribirRtf(normal, "{\\rtf1\\fs18 " + std::string(3800, 'x') + "}"));
+  {
+    pruebas::RespuestasDialogo respuestas({normal});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Texto(padre)->toPlainText(), QString(3800, QLatin1Char('x')));
+  Cerrar(padre);
+}
+
+TEST(Reporte, APipeADeviceOrAFolderIsRefusedAtOnceAndALinkToAFileOpens) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString tubo = dir.filePath(QStringLiteral("tubo.rtf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+  const QString carpeta = dir.filePath(QStringLiteral("carpeta.rtf"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("carpeta.rtf")));
+  const QString enlaceTubo = dir.filePath(QStringLiteral("enlace_tubo.rtf"));
+  ASSERT_TRUE(QFile::link(tubo, enlaceTubo));
+  frmPadre* padre = PadreLimpio();
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  QElapsedTimer reloj;
+  reloj.start();
+  const QStringList rutas = {tubo, enlaceTubo, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero"), carpeta};
+  {
+    pruebas::RespuestasDialogo respuestas(rutas);
+    for (int k = 0; k < rutas.size(); ++k) Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_LT(reloj.elapsed(), 5000);  // none waited (a pipe with no writer would wait forever)
+  QStringList esperado;
+  for (const QString& r : rutas)
+    esperado << QStringLiteral("No se puede abrir ") + r +
+                    QString::fromUtf8(": no es un archivo común (es una carpeta, una tubería, un socket o un dispositivo)");
+  EXPECT_EQ(mensajes.Textos(), esperado);
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  // A link to a regular file is followed.
+  mensajes.mensajes.clear();
+  const QString archivo = dir.filePath(QStringLiteral("archivo.rtf"));
+  ASSERT_TRUE(EscribirRtf(archivo, "{\\rtf1 enlazado}"));
+  const QString enlace = dir.filePath(QStringLiteral("enlace.rtf"));
+  ASSERT_TRUE(QFile::link(archivo, enlace));
+  {
+    pruebas::RespuestasDialogo respuestas({enlace});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("enlazado"));
+  Cerrar(padre);
+}
+
+TEST(Reporte, TheLargestDocumentThatOpensIsSavedWithoutAQuestionAndOpensAgain) {
+  // The largest file of report lines that passes the open check, found by
+  // halving (to 4 kB).
+  std::size_t abre = 1'000'000, no = 2 * static_cast<std::size_t>(kBytesMaximoRtf);
+  std::optional<DocumentoRtf> d;
+  ASSERT_EQ(RevisarArchivoRtf(pruebas::RtfLineasReporte(abre), d), ExcesoRtf::Ninguno);
+  while (no - abre > 4096) {
+    const std::size_t medio = (abre + no) / 2;
+    (RevisarArchivoRtf(pruebas::RtfLineasReporte(medio), d) == ExcesoRtf::Ninguno ? abre : no) = medio;
+  }
+  EXPECT_GT(abre, 4'190'000u);  // the 4.19 MB file of report lines opens, and more
+  std::printf("mayor archivo de lineas de reporte que abre: %zu bytes\n", abre);
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("mayor.rtf"));
+  const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
+  ASSERT_TRUE(EscribirRtf(ruta, pruebas::RtfLineasReporte(abre)));
+  frmPadre* padre = PadreLimpio();
+  {
+    pruebas::RespuestasDialogo respuestas({ruta, copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
+  const QString texto = Texto(padre)->toPlainText();
+  EXPECT_GT(texto.size(), 2'500'000);
+  Accion(padre, "mnuFileNew")->trigger();
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
+  EXPECT_EQ(Texto(padre)->toPlainText(), texto);
+  Cerrar(padre);
+}
+
+TEST(Reporte, ASaveThatCouldNotBeOpenedAgainAsksFirst) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("excesivo.rtf"));
+  frmPadre* padre = PadreLimpio();
+  // More paragraphs than a file may bring, typed or written here.
+  Texto(padre)->setPlainText(QString(kMaximoParrafosRtf, QLatin1Char('\n')));
+  const QString pregunta = QString::fromUtf8(
+      "El documento es demasiado grande para volver a abrirlo en la ventana de reportes (máximo 150 000 párrafos). "
+      "¿Guardarlo de todos modos?");
+  {
+    pruebas::RegistroMensajes no(QMessageBox::No);
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+    EXPECT_EQ(no.Textos(), QStringList{pregunta});
+    ASSERT_EQ(no.mensajes.size(), 1u);
+    EXPECT_EQ(no.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No);
+  }
+  EXPECT_FALSE(QFileInfo::exists(ruta));
+  EXPECT_TRUE(padre->DocumentoActivo()->windowTitle().startsWith(QStringLiteral("Documento")));
+  {
+    pruebas::RegistroMensajes si(QMessageBox::Yes);
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+    EXPECT_EQ(si.Textos(), QStringList{pregunta});
+  }
+  EXPECT_TRUE(QFileInfo::exists(ruta));
+  EXPECT_EQ(padre->DocumentoActivo()->windowTitle(), QFileInfo(ruta).absoluteFilePath());
+  Cerrar(padre);
+}
+
+TEST(Reporte, TextAndFontNamesInCyrillicAndChineseComeBackAfterASave) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("alfabetos.rtf"));
+  const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
+  // Written by another program: font names in \u escapes.
+  ASSERT_TRUE(EscribirRtf(ruta,
+                          "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 \\u1064?\\u1088?\\u1080?\\u1092?\\u1090?;}"
+                          "{\\f2 \\u24494?\\u36719?\\u38597?\\u40657?;}}"
+                          "{\\f1 \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?}\\par {\\f2 \\u20320?\\u22909?}}"));
+  frmPadre* padre = PadreLimpio();
+  {
+    pruebas::RespuestasDialogo respuestas({ruta, copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  Accion(padre, "mnuFileNew")->trigger();
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  const QTextDocument* d = Texto(padre)->document();
+  EXPECT_EQ(d->toPlainText(), QString::fromUtf8("Привет\n你好"));
+  QTextCursor c(d->begin());
+  c.movePosition(QTextCursor::NextCharacter);
+  EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList{QString::fromUtf8("Шрифт")});
+  QTextCursor c2(d->lastBlock());
+  c2.movePosition(QTextCursor::NextCharacter);
+  EXPECT_EQ(c2.charFormat().fontFamilies().toStringList(), QStringList{QString::fromUtf8("微软雅黑")});
+  Cerrar(padre);
+}
+
+TEST(Reporte, PastedRichTextKeepsTheSameBounds) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  QTextEdit* t = Texto(padre);
+  t->setPlainText(QStringLiteral("contenido"));
+  const auto pegar = [&](const QByteArray& rtf) {
+    auto* m = new QMimeData;
+    m->setData(QStringLiteral("text/rtf"), rtf);
+    QApplication::clipboard()->setMimeData(m);
+    Accion(padre, "mnuEditPaste")->trigger();
+  };
+  const std::string alto = pruebas::RtfParrafoAlto(3800);
+  pegar(QByteArray(alto.data(), static_cast<qsizetype>(alto.size())));
+  QByteArray grande(static_cast<qsizetype>(kBytesMaximoRtf) + 1, ' ');
+  grande.replace(0, 7, "{\\rtf1 ");
+  pegar(grande);
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList({QStringLiteral("El texto pegado es demasiado grande para la ventana de reportes (") + kPorAlto,
+                         QString::fromUtf8("El texto pegado es demasiado grande para la ventana de reportes (máximo 8 MB)")}));
+  EXPECT_EQ(t->toPlainText(), QStringLiteral("contenido"));
+  // Plain text too; an overlong line goes on in new paragraphs, whole.
+  mensajes.mensajes.clear();
+  QApplication::clipboard()->setText(QString(kMaximoParrafosRtf, QLatin1Char('\n')));
+  Accion(padre, "mnuEditPaste")->trigger();
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(t->toPlainText(), QStringLiteral("contenido"));
+  mensajes.mensajes.clear();
+  t->clear();
+  const QString linea(3 * kLargoParrafoRtf, QLatin1Char('x'));
+  QApplication::clipboard()->setText(linea);
+  Accion(padre, "mnuEditPaste")->trigger();
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(t->document()->blockCount(), 2);
+  EXPECT_EQ(t->toPlainText().remove(QLatin1Char('\n')), linea);
+  Cerrar(padre);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "core/shell/Rtf.h"
 
@@ -417,4 +418,156 @@ TEST(Rtf, DISABLED_EscrituraConMuchasFuentes) {
     const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%d fuentes: %.1f MB escritos en %.3f s\n", n, s.size() / 1e6, seg);
   }
+}
+
+TEST(Rtf, DefaultFontSwitchesInTheTextBringInNoFontPastTheBound) {
+  // A heading declares 3 001 fonts; the text switches the default font at
+  // every letter. Only the first \deff, the heading's, names the default
+  // font.
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+  for (int k = 0; k <= 3000; ++k) rtf += "{\\f" + std::to_string(k) + " " + Numerada("F", k) + ";}";
+  rtf += "}";
+  for (int k = 1; k <= 3000; ++k) rtf += "\\deff" + std::to_string(k) + "\\plain x";
+  rtf += "}";
+  const auto d = LeerRtf(rtf);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->fuente, "F0");
+  std::set<std::string> fuentes;
+  for (const auto& p : d->parrafos)
+    for (const auto& t : p.tramos) fuentes.insert(t.fuente);
+  EXPECT_LE(fuentes.size(), static_cast<size_t>(kMaximoFuentesRtf) + 2);
+  EXPECT_EQ(d->Texto(), std::string(3000, 'x'));
+  // Saved and read again, every letter keeps its font.
+  const auto otra = LeerRtf(EscribirRtf(*d));
+  ASSERT_TRUE(otra);
+  ASSERT_EQ(otra->parrafos.size(), d->parrafos.size());
+  for (size_t k = 0; k < d->parrafos.size(); ++k) {
+    const auto& a = d->parrafos[k].tramos;
+    const auto& b = otra->parrafos[k].tramos;
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t j = 0; j < a.size(); ++j) {
+      EXPECT_EQ(b[j].texto, a[j].texto);
+      EXPECT_EQ(b[j].fuente, a[j].fuente.empty() ? d->fuente : a[j].fuente);
+    }
+  }
+}
+
+TEST(Rtf, FontNamesOutsideTheCodePageAreWrittenAsUnicodeAndReadBack) {
+  // Names and text in Cyrillic, Chinese, an accented Latin name and a
+  // character outside the basic plane.
+  const std::string ruso = "Шрифт Кириллица";
+  const std::string chino = "微软雅黑";
+  DocumentoRtf d;
+  d.fuente = ruso;
+  ParrafoRtf p;
+  p.tramos.push_back(TramoRtf{"Привет, мир ", false, false, false, 20, ruso});
+  p.tramos.push_back(TramoRtf{"你好，世界 \xF0\x9F\x98\x80", true, false, false, 24, chino});
+  p.tramos.push_back(TramoRtf{" año", false, false, false, 20, "Fuente Ñandú"});
+  d.parrafos.push_back(p);
+  const std::string escrito = EscribirRtf(d);
+  for (unsigned char c : escrito) ASSERT_LT(c, 0x80);
+  EXPECT_EQ(escrito.find('?' + std::string("???")), std::string::npos);
+  const auto l = LeerRtf(escrito);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->fuente, ruso);
+  ASSERT_EQ(l->parrafos.size(), 1u);
+  const auto& t = l->parrafos[0].tramos;
+  ASSERT_EQ(t.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(t[k].texto, p.tramos[k].texto) << k;
+    EXPECT_EQ(t[k].fuente, p.tramos[k].fuente) << k;
+  }
+  // As another program writes it: \uc1 with a stand-in, and \uc0.
+  const auto o = LeerRtf("{\\rtf1{\\fonttbl{\\f0 \\u24494?\\u36719?;}{\\f1\\uc0 \\u1064\\u1088;}}\\f1 x\\f0 y}");
+  ASSERT_TRUE(o);
+  ASSERT_EQ(o->parrafos[0].tramos.size(), 2u);
+  EXPECT_EQ(o->parrafos[0].tramos[0].fuente, "Шр");
+  EXPECT_EQ(o->parrafos[0].tramos[1].fuente, "微软");
+}
+
+TEST(Rtf, TheEstimatedHeightBoundsWhatQtCanLayOut) {
+  // Worked by hand: lines = min(letters, 1 + 2 * width / 216 pt), each
+  // letter one em wide; each line 1.2 times the largest size.
+  struct Caso {
+    const char* rtf;
+    double alto;  // points
+    long long caracteres, parrafos;
+  } casos[] = {
+      // 18 letters of 12 pt: 1 + 2*216/216 = 3 lines, 43.2 pt.
+      {"{\\rtf1 xxxxxxxxxxxxxxxxxx}", 3 * 1.2 * 12, 18, 1},
+      // Four letters of 1500 pt: one line each.
+      {"{\\rtf1\\fs3000 xxxx}", 4 * 1.2 * 1500, 4, 1},
+      // A line break ends a part; a part never has more lines than
+      // letters, and an empty one is one line in its size.
+      {"{\\rtf1\\fs40 x\\line\\line x}", 3 * 1.2 * 20, 4, 1},
+      // 40 letters of 10 pt and one of 20 pt: 1 + 2*420/216 lines of 24 pt.
+      {"{\\rtf1\\fs20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\fs40 x}", (1 + 2 * 420.0 / 216) * 24, 41, 1},
+      // An empty paragraph takes the size of the text before it; the first
+      // one, the window's 9 pt.
+      {"{\\rtf1\\par\\fs100 x\\par\\par}", 1.2 * 9 + 1.2 * 50 + 1.2 * 50 + 1.2 * 50, 1, 4},
+      // Indents of 108 pt each side leave no line: a letter a line.
+      {"{\\rtf1\\li2160\\ri2160 xx}", 2 * 1.2 * 12, 2, 1},
+  };
+  for (const auto& c : casos) {
+    const auto d = LeerRtf(c.rtf);
+    ASSERT_TRUE(d) << c.rtf;
+    const MedidaRtf m = MedirRtf(*d, 18);
+    EXPECT_NEAR(m.alto, c.alto, 1e-9) << c.rtf;
+    EXPECT_EQ(m.caracteres, c.caracteres) << c.rtf;
+    EXPECT_EQ(m.parrafos, c.parrafos) << c.rtf;
+  }
+}
+
+TEST(Rtf, TheOpenCheckRefusesWhatTheWindowCannotHoldAndKeepsTheRest) {
+  std::optional<DocumentoRtf> d;
+  // The tall paragraph of the report: 3 800 letters of 1500 points, some
+  // 8.8 million pixels of layout.
+  EXPECT_EQ(RevisarArchivoRtf("{\\rtf1\\fs3000 " + std::string(3800, 'x') + "}", d), ExcesoRtf::Alto);
+  EXPECT_FALSE(d);
+  // The same letters in 12 points open.
+  EXPECT_EQ(RevisarArchivoRtf("{\\rtf1 " + std::string(3800, 'x') + "}", d), ExcesoRtf::Ninguno);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Texto(), std::string(3800, 'x'));
+  // Paragraphs past the bound; the bound itself opens.
+  std::string parrafos = "{\\rtf1 ";
+  for (long long k = 1; k < kMaximoParrafosRtf; ++k) parrafos += "\\par";
+  EXPECT_EQ(RevisarArchivoRtf(parrafos + "}", d), ExcesoRtf::Ninguno);
+  EXPECT_EQ(d->parrafos.size(), static_cast<size_t>(kMaximoParrafosRtf));
+  EXPECT_EQ(RevisarArchivoRtf(parrafos + "\\par}", d), ExcesoRtf::Parrafos);
+  // A file over the size, and one whose text this program would write in
+  // more than that (each raw byte becomes an escape of four).
+  EXPECT_EQ(RevisarArchivoRtf(std::string(kBytesMaximoRtf + 1, ' '), d), ExcesoRtf::Bytes);
+  EXPECT_EQ(RevisarArchivoRtf("{\\rtf1 " + std::string(kBytesMaximoRtf / 3, '\xE9') + "}", d), ExcesoRtf::Bytes);
+  // Not rich text: no document, no bound passed.
+  EXPECT_EQ(RevisarArchivoRtf("hola", d), ExcesoRtf::Ninguno);
+  EXPECT_FALSE(d);
+}
+
+TEST(Rtf, PlainTextParagraphsAreBrokenAsTheReaderBreaksThem) {
+  std::string palabras;
+  while (palabras.size() < 3 * kLargoParrafoRtf) palabras += "caudal ";
+  const std::string palabra(5 * kLargoParrafoRtf, 'x');
+  const std::string texto = "corto\n" + palabras + "\n" + palabra;
+  const std::string partido = PartirParrafosLargos(texto);
+  std::string sinCortes;
+  for (char c : partido)
+    if (c != '\n') sinCortes.push_back(c);
+  std::string original;
+  for (char c : texto)
+    if (c != '\n') original.push_back(c);
+  EXPECT_EQ(sinCortes, original);  // nothing lost or added but breaks
+  // The reader breaks the same text, read from a file, at the same places.
+  std::string rtf = "{\\rtf1 ";
+  for (char c : texto) rtf += c == '\n' ? std::string("\\par ") : std::string(1, c);
+  const auto d = LeerRtf(rtf + "}");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Texto(), partido);
+  // Accented letters count once each.
+  const std::string acentos = [] {
+    std::string s;
+    for (long k = 0; k < 2 * kLargoParrafoRtf + 1; ++k) s += "ñ";
+    return s;
+  }();
+  const std::string a = PartirParrafosLargos(acentos);
+  EXPECT_EQ(a.find('\n'), static_cast<size_t>(2 * 2 * kLargoParrafoRtf));
 }
