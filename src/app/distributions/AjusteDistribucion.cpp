@@ -369,12 +369,8 @@ void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
     return;
   }
   const MetodoAjuste metodo = SoloOrdinario(config_.tipo) ? MetodoAjuste::Ordinario : MetodoSeleccionado();
-  if (!CajasLegibles({entrada})) return;
-  const auto v = LeerNumero(entrada->text().toStdString());
-  if (!v) {
-    Rechazar(c, Rechazo::FueraDominio, metodo);
-    return;
-  }
+  const auto v = LeerCaja(entrada);
+  if (!v) return;
   const Parametros& p = ParametrosDe(*e.ultimo, metodo);
   Respuesta r;
   switch (c) {
