@@ -209,7 +209,10 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
   std::vector<double> modelo(n);
   for (std::size_t i = 0; i < n; ++i) modelo[i] = std::exp(pot->ajustados[i] + ly.LnReferencia());
   const auto sePot = ErrorEstandarEstimacion(y, modelo, m);
-  if (!std::isfinite(e[0]) || !pot->r || !sePot) {
+  // The factor a as the equation writes it: none when ln a is not finite or
+  // so large that no digit of a is known.
+  const std::string a = TextoFactor(e[0], kMascaraCoeficiente);
+  if (a.empty() || !pot->r || !sePot) {
     res.aviso = AvisoFueraDeRango();
     return res;
   }
@@ -217,7 +220,6 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
   const auto& c = lin->c;
   const auto& k = lin->cero;
   const auto& ke = pot->cero;
-  const std::string a = TextoFactor(e[0], kMascaraCoeficiente);
   if (p == 2) {
     res.filas[0].ecuacion =
         "Y = " + F(c[0], k[0]) + " " + S(c[1], k[1]) + " *X1 " + S(c[2], k[2]) + " *X2";
@@ -475,16 +477,18 @@ ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std:
   // ln a of Y = a·base^X and of Y = a·X^b: the intercepts on ln Y.
   const double lnAExp = res.ecuaciones[1].mediaV - exp->B * exp->mediaU;
   const double lnAPot = res.ecuaciones[2].mediaV - pot->B * (pot->mediaU + lnRefX);
-  if (!std::isfinite(lnAExp) || !std::isfinite(lnAPot)) {
+  // The factors and the base as the equations write them: none when their
+  // logarithm is not finite or so large that no digit of them is known.
+  const std::string aExp = TextoFactor(lnAExp, kMascara7), baseExp = TextoFactor(exp->B, kMascara7);
+  const std::string aPot = TextoFactor(lnAPot, kMascara7);
+  if (aExp.empty() || baseExp.empty() || aPot.empty()) {
     res.aviso = AvisoFueraDeRango();
     return res;
   }
   res.filas[0].ecuacion = EcuacionRecta(TextoCoeficiente(lin->A, kMascara7, lin->ceroA),
                                         TextoCoeficiente(lin->B, kMascara7, lin->ceroB));
-  res.filas[1].ecuacion =
-      "Y = " + TextoFactor(lnAExp, kMascara7) + " * ( " + TextoFactor(exp->B, kMascara7) + " ) " + " ^ X";
-  res.filas[2].ecuacion =
-      "Y = " + TextoFactor(lnAPot, kMascara7) + " *  X ^ (" + TextoCoeficiente(pot->B, kMascara7, pot->ceroB) + ")";
+  res.filas[1].ecuacion = "Y = " + aExp + " * ( " + baseExp + " ) " + " ^ X";
+  res.filas[2].ecuacion = "Y = " + aPot + " *  X ^ (" + TextoCoeficiente(pot->B, kMascara7, pot->ceroB) + ")";
   const RectaAjustada* rectas[3] = {&*lin, &*exp, &*pot};
   for (int k = 0; k < 3; ++k) {
     res.filas[k].r = T5(rectas[k]->r);

@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kDigitosEnterosMaximos = 15;
 
+// Past 1e15 a double holds log10 a to no better than a tenth, so the
+// mantissa has not even its first digit; far past it, the exponent is no
+// longer a whole number a long long holds.
+constexpr double kExponenteMaximo = 1e15;
+
 bool TieneDigitoSignificativo(std::string_view t) {
   for (char c : t)
     if (c >= '1' && c <= '9') return true;
@@ -71,6 +76,7 @@ std::string TextoFactor(double ln, std::string_view mascara) {
   if (std::isfinite(a) && a >= std::numeric_limits<double>::min()) return TextoCoeficiente(a, mascara);
   // log10 a = ln / ln 10 = e + f, a = 10^f · 10^e with 1 ≤ 10^f < 10.
   const double l10 = ln / std::numbers::ln10;
+  if (!(std::fabs(l10) < kExponenteMaximo)) return "";
   double e = std::floor(l10);
   double m = std::pow(10.0, l10 - e);
   m = std::round(m * 1e6) / 1e6;

@@ -16,7 +16,8 @@ std::string TextoCoeficiente(double v, std::string_view mascara, double cero = 0
 
 // The same for a positive factor kept as its natural logarithm, a = e^ln:
 // written from the logarithm when a lies past the double range
-// ("1.073138E-375"). Non-finite logarithms give "".
+// ("1.073138E-375"). Non-finite logarithms give "", and so does a factor
+// past 10^±1e15, of which a double knows no digit.
 std::string TextoFactor(double ln, std::string_view mascara);
 
 // Scientific form with 7 significant digits and an exponent of at least two

@@ -497,6 +497,17 @@ TEST(RegresionSimple, OnlyValuesOfZeroOrBelowGetTheLogarithmMessage) {
   EXPECT_EQ(CalcularRegresionLineal({1e200, 3e200, 2e200}, {1, 2, 4}).aviso->texto, AvisoFueraDeRango().texto);
 }
 
+TEST(RegresionSimple, AFactorOfWhichNoDigitIsKnownIsRefused) {
+  // X a few times 1e-160 apart: the exponential fit's base is e^(ln 1e10 /
+  // 2e-160) = 10^(5e159), an exponent no double holds to the unit, let alone
+  // to the seven digits of its mantissa. Refused, never written as a number.
+  const V x{1e-160, 2e-160, 3e-160}, y{1, 1e5, 1e10};
+  const auto r = CalcularRegresionSimple(x, y);
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, AvisoFueraDeRango().texto);
+  for (const auto& f : r.filas) EXPECT_TRUE(f.ecuacion.empty()) << f.ecuacion;
+}
+
 TEST(RegresionMultiple, PotentialFitOverYearsComputesFromLogarithms) {
   const V x1{1990, 1991, 1992, 1993, 1994, 1995, 1996, 1997};
   const V x2{0.001, 0.00103, 0.00098, 0.00105, 0.00101, 0.00097, 0.00104, 0.00099};

@@ -58,4 +58,11 @@ TEST(TextoCoeficiente, FactorsKeptAsLogarithmsAreWrittenFromThemPastTheDoubleRan
   };
   for (const auto& c : casos) EXPECT_EQ(TextoFactor(c.ln, "#####0.##00"), c.texto) << c.ln;
   EXPECT_EQ(TextoFactor(std::nan(""), "#0.0"), "");
+  // 10^(1e15) and beyond: a double holds log10 a to no better than a tenth
+  // (and at 10^(±4.3e20) not even the exponent as a whole number).
+  EXPECT_EQ(TextoFactor(1e15 * std::log(10.0), "#0.0"), "");
+  EXPECT_EQ(TextoFactor(-1e21, "#0.0"), "");
+  EXPECT_EQ(TextoFactor(1e300, "#0.0"), "");
+  // 10^(9.9e7 + 0.5) still has its digits: 10^0.5 = 3.16227766…
+  EXPECT_EQ(TextoFactor((99'000'000.5) * std::log(10.0), "#0.0"), "3.162278E+99000000");
 }
