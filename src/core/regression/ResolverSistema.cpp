@@ -5,22 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/regression/AjustarRecta.h"
+
 namespace pluvi {
-
-namespace {
-
-// Mean with one correction pass, so that centring leaves what rounding of
-// the first sum would otherwise add to every value.
-std::optional<double> Media(const Eigen::VectorXd& v) {
-  const double n = static_cast<double>(v.size());
-  double m = v.sum() / n;
-  if (!std::isfinite(m)) return std::nullopt;
-  m += (v.array() - m).sum() / n;
-  if (!std::isfinite(m)) return std::nullopt;
-  return m;
-}
-
-}  // namespace
 
 std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<double>> z,
                                                std::span<const double> y) {
@@ -37,7 +24,7 @@ std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<doubl
   for (std::size_t j = 0; j < p; ++j) {
     const Eigen::Map<const Eigen::VectorXd> col(z[j].data(), ni);
     if (!col.allFinite()) return std::nullopt;
-    const auto m = Media(col);
+    const auto m = MediaCorregida(z[j]);
     if (!m) return std::nullopt;
     const Eigen::VectorXd d = col.array() - *m;
     const double nd = d.stableNorm();
@@ -53,7 +40,7 @@ std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<doubl
   }
   const Eigen::Map<const Eigen::VectorXd> yv(y.data(), ni);
   if (!yv.allFinite()) return std::nullopt;
-  const auto my = Media(yv);
+  const auto my = MediaCorregida(y);
   if (!my) return std::nullopt;
   const Eigen::VectorXd yc = yv.array() - *my;
 
