@@ -98,6 +98,19 @@ Logaritmos LogaritmosRelativos(const std::vector<double>& x) {
   return g;
 }
 
+// What X^b is beside |X|^b = e^(b·ln|X|): that value or its negative (a
+// negative X to an odd whole power), 1 (any X to the power 0), or 0 (0 to a
+// positive power). Nothing when it has no real value: 0 to a power of 0 or
+// below, a negative X to a power that is not whole.
+enum class Potencia { Positiva, Negativa, Uno, Cero };
+std::optional<Potencia> ClasePotencia(double x, double b) {
+  if (x > 0) return Potencia::Positiva;
+  if (b == 0) return Potencia::Uno;
+  if (x == 0) return b > 0 ? std::optional(Potencia::Cero) : std::nullopt;
+  if (b != std::trunc(b)) return std::nullopt;
+  return std::fmod(b, 2) != 0 ? Potencia::Negativa : Potencia::Positiva;
+}
+
 AvisoCalculo YIguales() {
   return Critico("Todos los valores de Y son iguales: el coeficiente de correlación no se puede calcular", "Error");
 }
@@ -250,24 +263,20 @@ std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, b
     if (!std::isfinite(v)) return std::nullopt;
     return v;
   }
-  // e^(ln a + b·ln X1 + …); a power of 0 or of a negative X has a real value
-  // only for a positive exponent or a whole one.
+  // e^(ln a + b·ln |X1| + …), with the sign and the zeros of the powers.
   double ln = coeficientes[0];
   bool negativo = false, nulo = false;
   for (std::size_t j = 0; j < x.size(); ++j) {
     const double b = coeficientes[j + 1], v = x[j];
-    if (v > 0) {
-      ln += b * std::log(v);
-    } else if (b == 0) {
-      continue;  // X^0 = 1
-    } else if (v == 0) {
-      if (!(b > 0)) return std::nullopt;
+    const auto clase = ClasePotencia(v, b);
+    if (!clase) return std::nullopt;
+    if (*clase == Potencia::Uno) continue;
+    if (*clase == Potencia::Cero) {
       nulo = true;
-    } else {
-      if (b != std::trunc(b)) return std::nullopt;
-      ln += b * std::log(-v);
-      if (std::fmod(b, 2) != 0) negativo = !negativo;
+      continue;
     }
+    ln += b * std::log(std::fabs(v));
+    if (*clase == Potencia::Negativa) negativo = !negativo;
   }
   if (nulo) return std::isfinite(coeficientes[0]) ? std::optional<double>(0.0) : std::nullopt;
   const double y = std::exp(ln);
@@ -507,20 +516,18 @@ std::optional<double> EvaluarSimple(const EcuacionPares& e, double x) {
       v = std::exp(e.mediaV + e.B * (x - e.mediaU));
       break;
     case EcuacionSimple::Potencial: {
-      // a·X^b = e^(mean ln Y + b·(ln X − mean ln X)); a power of 0 or of a
-      // negative X has a real value only for a positive or a whole exponent.
+      // a·X^b = e^(mean ln Y + b·(ln |X| − mean ln X)), with the sign and the
+      // zeros of the power.
       if (!(e.referencia > 0)) return std::nullopt;
-      if (x > 0) {
-        v = std::exp(e.mediaV + e.B * (LnRelativo(x, e.referencia) - e.mediaU));
-      } else if (e.B == 0) {
-        v = std::exp(e.mediaV);  // X^0 = 1
-      } else if (x == 0) {
-        if (!(e.B > 0)) return std::nullopt;
+      const auto clase = ClasePotencia(x, e.B);
+      if (!clase) return std::nullopt;
+      if (*clase == Potencia::Cero) {
         v = 0;
+      } else if (*clase == Potencia::Uno) {
+        v = std::exp(e.mediaV);
       } else {
-        if (e.B != std::trunc(e.B)) return std::nullopt;
-        v = std::exp(e.mediaV + e.B * (LnRelativo(-x, e.referencia) - e.mediaU));
-        if (std::fmod(e.B, 2) != 0) v = -v;
+        v = std::exp(e.mediaV + e.B * (LnRelativo(std::fabs(x), e.referencia) - e.mediaU));
+        if (*clase == Potencia::Negativa) v = -v;
       }
       break;
     }
