@@ -433,10 +433,7 @@ std::optional<AvisoCalculo> RevisarPares(const std::vector<double>& x, const std
   if (TodosIguales(x))
     return Critico("Todos los valores de X son iguales: no se puede ajustar una ecuación a los pares",
                    "Error");
-  if (TodosIguales(y))
-    return Critico("Todos los valores de Y son iguales: el coeficiente de correlación no se puede "
-                   "calcular",
-                   "Error");
+  if (TodosIguales(y)) return YIguales();
   return std::nullopt;
 }
 
