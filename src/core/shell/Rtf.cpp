@@ -358,11 +358,7 @@ class Lector {
       } else if (k == Clave::Uc) {
         e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16));
       } else if (k == Clave::U && omitir_ == 0) {
-        // A name outside the code page, as this program writes it.
-        long long u = v;
-        if (u < 0) u += 0x10000;
-        Unidad(static_cast<char32_t>(std::clamp<long long>(u, 0, 0xFFFF)));
-        omitir_ = e.uc;
+        EscapeUnicode(v, e.uc);  // a name outside the code page, as this program writes it
       } else if (omitir_ > 0) {
         --omitir_;
       }
@@ -374,13 +370,7 @@ class Lector {
     }
     const bool activo = !conValor || v != 0;
     switch (k) {
-      case Clave::U: {
-        long long u = v;
-        if (u < 0) u += 0x10000;
-        Unidad(static_cast<char32_t>(std::clamp<long long>(u, 0, 0xFFFF)));
-        omitir_ = e.uc;
-        break;
-      }
+      case Clave::U: EscapeUnicode(v, e.uc); break;
       case Clave::Uc: e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16)); break;
       case Clave::Deff:
         // The document has one default font, named in its heading; a later
@@ -440,6 +430,14 @@ class Lector {
       return;
     }
     Caracter(DesdeCp1252(c));
+  }
+
+  // \uN: a UTF-16 code unit (a negative N counts back from 65536), followed
+  // by the uc characters that stand for it in readers without Unicode.
+  void EscapeUnicode(long long v, int uc) {
+    if (v < 0) v += 0x10000;
+    Unidad(static_cast<char32_t>(std::clamp<long long>(v, 0, 0xFFFF)));
+    omitir_ = uc;
   }
 
   // A UTF-16 code unit from \uN: surrogate pairs make one character.
