@@ -96,8 +96,8 @@ inline constexpr long long kMaximoParrafosRtf = 150'000;
 // What this program writes for the document (RTF bytes, by EscribirRtf),
 // which is also the largest file read: text, formats and paragraphs
 // together. A document that opens is saved within it, and opens again.
-inline constexpr long long kBytesMaximoRtf = 8LL * 1024 * 1024;
 inline constexpr int kMegabytesMaximoRtf = 8;
+inline constexpr long long kBytesMaximoRtf = kMegabytesMaximoRtf * 1024LL * 1024;
 
 struct MedidaRtf {
   long long caracteres = 0;  // characters of text, line breaks and tabs included
