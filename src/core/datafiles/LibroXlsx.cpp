@@ -162,6 +162,16 @@ bool LeerCompartidas(const std::string& xml, const std::vector<Pendiente>& pendi
   }
 }
 
+// A text that is wholly a whole number (decimal digits, no sign); nothing
+// for any other text.
+template <typename T = std::size_t>
+std::optional<T> EnteroCompleto(std::string_view t) {
+  T v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+  return v;
+}
+
 // The last column and row a worksheet has (XFD1048576).
 constexpr std::size_t kUltimaColumna = 16384;
 constexpr std::size_t kUltimaFila = 1048576;
@@ -175,11 +185,9 @@ std::optional<std::pair<std::size_t, std::size_t>> Referencia(std::string_view r
     if (c > kUltimaColumna) return std::nullopt;
     ++i;
   }
-  std::size_t f = 0;
-  auto r = std::from_chars(ref.data() + i, ref.data() + ref.size(), f);
-  if (c == 0 || r.ec != std::errc() || r.ptr != ref.data() + ref.size() || f == 0 || f > kUltimaFila)
-    return std::nullopt;
-  return std::pair{c, f};
+  const auto f = EnteroCompleto(ref.substr(i));
+  if (c == 0 || !f || *f == 0 || *f > kUltimaFila) return std::nullopt;
+  return std::pair{c, *f};
 }
 
 std::optional<double> Numero(std::string_view s) {
@@ -203,10 +211,8 @@ struct Formatos {
   std::vector<bool> fecha;
   bool recalcular = false;
   bool EsFecha(std::string_view s) const {
-    if (s.empty()) return false;
-    std::size_t i = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), i);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && i < fecha.size() && fecha[i];
+    const auto i = EnteroCompleto(s);
+    return i && *i < fecha.size() && fecha[*i];
   }
 };
 
@@ -217,12 +223,7 @@ bool LeerEstilos(const std::string& xml, Formatos& f) {
   std::vector<unsigned> formatoDe;
   LectorXml x(xml);
   bool enXfs = false;
-  auto id = [](const std::string& t) -> std::optional<unsigned> {
-    unsigned v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
-    return v;
-  };
+  const auto id = [](std::string_view t) { return EnteroCompleto<unsigned>(t); };
   for (;;) {
     const auto e = x.Siguiente();
     if (e == LectorXml::Evento::FinDocumento) break;
@@ -280,12 +281,10 @@ bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos,
     std::size_t f = fila + 1;
     if (x.TieneAtributo("r")) {
       const auto r = x.Atributo("r");
-      std::size_t v = 0;
-      auto res = std::from_chars(r.data(), r.data() + r.size(), v);
-      if (res.ec != std::errc() || res.ptr != r.data() + r.size() || v == 0 || v > kUltimaFila)
-        return danado("la fila " + r + " no existe en una hoja");
-      if (v <= fila) return danado("la fila " + std::to_string(v) + " está dos veces o fuera de orden");
-      f = v;
+      const auto v = EnteroCompleto(r);
+      if (!v || *v == 0 || *v > kUltimaFila) return danado("la fila " + r + " no existe en una hoja");
+      if (*v <= fila) return danado("la fila " + std::to_string(*v) + " está dos veces o fuera de orden");
+      f = *v;
     }
     if (f > kUltimaFila) return danado("la hoja tiene más de " + std::to_string(kUltimaFila) + " filas");
     fila = f;
@@ -356,10 +355,9 @@ bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos,
       } else if (!hayValor) {
         // no value: empty
       } else if (tipo == "s") {
-        std::size_t i = 0;
-        auto r = std::from_chars(valor.data(), valor.data() + valor.size(), i);
-        if (r.ec != std::errc() || r.ptr != valor.data() + valor.size()) return roto();
-        if (leida) compartidas.push_back({fila, c, i});
+        const auto i = EnteroCompleto(valor);
+        if (!i) return roto();
+        if (leida) compartidas.push_back({fila, c, *i});
         compartida = true;  // its text comes from the shared strings
       } else if (tipo == "d") {
         celda = valor.empty() ? CeldaHoja{} : CeldaHoja::DeFecha(valor);
