@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/datafiles/HojaCalculo.h"
@@ -77,6 +78,18 @@ class Decodificador {
     const auto b = s_.substr(0, static_cast<std::size_t>(n));
     s_.remove_prefix(static_cast<std::size_t>(n));
     return b;
+  }
+  // A line "<prefijo><a> <b>\n" of two whole numbers.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> DosEnteros(std::string_view prefijo) {
+    if (!Literal(prefijo)) return std::nullopt;
+    const auto l = Linea();
+    if (!l) return std::nullopt;
+    const auto blanco = l->find(' ');
+    std::uint64_t a = 0, b = 0;
+    if (blanco == std::string_view::npos || !LeerEntero(l->substr(0, blanco), a) ||
+        !LeerEntero(l->substr(blanco + 1), b))
+      return std::nullopt;
+    return std::pair{a, b};
   }
   bool Vacio() const { return s_.empty(); }
 
@@ -259,14 +272,9 @@ std::optional<HojaLeida> DecodificarHoja(std::string_view salida, const Opciones
   HojaLeida hoja;
   hoja.estado = static_cast<HojaLeida::Estado>(estado);
   if (hoja.Bien()) {
-    if (!d.Literal("F ")) return std::nullopt;
-    const auto f = d.Linea();
-    if (!f) return std::nullopt;
-    const auto blanco = f->find(' ');
-    std::uint64_t filas = 0, columnas = 0;
-    if (blanco == std::string_view::npos || !LeerEntero(f->substr(0, blanco), filas) ||
-        !LeerEntero(f->substr(blanco + 1), columnas))
-      return std::nullopt;
+    const auto tamano = d.DosEnteros("F ");
+    if (!tamano) return std::nullopt;
+    const auto [filas, columnas] = *tamano;
     // The rows and columns asked for, no more: every row has the asked
     // number of cells, as the in-process readers give them.
     if (filas > opciones.maximoFilas || columnas > opciones.columnas) return std::nullopt;
@@ -303,14 +311,10 @@ std::optional<HojaLeida> DecodificarHoja(std::string_view salida, const Opciones
       }
     }
     // The first cell past the rows read: below them, within the columns.
-    if (!d.Literal("M ")) return std::nullopt;
-    const auto m = d.Linea();
-    if (!m) return std::nullopt;
-    const auto blancoM = m->find(' ');
-    std::uint64_t fm = 0, cm = 0;
-    if (blancoM == std::string_view::npos || !LeerEntero(m->substr(0, blancoM), fm) ||
-        !LeerEntero(m->substr(blancoM + 1), cm) || (fm == 0) != (cm == 0) ||
-        (fm != 0 && (fm <= filas || fm > kMaximoFilasLector || cm > columnas)))
+    const auto masAlla = d.DosEnteros("M ");
+    if (!masAlla) return std::nullopt;
+    const auto [fm, cm] = *masAlla;
+    if ((fm == 0) != (cm == 0) || (fm != 0 && (fm <= filas || fm > kMaximoFilasLector || cm > columnas)))
       return std::nullopt;
     hoja.filaMasAlla = static_cast<std::size_t>(fm);
     hoja.columnaMasAlla = static_cast<std::size_t>(cm);
