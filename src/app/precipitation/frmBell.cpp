@@ -199,16 +199,16 @@ void frmBell::Calcular() {
     FallaCalculo();
     return;
   }
-  if (!CajasLegibles({txtPD60T10_})) return;  // a number past the range of a double
-  const double p = ValorCelda(S(txtPD60T10_->text()));
-  if (p == 0) {
+  const std::optional<double> p = LeerCaja(txtPD60T10_);  // refuses a number past the range of a double
+  if (!p) return;
+  if (*p == 0) {
     MostrarMensaje(QStringLiteral("Ingresar un valor de la precipitación para D = 60 min y T = 10 años"),
                    QStringLiteral("Pluvinora"), QMessageBox::NoIcon);
     txtPD60T10_->clear();
     txtPD60T10_->setFocus();
     return;
   }
-  const ResultadoBell r = CalcularBell(static_cast<float>(p));
+  const ResultadoBell r = CalcularBell(static_cast<float>(*p));
   if (r.aviso) {
     if (r.aviso->texto == kTextoDatosInadecuados) FallaCalculo();
     else MostrarAviso(r.aviso);
