@@ -58,6 +58,12 @@ bool CajaRtf::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 namespace {
+void RechazarPegado(ExcesoRtf e) {
+  MostrarMensaje(QStringLiteral("El texto pegado es demasiado grande para la ventana de reportes (") +
+                     MotivoExceso(e) + QStringLiteral(")"),
+                 QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
+}
+
 // A paste that would take the document past the window's bounds is refused
 // before anything changes.
 bool PegadoCabe(const QTextDocument& doc, const MedidaRtf& pegado) {
@@ -68,9 +74,7 @@ bool PegadoCabe(const QTextDocument& doc, const MedidaRtf& pegado) {
   total.alto = actual.alto + pegado.alto;
   const ExcesoRtf e = Exceso(total);
   if (e == ExcesoRtf::Ninguno) return true;
-  MostrarMensaje(QStringLiteral("El texto pegado es demasiado grande para la ventana de reportes (") +
-                     MotivoExceso(e) + QStringLiteral(")"),
-                 QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
+  RechazarPegado(e);
   return false;
 }
 }  // namespace
@@ -81,7 +85,7 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
   std::optional<DocumentoRtf> rico;
   const auto leer = [&](const QByteArray& b) {
     if (b.size() > kBytesMaximoRtf) {
-      PegadoCabe(*document(), MedidaRtf{kBytesMaximoRtf + 1, 0, 0});
+      RechazarPegado(ExcesoRtf::Bytes);
       return false;
     }
     rico = LeerRtf(std::string_view(b.constData(), static_cast<size_t>(b.size())));
@@ -97,7 +101,7 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
     if (t.trimmed().startsWith(QStringLiteral("{\\rtf")) && !leer(t.toLatin1())) return;
     if (!rico) {
       if (t.size() > kBytesMaximoRtf) {
-        PegadoCabe(*document(), MedidaRtf{kBytesMaximoRtf + 1, 0, 0});
+        RechazarPegado(ExcesoRtf::Bytes);
         return;
       }
       // Overlong paragraphs go on in new ones, as in a file.
