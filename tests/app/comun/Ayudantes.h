@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "app/plataforma/Dialogos.h"
@@ -108,6 +109,9 @@ inline QByteArray LeerBytes(const QString& ruta) {
 inline bool EscribirBytes(const QString& ruta, const QByteArray& b) {
   QFile f(ruta);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size();
+}
+inline bool EscribirBytes(const QString& ruta, const std::string& b) {
+  return EscribirBytes(ruta, QByteArray(b.data(), static_cast<qsizetype>(b.size())));
 }
 
 }  // namespace pruebas

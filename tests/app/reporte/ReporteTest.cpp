@@ -833,7 +833,7 @@ TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
     {
       const std::string rtf = caso.hacer(caso.bytes);
       tam = rtf.size();
-      ASSERT_TRUE(pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()))));
+      ASSERT_TRUE(pruebas::EscribirBytes(ruta, rtf));
     }
     frmPadre* padre = PadreLimpio();
     QApplication::processEvents();
@@ -875,7 +875,7 @@ TEST(Reporte, AFileOverTheLimitIsRefusedNamingItAndTheOpenDocumentsStayAsTheyWer
   std::string rtf = pruebas::RtfLineasReporte(8 * 1024 * 1024);
   rtf.resize(8 * 1024 * 1024 + 1, ' ');
   ASSERT_EQ(rtf.size(), 8u * 1024 * 1024 + 1);
-  ASSERT_TRUE(pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()))));
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, rtf));
   {
     pruebas::RespuestasDialogo respuestas({ruta});
     Accion(padre, "mnuFileOpen")->trigger();
@@ -903,10 +903,10 @@ TEST(Reporte, AnOpenedFileIsShownFromItsStartAndLaidOutInSteps) {
   const QString largo = dir.filePath(QStringLiteral("largo.rtf"));
   const QString palabra = dir.filePath(QStringLiteral("palabra.rtf"));
   const auto escribir = [](const QString& ruta, const std::string& rtf) {
-    return pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+    return pruebas::EscribirBytes(ruta, rtf);
   };
-  ASSERT_TRUE(escribir(largo, pruebas::RtfLineasReporte(800'000)));
-  ASSERT_TRUE(escribir(palabra, pruebas::RtfPalabraLarga(30'000)));
+  ASSERT_TRUE(pruebas::EscribirBytes(largo, pruebas::RtfLineasReporte(800'000)));
+  ASSERT_TRUE(pruebas::EscribirBytes(palabra, pruebas::RtfPalabraLarga(30'000)));
   frmPadre* padre = PadreLimpio();
   CajaRtf* caja = padre->DocumentoActivo()->rtfText();
   EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -957,10 +957,6 @@ TEST(Reporte, DISABLED_TiempoGuardarOchentaMilFuentes) {
 namespace {
 const QString kDemasiado = QStringLiteral(" es demasiado grande para la ventana de reportes (");
 const QString kPorAlto = QString::fromUtf8("con el tamaño de sus letras ocuparía más de 6 250 páginas)");
-
-bool EscribirRtf(const QString& ruta, const std::string& rtf) {
-  return pruebas::EscribirBytes(ruta, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
-}
 }  // namespace
 
 TEST(Reporte, ATallParagraphIsRefusedBeforeLayoutAndTheDocumentStays) {
@@ -969,8 +965,8 @@ TEST(Reporte, ATallParagraphIsRefusedBeforeLayoutAndTheDocumentStays) {
   QTemporaryDir dir;
   const QString alto = dir.filePath(QStringLiteral("alto.rtf"));
   const QString pagina = dir.filePath(QStringLiteral("pagina.rtf"));
-  ASSERT_TRUE(EscribirRtf(alto, pruebas::RtfParrafoAlto(3800)));
-  ASSERT_TRUE(EscribirRtf(pagina, pruebas::RtfPaginaAlta(60'000)));
+  ASSERT_TRUE(pruebas::EscribirBytes(alto, pruebas::RtfParrafoAlto(3800)));
+  ASSERT_TRUE(pruebas::EscribirBytes(pagina, pruebas::RtfPaginaAlta(60'000)));
   frmPadre* padre = PadreLimpio();
   Texto(padre)->setPlainText(QStringLiteral("contenido"));
   const QString titulo = padre->DocumentoActivo()->windowTitle();
@@ -987,7 +983,7 @@ TEST(Reporte, ATallParagraphIsRefusedBeforeLayoutAndTheDocumentStays) {
   // a few paragraphs.
   mensajes.mensajes.clear();
   const QString normal = dir.filePath(QStringLiteral("normal.rtf"));
-  ASSERT_TRUE(EscribirRtf(normal, "{\\rtf1\\fs18 " + std::string(3800, 'x') + "}"));
+  ASSERT_TRUE(pruebas::EscribirBytes(normal, "{\\rtf1\\fs18 " + std::string(3800, 'x') + "}"));
   {
     pruebas::RespuestasDialogo respuestas({normal});
     Accion(padre, "mnuFileOpen")->trigger();
@@ -1025,7 +1021,7 @@ TEST(Reporte, APipeADeviceOrAFolderIsRefusedAtOnceAndALinkToAFileOpens) {
   // A link to a regular file is followed.
   mensajes.mensajes.clear();
   const QString archivo = dir.filePath(QStringLiteral("archivo.rtf"));
-  ASSERT_TRUE(EscribirRtf(archivo, "{\\rtf1 enlazado}"));
+  ASSERT_TRUE(pruebas::EscribirBytes(archivo, std::string("{\\rtf1 enlazado}")));
   const QString enlace = dir.filePath(QStringLiteral("enlace.rtf"));
   ASSERT_TRUE(QFile::link(archivo, enlace));
   {
@@ -1053,7 +1049,7 @@ TEST(Reporte, TheLargestDocumentThatOpensIsSavedWithoutAQuestionAndOpensAgain) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("mayor.rtf"));
   const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
-  ASSERT_TRUE(EscribirRtf(ruta, pruebas::RtfLineasReporte(abre)));
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, pruebas::RtfLineasReporte(abre)));
   frmPadre* padre = PadreLimpio();
   {
     pruebas::RespuestasDialogo respuestas({ruta, copia});
@@ -1109,10 +1105,10 @@ TEST(Reporte, TextAndFontNamesInCyrillicAndChineseComeBackAfterASave) {
   const QString ruta = dir.filePath(QStringLiteral("alfabetos.rtf"));
   const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
   // Written by another program: font names in \u escapes.
-  ASSERT_TRUE(EscribirRtf(ruta,
-                          "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 \\u1064?\\u1088?\\u1080?\\u1092?\\u1090?;}"
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta,
+                          std::string("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 \\u1064?\\u1088?\\u1080?\\u1092?\\u1090?;}"
                           "{\\f2 \\u24494?\\u36719?\\u38597?\\u40657?;}}"
-                          "{\\f1 \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?}\\par {\\f2 \\u20320?\\u22909?}}"));
+                          "{\\f1 \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?}\\par {\\f2 \\u20320?\\u22909?}}")));
   frmPadre* padre = PadreLimpio();
   {
     pruebas::RespuestasDialogo respuestas({ruta, copia});
