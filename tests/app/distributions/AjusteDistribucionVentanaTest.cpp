@@ -149,6 +149,95 @@ TEST_F(Pantalla_, NormalCalculaContestaGraficaYReporta) {
   EXPECT_TRUE(rep.contains(QString::fromUtf8("El caudal de diseño para un periodo de retorno de 15.8 años, es 150")));
 }
 
+// The boxes an evaluation read and wrote stand or fall together, over a chain
+// of evaluations both ways: the report never pairs a flow with a return
+// period it was not evaluated from. Flows by the screen's z of
+// Abramowitz-Stegun 26.2.23 (Xm 111, S 25.5169): T 10 → 143.7057, T 50 →
+// 163.4165, T 15.8 → 149.9906; return periods by the exact normal:
+// Q 143.71 → 10.006, Q 150 → 15.821, Q 100 → 1.4997; P(Q 150) = 93.679 %.
+TEST_F(Pantalla_, ParEvaluadoNoSobreviveAUnaEdicion) {
+  Abrir("frmDisNormal");
+  Datos(kNormal);
+  Pulsar("bCalcular");
+  const QString linea = QString::fromUtf8("El caudal de diseño para un periodo de retorno de ");
+
+  // T → Q → T, then another T: the Q of 10 years goes.
+  Escribir("txtxt", "10");
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "143.71");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "10.0");
+  Escribir("txtxt", "50");
+  EXPECT_EQ(Caja("txtxq"), "");
+  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8("50 años, es \n"))) << Reporte().right(80).toStdString();
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "163.42");
+  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8("50 años, es 163.42\n")));
+
+  // Q → T → Q, then another Q: the return period of 150 goes.
+  Escribir("txtxq", "150");
+  EXPECT_EQ(Caja("txtxt"), "");
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "15.8");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "93.68");
+  // Q evaluated again from the 15.8 shown: the P of Q = 150 goes with the 150.
+  Pulsar("bQ");
+  EXPECT_EQ(Caja("txtxq"), "149.99");
+  EXPECT_EQ(Caja("txtxp"), "");
+  Escribir("txtxq", "100");
+  EXPECT_EQ(Caja("txtxt"), "");
+  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8(" años, es 100\n")));
+  Pulsar("bT");
+  EXPECT_EQ(Caja("txtxt"), "1.5");
+  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8("1.5 años, es 100\n")));
+
+  // The P box belongs to the group of the Q it came from, and of the T that Q
+  // gave: typing into any of the three empties the other two.
+  Escribir("txtxq", "150");
+  Pulsar("bT");
+  Pulsar("bPmayor");
+  EXPECT_EQ(Caja("txtxp"), "6.32");
+  Pulsar("bQ");  // Q from T = 15.8 changes Q: P goes
+  EXPECT_EQ(Caja("txtxp"), "");
+  Pulsar("bPmenor");
+  EXPECT_EQ(Caja("txtxp"), "93.67");  // P(Q 149.99) = 93.674 %
+  Escribir("txtxt", "20");
+  EXPECT_EQ(Caja("txtxq"), "");
+  EXPECT_EQ(Caja("txtxp"), "");
+  Escribir("txtxq", "150");
+  Pulsar("bT");
+  Pulsar("bPmenor");
+  Escribir("txtxp", "5");
+  EXPECT_EQ(Caja("txtxq"), "");
+  EXPECT_EQ(Caja("txtxt"), "");
+  EXPECT_EQ(Caja("txtxp"), "5");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+// Every fitting screen shares the link: after T → Q → T, another T empties Q.
+TEST_F(Pantalla_, CadaPantallaVaciaElCaudalDeOtroPeriodo) {
+  for (const char* n : {"frmDisNormal", "frmDisLogNormal2", "frmDisLogNormal3", "frmDisGumbel", "frmDisLogGumbel",
+                        "frmDisGamma2par", "frmDisGamma3par", "frmDisLogPearson3"}) {
+    Abrir(n);
+    Datos(kNormal);
+    Pulsar("bCalcular");
+    Escribir("txtxt", "10");
+    Pulsar("bQ");
+    ASSERT_FALSE(Caja("txtxq").isEmpty()) << n;
+    Pulsar("bT");
+    ASSERT_FALSE(Caja("txtxt").isEmpty()) << n;
+    Escribir("txtxt", "50");
+    EXPECT_EQ(Caja("txtxq"), "") << n;
+    Escribir("txtxq", "150");
+    Pulsar("bT");
+    Pulsar("bQ");
+    Escribir("txtxq", "100");
+    EXPECT_EQ(Caja("txtxt"), "") << n;
+    EXPECT_TRUE(mensajes.mensajes.empty()) << n << mensajes.Textos().join("|").toStdString();
+  }
+}
+
 TEST_F(Pantalla_, CalculoRechazadoNoEscribeNadaYNoQuedaResultadoViejo) {
   Abrir("frmDisNormal");
   Datos(kNormal);

@@ -487,6 +487,42 @@ TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
   EXPECT_EQ(mensajes.mensajes[1].titulo, "Error");
 }
 
+// X and Y evaluated from each other stand or fall together, over a chain both
+// ways: the report never pairs an X with the Y of another X. Y = 5 − 2X.
+TEST_F(Pantallas, LinearRegressionPairNeverOutlivesAnEdit) {
+  Abierta p("frmRegreLineal");
+  Teclear(p.w, p.w->Grid(), {{"0", "5"}, {"1", "3"}, {"2", "1"}});
+  p.Click("bCalcular");
+  auto* x = p.C<QLineEdit>("txtvxx");
+  auto* y = p.C<QLineEdit>("txtvyy");
+  const auto reporte = [&] {
+    p.Click("bReporte");
+    return CuerpoReporteActivo(p.w->windowTitle());
+  };
+  x->setText("1.5");
+  p.Click("bCalY");
+  EXPECT_EQ(y->text(), "2.0000");
+  p.Click("bCalX");
+  EXPECT_EQ(x->text(), "1.5000");
+  x->setText("3");
+  EXPECT_EQ(y->text(), "");
+  EXPECT_TRUE(reporte().endsWith(U("Para X = 3, el valor de Y es: Y = \n")));
+  p.Click("bCalY");
+  EXPECT_EQ(y->text(), "-1.0000");
+  EXPECT_TRUE(reporte().endsWith(U("Para X = 3, el valor de Y es: Y = -1.0000\n")));
+
+  y->setText("4");
+  EXPECT_EQ(x->text(), "");
+  p.Click("bCalX");
+  EXPECT_EQ(x->text(), "0.5000");
+  p.Click("bCalY");
+  EXPECT_EQ(y->text(), "4.0000");
+  y->setText("3");
+  EXPECT_EQ(x->text(), "");
+  EXPECT_TRUE(reporte().endsWith(U("Para X = , el valor de Y es: Y = 3\n")));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
 TEST_F(Pantallas, SimpleRegressionShowsThreeEquationsAndEvaluatesByOption) {
   Abierta p("frmEjRegSimple");
   p.w->Grid()->CargarFilas({{"1", "2"}, {"2", "4"}, {"3", "8"}});

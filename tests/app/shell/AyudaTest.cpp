@@ -397,10 +397,15 @@ std::vector<Ejemplo> Ejemplos() {
                 Pulsar("bQ")},
                {Caja("txtgamma", "4.2473"), Caja("txtbeta", "6.626"), Caja("txtgammal", "2.8525"),
                 Caja("txtbetal", "9.866"), {"grddis", 2, 5, "0.0924"}, Caja("txtxq", "46.44")}});
+  // (A Q evaluated over the one a P came from empties that P: one run each.)
   v.push_back({"frmDisGamma2par",
                {Columna({"12", "15", "20", "25", "30", "40", "55"}), Pulsar("bCalcular"), Escribir("txtxq", "50"),
-                Pulsar("bPmayor"), Pulsar("optMomentoLi"), Escribir("txtxt", "100"), Pulsar("bQ")},
-               {Caja("txtxp", "7.16"), Caja("txtxq", "80.40")}});
+                Pulsar("bPmayor")},
+               {Caja("txtxp", "7.16")}});
+  v.push_back({"frmDisGamma2par",
+               {Columna({"12", "15", "20", "25", "30", "40", "55"}), Pulsar("bCalcular"), Pulsar("optMomentoLi"),
+                Escribir("txtxt", "100"), Pulsar("bQ")},
+               {Caja("txtxq", "80.40")}});
   v.push_back({"frmDisGamma3par",
                {Columna({"12", "15", "17", "20", "26", "35", "48"}), Pulsar("bCalcular"), Escribir("txtxq", "30"),
                 Pulsar("bPmenor"), Pulsar("bT")},
@@ -417,9 +422,12 @@ std::vector<Ejemplo> Ejemplos() {
                {Caja("txtxo", "1.6479"), Caja("txtgamma", "8.3146"), Caja("txtbetal", "0.5248"), Caja("txtxp", "79.05")}});
   v.push_back({"frmDisGumbel",
                {Columna({"10", "20", "30", "40"}), Pulsar("bCalcular"), Escribir("txtxq", "50"), Pulsar("bT"),
-                Pulsar("bPmenor"), Escribir("txtxt", "100"), Pulsar("bQ")},
+                Pulsar("bPmenor")},
                {Caja("txtalfa", "10.0658"), Caja("txtmodau", "19.1898"), Caja("txtalfal", "12.0225"),
-                Caja("txtmodaul", "18.0604"), Caja("txtxt", "100"), Caja("txtxp", "95.42"), Caja("txtxq", "65.49")}});
+                Caja("txtmodaul", "18.0604"), Caja("txtxp", "95.42")}});
+  v.push_back({"frmDisGumbel",
+               {Columna({"10", "20", "30", "40"}), Pulsar("bCalcular"), Escribir("txtxt", "100"), Pulsar("bQ")},
+               {Caja("txtxt", "100"), Caja("txtxq", "65.49")}});
   v.push_back({"frmDisGumbel",
                {Columna({"10", "20", "30", "40"}), Pulsar("bCalcular"), Escribir("txtxq", "50"), Pulsar("bT")},
                {Caja("txtxt", "21.8")}});
