@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/precipitation/Ilustracion.h"
+#include "app/comun/Ilustracion.h"
 
 namespace pluvi {
 namespace {

@@ -12,13 +12,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/TablasResultados.h"
 #include "app/comun/TextoQt.h"
 #include "core/statistics/PantallasParametros.h"
 #include "core/evapotranspiration/TablasLatitud.h"
 #include "core/evapotranspiration/Thornthwaite.h"
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 
 namespace pluvi {
 

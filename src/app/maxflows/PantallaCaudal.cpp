@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/SerieGrid.h"
 #include "app/comun/TextoQt.h"

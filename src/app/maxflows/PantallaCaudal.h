@@ -5,7 +5,7 @@
 // annual 24-hour maxima) sets the intensity tab. Around the tabs: the
 // calculate, clear, print and menu buttons, the data-file buttons and the
 // report.
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 #include "core/maxflows/CoeficientesEscorrentia.h"
 
 namespace pluvi {

@@ -8,7 +8,7 @@
 
 #include "app/comun/AnchoColumnas.h"
 #include "app/comun/Avisos.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Cajas.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/LecturaCajas.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 #include "app/pantalla/RegistroPantallas.h"
 
 class QLabel;

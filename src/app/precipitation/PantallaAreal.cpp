@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "app/comun/Avisos.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Cajas.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/Etiquetas.h"
@@ -19,7 +19,7 @@
 #include "app/datafiles/ArchivosPantalla.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/Twips.h"
-#include "app/precipitation/Ilustracion.h"
+#include "app/comun/Ilustracion.h"
 #include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {

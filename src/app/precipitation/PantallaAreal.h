@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 #include "core/precipitation/PrecipitacionAreal.h"
 
 class QPushButton;

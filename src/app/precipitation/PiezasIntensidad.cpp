@@ -13,7 +13,7 @@
 #include "app/plataforma/Twips.h"
 #include "app/precipitation/HerramientasIntensidad.h"
 #include "app/pantalla/Pantalla.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/TablasResultados.h"
 #include "app/comun/TextoQt.h"

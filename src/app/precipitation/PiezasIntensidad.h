@@ -5,7 +5,7 @@
 // the result tables.
 #include <QString>
 
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "core/statistics/PantallasParametros.h"
 
 class QLabel;

@@ -8,7 +8,7 @@
 
 #include "app/comun/AnchoColumnas.h"
 #include "app/comun/Botones.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Cajas.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/Etiquetas.h"
@@ -24,7 +24,7 @@
 #include "app/plataforma/Grafico.h"
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
-#include "app/precipitation/Ilustracion.h"
+#include "app/comun/Ilustracion.h"
 #include "app/pantalla/ReportePantalla.h"
 
 namespace pluvi {

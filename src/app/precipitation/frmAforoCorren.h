@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 #include "core/precipitation/AforoCorren.h"
 
 class QGroupBox;

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "app/comun/Avisos.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/TablasResultados.h"
 #include "app/comun/TextoQt.h"

@@ -5,7 +5,7 @@
 // report.
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 
 class QGroupBox;
 class QLabel;

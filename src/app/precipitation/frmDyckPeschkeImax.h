@@ -5,7 +5,7 @@
 // intensity table, the design intensity, the graph and the report.
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 
 class QTableWidget;
 

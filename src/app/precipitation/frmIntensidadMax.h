@@ -4,7 +4,7 @@
 // intensity, the intensity-duration-frequency curves and the report.
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 
 namespace pluvi {
 

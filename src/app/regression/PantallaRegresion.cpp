@@ -17,7 +17,7 @@
 #include "app/comun/Botones.h"
 #include "app/comun/AnchoColumnas.h"
 #include "app/comun/Avisos.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/Etiquetas.h"
 #include "app/comun/LecturaCajas.h"

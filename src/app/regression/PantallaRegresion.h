@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "core/statistics/PantallasParametros.h"
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 #include "core/regression/RegresionPantallas.h"
 #include "app/pantalla/RegistroPantallas.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/comun/Avisos.h"
 #include "app/comun/Botones.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/LecturaCajas.h"
 #include "app/comun/SerieGrid.h"

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 #include "core/regression/ModeloAR1.h"
 #include "app/pantalla/RegistroPantallas.h"
 

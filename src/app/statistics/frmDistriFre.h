@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 #include "app/pantalla/RegistroPantallas.h"
 
 namespace pluvi {

@@ -8,7 +8,7 @@
 #include "app/pantalla/ReportePantalla.h"
 #include "core/statistics/Estadistica.h"
 #include "app/comun/Avisos.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/Etiquetas.h"
 #include "app/comun/SerieGrid.h"

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "Ayudantes.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/TablasResultados.h"
 #include "app/grid/GridIngreso.h"
 #include "app/maxflows/frmQmaxMacMath.h"

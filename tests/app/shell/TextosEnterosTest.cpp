@@ -32,7 +32,7 @@
 
 #include "Ayudantes.h"
 #include "EjemplosAyuda.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/TablasResultados.h"
 #include "app/grid/GridIngreso.h"
 #include "app/plataforma/Grafico.h"

@@ -19,7 +19,7 @@
 #include "app/pantalla/RegistroPantallas.h"
 #include "app/shell/frmDocumento.h"
 #include "app/shell/frmPadre.h"
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 #include "app/comun/TablasResultados.h"
 #include "app/statistics/frmDistriFre.h"
 #include "app/statistics/frmParEstAgru.h"

@@ -1,4 +1,4 @@
-#include "app/grid/PantallaGrid.h"
+#include "app/pantalla/PantallaGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
-// The explanatory pictures of the precipitation screens: a white card with a
-// grey border on which each screen draws its scheme.
+// The explanatory pictures of the screens: a white card with a grey border
+// on which each picture draws its scheme.
 #include <QPainter>
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/comun/BotonesParametros.h"
+#include "app/pantalla/BotonesParametros.h"
 
 #include <QGroupBox>
 #include <QLayout>
