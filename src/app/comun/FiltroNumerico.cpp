@@ -8,8 +8,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "app/pantalla/Pantalla.h"
-
 namespace pluvi {
 
 bool CaracterNumericoPasa(QChar c, const QString& textoActual, bool variosPuntos) {
@@ -24,6 +22,7 @@ FiltroNumerico::FiltroNumerico(QLineEdit* caja, QWidget* destino, bool variosPun
 namespace {
 
 constexpr const char* kPropiedadNumero = "pluviCajaNumero";
+constexpr const char* kPropiedadVentana = "pluviVentanaNumeros";
 
 // Turns the comma key into the point key for the number boxes: the point's
 // key event goes to the box in its place, through the box's own filters.
@@ -58,6 +57,8 @@ void MarcarCajaNumero(QLineEdit* caja, bool numero) {
   caja->setProperty(kPropiedadNumero, numero);
 }
 
+void MarcarVentanaNumeros(QWidget* ventana) { ventana->setProperty(kPropiedadVentana, true); }
+
 bool EsCajaNumero(const QLineEdit* caja) {
   if (!caja || caja->isReadOnly()) return false;
   const QVariant marca = caja->property(kPropiedadNumero);
@@ -67,7 +68,7 @@ bool EsCajaNumero(const QLineEdit* caja) {
       qobject_cast<const QAbstractSpinBox*>(caja->parentWidget()))
     return false;
   // Every box that a calculation screen lets the user edit takes a number.
-  return qobject_cast<const Pantalla*>(caja->window()) != nullptr;
+  return caja->window()->property(kPropiedadVentana).toBool();
 }
 
 FiltroNumerico* FiltroNumerico::Instalar(QLineEdit* caja, QWidget* destino, bool variosPuntos) {

@@ -28,6 +28,9 @@ bool CaracterNumericoPasa(QChar c, const QString& textoActual, bool variosPuntos
 // box with a numeric key filter, or one marked with MarcarCajaNumero).
 void InstalarComaDecimal();
 void MarcarCajaNumero(QLineEdit* caja, bool numero = true);
+// Marks a calculation screen: every box in it that the user can edit takes
+// a number, unless marked otherwise.
+void MarcarVentanaNumeros(QWidget* ventana);
 bool EsCajaNumero(const QLineEdit* caja);
 
 class FiltroNumerico : public QObject {

@@ -26,7 +26,7 @@
 #include "core/grid/TextoNumero.h"
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
-#include "app/pantalla/Pantalla.h"
+#include "app/plataforma/VentanaConEstado.h"
 
 namespace pluvi {
 
@@ -211,7 +211,7 @@ GridIngreso::GridIngreso(const QString& pantalla, QWidget* contenedor)
   if (cfg_->ocultoAlInicio) grdt_->hide();
   if (cfg_->primeroEnTab) grdt_->setFocus(Qt::OtherFocusReason);
   // The window's status bar carries the typing hint.
-  if (auto* p = qobject_cast<Pantalla*>(contenedor->window())) p->StatusBar1();
+  if (auto* v = dynamic_cast<VentanaConEstado*>(contenedor->window())) v->StatusBar1();
 }
 
 GridIngreso::~GridIngreso() = default;
@@ -549,7 +549,8 @@ void GridIngreso::DarFocoGrid() {
 bool GridIngreso::EditorAbierto() const { return !txtt_->isHidden(); }
 
 void GridIngreso::MostrarPista(bool mostrar) {
-  if (auto* p = qobject_cast<Pantalla*>(grdt_->window())) p->MensajeEstado(mostrar ? Q(kPistaEdicion) : QString());
+  if (auto* v = dynamic_cast<VentanaConEstado*>(grdt_->window()))
+    v->MensajeEstado(mostrar ? Q(kPistaEdicion) : QString());
 }
 
 void GridIngreso::CerrarEditor(Cierre modo) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/comun/Botones.h"
+#include "app/comun/FiltroNumerico.h"
 #include "app/grid/GridIngreso.h"
 #include "app/pantalla/Navegacion.h"
 #include "app/pantalla/RegistroPantallas.h"
@@ -22,6 +23,7 @@ namespace pluvi {
 Pantalla::Pantalla(const QString& nombre, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
+  MarcarVentanaNumeros(this);
   if (const EntradaCatalogo* e = RegistroPantallas::Instancia().Buscar(nombre))
     setWindowTitle(QString::fromUtf8(e->titulo));
 

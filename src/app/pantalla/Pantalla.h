@@ -6,13 +6,15 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "app/plataforma/VentanaConEstado.h"
+
 class QGroupBox;
 class QLabel;
 class QStatusBar;
 
 namespace pluvi {
 
-class Pantalla : public QWidget {
+class Pantalla : public QWidget, public VentanaConEstado {
   Q_OBJECT
  public:
   // `nombre` is the screen's window name (frmDisNormal...); the caption comes
@@ -32,9 +34,9 @@ class Pantalla : public QWidget {
 
   // Status bar of the grid screens, built on first use along the bottom of
   // the window: panels "mensaje" (text), "tiempo" and "fecha" (clock).
-  QStatusBar* StatusBar1();
+  QStatusBar* StatusBar1() override;
   // Text of the panel "mensaje".
-  void MensajeEstado(const QString& texto);
+  void MensajeEstado(const QString& texto) override;
 
  signals:
   // The screen's requests to the shell, forwarded to Navegacion.
