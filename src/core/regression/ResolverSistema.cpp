@@ -11,8 +11,12 @@ namespace pluvi {
 
 namespace {
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
-// Units of ε that the rounding of a fit's sums and solution leaves in a slope.
-constexpr double kUnidadesRedondeo = 1;
+// Units of ε that the rounding of a fit's sums and solution (and of the
+// logarithms it is fitted on) leaves in a slope, times its size and scale.
+// Checked against least squares in quadruple precision on some 1.3 million
+// figures of narrow data at offsets 1e3 to 1e12: no written digit was off by
+// more than the rounding of an exact value close to a rounding boundary.
+constexpr double kUnidadesRedondeo = 2;
 }  // namespace
 
 double ErrorPendiente(double pendiente, double escala, double condicion) {

@@ -48,6 +48,7 @@ RectaQ RectaCuadruple(const std::vector<Q>& u, const std::vector<Q>& v) {
 struct PlanoQ {
   Q c[3] = {0, 0, 0};
   Q r2 = 0;
+  std::vector<Q> ajustados;
 };
 
 PlanoQ PlanoCuadruple(const std::vector<Q>& z1, const std::vector<Q>& z2, const std::vector<Q>& y) {
@@ -67,8 +68,8 @@ PlanoQ PlanoCuadruple(const std::vector<Q>& z1, const std::vector<Q>& z2, const 
   p.c[0] = my - p.c[1] * m1 - p.c[2] * m2;
   Q sse = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const Q e = y[i] - (p.c[0] + p.c[1] * z1[i] + p.c[2] * z2[i]);
-    sse += e * e;
+    p.ajustados.push_back(p.c[0] + p.c[1] * z1[i] + p.c[2] * z2[i]);
+    sse += (y[i] - p.ajustados.back()) * (y[i] - p.ajustados.back());
   }
   p.r2 = 1 - sse / syy;
   return p;
@@ -130,7 +131,7 @@ std::vector<std::string> Numeros(const std::string& t) {
   // exact / 10^exponente, and the unit of the last digit on that scale.
   const Q exacto = powq(10, l10 - exponente);
   const Q unidad = powq(10, -static_cast<Q>(decimales));
-  if (Abs(m - exacto) <= unidad * 0.6Q) return ::testing::AssertionSuccess();
+  if (Abs(m - exacto) <= unidad * Q(0.6)) return ::testing::AssertionSuccess();
   char buf[64];
   quadmath_snprintf(buf, sizeof buf, "%.25Qg", exacto);
   return ::testing::AssertionFailure() << texto << " is not " << buf << "E" << exponente
@@ -271,6 +272,14 @@ TEST(RegresionEstrecha, MultipleScreenShowsOnlyRightDigitsOrRefuses) {
     EXPECT_TRUE(DigitosCorrectos(r.filas[0].r2, lin.r2)) << caso;
     EXPECT_TRUE(DigitosCorrectos(r.filas[1].r, sqrtq(pot.r2))) << caso;
     EXPECT_TRUE(DigitosCorrectos(r.filas[1].r2, pot.r2)) << caso;
+    // Se on the data as entered, n − 3: the potential one from e^(ln Ŷ).
+    Q sseLin = 0, ssePot = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      sseLin += (y[i] - lin.ajustados[i]) * (y[i] - lin.ajustados[i]);
+      ssePot += (y[i] - expq(pot.ajustados[i])) * (y[i] - expq(pot.ajustados[i]));
+    }
+    EXPECT_TRUE(DigitosCorrectos(r.filas[0].se, sqrtq(sseLin / (n - 3)))) << caso;
+    EXPECT_TRUE(DigitosCorrectos(r.filas[1].se, sqrtq(ssePot / (n - 3)))) << caso;
 
     const V punto{x1[2] + rango.paso / 3, 5.5};
     const auto vl = EvaluarMultiple(r.ecuaciones[0], punto), vp = EvaluarMultiple(r.ecuaciones[1], punto);
