@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,13 +113,16 @@ std::vector<std::string> Numeros(const std::string& t) {
 }
 
 // Whether `texto` shows the exact value 10^l10 (sign apart: `negativo`) with
-// every digit right: |shown − exact| is at most half a unit of its last
-// digit, plus a tenth of a unit. The shown value rounds a computed one, so an
-// exact value within that tenth of a rounding boundary may come out on either
-// side of it; a digit the computation does not know is off by far more.
+// every digit right: |shown − exact| is at most `tolerancia` units of its
+// last digit. Correct rounding is half a unit; the shown value rounds a
+// computed one, so an exact value within the computation's error of a
+// rounding boundary may come out on either side of it (0.6 allows a tenth of
+// a unit, 1 the whole error the written digits allow). A digit the
+// computation does not know is off by far more.
 // Works in the logarithm, so that values far past the double range
 // (1.3E-4677295981125) are checked too.
-::testing::AssertionResult DigitosCorrectosLog(const std::string& texto, Q l10, bool negativo) {
+::testing::AssertionResult DigitosCorrectosLog(const std::string& texto, Q l10, bool negativo,
+                                               Q tolerancia = 0.6) {
   std::string t = texto;
   if (negativo != t.starts_with('-')) return ::testing::AssertionFailure() << texto << ": wrong sign";
   if (negativo) t = t.substr(1);
@@ -131,14 +136,14 @@ std::vector<std::string> Numeros(const std::string& t) {
   // exact / 10^exponente, and the unit of the last digit on that scale.
   const Q exacto = powq(10, l10 - exponente);
   const Q unidad = powq(10, -static_cast<Q>(decimales));
-  if (Abs(m - exacto) <= unidad * Q(0.6)) return ::testing::AssertionSuccess();
+  if (Abs(m - exacto) <= unidad * tolerancia) return ::testing::AssertionSuccess();
   char buf[64];
   quadmath_snprintf(buf, sizeof buf, "%.25Qg", exacto);
   return ::testing::AssertionFailure() << texto << " is not " << buf << "E" << exponente
                                        << " to its last digit";
 }
 
-::testing::AssertionResult DigitosCorrectos(const std::string& texto, Q exacto) {
+::testing::AssertionResult DigitosCorrectos(const std::string& texto, Q exacto, Q tolerancia = 0.6) {
   if (exacto == 0) {
     const bool ceros = texto.find_first_of("123456789") == std::string::npos;
     return ceros ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << texto << " is not 0";
@@ -150,7 +155,99 @@ std::vector<std::string> Numeros(const std::string& t) {
     if (Abs(exacto) <= powq(10, -decimales) / 2) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << texto << " shows 0 for a value that is not";
   }
-  return DigitosCorrectosLog(texto, log10q(Abs(exacto)), exacto < 0);
+  return DigitosCorrectosLog(texto, log10q(Abs(exacto)), exacto < 0, tolerancia);
+}
+
+// ---- every figure of a screen against the reference; false when refused
+
+bool ComprobarLineal(const V& x, const V& y, double xv, Q tolerancia, const std::string& caso) {
+  const auto r = CalcularRegresionLineal(x, y);
+  if (r.aviso) return false;
+  const RectaQ q = RectaCuadruple(Cuadruple(x), Cuadruple(y));
+  const auto numeros = Numeros(r.fila.ecuacion);
+  EXPECT_EQ(numeros.size(), 2u) << r.fila.ecuacion;
+  if (numeros.size() != 2) return true;
+  EXPECT_TRUE(DigitosCorrectos(numeros[0], q.A, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(numeros[1], q.B, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.fila.r, q.r, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r * q.r, tolerancia)) << caso;
+  const auto v = EvaluarSimple(r.ecuacion, xv);
+  EXPECT_TRUE(v) << caso;
+  if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), q.A + q.B * xv, tolerancia)) << caso << " at " << xv;
+  return true;
+}
+
+bool ComprobarSimple(const V& x, const V& y, double xv, Q tolerancia, const std::string& caso) {
+  const auto r = CalcularRegresionSimple(x, y);
+  if (r.aviso) return false;
+  const RectaQ lin = RectaCuadruple(Cuadruple(x), Cuadruple(y));
+  const RectaQ exp = RectaCuadruple(Cuadruple(x), Logaritmos(y));
+  const RectaQ pot = RectaCuadruple(Logaritmos(x), Logaritmos(y));
+  const Q ln10 = logq(10);
+  const auto n0 = Numeros(r.filas[0].ecuacion), n1 = Numeros(r.filas[1].ecuacion), n2 = Numeros(r.filas[2].ecuacion);
+  EXPECT_EQ(n0.size(), 2u) << r.filas[0].ecuacion;
+  EXPECT_EQ(n1.size(), 2u) << r.filas[1].ecuacion;
+  EXPECT_EQ(n2.size(), 2u) << r.filas[2].ecuacion;
+  if (n0.size() != 2 || n1.size() != 2 || n2.size() != 2) return true;
+  EXPECT_TRUE(DigitosCorrectos(n0[0], lin.A, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(n0[1], lin.B, tolerancia)) << caso;
+  // a and the base from their logarithms.
+  EXPECT_TRUE(DigitosCorrectosLog(n1[0], exp.A / ln10, false, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectosLog(n1[1], exp.B / ln10, false, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectosLog(n2[0], pot.A / ln10, false, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(n2[1], pot.B, tolerancia)) << caso;
+  const RectaQ* q[3] = {&lin, &exp, &pot};
+  const Q valores[3] = {lin.A + lin.B * xv, expq(exp.A + exp.B * xv), expq(pot.A + pot.B * logq(xv))};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(DigitosCorrectos(r.filas[k].r, q[k]->r, tolerancia)) << caso << " " << k;
+    EXPECT_TRUE(DigitosCorrectos(r.filas[k].r2, q[k]->r * q[k]->r, tolerancia)) << caso << " " << k;
+    const auto v = EvaluarSimple(r.ecuaciones[k], xv);
+    EXPECT_TRUE(v) << caso;
+    if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), valores[k], tolerancia)) << caso << " " << k;
+  }
+  return true;
+}
+
+bool ComprobarMultiple(const V& x1, const V& x2, const V& y, const V& punto, Q tolerancia,
+                       const std::string& caso) {
+  const auto r = CalcularRegresionMultiple({x1, x2}, y);
+  if (r.aviso) return false;
+  const std::size_t n = y.size();
+  const PlanoQ lin = PlanoCuadruple(Cuadruple(x1), Cuadruple(x2), Cuadruple(y));
+  const PlanoQ pot = PlanoCuadruple(Logaritmos(x1), Logaritmos(x2), Logaritmos(y));
+  const auto nl = Numeros(r.filas[0].ecuacion), np = Numeros(r.filas[1].ecuacion);
+  EXPECT_EQ(nl.size(), 3u) << r.filas[0].ecuacion;
+  EXPECT_EQ(np.size(), 3u) << r.filas[1].ecuacion;
+  if (nl.size() != 3 || np.size() != 3) return true;
+  for (int j = 0; j < 3; ++j)
+    EXPECT_TRUE(DigitosCorrectos(nl[j], lin.c[j], tolerancia)) << caso << " " << r.filas[0].ecuacion;
+  EXPECT_TRUE(DigitosCorrectosLog(np[0], pot.c[0] / logq(10), false, tolerancia)) << caso << " " << r.filas[1].ecuacion;
+  for (int j = 1; j < 3; ++j)
+    EXPECT_TRUE(DigitosCorrectos(np[j], pot.c[j], tolerancia)) << caso << " " << r.filas[1].ecuacion;
+  EXPECT_TRUE(DigitosCorrectos(r.filas[0].r, sqrtq(lin.r2), tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.filas[0].r2, lin.r2, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.filas[1].r, sqrtq(pot.r2), tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.filas[1].r2, pot.r2, tolerancia)) << caso;
+  // Se on the data as entered, n − 3: the potential one from e^(ln Ŷ).
+  Q sseLin = 0, ssePot = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sseLin += (y[i] - lin.ajustados[i]) * (y[i] - lin.ajustados[i]);
+    ssePot += (y[i] - expq(pot.ajustados[i])) * (y[i] - expq(pot.ajustados[i]));
+  }
+  EXPECT_TRUE(DigitosCorrectos(r.filas[0].se, sqrtq(sseLin / (n - 3)), tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.filas[1].se, sqrtq(ssePot / (n - 3)), tolerancia)) << caso;
+  const auto vl = EvaluarMultiple(r.ecuaciones[0], punto), vp = EvaluarMultiple(r.ecuaciones[1], punto);
+  EXPECT_TRUE(vl && vp) << caso;
+  if (vl)
+    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vl), lin.c[0] + lin.c[1] * punto[0] + lin.c[2] * punto[1],
+                                 tolerancia))
+        << caso;
+  if (vp)
+    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vp),
+                                 expq(pot.c[0] + pot.c[1] * logq(punto[0]) + pot.c[2] * logq(punto[1])),
+                                 tolerancia))
+        << caso;
+  return true;
 }
 
 // Y = 10 + 3k with a little scatter: positive, for every fit.
@@ -172,6 +269,8 @@ const Rango kRangos[] = {
     {1e12, 1e-2},     {1e12, 1.0},
 };
 
+std::string Caso(const Rango& r) { return std::to_string(r.base) + " + k·" + std::to_string(r.paso); }
+
 }  // namespace
 
 TEST(RegresionEstrecha, LinearScreenShowsOnlyRightDigitsOrRefuses) {
@@ -180,25 +279,10 @@ TEST(RegresionEstrecha, LinearScreenShowsOnlyRightDigitsOrRefuses) {
     const int n = 10;
     V x;
     for (int k = 0; k < n; ++k) x.push_back(rango.base + k * rango.paso);
-    const V y = Respuestas(n);
-    const auto r = CalcularRegresionLineal(x, y);
-    if (r.aviso) continue;
-    ++respondidos;
-    const RectaQ q = RectaCuadruple(Cuadruple(x), Cuadruple(y));
-    const auto numeros = Numeros(r.fila.ecuacion);
-    ASSERT_EQ(numeros.size(), 2u) << r.fila.ecuacion;
-    const std::string caso = std::to_string(rango.base) + " + k·" + std::to_string(rango.paso);
-    EXPECT_TRUE(DigitosCorrectos(numeros[0], q.A)) << caso;
-    EXPECT_TRUE(DigitosCorrectos(numeros[1], q.B)) << caso;
-    EXPECT_TRUE(DigitosCorrectos(r.fila.r, q.r)) << caso;
-    EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r * q.r)) << caso;
-    for (const double xv : {x[0], x[3] + rango.paso / 3, x[n - 1] + rango.paso}) {
-      const auto v = EvaluarSimple(r.ecuacion, xv);
-      ASSERT_TRUE(v);
-      EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), q.A + q.B * xv)) << caso << " at " << xv;
-    }
+    for (const double xv : {x[0], x[3] + rango.paso / 3, x[n - 1] + rango.paso})
+      respondidos += ComprobarLineal(x, Respuestas(n), xv, 0.6, Caso(rango));
   }
-  EXPECT_GE(respondidos, 10);
+  EXPECT_GE(respondidos, 30);
 }
 
 TEST(RegresionEstrecha, SimpleScreenShowsOnlyRightDigitsOrRefuses) {
@@ -207,39 +291,7 @@ TEST(RegresionEstrecha, SimpleScreenShowsOnlyRightDigitsOrRefuses) {
     const int n = 8;
     V x;
     for (int k = 0; k < n; ++k) x.push_back(rango.base + k * rango.paso);
-    const V y = Respuestas(n);
-    const auto r = CalcularRegresionSimple(x, y);
-    if (r.aviso) continue;
-    ++respondidos;
-    const std::string caso = std::to_string(rango.base) + " + k·" + std::to_string(rango.paso);
-    const RectaQ lin = RectaCuadruple(Cuadruple(x), Cuadruple(y));
-    const RectaQ exp = RectaCuadruple(Cuadruple(x), Logaritmos(y));
-    const RectaQ pot = RectaCuadruple(Logaritmos(x), Logaritmos(y));
-    const Q ln10 = logq(10);
-
-    auto n0 = Numeros(r.filas[0].ecuacion), n1 = Numeros(r.filas[1].ecuacion), n2 = Numeros(r.filas[2].ecuacion);
-    ASSERT_EQ(n0.size(), 2u) << r.filas[0].ecuacion;
-    ASSERT_EQ(n1.size(), 2u) << r.filas[1].ecuacion;
-    ASSERT_EQ(n2.size(), 2u) << r.filas[2].ecuacion;
-    EXPECT_TRUE(DigitosCorrectos(n0[0], lin.A)) << caso;
-    EXPECT_TRUE(DigitosCorrectos(n0[1], lin.B)) << caso;
-    // a and the base from their logarithms.
-    EXPECT_TRUE(DigitosCorrectosLog(n1[0], exp.A / ln10, false)) << caso;
-    EXPECT_TRUE(DigitosCorrectosLog(n1[1], exp.B / ln10, false)) << caso;
-    EXPECT_TRUE(DigitosCorrectosLog(n2[0], pot.A / ln10, false)) << caso;
-    EXPECT_TRUE(DigitosCorrectos(n2[1], pot.B)) << caso;
-    const RectaQ* q[3] = {&lin, &exp, &pot};
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_TRUE(DigitosCorrectos(r.filas[k].r, q[k]->r)) << caso << " " << k;
-      EXPECT_TRUE(DigitosCorrectos(r.filas[k].r2, q[k]->r * q[k]->r)) << caso << " " << k;
-    }
-    const double xv = x[2] + rango.paso / 3;
-    const Q valores[3] = {lin.A + lin.B * xv, expq(exp.A + exp.B * xv), expq(pot.A + pot.B * logq(xv))};
-    for (int k = 0; k < 3; ++k) {
-      const auto v = EvaluarSimple(r.ecuaciones[k], xv);
-      ASSERT_TRUE(v) << caso;
-      EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), valores[k])) << caso << " " << k;
-    }
+    respondidos += ComprobarSimple(x, Respuestas(n), x[2] + rango.paso / 3, 0.6, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
 }
@@ -255,39 +307,36 @@ TEST(RegresionEstrecha, MultipleScreenShowsOnlyRightDigitsOrRefuses) {
   for (const auto& rango : kRangos) {
     V x1;
     for (std::size_t i = 0; i < n; ++i) x1.push_back(rango.base + orden[i] * rango.paso);
-    const auto r = CalcularRegresionMultiple({x1, x2}, y);
-    if (r.aviso) continue;
-    ++respondidos;
-    const std::string caso = std::to_string(rango.base) + " + k·" + std::to_string(rango.paso);
-    const PlanoQ lin = PlanoCuadruple(Cuadruple(x1), Cuadruple(x2), Cuadruple(y));
-    const PlanoQ pot = PlanoCuadruple(Logaritmos(x1), Logaritmos(x2), Logaritmos(y));
-
-    const auto nl = Numeros(r.filas[0].ecuacion), np = Numeros(r.filas[1].ecuacion);
-    ASSERT_EQ(nl.size(), 3u) << r.filas[0].ecuacion;
-    ASSERT_EQ(np.size(), 3u) << r.filas[1].ecuacion;
-    for (int j = 0; j < 3; ++j) EXPECT_TRUE(DigitosCorrectos(nl[j], lin.c[j])) << caso << " " << r.filas[0].ecuacion;
-    EXPECT_TRUE(DigitosCorrectosLog(np[0], pot.c[0] / logq(10), false)) << caso << " " << r.filas[1].ecuacion;
-    for (int j = 1; j < 3; ++j) EXPECT_TRUE(DigitosCorrectos(np[j], pot.c[j])) << caso << " " << r.filas[1].ecuacion;
-    EXPECT_TRUE(DigitosCorrectos(r.filas[0].r, sqrtq(lin.r2))) << caso;
-    EXPECT_TRUE(DigitosCorrectos(r.filas[0].r2, lin.r2)) << caso;
-    EXPECT_TRUE(DigitosCorrectos(r.filas[1].r, sqrtq(pot.r2))) << caso;
-    EXPECT_TRUE(DigitosCorrectos(r.filas[1].r2, pot.r2)) << caso;
-    // Se on the data as entered, n − 3: the potential one from e^(ln Ŷ).
-    Q sseLin = 0, ssePot = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      sseLin += (y[i] - lin.ajustados[i]) * (y[i] - lin.ajustados[i]);
-      ssePot += (y[i] - expq(pot.ajustados[i])) * (y[i] - expq(pot.ajustados[i]));
-    }
-    EXPECT_TRUE(DigitosCorrectos(r.filas[0].se, sqrtq(sseLin / (n - 3)))) << caso;
-    EXPECT_TRUE(DigitosCorrectos(r.filas[1].se, sqrtq(ssePot / (n - 3)))) << caso;
-
-    const V punto{x1[2] + rango.paso / 3, 5.5};
-    const auto vl = EvaluarMultiple(r.ecuaciones[0], punto), vp = EvaluarMultiple(r.ecuaciones[1], punto);
-    ASSERT_TRUE(vl && vp) << caso;
-    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vl), lin.c[0] + lin.c[1] * punto[0] + lin.c[2] * punto[1])) << caso;
-    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vp),
-                                 expq(pot.c[0] + pot.c[1] * logq(punto[0]) + pot.c[2] * logq(punto[1]))))
-        << caso;
+    respondidos += ComprobarMultiple(x1, x2, y, {x1[2] + rango.paso / 3, 5.5}, 0.6, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
+}
+
+TEST(RegresionEstrecha, RandomNarrowSetsShowNoDigitTheyDoNotKnow) {
+  // 2000 sets: offsets 1e3 to 3.4e12, steps from 1e-13 to 1e-4 of the offset,
+  // 4 to 23 rows, slopes and scatter over four decades. The last digit may be
+  // one off where the exact value lies within the error of a rounding
+  // boundary; no other digit may be wrong.
+  std::mt19937_64 g(12345);
+  std::uniform_real_distribution<double> U(0, 1);
+  const double bases[] = {1e3, 12345.678, 1e5, 2451545.0, 2460310.5, 1e7, 2e7, 1e9, 1.7e9, 1e10, 1e11, 1e12, 1.7e12};
+  int respondidos = 0;
+  for (int k = 0; k < 2000; ++k) {
+    const double base = bases[k % 13] * (1 + U(g));
+    const double paso = std::pow(10.0, -4 + 6 * U(g)) * base * 1e-9 * std::pow(10.0, 3 * U(g));
+    const int n = 4 + static_cast<int>(U(g) * 20);
+    const double pendiente = std::pow(10.0, -2 + 4 * U(g)), dispersion = std::pow(10.0, -3 + 3 * U(g));
+    V x, x2, y;
+    for (int i = 0; i < n; ++i) {
+      const double orden = (i * 7) % n;
+      x.push_back(base + orden * paso);
+      x2.push_back(1 + 9 * U(g));
+      y.push_back(std::max(1e-3, 100 + pendiente * orden + 100 * dispersion * (U(g) - 0.5) + 3 * x2.back()));
+    }
+    const std::string caso = std::to_string(base) + " + k·" + std::to_string(paso) + ", n = " + std::to_string(n);
+    respondidos += ComprobarLineal(x, y, x[1] + paso / 3, 1, caso);
+    respondidos += ComprobarSimple(x, y, x[1] + paso / 3, 1, caso);
+    if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {x[1] + paso / 3, 5.5}, 1, caso);
+  }
+  EXPECT_GE(respondidos, 5000);
 }
