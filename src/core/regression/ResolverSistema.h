@@ -28,8 +28,8 @@ inline constexpr double kUmbralRango = 1e-7;
 
 // Typed values are held by the nearest doubles, about a unit in the last
 // place of the largest value of a column away. A column of values near 1e9
-// a hundredth apart moves by a part in 1e5 of its spread: a design that is
-// singular as typed (X3 = X1 + X2) is then singular only up to that. The
+// a hundredth apart moves by up to a part in 1e6 of its range: a design that
+// is singular as typed (X3 = X1 + X2) is then singular only up to that. The
 // rank test counts a pivot within this many times the representation error
 // of the scaled columns as lost.
 inline constexpr double kMargenRepresentacion = 10;
