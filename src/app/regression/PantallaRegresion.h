@@ -6,6 +6,7 @@
 // evaluation boxes, its calculation and its report.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct EstadoRegresion : EstadoPantalla {
   std::vector<std::vector<double>> columnas;      // grid data columns 1.. as last read
   std::vector<std::vector<double>> coeficientes;  // per equation, last completed calculation
   std::vector<EcuacionPares> pares;               // the pair screens' equations, last completed calculation
+  std::array<EcuacionMultiple, 2> multiples;       // the multiple screens' equations, last completed calculation
   PolinomioAjustado polinomio;                     // the polynomial screens' fit, in its scaled form
   // The pairs of the last completed calculation and their fitted Y: the
   // polynomial graph draws them, whatever the grid holds since.

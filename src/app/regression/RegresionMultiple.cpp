@@ -93,7 +93,7 @@ void RegresionMultiple::Calcular() {
   std::vector<std::vector<std::string>> filas;
   for (const auto& f : r.filas) filas.push_back({f.ecuacion, f.r, f.r2, f.se});
   MostrarEcuaciones(config_.nombres, filas);
-  e.coeficientes = {r.lineal, r.potencial};
+  e.multiples = r.ecuaciones;
   e.calculado = true;
 }
 
@@ -117,7 +117,7 @@ void RegresionMultiple::Evaluar(bool potencial) {
                                   : QStringLiteral("Correlación lineal múltiple"));
   std::vector<double> x;
   for (QLineEdit* c : txtvxx_) x.push_back(ValorCaja(c));
-  MostrarEvaluado(txtvyy_, EvaluarMultiple(e.coeficientes[potencial ? 1 : 0], potencial, x));
+  MostrarEvaluado(txtvyy_, EvaluarMultiple(e.multiples[potencial ? 1 : 0], x));
 }
 
 void RegresionMultiple::LimpiarDatos() {

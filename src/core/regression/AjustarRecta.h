@@ -15,12 +15,18 @@ struct RectaAjustada {
   double A = 0;  // intercept v̄ − B·ū
   double B = 0;  // slope
   double r = 0;  // correlation coefficient, −1 ≤ r ≤ 1 (r² is r·r)
-  // The means the line was fitted around: v = mediaV + B·(u − mediaU) is the
-  // form that keeps the digits of values far from 0.
-  double mediaU = 0, mediaV = 0;
+  // The means the line was fitted around: v = mediaV + B·((u − mediaU) −
+  // restoU) is the form that keeps the digits of values far from 0. The mean
+  // of u is mediaU + restoU: the nearest double to it can be half a unit of
+  // its last place away, which a steep line over a narrow range of large u
+  // (dates a second apart) turns into a visible error.
+  double mediaU = 0, restoU = 0, mediaV = 0;
   // Sizes at or below which A and B are 0 as far as the fit can tell (see
   // kTerminoDespreciable).
   double ceroA = 0, ceroB = 0;
+  // Bounds of the rounding error of A and B (see ErrorPendiente): A is the
+  // difference of v̄ and B·ū, which for large u are far larger than A.
+  double errorA = 0, errorB = 0;
 };
 
 // Nothing when there are fewer than two pairs, the columns differ in length,

@@ -35,7 +35,9 @@ AvisoCalculo DatosInadecuados() {
 constexpr const char* kMascaraCoeficiente = "#####0.##00";
 
 // The first coefficient of an equation.
-std::string F(double v, double cero = 0) { return TextoCoeficiente(v, kMascaraCoeficiente, cero); }
+std::string F(double v, double cero = 0, double error = 0) {
+  return TextoCoeficiente(v, kMascaraCoeficiente, cero, error);
+}
 
 // A coefficient after another term carries its own sign: "+" before a value
 // written without a minus.
@@ -218,13 +220,19 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
   std::vector<double> e = pot->c;
   e[0] += ly.LnReferencia();
   for (std::size_t j = 0; j < p; ++j) e[0] -= pot->c[j + 1] * lx[j].LnReferencia();
+  // Its rounding error: ln a is the difference of ln Y and bj·ln Xj at the
+  // centre, far larger than ln a itself when an X is large and narrow.
+  std::vector<double> lnCentros(p);
+  for (std::size_t j = 0; j < p; ++j) lnCentros[j] = pot->medias[j] + lx[j].LnReferencia();
+  const double errorLnA = ErrorIntercepto(pot->enMedias + ly.LnReferencia(), std::span(pot->c).subspan(1),
+                                          std::span(pot->error).subspan(1), lnCentros);
   // Fitted values e^(ln Ŷ), from the centred form of the fit.
   std::vector<double> modelo(n);
   for (std::size_t i = 0; i < n; ++i) modelo[i] = std::exp(pot->ajustados[i] + ly.LnReferencia());
   const auto sePot = ErrorEstandarEstimacion(y, modelo, m);
   // The factor a as the equation writes it: none when ln a is not finite or
   // so large that no digit of a is known.
-  const std::string a = TextoFactor(e[0], kMascaraCoeficiente);
+  const std::string a = TextoFactor(e[0], kMascaraCoeficiente, errorLnA);
   if (a.empty() || !pot->r || !sePot) {
     res.aviso = AvisoFueraDeRango();
     return res;
@@ -233,15 +241,17 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
   const auto& c = lin->c;
   const auto& k = lin->cero;
   const auto& ke = pot->cero;
+  // Coefficient j of the linear (L) and potential (P) equations, first or after another term.
+  auto L = [&](std::size_t j) { return F(c[j], k[j], lin->error[j]); };
+  auto Ls = [&](std::size_t j) { return ConSigno(L(j)); };
+  auto P = [&](std::size_t j) { return F(e[j], ke[j], pot->error[j]); };
+  auto Ps = [&](std::size_t j) { return ConSigno(P(j)); };
   if (p == 2) {
-    res.filas[0].ecuacion =
-        "Y = " + F(c[0], k[0]) + " " + S(c[1], k[1]) + " *X1 " + S(c[2], k[2]) + " *X2";
-    res.filas[1].ecuacion = "Y= " + a + "*X1^(" + F(e[1], ke[1]) + ") *X2^(" + F(e[2], ke[2]) + ")";
+    res.filas[0].ecuacion = "Y = " + L(0) + " " + Ls(1) + " *X1 " + Ls(2) + " *X2";
+    res.filas[1].ecuacion = "Y= " + a + "*X1^(" + P(1) + ") *X2^(" + P(2) + ")";
   } else {
-    res.filas[0].ecuacion = "Y = " + F(c[0], k[0]) + " " + S(c[1], k[1]) + " * X1 " + S(c[2], k[2]) + " * X2" +
-                            S(c[3], k[3]) + " * X3        ";
-    res.filas[1].ecuacion = "Y = " + a + " *X1^(" + S(e[1], ke[1]) + ") *X2^(" + S(e[2], ke[2]) + ")* X3^(" +
-                            S(e[3], ke[3]) + ")";
+    res.filas[0].ecuacion = "Y = " + L(0) + " " + Ls(1) + " * X1 " + Ls(2) + " * X2" + Ls(3) + " * X3        ";
+    res.filas[1].ecuacion = "Y = " + a + " *X1^(" + Ps(1) + ") *X2^(" + Ps(2) + ")* X3^(" + Ps(3) + ")";
   }
   res.filas[0].r = G(*lin->r);
   res.filas[0].r2 = G(*lin->r2);
@@ -251,23 +261,28 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
   res.filas[1].se = G(*sePot);
   res.lineal = c;
   res.potencial = e;
+  res.ecuaciones[0] = {false, {c.begin() + 1, c.end()}, lin->medias, {}, lin->enMedias};
+  std::vector<double> referencias;
+  for (const auto& l : lx) referencias.push_back(l.referencia);
+  res.ecuaciones[1] = {true, {e.begin() + 1, e.end()}, pot->medias, referencias, pot->enMedias + ly.LnReferencia()};
   return res;
 }
 
-std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, bool potencial,
-                                      const std::vector<double>& x) {
-  if (coeficientes.size() != x.size() + 1) return std::nullopt;
-  if (!potencial) {
-    double v = coeficientes[0];
-    for (std::size_t j = 0; j < x.size(); ++j) v += coeficientes[j + 1] * x[j];
+std::optional<double> EvaluarMultiple(const EcuacionMultiple& e, const std::vector<double>& x) {
+  const std::size_t p = x.size();
+  if (e.b.size() != p || e.centro.size() != p || (e.potencial && e.referencias.size() != p)) return std::nullopt;
+  if (!e.potencial) {
+    double v = e.enCentro;
+    for (std::size_t j = 0; j < p; ++j) v += e.b[j] * (x[j] - e.centro[j]);
     if (!std::isfinite(v)) return std::nullopt;
     return v;
   }
-  // e^(ln a + b·ln |X1| + …), with the sign and the zeros of the powers.
-  double ln = coeficientes[0];
+  // e^(ln Y at the centre + b·(ln |X1| − its centre) + …), with the sign and
+  // the zeros of the powers.
+  double ln = e.enCentro;
   bool negativo = false, nulo = false;
-  for (std::size_t j = 0; j < x.size(); ++j) {
-    const double b = coeficientes[j + 1], v = x[j];
+  for (std::size_t j = 0; j < p; ++j) {
+    const double b = e.b[j], v = x[j];
     const auto clase = ClasePotencia(v, b);
     if (!clase) return std::nullopt;
     if (*clase == Potencia::Uno) continue;
@@ -275,10 +290,11 @@ std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, b
       nulo = true;
       continue;
     }
-    ln += b * std::log(std::fabs(v));
+    if (!(e.referencias[j] > 0)) return std::nullopt;
+    ln += b * (LnRelativo(std::fabs(v), e.referencias[j]) - e.centro[j]);
     if (*clase == Potencia::Negativa) negativo = !negativo;
   }
-  if (nulo) return std::isfinite(coeficientes[0]) ? std::optional<double>(0.0) : std::nullopt;
+  if (nulo) return std::isfinite(e.enCentro) ? std::optional<double>(0.0) : std::nullopt;
   const double y = std::exp(ln);
   if (!std::isfinite(y)) return std::nullopt;
   return negativo ? -y : y;
@@ -447,11 +463,11 @@ ResultadoLineal CalcularRegresionLineal(const std::vector<double>& x, const std:
     res.aviso = AvisoFueraDeRango();
     return res;
   }
-  res.ecuacion = {EcuacionSimple::Lineal, recta->B, recta->mediaU, recta->mediaV, 1};
+  res.ecuacion = {EcuacionSimple::Lineal, recta->B, recta->mediaU, recta->mediaV, 1, recta->restoU};
   res.A = recta->A;
   res.B = recta->B;
-  res.fila.ecuacion = EcuacionRecta(TextoCoeficiente(recta->A, kMascara5, recta->ceroA),
-                                    TextoCoeficiente(recta->B, kMascara5, recta->ceroB));
+  res.fila.ecuacion = EcuacionRecta(TextoCoeficiente(recta->A, kMascara5, recta->ceroA, recta->errorA),
+                                    TextoCoeficiente(recta->B, kMascara5, recta->ceroB, recta->errorB));
   res.fila.r = T5(recta->r);
   res.fila.r2 = T5(recta->r * recta->r);
   return res;
@@ -477,24 +493,30 @@ ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std:
     return res;
   }
   const double lnRefX = lx.LnReferencia(), lnRefY = ly.LnReferencia();
-  res.ecuaciones[0] = {EcuacionSimple::Lineal, lin->B, lin->mediaU, lin->mediaV, 1};
-  res.ecuaciones[1] = {EcuacionSimple::Exponencial, exp->B, exp->mediaU, exp->mediaV + lnRefY, 1};
-  res.ecuaciones[2] = {EcuacionSimple::Potencial, pot->B, pot->mediaU, pot->mediaV + lnRefY, lx.referencia};
+  res.ecuaciones[0] = {EcuacionSimple::Lineal, lin->B, lin->mediaU, lin->mediaV, 1, lin->restoU};
+  res.ecuaciones[1] = {EcuacionSimple::Exponencial, exp->B, exp->mediaU, exp->mediaV + lnRefY, 1, exp->restoU};
+  res.ecuaciones[2] = {EcuacionSimple::Potencial, pot->B, pot->mediaU, pot->mediaV + lnRefY, lx.referencia,
+                       pot->restoU};
   // ln a of Y = a·base^X and of Y = a·X^b: the intercepts on ln Y.
-  const double lnAExp = res.ecuaciones[1].mediaV - exp->B * exp->mediaU;
-  const double lnAPot = res.ecuaciones[2].mediaV - pot->B * (pot->mediaU + lnRefX);
+  const double lnAExp = res.ecuaciones[1].mediaV - exp->B * exp->restoU - exp->B * exp->mediaU;
+  const double lnAPot = res.ecuaciones[2].mediaV - pot->B * pot->restoU - pot->B * (pot->mediaU + lnRefX);
   // The factors and the base as the equations write them: none when their
   // logarithm is not finite or so large that no digit of them is known.
-  const std::string aExp = TextoFactor(lnAExp, kMascara7), baseExp = TextoFactor(exp->B, kMascara7);
-  const std::string aPot = TextoFactor(lnAPot, kMascara7);
+  const double errorLnAExp =
+      ErrorIntercepto(res.ecuaciones[1].mediaV, {&exp->B, 1}, {&exp->errorB, 1}, {&exp->mediaU, 1});
+  const double centroLnX = pot->mediaU + lnRefX;
+  const double errorLnAPot = ErrorIntercepto(res.ecuaciones[2].mediaV, {&pot->B, 1}, {&pot->errorB, 1}, {&centroLnX, 1});
+  const std::string aExp = TextoFactor(lnAExp, kMascara7, errorLnAExp);
+  const std::string baseExp = TextoFactor(exp->B, kMascara7, exp->errorB);
+  const std::string aPot = TextoFactor(lnAPot, kMascara7, errorLnAPot);
   if (aExp.empty() || baseExp.empty() || aPot.empty()) {
     res.aviso = AvisoFueraDeRango();
     return res;
   }
-  res.filas[0].ecuacion = EcuacionRecta(TextoCoeficiente(lin->A, kMascara7, lin->ceroA),
-                                        TextoCoeficiente(lin->B, kMascara7, lin->ceroB));
+  res.filas[0].ecuacion = EcuacionRecta(TextoCoeficiente(lin->A, kMascara7, lin->ceroA, lin->errorA),
+                                        TextoCoeficiente(lin->B, kMascara7, lin->ceroB, lin->errorB));
   res.filas[1].ecuacion = "Y = " + aExp + " * ( " + baseExp + " ) " + " ^ X";
-  res.filas[2].ecuacion = "Y = " + aPot + " *  X ^ (" + TextoCoeficiente(pot->B, kMascara7, pot->ceroB) + ")";
+  res.filas[2].ecuacion = "Y = " + aPot + " *  X ^ (" + TextoCoeficiente(pot->B, kMascara7, pot->ceroB, pot->errorB) + ")";
   const RectaAjustada* rectas[3] = {&*lin, &*exp, &*pot};
   for (int k = 0; k < 3; ++k) {
     res.filas[k].r = T5(rectas[k]->r);
@@ -507,10 +529,10 @@ std::optional<double> EvaluarSimple(const EcuacionPares& e, double x) {
   double v = 0;
   switch (e.tipo) {
     case EcuacionSimple::Lineal:
-      v = e.mediaV + e.B * (x - e.mediaU);
+      v = e.mediaV + e.B * ((x - e.mediaU) - e.restoU);
       break;
     case EcuacionSimple::Exponencial:
-      v = std::exp(e.mediaV + e.B * (x - e.mediaU));
+      v = std::exp(e.mediaV + e.B * ((x - e.mediaU) - e.restoU));
       break;
     case EcuacionSimple::Potencial: {
       // a·X^b = e^(mean ln Y + b·(ln |X| − mean ln X)), with the sign and the
@@ -523,7 +545,7 @@ std::optional<double> EvaluarSimple(const EcuacionPares& e, double x) {
       } else if (*clase == Potencia::Uno) {
         v = std::exp(e.mediaV);
       } else {
-        v = std::exp(e.mediaV + e.B * (LnRelativo(std::fabs(x), e.referencia) - e.mediaU));
+        v = std::exp(e.mediaV + e.B * ((LnRelativo(std::fabs(x), e.referencia) - e.mediaU) - e.restoU));
         if (*clase == Potencia::Negativa) v = -v;
       }
       break;
@@ -539,7 +561,7 @@ ValorEvaluado XDeRecta(const EcuacionPares& recta, double y) {
     r.aviso = Simple("El coeficiente b tiene un valor de 0");
     return r;
   }
-  r.valor = recta.mediaU + (y - recta.mediaV) / recta.B;
+  r.valor = recta.mediaU + ((y - recta.mediaV) / recta.B + recta.restoU);
   if (!std::isfinite(r.valor)) r.aviso = AvisoSinValor();
   return r;
 }

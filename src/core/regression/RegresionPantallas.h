@@ -24,6 +24,19 @@ struct FilaEcuacion {
 
 // ---- Multiple regression, two or three independent variables
 
+// One equation of the multiple screens in the centred form every value is
+// computed from: v = enCentro + Σ bj·(uj − centro[j]), with uj = Xj and v = Y
+// (linear) or uj = ln(Xj / referencias[j]) and v = ln Y (potential). The
+// form a + Σ bj·Xj cancels terms far larger than Y when an X is large and
+// narrow.
+struct EcuacionMultiple {
+  bool potencial = false;
+  std::vector<double> b;
+  std::vector<double> centro;
+  std::vector<double> referencias;  // potential only
+  double enCentro = 0;
+};
+
 struct ResultadoMultiple {
   std::optional<AvisoCalculo> aviso;
   std::array<FilaEcuacion, 2> filas;  // linear, potential
@@ -31,16 +44,17 @@ struct ResultadoMultiple {
   // Y = a·X1^b·…: the factor a of data such as calendar years lies far
   // outside the double range, its logarithm does not.
   std::vector<double> lineal, potencial;
+  std::array<EcuacionMultiple, 2> ecuaciones;  // linear, potential: what they are evaluated from
 };
 
 // x: the p = 2 or 3 columns X1.. of the data rows; y: their Y.
 ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double>>& x,
                                             const std::vector<double>& y);
 
-// Y of an equation for the given X values: a + b·X1 + …, or for the
-// potential one e^(ln a + b·ln X1 + …); nothing when it has no finite value.
-std::optional<double> EvaluarMultiple(const std::vector<double>& coeficientes, bool potencial,
-                                      const std::vector<double>& x);
+// Y of an equation for the given X values: enCentro + Σ bj·(Xj − centro[j]),
+// or for the potential one e^(enCentro + Σ bj·(ln Xj − centro[j])); nothing
+// when it has no finite value.
+std::optional<double> EvaluarMultiple(const EcuacionMultiple& e, const std::vector<double>& x);
 
 // ---- Polynomial regression, degree 2 or 3
 
@@ -76,17 +90,19 @@ std::optional<std::vector<double>> CoeficientesEnX(const PolinomioAjustado& p);
 enum class EcuacionSimple { Lineal, Exponencial, Potencial };
 
 // One equation of the pair screens in the centred form every value is
-// computed from: v = mediaV + B·(u − mediaU), with u = X (linear,
+// computed from: v = mediaV + B·((u − mediaU) − restoU), with u = X (linear,
 // exponential) or ln(X / referencia) (potential) and v = Y (linear) or ln Y
-// (exponential, potential). The intercept of the equation text, A (or ln a),
-// is mediaV − B·mediaU for u = X or ln X; the exponential and potential
-// curves never go through their factor a itself, which for a growth over
-// calendar years lies below the smallest double.
+// (exponential, potential); mediaU + restoU is the mean of u (see
+// RectaAjustada). The intercept of the equation text, A (or ln a), is
+// mediaV − B·(mediaU + restoU) for u = X or ln X; the exponential and
+// potential curves never go through their factor a itself, which for a
+// growth over calendar years lies below the smallest double.
 struct EcuacionPares {
   EcuacionSimple tipo = EcuacionSimple::Lineal;
   double B = 0;
   double mediaU = 0, mediaV = 0;
   double referencia = 1;  // potential: the X its logarithms are taken relative to
+  double restoU = 0;
 };
 
 struct ResultadoLineal {

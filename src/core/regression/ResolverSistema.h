@@ -26,6 +26,14 @@ inline constexpr const char* kTextoInfinitasSoluciones =
 // digits.
 inline constexpr double kUmbralRango = 1e-7;
 
+// Typed values are held by the nearest doubles, about a unit in the last
+// place of the largest value of a column away. A column of values near 1e9
+// a hundredth apart moves by up to a part in 1e6 of its range: a design that
+// is singular as typed (X3 = X1 + X2) is then singular only up to that. The
+// rank test counts a pivot within this many times the representation error
+// of the scaled columns as lost.
+inline constexpr double kMargenRepresentacion = 10;
+
 // A column is constant when every centred value is at the level of the
 // rounding of the values themselves: at most this many times ε (the relative
 // rounding of a double) times its largest value. A column of Julian dates an
@@ -44,6 +52,11 @@ inline constexpr double kRedondeoAjuste = 1e-12;
 struct SolucionSistema {
   std::vector<double> c;  // c0 … cp, on the columns as given
   double media = 0;       // ȳ
+  // The means of the columns as doubles, and the fit's value there: y =
+  // enMedias + Σ cj·(zj − medias[j]) keeps the digits of columns far from 0,
+  // which c0 + Σ cj·zj cancels away.
+  std::vector<double> medias;
+  double enMedias = 0;
   // ŷ of every observation, from the centred and scaled form.
   std::vector<double> ajustados;
   // Coefficient of determination 1 − Σ(y − ŷ)² / Σ(y − ȳ)² and correlation
@@ -54,7 +67,22 @@ struct SolucionSistema {
   // Per coefficient c0 … cp: the size at or below which it is 0 as far as the
   // fit can tell (kTerminoDespreciable, kRedondeoAjuste).
   std::vector<double> cero;
+  // Per coefficient c0 … cp: a bound of its rounding error (ErrorPendiente,
+  // ErrorIntercepto).
+  std::vector<double> error;
 };
+
+// Bound of the rounding error of a fitted slope b, from the slope's size and
+// what it would be if the response lay wholly along its column (√(Σdv²/Σdu²)
+// for a line): the sums and the solution round to a few units of ε of them,
+// and a poorly conditioned design multiplies that by its condition number.
+double ErrorPendiente(double pendiente, double escala, double condicion = 1);
+
+// Bound of the rounding error of an intercept centro − Σ bj·medias[j] (or of
+// ln a formed the same way) whose slopes err by at most errores[j]: the terms
+// can be far larger than their difference.
+double ErrorIntercepto(double centro, std::span<const double> b, std::span<const double> errores,
+                       std::span<const double> medias);
 
 // z: the p regressor columns, each of n values; y: the n responses. Nothing
 // when the system has no single solution (see kUmbralRango), for mismatched

@@ -1,9 +1,11 @@
 #include "core/regression/TextoCoeficiente.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "core/grid/TextoNumero.h"
 
@@ -12,6 +14,7 @@ namespace pluvi {
 namespace {
 
 constexpr int kDigitosEnterosMaximos = 15;
+constexpr int kDigitosCientificos = 7;
 
 // Past 1e15 a double holds log10 a to no better than a tenth, so the
 // mantissa has not even its first digit; far past it, the exponent is no
@@ -41,19 +44,42 @@ std::string ConExponente(std::string mantisa, long long exponente) {
   return mantisa + "E" + (exponente < 0 ? "-" : "+") + e;
 }
 
-// "d.dddddd" with the exponent as above.
-std::string Cientifico(double mantisa, long long exponente) {
+// "d.ddd" with `digitos` significant digits and the exponent as above.
+std::string Cientifico(double mantisa, long long exponente, int digitos) {
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, mantisa, std::chars_format::fixed, 6);
+  const auto r = std::to_chars(buf, buf + sizeof buf, mantisa, std::chars_format::fixed, digitos - 1);
   return ConExponente(std::string(buf, r.ptr), exponente);
+}
+
+// The place of the last digit that an error leaves known: the digit of
+// 10^-k is known when the error is at most half a unit of it. Large for no
+// error.
+int DecimalesConocidos(double error) {
+  if (!(error > 0)) return std::numeric_limits<int>::max();
+  return static_cast<int>(std::floor(-std::log10(2 * error)));
+}
+
+// The mask with its decimals cut to k, when it still writes its fixed ones
+// ("#0.0####" → "#0.0#" for k = 2); nothing when it would drop one of them
+// ("#####0.##00" for k < 4).
+std::optional<std::string> MascaraConDecimales(std::string_view mascara, int k) {
+  const auto punto = mascara.find('.');
+  if (punto == std::string_view::npos) return std::string(mascara);
+  const auto cero = mascara.find_last_of('0');
+  const int fijos = cero != std::string_view::npos && cero > punto ? static_cast<int>(cero - punto) : 0;
+  const int decimales = static_cast<int>(mascara.size() - punto - 1);
+  if (k >= decimales) return std::string(mascara);
+  if (k < std::max(fijos, 1)) return std::nullopt;
+  return std::string(mascara.substr(0, punto + 1 + static_cast<std::size_t>(k)));
 }
 
 }  // namespace
 
-std::string TextoCientifico(double v) {
+std::string TextoCientifico(double v, int digitos) {
   if (!std::isfinite(v)) return "";
+  digitos = std::clamp(digitos, 1, kDigitosCientificos);
   char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digitos - 1);
   std::string s(buf, r.ptr);  // "-1.234568e-05"
   const auto e = s.find('e');
   if (e == std::string::npos) return s;
@@ -62,29 +88,50 @@ std::string TextoCientifico(double v) {
   return ConExponente(s.substr(0, e), exponente);
 }
 
-std::string TextoCoeficiente(double v, std::string_view mascara, double cero) {
+std::string TextoCoeficiente(double v, std::string_view mascara, double cero, double error) {
   if (!std::isfinite(v)) return "";
-  const std::string t = FormatoMascara(v, mascara);
-  if (DigitosEnteros(t) <= kDigitosEnterosMaximos && (TieneDigitoSignificativo(t) || !(std::fabs(v) > cero)))
-    return t;
-  return TextoCientifico(v);
+  // A value within its error of 0, or at or below the size for 0, is 0.
+  const bool nulo = !(std::fabs(v) > std::max(cero, error));
+  const int k = DecimalesConocidos(error);
+  if (const auto m = MascaraConDecimales(mascara, k)) {
+    const std::string t = FormatoMascara(v, *m);
+    if (DigitosEnteros(t) <= kDigitosEnterosMaximos && (TieneDigitoSignificativo(t) || nulo)) return t;
+  }
+  // Scientific form with the significant digits down to the place of 10^-k;
+  // a value of which not even the first digit is known is 0 as far as the
+  // fit can tell.
+  const long long orden = static_cast<long long>(std::floor(std::log10(std::fabs(v))));
+  const long long digitos = k == std::numeric_limits<int>::max() ? kDigitosCientificos : 1 + orden + k;
+  if (nulo || digitos < 1) return FormatoMascara(0.0, mascara);
+  return TextoCientifico(v, static_cast<int>(std::min<long long>(digitos, kDigitosCientificos)));
 }
 
-std::string TextoFactor(double ln, std::string_view mascara) {
-  if (!std::isfinite(ln)) return "";
-  const double a = std::exp(ln);
-  if (std::isfinite(a) && a >= std::numeric_limits<double>::min()) return TextoCoeficiente(a, mascara);
+std::string TextoFactor(double ln, std::string_view mascara, double errorLn) {
+  if (!std::isfinite(ln) || !(errorLn >= 0)) return "";
+  // ln itself, and its quotient by ln 10 below, are held to half a unit in
+  // their last place.
+  const double error = errorLn + std::fabs(ln) * std::numeric_limits<double>::epsilon();
   // log10 a = ln / ln 10 = e + f, a = 10^f · 10^e with 1 ≤ 10^f < 10.
   const double l10 = ln / std::numbers::ln10;
   if (!(std::fabs(l10) < kExponenteMaximo)) return "";
   double e = std::floor(l10);
   double m = std::pow(10.0, l10 - e);
-  m = std::round(m * 1e6) / 1e6;
+  // The relative error of a is the error of ln a: the mantissa's digits go
+  // down to the one it leaves known, the digit of 10^(1 − d) when m·error is
+  // at most half a unit of it. A factor of which not even the first digit
+  // is known is no value.
+  const double d = std::floor(1 + std::log10(0.5 / (m * error)));
+  const int digitos = error > 0 ? static_cast<int>(std::min<double>(kDigitosCientificos, d)) : kDigitosCientificos;
+  if (digitos < 1) return "";
+  const double a = std::exp(ln);
+  if (std::isfinite(a) && a >= std::numeric_limits<double>::min()) return TextoCoeficiente(a, mascara, 0, a * error);
+  const double escala = std::pow(10.0, digitos - 1);
+  m = std::round(m * escala) / escala;
   if (m >= 10) {
     m /= 10;
     e += 1;
   }
-  return Cientifico(m, static_cast<long long>(e));
+  return Cientifico(m, static_cast<long long>(e), digitos);
 }
 
 }  // namespace pluvi

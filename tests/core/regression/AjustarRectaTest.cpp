@@ -87,3 +87,27 @@ TEST(AjustarRecta, CorrelationStaysWithinOneOnExactLinesAtAnySize) {
     }
   }
 }
+
+TEST(AjustarRecta, SecondsApartAtAJulianDateGoThroughTheExactMeans) {
+  // Julian dates one second apart, typed with 8 decimals: the mean as a
+  // double is 1.4e-10 from the exact mean of the doubles, which the slope of
+  // 3.2e6 turned into 4e-4 in every value and 137 in A. Reference: the line
+  // through the same doubles in 60-digit arithmetic (mpmath).
+  V u;
+  for (const char* t : {"2451545.00000000", "2451545.00001157", "2451545.00002315", "2451545.00003472",
+                        "2451545.00004630", "2451545.00005787", "2451545.00006944", "2451545.00008102",
+                        "2451545.00009259", "2451545.00010417"})
+    u.push_back(std::stod(t));
+  const V v{100.2, 135.1, 171.3, 210.8, 246.0, 282.4, 320.9, 355.7, 393.2, 430.6};
+  const auto l = AjustarRecta(u, v);
+  ASSERT_TRUE(l);
+  EXPECT_NEAR(l->A, -7790766309107.3502568354228, 0.05);
+  EXPECT_NEAR(l->B, 3177900.5929756360966969816, 1e-7);
+  EXPECT_NEAR(l->r, 0.99996320907125543360, 1e-12);
+  // The line at u[4], through the centred form: 246.24160588691834227.
+  EXPECT_NEAR(l->mediaV + l->B * ((u[4] - l->mediaU) - l->restoU), 246.24160588691834227, 1e-8);
+  // The error bounds cover what is left, and are not far above it.
+  EXPECT_GE(l->errorA, std::fabs(l->A - -7790766309107.3502568354228));
+  EXPECT_LT(l->errorA, 0.05);
+  EXPECT_GE(l->errorB, std::fabs(l->B - 3177900.5929756360966969816));
+}

@@ -15,6 +15,12 @@ using namespace pluvi;
 namespace {
 using V = std::vector<double>;
 
+// The potential equation Y = a·X1^b·X2^c from ln a, b, c.
+EcuacionMultiple Potencial(const V& coeficientes) {
+  const std::size_t p = coeficientes.size() - 1;
+  return {true, {coeficientes.begin() + 1, coeficientes.end()}, V(p, 0.0), V(p, 1.0), coeficientes[0]};
+}
+
 std::string R(int n) { return std::string(static_cast<std::size_t>(n), '-') + "\n"; }
 
 const std::string kFallaMultiple2 =
@@ -43,9 +49,9 @@ TEST(RegresionMultiple, NoisyTriosMatchAnIndependentLeastSquaresFit) {
   EXPECT_NEAR(r.lineal[1], 1.3027972, 1e-7);
   // The potential equation keeps ln a.
   EXPECT_NEAR(std::exp(r.potencial[0]), 1.6633507608805276, 1e-10);
-  EXPECT_NEAR(*EvaluarMultiple(r.potencial, true, {2, 3}),
+  EXPECT_NEAR(*EvaluarMultiple(r.ecuaciones[1], {2, 3}),
               1.6633507608805276 * std::pow(2, 0.88937776) * std::pow(3, -0.12801245), 1e-6);
-  EXPECT_NEAR(*EvaluarMultiple(r.lineal, false, {2, 3}), 0.74102564 + 2 * 1.3027972 - 3 * 0.23356643, 1e-6);
+  EXPECT_NEAR(*EvaluarMultiple(r.ecuaciones[0], {2, 3}), 0.74102564 + 2 * 1.3027972 - 3 * 0.23356643, 1e-6);
 }
 
 TEST(RegresionMultiple, CalendarYearAsAVariableKeepsItsDigits) {
@@ -66,9 +72,9 @@ TEST(RegresionMultiple, CalendarYearAsAVariableKeepsItsDigits) {
   EXPECT_EQ(r.filas[1].se, "9.6948");
   EXPECT_NEAR(r.lineal[0], -6910.56656580938, 1e-8);
   EXPECT_NEAR(r.potencial[1], 10.8503987314973, 1e-10);
-  EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.lineal, false, {2009, 4})), "738.5726");
+  EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.ecuaciones[0], {2009, 4})), "738.5726");
   EXPECT_NEAR(r.potencial[0], -75.920805454316009572, 1e-9);
-  EXPECT_NEAR(*EvaluarMultiple(r.potencial, true, {2009, 4}), 739.437620187611, 1e-8);
+  EXPECT_NEAR(*EvaluarMultiple(r.ecuaciones[1], {2009, 4}), 739.437620187611, 1e-8);
 }
 
 TEST(RegresionMultiple, ExactHyperplaneWritesEachTermWithItsSign) {
@@ -142,16 +148,16 @@ TEST(RegresionMultiple, RefusalsLeaveNothingToShow) {
 TEST(RegresionMultiple, PowerWithoutARealValueIsNotAValue) {
   // Y = 2·X1^b·X2^c, kept as ln 2.
   const double ln2 = std::log(2.0);
-  EXPECT_FALSE(EvaluarMultiple({ln2, 0.5, 1}, true, {-1, 2}));
-  EXPECT_FALSE(EvaluarMultiple({ln2, -1, 1}, true, {0, 2}));
-  EXPECT_NEAR(*EvaluarMultiple({ln2, 0.5, 1}, true, {4, 3}), 12, 1e-13);
+  EXPECT_FALSE(EvaluarMultiple(Potencial({ln2, 0.5, 1}), {-1, 2}));
+  EXPECT_FALSE(EvaluarMultiple(Potencial({ln2, -1, 1}), {0, 2}));
+  EXPECT_NEAR(*EvaluarMultiple(Potencial({ln2, 0.5, 1}), {4, 3}), 12, 1e-13);
   // Whole exponents have real powers of 0 and of negative values.
-  EXPECT_NEAR(*EvaluarMultiple({ln2, 3, 1}, true, {-2, 3}), -48, 1e-12);
-  EXPECT_NEAR(*EvaluarMultiple({ln2, 2, 0}, true, {-2, -3}), 8, 1e-12);
-  EXPECT_EQ(*EvaluarMultiple({ln2, 0.5, 1}, true, {0, 3}), 0);
+  EXPECT_NEAR(*EvaluarMultiple(Potencial({ln2, 3, 1}), {-2, 3}), -48, 1e-12);
+  EXPECT_NEAR(*EvaluarMultiple(Potencial({ln2, 2, 0}), {-2, -3}), 8, 1e-12);
+  EXPECT_EQ(*EvaluarMultiple(Potencial({ln2, 0.5, 1}), {0, 3}), 0);
   // ln a past the double range: the value counts, not a.
-  EXPECT_NEAR(*EvaluarMultiple({-1000, 100, 0}, true, {std::exp(10.0), 7}), 1, 1e-12);
-  EXPECT_FALSE(EvaluarMultiple({800, 1, 0}, true, {1, 7}));
+  EXPECT_NEAR(*EvaluarMultiple(Potencial({-1000, 100, 0}), {std::exp(10.0), 7}), 1, 1e-12);
+  EXPECT_FALSE(EvaluarMultiple(Potencial({800, 1, 0}), {1, 7}));
 }
 
 // ---------------------------------------------------------------- polynomial
@@ -523,7 +529,7 @@ TEST(RegresionMultiple, PotentialFitOverYearsComputesFromLogarithms) {
   EXPECT_EQ(r.filas[1].r, "1.0000");
   EXPECT_EQ(r.filas[1].r2, "0.9999");
   EXPECT_EQ(r.filas[1].se, "236.4177");
-  const auto v = EvaluarMultiple(r.potencial, true, {1990, 0.001});
+  const auto v = EvaluarMultiple(r.ecuaciones[1], {1990, 0.001});
   ASSERT_TRUE(v);
   EXPECT_NEAR(*v, 20310.731179687495974, 1e-6);
   EXPECT_EQ(TextoEvaluado(*v), "20310.7312");
@@ -546,7 +552,7 @@ TEST(RegresionMultiple, JulianDatesAnHourApartAreFittedAndSingularSetsStayRefuse
   EXPECT_EQ(r.filas[0].se, "0.2454");
   EXPECT_NEAR(r.lineal[1], 18.551145346819110487, 1e-7);
   EXPECT_NEAR(r.lineal[2], 1.9385948014653615265, 1e-9);
-  const auto v = EvaluarMultiple(r.lineal, false, {2460310.875, 5.0});
+  const auto v = EvaluarMultiple(r.ecuaciones[0], {2460310.875, 5.0});
   ASSERT_TRUE(v);
   EXPECT_NEAR(*v, 31.230798848126950413, 1e-6);
   EXPECT_EQ(TextoEvaluado(*v), "31.2308");
@@ -555,7 +561,7 @@ TEST(RegresionMultiple, JulianDatesAnHourApartAreFittedAndSingularSetsStayRefuse
   EXPECT_EQ(r.filas[1].r, "0.9965");
   EXPECT_EQ(r.filas[1].r2, "0.9930");
   EXPECT_EQ(r.filas[1].se, "0.3944");
-  EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.potencial, true, {2460310.875, 5.0})), "32.0035");
+  EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.ecuaciones[1], {2460310.875, 5.0})), "32.0035");
 
   // Truly singular sets stay refused: X1 constant, X3 = X1 + X2, fewer
   // distinct X1 than coefficients in the same Julian range.
@@ -570,4 +576,120 @@ TEST(RegresionMultiple, JulianDatesAnHourApartAreFittedAndSingularSetsStayRefuse
   V dosCuadrado;
   for (double v1 : dos) dosCuadrado.push_back((v1 - 2460310.5) * (v1 - 2460310.5));
   EXPECT_EQ(CalcularRegresionMultiple({dos, dosCuadrado}, y).aviso->texto, kTextoInfinitasSoluciones);
+}
+
+// ---------------------------------------------------------------- narrow data at large offsets
+
+namespace {
+V Leer(std::initializer_list<const char*> textos) {
+  V v;
+  for (const char* t : textos) v.push_back(std::stod(t));
+  return v;
+}
+}  // namespace
+
+TEST(RegresionLineal, JulianDatesASecondApartShowTheLineOfTheExactMeans) {
+  // Reference: least squares on the same doubles, 60 digits (mpmath):
+  // A = −7790766309107.3502568, B = 3177900.5929756361, r = 0.9999632091,
+  // Y(2451545.00004630) = 246.2416058869.
+  const V x = Leer({"2451545.00000000", "2451545.00001157", "2451545.00002315", "2451545.00003472",
+                    "2451545.00004630", "2451545.00005787", "2451545.00006944", "2451545.00008102",
+                    "2451545.00009259", "2451545.00010417"});
+  const V y{100.2, 135.1, 171.3, 210.8, 246.0, 282.4, 320.9, 355.7, 393.2, 430.6};
+  const auto r = CalcularRegresionLineal(x, y);
+  ASSERT_FALSE(r.aviso);
+  EXPECT_NEAR(r.A, -7790766309107.350, 0.05);  // was −7790766308969.781
+  EXPECT_NEAR(r.B, 3177900.5929756361, 1e-7);
+  // A is the difference of terms near 7.8e12, known to about 0.005: the
+  // decimals past that are not written.
+  EXPECT_EQ(r.fila.ecuacion, "Y = -7790766309107.4 + 3177900.59298 * X");
+  EXPECT_EQ(r.fila.r, "0.99996");
+  EXPECT_EQ(r.fila.r2, "0.99993");
+  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuacion, x[4])), "246.2416");  // was 246.2420
+  // And back: the X of Y = 246.2416058869 is x[4].
+  const auto xv = XDeRecta(r.ecuacion, 246.24160588691834227);
+  ASSERT_FALSE(xv.aviso);
+  EXPECT_NEAR(xv.valor, x[4], 1e-9);
+}
+
+TEST(RegresionMultiple, LinearEvaluationAtLargeNarrowXIsTakenAroundTheMeans) {
+  // X1 = 1e9 + a few ten-thousandths. Reference: least squares on the same
+  // doubles, 60 digits (mpmath): a = −199894572039096.64, b = 199894.57203912,
+  // c = 2.9173551408; ln a = −10769872001659.105 (a = 1.3225E-4677295981125),
+  // b = 519699553458.54, c = 0.099237342.
+  const V x1 = Leer({"1000000000.0015", "1000000000.0002", "1000000000.0043", "1000000000.0024",
+                     "1000000000.0036", "1000000000.0044", "1000000000.0036", "1000000000.0046"});
+  const V x2{4.6, 8.2, 5.0, 9.4, 8.9, 1.9, 2.2, 3.0};
+  const V y{334.32, 84.49, 894.70, 527.91, 766.21, 905.68, 746.21, 949.54};
+  const auto r = CalcularRegresionMultiple({x1, x2}, y);
+  ASSERT_FALSE(r.aviso) << r.aviso->texto;
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -1.998946E+14 +199894.5720 *X1 +2.9174 *X2");
+  // ln a is a difference of terms near 1.1e13, known to a few thousandths:
+  // a has two digits known; the exponent of X1 has no four decimals.
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 1.3E-4677295981125*X1^(5.196996E+11) *X2^(0.0992)");
+  const auto lin = EvaluarMultiple(r.ecuaciones[0], {x1[0], 4.6});
+  const auto pot = EvaluarMultiple(r.ecuaciones[1], {x1[0], 4.6});
+  ASSERT_TRUE(lin && pot);
+  EXPECT_NEAR(*lin, 333.96305883159754861, 1e-6);  // was 333.9511
+  EXPECT_EQ(TextoEvaluado(*lin), "333.9631");
+  EXPECT_NEAR(*pot, 235.34232016608590934, 1e-6);
+  EXPECT_EQ(TextoEvaluado(*pot), "235.3423");
+}
+
+TEST(RegresionSimple, FactorFromALogarithmShowsOnlyTheDigitsItKnows) {
+  // Millisecond timestamps. Reference (mpmath, 80 digits, on the same
+  // doubles): ln a of the potential curve = −32609602848.943685, a =
+  // 4.43810333E-14162170575, b = 1157943642.6592021; exponential: a =
+  // 1.80275226E-502888533, base 1.00068137535; line: A = −61404000009.059995,
+  // B = 0.03612. ln a of the potential curve is known to about 2e-5: four
+  // digits of a (it showed 4.438068E-14162170575).
+  V x;
+  for (int k = 0; k < 5; ++k) x.push_back(1700000000000.0 + 1000.0 * k);
+  const V y{10.5, 21.3, 40.8, 83.1, 160.2};
+  const auto r = CalcularRegresionSimple(x, y);
+  ASSERT_FALSE(r.aviso) << r.aviso->texto;
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -61404000009.06 + 0.03612 * X");
+  EXPECT_EQ(r.filas[1].ecuacion, "Y = 1.80275E-502888533 * ( 1.0006814 )  ^ X");
+  EXPECT_EQ(r.filas[2].ecuacion, "Y = 4.438E-14162170575 *  X ^ (1157943642.6592)");
+  EXPECT_EQ(r.filas[2].r, "0.9999");
+  EXPECT_EQ(r.filas[2].r2, "0.9998");
+}
+
+TEST(RegresionMultiple, DesignsCollinearAsTypedAreRefusedAtLargeOffsets) {
+  // X3 = X1 + X2 exactly as typed; the doubles of X1 and X3 near 1e9 differ
+  // from the typed values by up to 6e-8, which left the design of full rank
+  // (it answered Y = -95286903466.4375 -421567.8255 * X1 …, R 0.9997).
+  const V x1 = Leer({"1000000000.01", "1000000000.02", "1000000000.03", "1000000000.04", "1000000000.05",
+                     "1000000000.06", "1000000000.07"});
+  const V x2{0.3, 0.1, 0.5, 0.2, 0.4, 0.6, 0.2};
+  const V x3 = Leer({"1000000000.31", "1000000000.12", "1000000000.53", "1000000000.24", "1000000000.45",
+                     "1000000000.66", "1000000000.27"});
+  const V y{3.1, 4.0, 5.2, 5.9, 7.1, 8.0, 8.8};
+  const auto r = CalcularRegresionMultiple({x1, x2, x3}, y);
+  ASSERT_TRUE(r.aviso);
+  EXPECT_EQ(r.aviso->texto, kTextoInfinitasSoluciones);
+  // The same at small offsets.
+  V p1, p3;
+  for (std::size_t i = 0; i < x1.size(); ++i) {
+    p1.push_back(x1[i] - 1e9);
+    p3.push_back(p1.back() + x2[i]);
+  }
+  EXPECT_EQ(CalcularRegresionMultiple({p1, x2, p3}, y).aviso->texto, kTextoInfinitasSoluciones);
+
+  // X1 near 1e9 in thousandths beside an independent X2 is well posed as
+  // typed, and answered. Reference: mpmath, 60 digits, on the same doubles.
+  V m1;
+  for (int k = 0; k < 8; ++k) m1.push_back(std::stod("1000000000.00" + std::to_string(k)));
+  const V m2{4.6, 8.2, 5.0, 9.4, 8.9, 1.9, 2.2, 3.0};
+  const V my{334.32, 84.49, 894.70, 527.91, 766.21, 905.68, 746.21, 949.54};
+  const auto m = CalcularRegresionMultiple({m1, m2}, my);
+  ASSERT_FALSE(m.aviso) << m.aviso->texto;
+  // a = −81194007983255.157, b = 81194.007983735, c = −20.902515123; R =
+  // 0.76361366, Se = 236.72308.
+  EXPECT_NEAR(m.lineal[1], 81194.007983734983948, 1e-6);
+  EXPECT_NEAR(m.lineal[2], -20.902515123289492708, 1e-9);
+  EXPECT_EQ(m.filas[0].ecuacion, "Y = -8.119401E+13 +81194.0080 *X1 -20.9025 *X2");
+  EXPECT_EQ(m.filas[0].r, "0.7636");
+  EXPECT_EQ(m.filas[0].r2, "0.5831");
+  EXPECT_EQ(m.filas[0].se, "236.7231");
 }

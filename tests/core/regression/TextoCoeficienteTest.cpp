@@ -66,3 +66,51 @@ TEST(TextoCoeficiente, FactorsKeptAsLogarithmsAreWrittenFromThemPastTheDoubleRan
   // 10^(9.9e7 + 0.5) still has its digits: 10^0.5 = 3.16227766…
   EXPECT_EQ(TextoFactor((99'000'000.5) * std::log(10.0), "#0.0"), "3.162278E+99000000");
 }
+
+TEST(TextoCoeficiente, OnlyTheDigitsTheErrorLeavesKnownAreWritten) {
+  // A digit is written when the error is at most half a unit of it.
+  struct Caso {
+    double v;
+    const char* mascara;
+    double error;
+    std::string texto;
+  };
+  const Caso casos[] = {
+      // Fewer of the mask's optional decimals.
+      {-7790766309107.3516, "#0.0####", 5e-3, "-7790766309107.35"},
+      {-7790766309107.3516, "#0.0####", 0.02, "-7790766309107.4"},
+      {1.23456789, "#0.0######", 4e-6, "1.23457"},
+      // A decimal the mask must write is not known: scientific form with
+      // the digits that are.
+      {-7790766309107.3516, "#0.0####", 0.3, "-7.790766E+12"},
+      {123.456, "#####0.##00", 0.3, "1.23E+02"},
+      {199894.57203911734, "#####0.##00", 4e-5, "199894.5720"},
+      {519699553458.5384, "#####0.##00", 1e-3, "5.196996E+11"},
+      // A value within its error of 0 is 0.
+      {0.004, "#####0.##00", 0.01, "0.0000"},
+      // No error: the mask as always.
+      {1.5, "#####0.##00", 0, "1.5000"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoCoeficiente(c.v, c.mascara, 0, c.error), c.texto) << c.v;
+}
+
+TEST(TextoCoeficiente, AFactorFromALargeLogarithmShowsTheDigitsItsErrorLeaves) {
+  // ln a = −32609602848.943685 (a = 4.43810333E-14162170575, mpmath): a
+  // double holds it to 3.8e-6; with an error of 1e-5 in ln a, a is known to
+  // a part in 6e4: four digits.
+  EXPECT_EQ(TextoFactor(-32609602848.943685, "#0.0######", 1e-5), "4.438E-14162170575");
+  // The same logarithm with no error of its own keeps five digits (its own
+  // rounding, 7e-6 of a, leaves no more).
+  EXPECT_EQ(TextoFactor(-32609602848.943685, "#0.0######"), "4.4381E-14162170575");
+  // ln a = −10769872001659.105 (a = 1.32253590E-4677295981125) known to
+  // 5e-3: one digit after the point.
+  EXPECT_EQ(TextoFactor(-10769872001659.105, "#####0.##00", 5e-3), "1.3E-4677295981125");
+  // Not even the first digit known: refused.
+  EXPECT_EQ(TextoFactor(-10769872001659.105, "#####0.##00", 0.5), "");
+  EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 0.6), "");
+  // Inside the double range the mask keeps what it can: 2 known to 2e-3.
+  EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 1e-3), "2.00E+00");
+  EXPECT_EQ(TextoFactor(std::log(2.0), "#0.0######", 1e-3), "2.0");
+  // 9.99999996E-400 to five digits rounds up to the next power of ten.
+  EXPECT_EQ(TextoFactor(std::log(9.99999996) - 400 * std::log(10.0), "#0.0", 1e-6), "1.0000E-399");
+}
