@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# python3-xlwt writes the .xls test workbooks (tests/data/generar_*.py).
 PAQUETES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
-  qt6-translations-l10n libfreexl-dev libxlsxwriter-dev libzip-dev libgtest-dev libboost-dev
-  libeigen3-dev cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core)
+  qt6-translations-l10n libxlsxwriter-dev libzip-dev libgtest-dev libboost-dev
+  libeigen3-dev cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core
+  python3-xlwt)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

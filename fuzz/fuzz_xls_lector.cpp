@@ -1,0 +1,30 @@
+// The .xls reader as the reader process runs it, on the bytes of a whole
+// file: the container, the workbook globals (code page, formats, shared
+// strings with their CONTINUE records, the sheet list) and the first
+// worksheet's cell records.
+#include "Comun.h"
+#include "core/datafiles/HojaCalculo.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
+  pluvi::OpcionesHoja op;
+  op.maximoFilas = 3001;
+  op.columnas = 4;
+  const auto h = pluvi::LeerBytesXls(std::string_view(reinterpret_cast<const char*>(d), n), op);
+  if (h.Bien()) {
+    fuzz::Comprobar(h.filas.size() <= op.maximoFilas, "mas filas que las pedidas");
+    fuzz::Comprobar(h.danado.empty(), "libro bien leido con un dano");
+    fuzz::Comprobar(h.filaMasAlla == 0 || (h.filaMasAlla > op.maximoFilas && h.columnaMasAlla >= 1 &&
+                                           h.columnaMasAlla <= op.columnas),
+                    "celda mas alla de las filas leidas fuera de lugar");
+    for (const auto& fila : h.filas) {
+      fuzz::Comprobar(fila.size() == op.columnas, "fila de otro ancho");
+      for (const auto& c : fila)
+        fuzz::Comprobar(c.tipo != pluvi::CeldaHoja::Tipo::Numero || std::isfinite(c.numero), "numero no finito");
+    }
+    // What the reader process would write decodes to the same sheet.
+    fuzz::Comprobar(pluvi::DecodificarHoja(pluvi::CodificarHoja(h), op).has_value(), "ida y vuelta");
+  } else {
+    fuzz::Comprobar(h.filas.empty(), "libro rechazado con filas");
+  }
+  return 0;
+}
