@@ -11,17 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   op.columnas = 4;
   const auto h = pluvi::LeerBytesXls(std::string_view(reinterpret_cast<const char*>(d), n), op);
   if (h.Bien()) {
-    fuzz::Comprobar(h.filas.size() <= op.maximoFilas, "mas filas que las pedidas");
-    fuzz::Comprobar(h.danado.empty(), "libro bien leido con un dano");
-    fuzz::Comprobar(h.filaMasAlla == 0 || (h.filaMasAlla > op.maximoFilas && h.columnaMasAlla >= 1 &&
-                                           h.columnaMasAlla <= op.columnas),
-                    "celda mas alla de las filas leidas fuera de lugar");
-    for (const auto& fila : h.filas) {
-      fuzz::Comprobar(fila.size() == op.columnas, "fila de otro ancho");
-      for (const auto& c : fila)
-        fuzz::Comprobar(c.tipo != pluvi::CeldaHoja::Tipo::Numero || std::isfinite(c.numero), "numero no finito");
-    }
-    // What the reader process would write decodes to the same sheet.
+    fuzz::ComprobarHoja(h, op);
+    // What the reader process would write for it decodes.
     fuzz::Comprobar(pluvi::DecodificarHoja(pluvi::CodificarHoja(h), op).has_value(), "ida y vuelta");
   } else {
     fuzz::Comprobar(h.filas.empty(), "libro rechazado con filas");

@@ -266,6 +266,7 @@ class PaginaCodigos {
   ~PaginaCodigos() { Cerrar(); }
   // (Before any text is converted: the record comes before the texts.)
   void Fijar(unsigned pagina) {
+    if (pagina == pagina_) return;
     Cerrar();
     pagina_ = pagina;
   }
