@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/datafiles/HojaCalculo.h"
+
 namespace fuzz {
 
 // Takes bytes off the front of the input.
@@ -65,6 +67,22 @@ inline void Comprobar(bool condicion, const char* que) {
 // No text a user sees may hold nan or inf.
 inline void SinNoNumeros(std::string_view t) {
   Comprobar(t.find("nan") == std::string_view::npos && t.find("inf") == std::string_view::npos, "nan o inf en un texto");
+}
+
+// What any workbook reader gives for a sheet read well: no more rows than
+// asked for, each as wide as asked for, no damage, the cell past the rows
+// read where it can be, and only finite numbers.
+inline void ComprobarHoja(const pluvi::HojaLeida& h, const pluvi::OpcionesHoja& op) {
+  Comprobar(h.filas.size() <= op.maximoFilas, "mas filas que las pedidas");
+  Comprobar(h.danado.empty(), "libro bien leido con un dano");
+  Comprobar(h.filaMasAlla == 0 ||
+                (h.filaMasAlla > op.maximoFilas && h.columnaMasAlla >= 1 && h.columnaMasAlla <= op.columnas),
+            "celda mas alla de las filas leidas fuera de lugar");
+  for (const auto& fila : h.filas) {
+    Comprobar(fila.size() == op.columnas, "fila de otro ancho");
+    for (const auto& c : fila)
+      Comprobar(c.tipo != pluvi::CeldaHoja::Tipo::Numero || std::isfinite(c.numero), "numero no finito");
+  }
 }
 
 // The input written to this process's own temporary file, for the readers

@@ -3,7 +3,7 @@
 # seeded from the test fixtures and fuzz/semillas/.
 #   fuzz/correr.sh <lector> [segundos] [opciones de libFuzzer...]
 # lector: ajuste archivo_datos calculadora estadistica numero rtf xls
-#         xls_libfreexl xlsx xml
+#         xls_lector xlsx xml
 set -eu
 lector=${1:?"uso: fuzz/correr.sh <lector> [segundos]"}
 segundos=${2:-60}
@@ -18,7 +18,7 @@ mkdir -p "$corpus"
 # The same seeds the test run replays (CMakeLists.txt): fuzz/semillas/<lector>
 # and the test files of its format; a pattern that finds no file adds none.
 case $lector in
-  xls | xls_libfreexl) semillas="$raiz/tests/data/*.xls" ;;
+  xls | xls_lector) semillas="$raiz/tests/data/*.xls" ;;
   rtf) semillas="$raiz/tests/data/reporte/*.rtf" ;;
   *) semillas= ;;
 esac

@@ -1,7 +1,7 @@
-// The .xls side that runs in the program: the container check made before
-// libfreexl sees a file, and the decoding of what the reader process writes.
-// (libfreexl itself runs in that separate process; fuzz_xls_libfreexl
-// exercises it in process.)
+// The .xls side that runs in the program: the check made before the reader
+// process starts, and the decoding of what that process writes. (The reader
+// itself runs in that separate process; fuzz_xls_lector exercises it in
+// process.)
 #include "Comun.h"
 #include "core/datafiles/HojaCalculo.h"
 

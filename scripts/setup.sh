@@ -4,9 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# locales and python3-openpyxl: the tests build a Spanish locale in the build
+# tree and read the program's workbooks with a second reader; python3-xlwt
+# writes the .xls test workbooks (tests/data/generar_*.py).
 PAQUETES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
-  qt6-translations-l10n libfreexl-dev libxlsxwriter-dev libzip-dev libgtest-dev libboost-dev
-  libeigen3-dev cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core)
+  qt6-translations-l10n libxlsxwriter-dev libzip-dev libgtest-dev libboost-dev
+  libeigen3-dev cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core
+  locales python3-openpyxl python3-xlwt)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

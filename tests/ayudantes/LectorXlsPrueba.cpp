@@ -1,6 +1,6 @@
 // A stand-in for the .xls reader process, for the tests. Started with the
 // internal argument it reads the file as the program does, unless the file's
-// name ends in one of these, to misbehave as a faulty library could:
+// name ends in one of these, to misbehave as a faulty reader could:
 //   choque.xls   crashes (segmentation fault)
 //   dormir.xls   sleeps past any time limit
 //   memoria.xls  allocates memory without end

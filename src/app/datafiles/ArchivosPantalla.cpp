@@ -384,10 +384,10 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
     MostrarMensaje(Q(mensaje), QStringLiteral("Pluvinora"), QMessageBox::Information);
   };
   if (!hoja.Bien()) {
-    // A sheet the reader can say what is wrong with is named so; any other
-    // failure is the file's.
-    if (hoja.estado == HojaLeida::Estado::Danado && !hoja.danado.empty())
-      refusar(MensajeLibroDanado(hoja.danado));
+    // A workbook the reader can say what is wrong with is named so; any
+    // other failure is the file's.
+    if (const auto mensaje = MensajeLibroIlegible(hoja))
+      refusar(*mensaje);
     else
       FallaAbrir();
     return;

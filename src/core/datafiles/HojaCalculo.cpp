@@ -29,6 +29,13 @@ HojaLeida LeerPrimeraHoja(const std::string& ruta, const OpcionesHoja& opciones)
     return LeerHojaXlsx(ruta, opciones);
   static const unsigned char ole[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   if (leidos == 8 && std::equal(firma, firma + 8, ole)) return LeerHojaXlsAparte(ruta, opciones);
+  // Excel 2.x to 4.0 wrote the records bare, starting with their BOF record
+  // (09 00, 09 02 or 09 04, then its length), with no container.
+  if (leidos >= 4 && firma[0] == 0x09 && (firma[1] == 0x00 || firma[1] == 0x02 || firma[1] == 0x04) &&
+      firma[2] >= 4 && firma[2] <= 16 && firma[3] == 0) {
+    h.estado = HojaLeida::Estado::Antiguo;
+    return h;
+  }
   h.estado = HojaLeida::Estado::FormatoDesconocido;
   return h;
 }
@@ -142,6 +149,22 @@ std::string MensajeHojaSinSerie(std::size_t fila) {
 }
 
 std::string MensajeLibroDanado(const std::string& detalle) { return "El libro está dañado: " + detalle; }
+
+std::optional<std::string> MensajeLibroIlegible(const HojaLeida& hoja) {
+  switch (hoja.estado) {
+    case HojaLeida::Estado::Danado:
+      if (hoja.danado.empty()) return std::nullopt;
+      return MensajeLibroDanado(hoja.danado);
+    case HojaLeida::Estado::Cifrado:
+      return "El libro está protegido con una contraseña: ábralo en un programa de hojas de cálculo, quítele la "
+             "contraseña y guárdelo antes de cargarlo";
+    case HojaLeida::Estado::Antiguo:
+      return "El libro es de una versión de Excel anterior a la 5.0, que este programa no lee: ábralo en un "
+             "programa de hojas de cálculo y guárdelo como libro de Excel 97-2003 o posterior antes de cargarlo";
+    default:
+      return std::nullopt;
+  }
+}
 
 std::optional<CeldaRechazada::Motivo> MotivoRechazo(const CeldaHoja& celda, bool vaciasYTextos) {
   using M = CeldaRechazada::Motivo;

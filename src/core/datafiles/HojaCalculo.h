@@ -1,15 +1,16 @@
 #pragma once
-// Reading the first worksheet of a workbook file: .xls (through libfreexl,
-// in a process of its own) or .xlsx (through libzip and LectorXml, in this
-// process). The kind is told by the file's first bytes, not by its name.
+// Reading the first worksheet of a workbook file: .xls (Excel 5.0 to 2003,
+// from the records of its workbook stream, in a process of its own) or .xlsx
+// (through libzip and LectorXml, in this process). The kind is told by the
+// file's first bytes, not by its name.
 //
-// libfreexl is not ours and is known to fault on damaged files, so a .xls is
-// first checked here (a container the check cannot follow, or sheets that
-// declare too many cells, are refused) and then read by a separate process:
-// the executable named in OpcionesHoja::lectorXls, started with the internal
-// argument kArgumentoLectorXls, with a time and a memory limit. That process
-// writes the rows on its standard output; whatever happens to it (a crash, a
-// limit, output that does not decode), the caller gets Danado and goes on.
+// A .xls is first checked here (a container the check cannot follow, or
+// sheets that declare too many cells, are refused) and then read by a
+// separate process: the executable named in OpcionesHoja::lectorXls, started
+// with the internal argument kArgumentoLectorXls, with a time and a memory
+// limit. That process writes the rows on its standard output; whatever
+// happens to it (a crash, a limit, output that does not decode), the caller
+// gets Danado and goes on.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,8 @@ struct CeldaHoja {
   Tipo tipo = Tipo::Vacia;
   double numero = 0;  // Numero
   std::string texto;  // Texto (truth values and error values come as text);
-                      // Fecha: the value as the file gives it; SinCalcular: the formula
+                      // Fecha: the value as the file gives it; SinCalcular: the
+                      // formula (.xlsx; a .xls gives none)
 
   // A stored value that is not a finite number (NaN or infinity) is no
   // number anyone can compute with: it comes as the error text "#NUM!".
@@ -49,7 +51,9 @@ struct CeldaHoja {
 };
 
 struct HojaLeida {
-  enum class Estado { Bien, NoSeAbre, FormatoDesconocido, SinHoja, Danado, Demasiado };
+  // Cifrado: a .xls encrypted with a password; Antiguo: a workbook of an
+  // Excel older than 5.0 (BIFF2 to BIFF4).
+  enum class Estado { Bien, NoSeAbre, FormatoDesconocido, SinHoja, Danado, Demasiado, Cifrado, Antiguo };
   Estado estado = Estado::NoSeAbre;
   // filas[r - 1][c - 1] for rows 1..filas.size() and columns 1..columnas;
   // rows past the last row of the sheet are not present.
@@ -147,6 +151,10 @@ std::string MensajeDatosFueraDeAlcance(std::size_t capacidad, std::size_t fila, 
 std::string MensajeHojaSinSerie(std::size_t fila);
 // "El libro está dañado: la celda A3 está dos veces"
 std::string MensajeLibroDanado(const std::string& detalle);
+// Why a workbook that was not read cannot be, where the reader can tell (a
+// damaged sheet saying where, an encrypted or too old .xls); nothing for a
+// file that simply cannot be opened.
+std::optional<std::string> MensajeLibroIlegible(const HojaLeida& hoja);
 
 // A cell an import cannot take as a value, and why.
 struct CeldaRechazada {
@@ -178,12 +186,15 @@ bool FormatoEsFecha(unsigned id, std::string_view codigo);
 
 // Internals, for tests of each format.
 HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& opciones);
-// In this process, through libfreexl: only the reader process calls it.
+// The .xls reader itself, in this process: only the reader process (and the
+// fuzz targets) call it. LeerBytesXls reads the bytes of a whole file.
 HojaLeida LeerHojaXls(const std::string& ruta, const OpcionesHoja& opciones);
+HojaLeida LeerBytesXls(std::string_view bytes, const OpcionesHoja& opciones);
 // Checked here, then read by the reader process.
 HojaLeida LeerHojaXlsAparte(const std::string& ruta, const OpcionesHoja& opciones);
-// The check made before libfreexl sees a file: the refusal, or nothing when
-// the file may be read.
+// The check made in the program before the reader process starts: the
+// refusal (a container that cannot be followed, a workbook older than Excel
+// 5.0, sheets declaring too many cells), or nothing when the file may be read.
 std::optional<HojaLeida::Estado> RevisarXls(std::string_view bytes);
 std::optional<HojaLeida::Estado> RevisarArchivoXls(const std::string& ruta, const OpcionesHoja& opciones);
 // What the reader process writes and how it is read back; the reading

@@ -1,7 +1,7 @@
-// A .xls workbook read in a process of its own. libfreexl faults on some
-// damaged files (reads past its buffers, crashes); run in a child process
-// with a time and a memory limit, such a fault ends the child only, and the
-// program reports a file it cannot open.
+// A .xls workbook read in a process of its own: the reader follows offsets
+// and lengths that a damaged or hostile file sets; run in a child process
+// with a time and a memory limit, any fault of it ends the child only, and
+// the program reports a file it cannot open.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -36,14 +36,17 @@ namespace pluvi {
 namespace {
 
 // The stream the reader process writes:
-//   "PLUVINORA-XLS 2\n"  "E <state>\n"
+//   "PLUVINORA-XLS 3\n"  "E <state>\n"
+//   when the state is Danado: "R <bytes>\n<the bytes>", what is damaged
+//   (possibly nothing), at most kMaximoDetalle bytes
 //   when the state is Bien: "F <rows> <columns>\n", then each cell by rows:
 //     "V\n" (empty) | "N <number>\n" | "T <bytes>\n<the bytes>"
 //     | "D <bytes>\n<the bytes>" (a date or time) | "S <bytes>\n<the bytes>" (a formula not calculated)
 //   then "M <row> <column>\n", the first cell holding something past the rows
 //   read (0 0 for none)
 //   "FIN\n"
-constexpr std::string_view kCabecera = "PLUVINORA-XLS 2\n";
+constexpr std::string_view kCabecera = "PLUVINORA-XLS 3\n";
+constexpr std::size_t kMaximoDetalle = 1024;
 constexpr std::string_view kFin = "FIN\n";
 // Most rows and columns the reader process is ever asked for.
 constexpr std::uint64_t kMaximoFilasLector = 1u << 20;
@@ -224,8 +227,14 @@ std::optional<std::string> EjecutarLector(const std::string& ruta, const Opcione
 std::string CodificarHoja(const HojaLeida& hoja) {
   std::string s(kCabecera);
   s += "E " + std::to_string(static_cast<int>(hoja.estado)) + "\n";
+  if (hoja.estado == HojaLeida::Estado::Danado) {
+    const std::string_view detalle = std::string_view(hoja.danado).substr(0, kMaximoDetalle);
+    s += "R " + std::to_string(detalle.size()) + "\n";
+    s += detalle;
+  }
   if (hoja.Bien()) {
-    const std::size_t columnas = hoja.filas.empty() ? 0 : hoja.filas.front().size();
+    // (With no rows, as wide as the column of the cell past them.)
+    const std::size_t columnas = hoja.filas.empty() ? hoja.columnaMasAlla : hoja.filas.front().size();
     s += "F " + std::to_string(hoja.filas.size()) + " " + std::to_string(columnas) + "\n";
     for (const auto& fila : hoja.filas) {
       for (std::size_t c = 0; c < columnas; ++c) {
@@ -267,10 +276,19 @@ std::optional<HojaLeida> DecodificarHoja(std::string_view salida, const Opciones
   if (!d.Literal(kCabecera) || !d.Literal("E ")) return std::nullopt;
   const auto e = d.Linea();
   int estado = -1;
-  if (!e || !LeerEntero(*e, estado) || estado < 0 || estado > static_cast<int>(HojaLeida::Estado::Demasiado))
+  if (!e || !LeerEntero(*e, estado) || estado < 0 || estado > static_cast<int>(HojaLeida::Estado::Antiguo))
     return std::nullopt;
   HojaLeida hoja;
   hoja.estado = static_cast<HojaLeida::Estado>(estado);
+  if (hoja.estado == HojaLeida::Estado::Danado) {
+    std::uint64_t n = 0;
+    if (!d.Literal("R ")) return std::nullopt;
+    const auto l = d.Linea();
+    if (!l || !LeerEntero(*l, n) || n > kMaximoDetalle) return std::nullopt;
+    const auto detalle = d.Bytes(n);
+    if (!detalle) return std::nullopt;
+    hoja.danado = std::string(*detalle);
+  }
   if (hoja.Bien()) {
     const auto tamano = d.DosEnteros("F ");
     if (!tamano) return std::nullopt;

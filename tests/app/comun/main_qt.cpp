@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+
 #include "app/shell/Arranque.h"
 #include "core/datafiles/HojaCalculo.h"
 
@@ -10,6 +13,18 @@ int main(int argc, char** argv) {
   if (auto codigo = pluvi::AtenderLectorXls(argc, argv)) return *codigo;
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  // As main() does: the user's locale, but numbers in the C form.
+  std::setlocale(LC_NUMERIC, "C");
+  // A run under a named locale (the Spanish run of the window tests) proves
+  // nothing unless that locale was found and taken.
+  if (const QByteArray esperado = qgetenv("PLUVINORA_LOCALE_ESPERADO"); !esperado.isEmpty()) {
+    const char* actual = std::setlocale(LC_CTYPE, nullptr);
+    if (!actual || esperado != actual) {
+      std::fprintf(stderr, "la configuración regional %s no está disponible (LOCPATH=%s)\n", esperado.constData(),
+                   qgetenv("LOCPATH").constData());
+      return 1;
+    }
+  }
   QApplication::setApplicationName(QStringLiteral("Pluvinora"));
   QApplication::setOrganizationName(QStringLiteral("PluvinoraPruebas"));
   QApplication::setQuitOnLastWindowClosed(false);

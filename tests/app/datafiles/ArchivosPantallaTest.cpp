@@ -119,6 +119,9 @@ QString Error(const char* tipo, const QString& ruta) {
   return QString::fromUtf8(tipo) + ruta;
 }
 
+// A workbook of tests/data.
+QString Datos(const char* archivo) { return QStringLiteral(PLUVINORA_TEST_DATA "/") + QString::fromLatin1(archivo); }
+
 // A workbook whose first worksheet holds column A as given (nullptr = empty).
 void LibroXlsx(const QString& ruta, const std::vector<std::optional<double>>& numeros,
                const std::vector<std::pair<int, std::string>>& textos = {}) {
@@ -557,13 +560,39 @@ TEST(ArchivosPantalla, ImportFromTheCommittedXlsFixture) {
   EXPECT_TRUE(guardadas.empty());
 }
 
+TEST(ArchivosPantalla, ImportFromXlsFormulasWithTheirResultsAndNumbersWithAUnit) {
+  // Four values, then =A1*1.1 .. =A4*1.1 with their results stored: eight
+  // values. Numbers shown with a unit ("mm/día", "m3/s", "msnm", ...) are
+  // numbers.
+  const struct {
+    const char* archivo;
+    QStringList columna;
+  } casos[] = {
+      {"formulas_con_valor.xls",
+       {"112.5", "95.0", "87.5", "90.0", "123.75", "104.5", "96.25", "99.0"}},
+      {"unidades.xls", {"12.5", "3.25", "144.5842", "7.75", "60.0", "2650.0", "1.5", "0.3", "-12.34"}},
+  };
+  for (const auto& c : casos) {
+    pruebas::RegistroMensajes mensajes;
+    VentanaArchivos v("frmParamEsta");
+    v.Llenar({"8", "9"});
+    {
+      Dialogos d(v, {Datos(c.archivo)});
+      v.Pulsar("bCargarExcel");
+    }
+    EXPECT_TRUE(mensajes.mensajes.empty()) << c.archivo << " " << mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(v.Columna(), c.columna) << c.archivo;
+    EXPECT_EQ(RegistrosLeidos(), c.columna.size()) << c.archivo;
+  }
+}
+
 TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderEndsInTheOpenMessageAndTheProgramGoesOn) {
   QTemporaryDir dir;
   pruebas::RegistroMensajes mensajes;
   VentanaArchivos v("frmDistriFre");
   const QString fixture = QStringLiteral(PLUVINORA_TEST_DATA "/serie.xls");
   // The fixture with two bytes changed (a DIFAT entry past the end of the
-  // file, a sheet declaring 1.4 billion rows): libfreexl crashes on it.
+  // file, a sheet declaring 1.4 billion rows): its container cannot be followed.
   QByteArray d = Leer(fixture);
   ASSERT_GT(d.size(), 0x74A);
   d[0x74A] = 0x00;
@@ -985,6 +1014,27 @@ TEST(ArchivosPantalla, ImportRefusesWhatIsNoValueTheUserWroteAndKeepsTheGrid) {
        "El libro está dañado: la referencia de celda ZZZZZZ2 no existe en una hoja"},
       {xml("dos_veces.xlsx", R"(<row r="1"><c r="A1"><v>3</v></c><c r="A1"><v>5</v></c></row>)"),
        "El libro está dañado: la celda A1 está dos veces o fuera de orden"},
+      // .xls cells that are no value (tests/data/generar_celdas_xls.py): formulas
+      // as a script stores them, with no result; a formula whose result is a
+      // text, a truth value or an error; TRUE written as such; a heading in
+      // an Excel 5.0 workbook's code page.
+      {Datos("formulas_sin_valor.xls"),
+       "La celda A5 tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
+       "cálculo y guárdelo antes de cargarlo"},
+      {Datos("formula_texto.xls"), "La celda A2 no contiene un número: abc"},
+      {Datos("formula_verdad.xls"), "La celda A2 no contiene un número: VERDADERO"},
+      {Datos("formula_error.xls"), "La celda A2 no contiene un número: #N/A"},
+      {Datos("verdad_error.xls"), "La celda A2 no contiene un número: VERDADERO"},
+      {Datos("biff5.xls"), "La celda A1 no contiene un número: Año"},
+      // .xls workbooks this program cannot read, saying why.
+      {Datos("cifrado.xls"),
+       "El libro está protegido con una contraseña: ábralo en un programa de hojas de cálculo, quítele la "
+       "contraseña y guárdelo antes de cargarlo"},
+      {Datos("excel4.xls"),
+       "El libro es de una versión de Excel anterior a la 5.0, que este programa no lee: ábralo en un programa "
+       "de hojas de cálculo y guárdelo como libro de Excel 97-2003 o posterior antes de cargarlo"},
+      {Datos("dos_veces.xls"), "El libro está dañado: la celda A2 está dos veces"},
+      {Datos("columna_fuera.xls"), "El libro está dañado: la celda IW1 está fuera de las 256 columnas de una hoja"},
   };
   for (const auto& c : casos) {
     pruebas::RegistroMensajes mensajes;

@@ -1,13 +1,15 @@
 // The two AR(1) screens driven as a user would, with the uniform source
 // fixed: a series typed or loaded, "Calc&ular", "&Graficar", "&Reporte",
 // "&Limpiar", the ".X" save and "Crear Excel" (the desktop replaced, the
-// workbook read back with the program's own reader). Expected figures come
-// from an independent Python re-computation of the model.
+// workbook read back with the program's own reader and with Python's
+// openpyxl). Expected figures come from an independent Python
+// re-computation of the model.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <charconv>
 
 #include "Ayudantes.h"
 #include "app/comun/TablasResultados.h"
@@ -309,6 +313,30 @@ TEST(AutoregresivoVentana, ExportWritesColumnAAndOpensItWithTheDesktop) {
     ASSERT_EQ(c.tipo, CeldaHoja::Tipo::Numero) << i;
     EXPECT_EQ(c.numero, p.Generada(i, 1).toDouble()) << i;
     EXPECT_TRUE(h.Celda(static_cast<std::size_t>(i), 2).EsVacia());
+  }
+  // A second reader (Debian's python3-openpyxl) finds the same numbers: the
+  // workbook is written the same under any locale of the user's (this test
+  // also runs under es_ES.UTF-8, whose decimal comma the C library would
+  // otherwise write).
+  QProcess python;
+  python.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, openpyxl\n"
+                               "for c in openpyxl.load_workbook(sys.argv[1]).worksheets[0]['A']:\n"
+                               "    print(type(c.value).__name__, repr(c.value))\n"),
+                abiertos[0]});
+  ASSERT_TRUE(python.waitForFinished(60000));
+  ASSERT_EQ(python.exitCode(), 0) << "python3-openpyxl: " << python.readAllStandardError().toStdString();
+  const QList<QByteArray> lineas = python.readAllStandardOutput().trimmed().split('\n');
+  ASSERT_EQ(lineas.size(), 100);
+  for (int i = 1; i <= 100; ++i) {
+    const QList<QByteArray> partes = lineas[i - 1].split(' ');
+    ASSERT_EQ(partes.size(), 2) << i;
+    EXPECT_TRUE(partes[0] == "float" || partes[0] == "int") << i << " " << partes[0].toStdString();
+    double v = 0;
+    const auto r = std::from_chars(partes[1].constData(), partes[1].constData() + partes[1].size(), v);
+    ASSERT_TRUE(r.ec == std::errc() && r.ptr == partes[1].constData() + partes[1].size()) << partes[1].toStdString();
+    EXPECT_EQ(v, p.Generada(i, 1).toDouble()) << i;
   }
   const QString media = p.Caja("txtMedia");
 

@@ -448,8 +448,8 @@ fs::path Escribir(const std::string& nombre, const std::string& bytes) {
 TEST(HojaCalculo, AnXlsWhoseContainerCannotBeFollowedIsRefusedAsDamaged) {
   // Two bytes of the fixture changed: the first sheet's DIMENSIONS declares
   // about 1.4 billion rows, and a header DIFAT entry points past the end of
-  // the file (libfreexl crashes on it). The check cannot follow the
-  // container, so the file is refused before any reader sees it.
+  // the file. The check cannot follow the container, so the file is refused
+  // before the reader process starts.
   std::string d = Bytes(PLUVINORA_TEST_DATA "/serie.xls");
   ASSERT_EQ(static_cast<unsigned char>(d[0x74A]), 0x03);
   ASSERT_EQ(static_cast<unsigned char>(d[0x1F3]), 0xFF);
@@ -532,9 +532,9 @@ TEST(HojaCalculo, TheReaderStreamDecodesOnlyWhenWholeAndWithinTheBounds) {
   EXPECT_FALSE(DecodificarHoja(s, Opciones(2, 2)));
   EXPECT_FALSE(DecodificarHoja(s + "x", Opciones(2, 3)));
   for (const char* malo :
-       {"PLUVINORA-XLS 2\nE 9\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nN nan\nFIN\n",
-        "PLUVINORA-XLS 2\nE 0\nF 1 1\nT 99\nab\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nX\nFIN\n",
-        "PLUVINORA-XLS 2\nE 0\nF 4000000000 1\nV\nFIN\n", "PLUVINORA-XLS 2\nE -1\nFIN\n"})
+       {"PLUVINORA-XLS 3\nE 9\nFIN\n", "PLUVINORA-XLS 3\nE 0\nF 1 1\nN nan\nFIN\n",
+        "PLUVINORA-XLS 3\nE 0\nF 1 1\nT 99\nab\nFIN\n", "PLUVINORA-XLS 3\nE 0\nF 1 1\nX\nFIN\n",
+        "PLUVINORA-XLS 3\nE 0\nF 4000000000 1\nV\nFIN\n", "PLUVINORA-XLS 3\nE -1\nFIN\n"})
     EXPECT_FALSE(DecodificarHoja(malo, Opciones(3001, 3))) << malo;
   // A refusal travels as a state without rows.
   HojaLeida r;
@@ -874,8 +874,225 @@ TEST(HojaCalculo, TheReaderStreamCarriesDatesFormulasAndTheCellPastTheRows) {
   EXPECT_EQ(d->filaMasAlla, 5000u);
   EXPECT_EQ(d->columnaMasAlla, 2u);
   // A cell "past" the rows that lies among them, or past the columns, is refused.
-  for (const char* malo : {"PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 1 1\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 9 2\nFIN\n",
-                           "PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 9 0\nFIN\n", "PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nFIN\n"})
+  for (const char* malo : {"PLUVINORA-XLS 3\nE 0\nF 1 1\nV\nM 1 1\nFIN\n", "PLUVINORA-XLS 3\nE 0\nF 1 1\nV\nM 9 2\nFIN\n",
+                           "PLUVINORA-XLS 3\nE 0\nF 1 1\nV\nM 9 0\nFIN\n", "PLUVINORA-XLS 3\nE 0\nF 1 1\nV\nFIN\n"})
     EXPECT_FALSE(DecodificarHoja(malo, Opciones(3001, 2))) << malo;
-  EXPECT_TRUE(DecodificarHoja("PLUVINORA-XLS 2\nE 0\nF 1 1\nV\nM 9 1\nFIN\n", Opciones(3001, 2)));
+  EXPECT_TRUE(DecodificarHoja("PLUVINORA-XLS 3\nE 0\nF 1 1\nV\nM 9 1\nFIN\n", Opciones(3001, 2)));
+}
+
+// ---- .xls cells by their record, their type and their format
+//
+// The workbooks are written by tests/data/generar_celdas_xls.py (xlwt, and
+// records built there that xlwt cannot write, in xlwt's container); they are
+// read through the reader process, as the program reads them.
+
+namespace {
+HojaLeida LeerDatos(const char* nombre, std::size_t filas = 3001, std::size_t columnas = 4) {
+  return LeerPrimeraHoja(std::string(PLUVINORA_TEST_DATA "/") + nombre, Opciones(filas, columnas));
+}
+std::string Rechazo(const HojaLeida& h, std::size_t fila, std::size_t columna) {
+  const CeldaHoja& celda = h.Celda(fila, columna);
+  const auto m = MotivoRechazo(celda);
+  return m ? MensajeCeldaRechazada({*m, fila, columna, celda.texto}) : std::string();
+}
+constexpr const char* kSinCalcularA5 =
+    "La celda A5 tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
+    "cálculo y guárdelo antes de cargarlo";
+}  // namespace
+
+TEST(LibroXls, FormulasAreReadByTheResultTheyStore) {
+  // Four values, then =A1*1.1 .. =A4*1.1: with their results stored, eight
+  // numbers; as xlwt stores them, with no result, refused at the first.
+  const double valores[] = {112.5, 95, 87.5, 90};
+  auto h = LeerDatos("formulas_con_valor.xls", 3001, 1);
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado);
+  ASSERT_EQ(h.filas.size(), 8u);
+  for (std::size_t r = 1; r <= 4; ++r) {
+    EXPECT_EQ(h.Celda(r, 1).numero, valores[r - 1]);
+    ASSERT_EQ(h.Celda(r + 4, 1).tipo, CeldaHoja::Tipo::Numero) << r + 4;
+    EXPECT_EQ(h.Celda(r + 4, 1).numero, valores[r - 1] * 1.1) << r + 4;  // 123.75000000000001, ...
+  }
+  EXPECT_EQ(h.Celda(5, 1).numero, 123.75000000000001);
+  EXPECT_FALSE(BuscarCeldaRechazada(h, 1, 8, 1));
+
+  auto sin = LeerDatos("formulas_sin_valor.xls", 3001, 1);
+  ASSERT_TRUE(sin.Bien());
+  ASSERT_EQ(sin.filas.size(), 8u);
+  for (std::size_t r = 5; r <= 8; ++r) EXPECT_EQ(sin.Celda(r, 1).tipo, CeldaHoja::Tipo::SinCalcular) << r;
+  const auto r = BuscarCeldaRechazada(sin, 1, 8, 1);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(MensajeCeldaRechazada(*r), kSinCalcularA5);
+}
+
+TEST(LibroXls, FormulaResultsAndCellsThatAreNoNumberComeAsTheXlsxReaderGivesThem) {
+  using T = CeldaHoja::Tipo;
+  auto texto = LeerDatos("formula_texto.xls", 3001, 2);
+  ASSERT_TRUE(texto.Bien()) << static_cast<int>(texto.estado);
+  EXPECT_EQ(Rechazo(texto, 2, 1), "La celda A2 no contiene un número: abc");
+  EXPECT_EQ(texto.Celda(1, 2).tipo, T::Texto);  // a text result that is one number passes
+  EXPECT_EQ(texto.Celda(1, 2).texto, "12.5");
+  EXPECT_EQ(Rechazo(texto, 1, 2), "");
+  EXPECT_EQ(Rechazo(texto, 2, 2), "La celda B2 está vacía");  // a result of no text
+  EXPECT_EQ(Rechazo(texto, 3, 2), "La celda B3 contiene una fecha u hora, no un número");
+  EXPECT_EQ(texto.Celda(3, 2).texto, "45000");
+  std::string letras;  // (its STRING record goes on in a CONTINUE record)
+  for (int i = 0; i < 9000; ++i) letras.push_back(static_cast<char>('a' + i % 26));
+  EXPECT_EQ(texto.Celda(4, 2).texto, letras);
+  EXPECT_DOUBLE_EQ(texto.Celda(3, 1).numero, 20);
+
+  auto verdad = LeerDatos("formula_verdad.xls", 3001, 1);
+  ASSERT_TRUE(verdad.Bien());
+  EXPECT_EQ(Rechazo(verdad, 2, 1), "La celda A2 no contiene un número: VERDADERO");
+  auto error = LeerDatos("formula_error.xls", 3001, 1);
+  ASSERT_TRUE(error.Bien());
+  EXPECT_EQ(Rechazo(error, 2, 1), "La celda A2 no contiene un número: #N/A");
+
+  // TRUE and error cells (BOOLERR) written by xlwt: no 1, 7 or 42.
+  auto celdas = LeerDatos("verdad_error.xls", 3001, 2);
+  ASSERT_TRUE(celdas.Bien());
+  EXPECT_EQ(Rechazo(celdas, 2, 1), "La celda A2 no contiene un número: VERDADERO");
+  EXPECT_EQ(Rechazo(celdas, 2, 2), "La celda B2 no contiene un número: #DIV/0!");
+  EXPECT_EQ(Rechazo(celdas, 4, 2), "La celda B4 no contiene un número: #N/A");
+  EXPECT_EQ(celdas.Celda(3, 1).numero, 87.5);
+  const auto primera = BuscarCeldaRechazada(celdas, 1, 4, 2);
+  ASSERT_TRUE(primera);
+  EXPECT_EQ(MensajeCeldaRechazada(*primera), "La celda A2 no contiene un número: VERDADERO");
+}
+
+TEST(LibroXls, NumbersWithAUnitInTheirFormatAreReadExactlyAndDatesAreNot) {
+  // '0.00 "mm/día"', '0.0 "hm3"', '0.0 "m3/s"', '0.0 "mm/h"', '0 "km/h"',
+  // '#,##0 "msnm"', '0.0\ \m\/\s', '0.0 "m3/s"' and General.
+  const double valores[] = {12.5, 3.25, 144.5842, 7.75, 60, 2650, 1.5, 0.3, -12.34};
+  auto h = LeerDatos("unidades.xls", 3001, 1);
+  ASSERT_TRUE(h.Bien());
+  ASSERT_EQ(h.filas.size(), 9u);
+  for (std::size_t r = 1; r <= 9; ++r) {
+    ASSERT_EQ(h.Celda(r, 1).tipo, CeldaHoja::Tipo::Numero) << r;
+    EXPECT_EQ(h.Celda(r, 1).numero, valores[r - 1]) << r;
+  }
+  // Dates and times, told by the same formats as in a .xlsx.
+  auto fechas = LeerDatos("fechas.xls", 3001, 2);
+  ASSERT_TRUE(fechas.Bien());
+  EXPECT_EQ(fechas.Celda(2, 1).texto, "44256");  // 1 March 2021
+  EXPECT_EQ(fechas.Celda(3, 1).texto, "0.5");
+}
+
+TEST(LibroXls, EveryCellRecordOfExcel97) {
+  auto h = LeerDatos("registros_biff8.xls");
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado) << " " << h.danado;
+  ASSERT_EQ(h.filas.size(), 9u);
+  // Shared strings, one cut between two records, rich and phonetic ones.
+  EXPECT_EQ(h.Celda(1, 1).texto, "Año");
+  EXPECT_EQ(h.Celda(2, 1).texto, "rico");
+  EXPECT_EQ(h.Celda(3, 1).texto, "fonético");
+  std::string cortada(200, 'a');
+  for (int i = 0; i < 100; ++i) cortada += "€";
+  EXPECT_EQ(h.Celda(4, 1).texto, cortada);
+  EXPECT_EQ(h.Celda(5, 1).texto, "12.5");
+  EXPECT_TRUE(h.Celda(6, 1).EsVacia());
+  EXPECT_EQ(h.Celda(7, 1).texto, "🌧");
+  EXPECT_EQ(h.Celda(8, 1).texto, "final");
+  EXPECT_EQ(h.Celda(9, 1).texto, "después");
+  // LABEL, BLANK, MULBLANK, MULRK, RK, NUMBER, RSTRING.
+  EXPECT_EQ(h.Celda(1, 2).texto, "Ωmega");
+  EXPECT_TRUE(h.Celda(2, 2).EsVacia());
+  EXPECT_TRUE(h.Celda(3, 2).EsVacia());
+  EXPECT_TRUE(h.Celda(3, 3).EsVacia());
+  EXPECT_EQ(h.Celda(4, 2).numero, 1);
+  EXPECT_EQ(h.Celda(4, 3).numero, -2);
+  EXPECT_EQ(h.Celda(4, 4).numero, 1.23);
+  EXPECT_EQ(h.Celda(5, 2).numero, -123.45);
+  EXPECT_EQ(h.Celda(6, 2).numero, 1.0 / 3.0);
+  EXPECT_EQ(h.Celda(7, 2).texto, "rico 2");
+  EXPECT_EQ(h.Celda(8, 2).numero, 0.5);
+  // A5000 lies past the rows read; the second sheet is never read.
+  EXPECT_EQ(h.filaMasAlla, 5000u);
+  EXPECT_EQ(h.columnaMasAlla, 1u);
+  auto corta = LeerDatos("registros_biff8.xls", 3, 2);
+  ASSERT_TRUE(corta.Bien());
+  EXPECT_EQ(corta.filas.size(), 3u);
+  EXPECT_EQ(corta.filaMasAlla, 4u);  // A4, a shared string
+  EXPECT_EQ(corta.columnaMasAlla, 1u);
+}
+
+TEST(LibroXls, AnExcel5WorkbookInItsCodePage) {
+  auto h = LeerDatos("biff5.xls", 3001, 2);
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado) << " " << h.danado;
+  ASSERT_EQ(h.filas.size(), 10u);
+  EXPECT_EQ(Rechazo(h, 1, 1), "La celda A1 no contiene un número: Año");
+  EXPECT_EQ(h.Celda(2, 1).numero, 1.5);  // shown '0.0 "m³/s"'
+  EXPECT_EQ(h.Celda(3, 1).numero, 2.25);
+  EXPECT_EQ(h.Celda(4, 1).numero, 4);
+  EXPECT_EQ(h.Celda(4, 2).numero, 5);
+  EXPECT_EQ(h.Celda(5, 1).numero, 7.5);
+  EXPECT_EQ(h.Celda(6, 1).texto, "Caudal");
+  EXPECT_EQ(h.Celda(7, 1).texto, "pequeño");
+  EXPECT_EQ(h.Celda(8, 1).texto, "VERDADERO");
+  EXPECT_EQ(Rechazo(h, 9, 1), "");  // the text "12.5"
+  EXPECT_EQ(Rechazo(h, 10, 1), "La celda A10 contiene una fecha u hora, no un número");
+}
+
+TEST(LibroXls, EncryptedOldAndDamagedWorkbooksAreRefusedSayingWhy) {
+  const struct {
+    const char* archivo;
+    HojaLeida::Estado estado;
+    const char* mensaje;
+  } casos[] = {
+      {"cifrado.xls", HojaLeida::Estado::Cifrado,
+       "El libro está protegido con una contraseña: ábralo en un programa de hojas de cálculo, quítele la "
+       "contraseña y guárdelo antes de cargarlo"},
+      {"excel4.xls", HojaLeida::Estado::Antiguo,
+       "El libro es de una versión de Excel anterior a la 5.0, que este programa no lee: ábralo en un programa "
+       "de hojas de cálculo y guárdelo como libro de Excel 97-2003 o posterior antes de cargarlo"},
+      {"dos_veces.xls", HojaLeida::Estado::Danado, "El libro está dañado: la celda A2 está dos veces"},
+      {"columna_fuera.xls", HojaLeida::Estado::Danado,
+       "El libro está dañado: la celda IW1 está fuera de las 256 columnas de una hoja"},
+  };
+  for (const auto& c : casos) {
+    auto h = LeerDatos(c.archivo);
+    EXPECT_EQ(h.estado, c.estado) << c.archivo;
+    EXPECT_TRUE(h.filas.empty()) << c.archivo;
+    EXPECT_EQ(MensajeLibroIlegible(h).value_or(""), c.mensaje) << c.archivo;
+  }
+  // A file that cannot be opened says nothing more than that.
+  HojaLeida noSeAbre;
+  EXPECT_FALSE(MensajeLibroIlegible(noSeAbre));
+  noSeAbre.estado = HojaLeida::Estado::Danado;
+  EXPECT_FALSE(MensajeLibroIlegible(noSeAbre));
+  // An Excel 4.0 BOF record inside a container is older too.
+  std::string d = Bytes(PLUVINORA_TEST_DATA "/formula_verdad.xls");
+  const std::string bof("\x09\x08\x10\x00\x00\x06\x05\x00", 8);
+  const auto i = d.find(bof);
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_EQ(RevisarXls(d), std::nullopt);
+  d[i + 1] = 0x04;
+  EXPECT_EQ(RevisarXls(d), HojaLeida::Estado::Antiguo);
+  // The states travel from the reader process, and so does what is damaged.
+  for (auto e : {HojaLeida::Estado::Cifrado, HojaLeida::Estado::Antiguo, HojaLeida::Estado::Danado}) {
+    HojaLeida r;
+    r.estado = e;
+    if (e == HojaLeida::Estado::Danado) r.danado = "la celda A2 está dos veces";
+    auto dr = DecodificarHoja(CodificarHoja(r), Opciones(10));
+    ASSERT_TRUE(dr);
+    EXPECT_EQ(dr->estado, e);
+    EXPECT_EQ(dr->danado, r.danado);
+  }
+  EXPECT_FALSE(DecodificarHoja("PLUVINORA-XLS 3\nE 4\nR 5\nabc\nFIN\n", Opciones(10)));
+  EXPECT_FALSE(DecodificarHoja("PLUVINORA-XLS 3\nE 4\nFIN\n", Opciones(10)));
+}
+
+TEST(LibroXls, AnyByteOfAWorkbookChangedReadsOrIsRefusedWithoutRows) {
+  // Each byte of the records of every kind, in turn set to 0xFF and to 0x00:
+  // the reading ends, and a refusal never comes with rows.
+  for (const char* archivo : {"registros_biff8.xls", "biff5.xls", "formula_texto.xls"}) {
+    const std::string original = Bytes(std::string(PLUVINORA_TEST_DATA "/") + archivo);
+    const std::size_t inicio = 512;  // the header; the workbook stream follows it
+    for (std::size_t i = inicio; i < std::min<std::size_t>(original.size(), inicio + 2000); ++i)
+      for (char v : {'\xFF', '\x00'}) {
+        std::string d = original;
+        d[i] = v;
+        const auto h = LeerBytesXls(d, Opciones(3001, 4));
+        if (!h.Bien()) EXPECT_TRUE(h.filas.empty()) << archivo << " " << i;
+      }
+  }
 }
