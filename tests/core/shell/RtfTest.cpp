@@ -548,7 +548,7 @@ TEST(Rtf, PlainTextParagraphsAreBrokenAsTheReaderBreaksThem) {
   while (palabras.size() < 3 * kLargoParrafoRtf) palabras += "caudal ";
   const std::string palabra(5 * kLargoParrafoRtf, 'x');
   const std::string texto = "corto\n" + palabras + "\n" + palabra;
-  const std::string partido = PartirParrafosLargos(texto);
+  const std::string partido = PrepararTextoPlano(texto);
   std::string sinCortes;
   for (char c : partido)
     if (c != '\n') sinCortes.push_back(c);
@@ -568,6 +568,6 @@ TEST(Rtf, PlainTextParagraphsAreBrokenAsTheReaderBreaksThem) {
     for (long k = 0; k < 2 * kLargoParrafoRtf + 1; ++k) s += "ñ";
     return s;
   }();
-  const std::string a = PartirParrafosLargos(acentos);
+  const std::string a = PrepararTextoPlano(acentos);
   EXPECT_EQ(a.find('\n'), static_cast<size_t>(2 * 2 * kLargoParrafoRtf));
 }
