@@ -253,23 +253,43 @@ class SeguidorMedida : public QObject {
   }
 };
 
-MedidaRtf MedirBloque(const QTextBlock& b, const QFont& defecto, MetricasQt& metricas,
-                      std::unordered_map<int, MetricaQt*>& porFormato) {
-  const auto metrica = [&](int indice, const QTextCharFormat& cf) {
-    auto it = porFormato.find(indice);
-    if (it == porFormato.end()) it = porFormato.emplace(indice, &metricas.De(cf.font().resolve(defecto))).first;
+// The size and font of each character format of a document, found once per
+// format (a document may hold a million runs, and a few hundred formats).
+class FormatosMedidos {
+ public:
+  explicit FormatosMedidos(const QFont& defecto) : defecto_(defecto) {}
+  const QFont& Defecto() const { return defecto_; }
+  // The format at `indice` of the document's table, which `formato()` gives.
+  template <class F>
+  std::pair<int, MetricaQt*> De(int indice, F&& formato) {
+    auto it = formatos_.find(indice);
+    if (it == formatos_.end()) {
+      const QFont f = formato().font().resolve(defecto_);
+      it = formatos_.emplace(indice, std::make_pair(MedioPuntos(f), &metricas_.De(f))).first;
+    }
     return it->second;
-  };
-  MedidorRtf m(MedioPuntos(defecto));
+  }
+
+ private:
+  const QFont defecto_;
+  MetricasQt metricas_;
+  std::unordered_map<int, std::pair<int, MetricaQt*>> formatos_;
+};
+
+MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
+  MedidorRtf m(MedioPuntos(formatos.Defecto()));
   const QTextBlockFormat bf = b.blockFormat();
   m.Parrafo(ATwips(bf.leftMargin()), ATwips(bf.rightMargin()), ATwips(bf.textIndent()));
   for (auto it = b.begin(); !it.atEnd(); ++it) {
     const QTextFragment fr = it.fragment();
     if (!fr.isValid()) continue;
-    const QTextCharFormat cf = fr.charFormat();
-    m.Texto(Utf8(fr.text()), MedioPuntosDe(cf, defecto), metrica(fr.charFormatIndex(), cf));
+    const auto [medioPuntos, metrica] = formatos.De(fr.charFormatIndex(), [&] { return fr.charFormat(); });
+    m.Texto(Utf8(fr.text()), medioPuntos, metrica);
   }
-  if (b.begin() == b.end()) m.Texto({}, MedioPuntosDe(b.charFormat(), defecto), metrica(b.charFormatIndex(), b.charFormat()));
+  if (b.begin() == b.end()) {
+    const auto [medioPuntos, metrica] = formatos.De(b.charFormatIndex(), [&] { return b.charFormat(); });
+    m.Texto({}, medioPuntos, metrica);
+  }
   return m.Medida();
 }
 
@@ -281,21 +301,19 @@ void SeguirMedida(QTextDocument& doc) {
 
 MedidaRtf MedirDocumento(const QTextDocument& doc) {
   const bool seguido = doc.findChild<SeguidorMedida*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-  const QFont defecto = doc.defaultFont();
-  MetricasQt metricas;
-  std::unordered_map<int, MetricaQt*> porFormato;
+  FormatosMedidos formatos(doc.defaultFont());
   MedidaRtf total;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     if (seguido) {
       auto* guardada = static_cast<MedidaBloque*>(b.userData());
       if (!guardada) {
         guardada = new MedidaBloque;
-        guardada->medida = MedirBloque(b, defecto, metricas, porFormato);
+        guardada->medida = MedirBloque(b, formatos);
         QTextBlock(b).setUserData(guardada);
       }
       total += guardada->medida;
     } else {
-      total += MedirBloque(b, defecto, metricas, porFormato);
+      total += MedirBloque(b, formatos);
     }
   }
   return total;
@@ -383,8 +401,11 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
 }
 
 std::unique_ptr<QTextDocument> DocumentoDesdeRtf(const DocumentoRtf& d, const QTextDocument& modelo) {
-  // A document that has no layout yet is not laid out while it is built.
+  // A document that has no layout yet is not laid out while it is built;
+  // nor, without a page size, when a box takes it, until the box gives it
+  // its width (and lays out what is in view).
   auto doc = std::make_unique<QTextDocument>();
+  doc->setPageSize(QSizeF(0, 0));
   doc->setDefaultFont(modelo.defaultFont());
   doc->setDefaultTextOption(modelo.defaultTextOption());
   doc->setDocumentMargin(modelo.documentMargin());

@@ -40,7 +40,9 @@ CajaRtf::CajaRtf(QWidget* parent) : QTextEdit(parent) {
 }
 
 void CajaRtf::Seguir() {
-  connect(document(), &QTextDocument::contentsChange, this, &CajaRtf::RevisarPalabras, Qt::UniqueConnection);
+  QTextDocument* d = document();
+  connect(d, &QTextDocument::contentsChange, this,
+          [this, d](int posicion, int, int agregados) { RevisarPalabras(*d, posicion, agregados); });
   SeguirMedida(*document());
 }
 
@@ -49,13 +51,14 @@ ExcesoRtf CajaRtf::Cargar(const DocumentoRtf& d) {
   const ExcesoRtf e = Exceso(MedirDocumento(*nuevo));
   if (e != ExcesoRtf::Ninguno) return e;
   // The box shows the new document from its start (laying out only what is
-  // in view, the rest in steps) and drops the one it showed.
+  // in view, the rest in steps), its lines broken as its words need, and
+  // drops the one it showed.
+  RevisarPalabras(*nuevo, 0, nuevo->characterCount());
   const QPointer<QTextDocument> viejo = document();
   nuevo->setParent(this);
   setDocument(nuevo.release());
   if (viejo) delete viejo.data();
   Seguir();
-  RevisarPalabras(0, 0, document()->characterCount());
   return ExcesoRtf::Ninguno;
 }
 
@@ -161,14 +164,13 @@ bool TienePalabraLarga(const QString& texto) {
 }
 }  // namespace
 
-void CajaRtf::RevisarPalabras(int posicion, int, int agregados) {
-  QTextDocument* d = document();
+void CajaRtf::RevisarPalabras(const QTextDocument& d, int posicion, int agregados) {
   // A new text (a file opened) is looked at afresh.
-  const bool todo = posicion == 0 && agregados >= d->characterCount() - 1;
+  const bool todo = posicion == 0 && agregados >= d.characterCount() - 1;
   if (!todo && wordWrapMode() == QTextOption::WrapAnywhere) return;
   QTextOption::WrapMode modo = QTextOption::WrapAtWordBoundaryOrAnywhere;
-  const QTextBlock fin = d->findBlock(posicion + agregados);
-  for (QTextBlock b = d->findBlock(posicion); b.isValid(); b = b.next()) {
+  const QTextBlock fin = d.findBlock(posicion + agregados);
+  for (QTextBlock b = d.findBlock(posicion); b.isValid(); b = b.next()) {
     if (TienePalabraLarga(b.text())) {
       modo = QTextOption::WrapAnywhere;
       break;

@@ -40,7 +40,7 @@ class CajaRtf : public QTextEdit {
   // After every change: a word too long to lay out quickly makes the
   // document break its lines anywhere; a new text without one, between
   // words again.
-  void RevisarPalabras(int posicion, int quitados, int agregados);
+  void RevisarPalabras(const QTextDocument& d, int posicion, int agregados);
   // Follows the changes of the document shown.
   void Seguir();
 };

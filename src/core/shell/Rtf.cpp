@@ -493,7 +493,13 @@ class Lector {
   // A character of the text, in the format in force.
   void Agregar(char32_t c) {
     const Estado& e = E();
-    if (partir_) CerrarParrafo();
+    if (partir_) {
+      // An overlong paragraph going on: c is already counted among the marks
+      // in a row, which go on counting.
+      const FlujoSeguro flujo = flujo_;
+      CerrarParrafo();
+      flujo_ = flujo;
+    }
     const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
                            e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
     if (tramos_.empty() || !(clave == claveUltima_)) {
@@ -783,7 +789,8 @@ MedidorRtf::MedidorRtf(int medioPuntos)
 void MedidorRtf::CerrarParte() {
   // An empty part is one line in the size and font in force.
   const double alto = maximo_ > 0 ? maximo_ : linea_;
-  double lineas = 1.0 + 2.0 * ancho_ / renglon_;
+  // A part no wider than the line is one line.
+  double lineas = ancho_ <= renglon_ ? 1.0 : 1.0 + 2.0 * ancho_ / renglon_;
   if (letras_ > 0 && lineas > static_cast<double>(letras_)) lineas = static_cast<double>(letras_);
   if (lineas < 1.0) lineas = 1.0;
   m_.alto += lineas * alto;
@@ -882,10 +889,9 @@ std::string PrepararTextoPlano(std::string_view utf8) {
     r.push_back('\n');
     letras = 0;
     partir = false;
-    flujo.Reiniciar();
   };
   const auto agregar = [&](char32_t c) {
-    if (partir) parrafo();
+    if (partir) parrafo();  // as the reader does, the marks in a row go on counting
     AgregarUtf8(r, c);
     ++letras;
     const bool blanco = c == ' ' || c == '\t' || c == kSeparadorLinea;
@@ -897,6 +903,7 @@ std::string PrepararTextoPlano(std::string_view utf8) {
     if (c == '\r' && i + 1 < cs.size() && cs[i + 1] == '\n') continue;  // CR LF: the LF ends the paragraph
     if (c == '\r' || c == '\n' || c == kSeparadorParrafo) {
       parrafo();
+      flujo.Reiniciar();
       continue;
     }
     if (c == 0xFDD0 || c == 0xFDD1) c = kReemplazo;

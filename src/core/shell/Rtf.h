@@ -87,9 +87,10 @@ inline constexpr long kLargoParrafoRtf = 16384;
 // The height is estimated as an upper bound at the narrowest line the window
 // lays out (kAnchoMinimoLineaRtf; a narrower box scrolls sideways): every
 // line as tall as the tallest line of the fonts in its paragraph part (up to
-// a line break), and a part of width a taking at most 1 + 2a/w lines of
-// width w (two lines in a row hold more than one line's width, or the second
-// would have joined the first), and never more lines than characters. Each
+// a line break), and a part of width a taking one line of width w when
+// a <= w, else at most 1 + 2a/w lines (two lines in a row hold more than one
+// line's width, or the second would have joined the first), and never more
+// lines than characters. Each
 // character counts with its own advance in its font (MetricaFuente), and a
 // tab as a whole tab stop; a character wider than the line counts as the
 // line, which it fills. Indents narrow the line.
