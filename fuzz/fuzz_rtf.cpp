@@ -6,6 +6,7 @@
 
 #include "Comun.h"
 #include "core/comun/FlujoSeguro.h"
+#include "core/comun/Utf8.h"
 #include "core/shell/Rtf.h"
 
 namespace {
@@ -20,11 +21,7 @@ void ComoQt(const pluvi::DocumentoRtf& doc, long long& parrafos, int& marcas) {
     const std::string t = p.Texto();
     int seguidas = 0;
     for (std::size_t i = 0; i < t.size();) {
-      const auto b = static_cast<unsigned char>(t[i]);
-      const std::size_t largo = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-      char32_t c = largo == 1 ? b : b & (0x7F >> largo);
-      for (std::size_t k = 1; k < largo && i + k < t.size(); ++k) c = (c << 6) | (t[i + k] & 0x3F);
-      i += largo;
+      const char32_t c = pluvi::SiguienteUtf8(t, i);
       if (c == '\n' || c == '\r' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1) ++parrafos;
       seguidas = pluvi::EsNoIniciador(c) ? seguidas + 1 : 0;
       if (seguidas > marcas) marcas = seguidas;

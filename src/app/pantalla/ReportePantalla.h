@@ -34,9 +34,9 @@ namespace pluvi {
 class ReportePantalla {
  public:
   // Sets NumDatos first, finds the active document of frmPadre
-  // (currentSubWindow), opening one through nuevodoc when none is open;
-  // writes the heading: indents 200 twips, "Resultados" and the caption
-  // centred, then switches to left alignment.
+  // (currentSubWindow), opening one through nuevodoc when none is open; the
+  // report begins with the heading: indents 200 twips, "Resultados" and the
+  // caption centred, then left alignment.
   ReportePantalla(const QString& tituloPantalla, int numDatos);
   ~ReportePantalla();  // writes the report, or refuses it
 

@@ -1,10 +1,9 @@
 #include "app/shell/RtfQt.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextFragment>
-#include <QFontMetricsF>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -309,7 +308,7 @@ MedidaRtf MedirDocumento(const QTextDocument& doc) {
       if (!guardada) {
         guardada = new MedidaBloque;
         guardada->medida = MedirBloque(b, formatos);
-        QTextBlock(b).setUserData(guardada);
+        b.setUserData(guardada);
       }
       total += guardada->medida;
     } else {

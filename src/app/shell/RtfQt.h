@@ -8,8 +8,6 @@
 #include <memory>
 #include <string_view>
 
-class QTextEdit;
-
 #include "core/shell/Rtf.h"
 
 namespace pluvi {

@@ -43,7 +43,7 @@ void CajaRtf::Seguir() {
   QTextDocument* d = document();
   connect(d, &QTextDocument::contentsChange, this,
           [this, d](int posicion, int, int agregados) { RevisarPalabras(*d, posicion, agregados); });
-  SeguirMedida(*document());
+  SeguirMedida(*d);
 }
 
 ExcesoRtf CajaRtf::Cargar(const DocumentoRtf& d) {

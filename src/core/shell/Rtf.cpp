@@ -819,13 +819,7 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
   const double tabulacion = kTabulacionRtf / 20.0;
   size_t i = 0;
   while (i < utf8.size()) {
-    // The text is UTF-8 as the reader and the window give it.
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const size_t largo = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = largo == 1 ? b : b & (0x7F >> largo);
-    for (size_t k = 1; k < largo && i + k < utf8.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += largo;
+    const char32_t c = SiguienteUtf8(utf8, i);  // valid UTF-8, as the reader and the window give it
     ++m_.caracteres;
     maximo_ = std::max(maximo_, linea_);
     // A line break ends the part, its line in the font of its own run.
