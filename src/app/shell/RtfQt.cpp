@@ -333,20 +333,10 @@ MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocumen
 
 MedidaRtf MedirTextoPlano(std::string_view utf8, const QTextCharFormat& formato, const QTextBlockFormat& parrafo,
                           const QTextDocument& destino) {
-  const QFont defecto = destino.defaultFont();
+  const QFont fuente = formato.font().resolve(destino.defaultFont());
   MetricasQt metricas;
-  MetricaQt& metrica = metricas.De(formato.font().resolve(defecto));
-  const int tamano = MedioPuntosDe(formato, defecto);
-  MedidorRtf m(tamano);
-  size_t desde = 0;
-  while (desde <= utf8.size()) {
-    size_t hasta = utf8.find('\n', desde);
-    if (hasta == std::string_view::npos) hasta = utf8.size();
-    m.Parrafo(ATwips(parrafo.leftMargin()), ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()));
-    m.Texto(utf8.substr(desde, hasta - desde), tamano, &metrica);
-    desde = hasta + 1;
-  }
-  return m.Medida();
+  return pluvi::MedirTextoPlano(utf8, MedioPuntos(fuente), &metricas.De(fuente), ATwips(parrafo.leftMargin()),
+                                ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()));
 }
 
 ExcesoRtf ExcesoAlAgregar(const QTextDocument& doc, const MedidaRtf& agregado) {

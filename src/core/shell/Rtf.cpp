@@ -852,6 +852,20 @@ MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
   return m.Medida();
 }
 
+MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int sangriaIzquierda,
+                          int sangriaDerecha, int sangriaPrimera) {
+  MedidorRtf m(medioPuntos);
+  size_t desde = 0;
+  while (desde <= utf8.size()) {
+    size_t hasta = utf8.find('\n', desde);
+    if (hasta == std::string_view::npos) hasta = utf8.size();
+    m.Parrafo(sangriaIzquierda, sangriaDerecha, sangriaPrimera);
+    m.Texto(utf8.substr(desde, hasta - desde), medioPuntos, fuente);
+    desde = hasta + 1;
+  }
+  return m.Medida();
+}
+
 ExcesoRtf Exceso(const MedidaRtf& m) {
   if (m.caracteres > kBytesMaximoRtf) return ExcesoRtf::Bytes;
   if (m.parrafos > kMaximoParrafosRtf) return ExcesoRtf::Parrafos;

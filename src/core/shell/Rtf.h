@@ -167,6 +167,11 @@ class MedidorRtf {
 MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
                    const std::function<MetricaFuente*(const TramoRtf&)>& fuentes = {});
 
+// Plain text ('\n' between paragraphs) as the window would hold it, in one
+// size and font, every paragraph with these indents (twips).
+MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int sangriaIzquierda = 0,
+                          int sangriaDerecha = 0, int sangriaPrimera = 0);
+
 enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto };
 // The first bound the measure passes, if any.
 ExcesoRtf Exceso(const MedidaRtf& m);

@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -1481,4 +1482,41 @@ TEST(Reporte, DISABLED_TiempoReportesDeCaudales) {
   EXPECT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_LE(d->blockCount(), kMaximoParrafosRtf);
   Cerrar(padre);
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long the crafted pastes take to go in, or be refused, and be laid out.
+TEST(Reporte, DISABLED_TiempoPegadosHostiles) {
+  QString pilas;
+  for (int k = 0; k < 40; ++k) pilas += QLatin1Char('a') + QString(30'000, QChar(0x0301)) + QLatin1Char(' ');
+  struct Caso {
+    const char* nombre;
+    std::function<void(frmPadre*)> pegar;
+  };
+  const Caso casos[] = {
+      {"texto, U+FDD0 x 650 000", [](frmPadre* p) { PegarTexto(p, QString(650'000, QChar(0xFDD0))); }},
+      {"texto, U+2029 x 650 000", [](frmPadre* p) { PegarTexto(p, QString(650'000, QChar::ParagraphSeparator)); }},
+      {"RTF, U+2029 x 650 000", [](frmPadre* p) { PegarRtf(p, pruebas::RtfSeparadores(650'000, 8233)); }},
+      {"RTF, U+FDD0 x 650 000", [](frmPadre* p) { PegarRtf(p, pruebas::RtfSeparadores(650'000, -560)); }},
+      {"texto, 40 pilas de 30 000 acentos", [&](frmPadre* p) { PegarTexto(p, pilas); }},
+      {"RTF, U+2031 x 98 000 a 64 pt", [](frmPadre* p) { PegarRtf(p, pruebas::RtfLetrasAnchas(98'000)); }},
+  };
+  for (const Caso& caso : casos) {
+    frmPadre* padre = PadreLimpio();
+    QApplication::processEvents();
+    pruebas::RegistroMensajes mensajes;
+    QElapsedTimer reloj;
+    reloj.start();
+    caso.pegar(padre);
+    QApplication::processEvents();
+    const qint64 pegado = reloj.elapsed();
+    const QTextDocument* d = Texto(padre)->document();
+    while (mensajes.mensajes.empty() && d->lastBlock().layout()->lineCount() == 0 && reloj.elapsed() < 120000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%-36s %s en %5lld ms, compuesto en %6lld ms\n", caso.nombre,
+                mensajes.mensajes.empty() ? "pegado   " : "rechazado", static_cast<long long>(pegado),
+                static_cast<long long>(reloj.elapsed()));
+    std::fflush(stdout);
+    Cerrar(padre);
+  }
 }

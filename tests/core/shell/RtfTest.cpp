@@ -702,6 +702,12 @@ TEST(Rtf, EachCharacterCountsWithItsAdvanceATabAsAWholeStop) {
   EXPECT_NEAR(alto(std::u32string(40, U'x'), 20, &fuente), (1 + 2 * 240.0 / 216) * 15.0, 1e-9);
   // A character of unknown width fills a line.
   EXPECT_NEAR(alto(U"\uFFFF\uFFFF\uFFFF", 20, &fuente), 3 * 15.0, 1e-9);
+  // Plain text: a paragraph a line, each indented; 19 letters of 12 pt in
+  // a line narrowed by 24 pt of indents take 1 + 2*228/192 lines.
+  const MedidaRtf plano = MedirTextoPlano("xx\n\n" + std::string(19, 'x'), 24, nullptr, 240, 240, 0);
+  EXPECT_EQ(plano.parrafos, 3);
+  EXPECT_EQ(plano.caracteres, 21);
+  EXPECT_NEAR(plano.alto, 14.4 + 14.4 + (1 + 2 * 228.0 / 192) * 14.4, 1e-9);
   // Seven tabs reach seven stops of 36 pt: 1 + 2 * 252 / 216 lines of 12 pt.
   EXPECT_NEAR(alto(U"\t\t\t\t\t\t\t", 20, nullptr), (1 + 2 * 252.0 / 216) * 12.0, 1e-9);
 }
