@@ -783,8 +783,7 @@ double Interlineado(const MetricaFuente* f) {
 }
 }  // namespace
 
-MedidorRtf::MedidorRtf(int medioPuntos)
-    : puntos_(medioPuntos > 0 ? medioPuntos / 2.0 : 12.0), default_(puntos_), linea_(1.2 * puntos_) {}
+MedidorRtf::MedidorRtf(int medioPuntos) : default_(medioPuntos > 0 ? medioPuntos / 2.0 : 12.0), linea_(1.2 * default_) {}
 
 void MedidorRtf::CerrarParte() {
   // An empty part is one line in the size and font in force.
@@ -813,7 +812,6 @@ void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPr
 void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente) {
   if (!abierto_) Parrafo();
   const double tam = medioPuntos > 0 ? medioPuntos / 2.0 : default_;
-  puntos_ = tam;
   linea_ = tam * Interlineado(fuente);
   // A tab reaches the next stop, at most a whole stop away.
   const double tabulacion = kTabulacionRtf / 20.0;

@@ -90,10 +90,9 @@ inline constexpr long kLargoParrafoRtf = 16384;
 // a line break), and a part of width a taking one line of width w when
 // a <= w, else at most 1 + 2a/w lines (two lines in a row hold more than one
 // line's width, or the second would have joined the first), and never more
-// lines than characters. Each
-// character counts with its own advance in its font (MetricaFuente), and a
-// tab as a whole tab stop; a character wider than the line counts as the
-// line, which it fills. Indents narrow the line.
+// lines than characters. Each character counts with its own advance in its
+// font (MetricaFuente), and a tab as a whole tab stop; a character wider than
+// the line counts as the line, which it fills. Indents narrow the line.
 inline constexpr double kAnchoMinimoLineaRtf = 216.0;   // points: 3 inches
 inline constexpr double kAltoMaximoRtf = 4'500'000.0;   // points: some 6 million pixels
 inline constexpr long long kMaximoParrafosRtf = 150'000;
@@ -151,9 +150,8 @@ class MedidorRtf {
  private:
   void CerrarParte();
   MedidaRtf m_;
-  double puntos_;       // size in force, points
   double default_;      // the size of a run of size 0, points
-  double linea_ = 0;    // the height of a line in the size and font in force, points
+  double linea_;        // the height of a line in the size and font in force, points
   double ancho_ = 0;    // width of the part of the paragraph read, points
   double maximo_ = 0;   // the tallest line of that part, points
   long long letras_ = 0;
