@@ -1,10 +1,34 @@
 // The RTF reader (report documents opened from disk or pasted).
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "Comun.h"
+#include "core/comun/FlujoSeguro.h"
+#include "core/comun/Utf8.h"
 #include "core/shell/Rtf.h"
+
+namespace {
+// The paragraphs Qt builds of the model (each '\n', '\r', U+2029, U+FDD0
+// and U+FDD1 in the text begins one more) and the longest row of combining
+// marks in them.
+void ComoQt(const pluvi::DocumentoRtf& doc, long long& parrafos, int& marcas) {
+  parrafos = 0;
+  marcas = 0;
+  for (const auto& p : doc.parrafos) {
+    ++parrafos;
+    const std::string t = p.Texto();
+    int seguidas = 0;
+    for (std::size_t i = 0; i < t.size();) {
+      const char32_t c = pluvi::SiguienteUtf8(t, i);
+      if (c == '\n' || c == '\r' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1) ++parrafos;
+      seguidas = pluvi::EsNoIniciador(c) ? seguidas + 1 : 0;
+      if (seguidas > marcas) marcas = seguidas;
+    }
+  }
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
   const std::string_view bytes(reinterpret_cast<const char*>(d), n);
@@ -24,6 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     fuzz::Comprobar(fuentes.size() <= static_cast<std::size_t>(pluvi::kMaximoFuentesRtf) + 2, "fuentes sin cota");
     fuzz::Comprobar(formatos.size() <= static_cast<std::size_t>(pluvi::kMaximoFormatosRtf), "formatos sin cota");
     fuzz::Comprobar(cambios <= pluvi::kMaximoCambiosFormatoRtf, "cambios de formato sin cota");
+    // The bound check measures the paragraphs Qt builds, and no stack of
+    // marks is taller than the stream-safe rule allows.
+    long long parrafos = 0;
+    int marcas = 0;
+    ComoQt(*doc, parrafos, marcas);
+    fuzz::Comprobar(parrafos == pluvi::MedirRtf(*doc, 18).parrafos, "parrafos distintos de los de Qt");
+    fuzz::Comprobar(marcas <= pluvi::kMaximoNoIniciadores, "marcas apiladas sin cota");
+    std::optional<pluvi::DocumentoRtf> revisado;
+    if (pluvi::RevisarArchivoRtf(bytes, revisado) == pluvi::ExcesoRtf::Ninguno && revisado)
+      fuzz::Comprobar(parrafos <= pluvi::kMaximoParrafosRtf, "parrafos de Qt sin cota");
     // What was read writes again and reads back to the same text.
     const auto otra = pluvi::LeerRtf(pluvi::EscribirRtf(*doc));
     fuzz::Comprobar(otra && otra->Texto().size() <= doc->Texto().size() * 2 + 16, "ida y vuelta");

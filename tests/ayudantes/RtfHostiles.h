@@ -91,4 +91,36 @@ inline std::string RtfMuchasLineas(std::size_t bytes) {
   return s;
 }
 
+// n characters \uN that the report window would take as paragraph breaks:
+// 8233 (U+2029), -560 (U+FDD0) or -559 (U+FDD1), seven bytes each
+// (650 000 make 4.55 MB).
+inline std::string RtfSeparadores(int n, int codigo) {
+  std::string s = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs18\\uc0 ";
+  const std::string u = "\\u" + std::to_string(codigo) + " ";
+  for (int k = 0; k < n; ++k) s += u;
+  s += "}";
+  return s;
+}
+
+// Stacks of combining acute accents (U+0301): `grupos` times a letter,
+// `marcas` accents and a blank (30 000 marks in 40 stacks make 6.0 MB).
+inline std::string RtfMarcasApiladas(int marcas, int grupos) {
+  std::string pila = "a";
+  for (int k = 0; k < marcas; ++k) pila += "\\u769";
+  pila += " ";
+  std::string s = "{\\rtf1\\ansi\\uc0 ";
+  for (int k = 0; k < grupos; ++k) s += pila;
+  s += "}";
+  return s;
+}
+
+// n per ten thousand signs (U+2031, 1.73 em wide in DejaVu Sans) in one
+// paragraph, at 64 points.
+inline std::string RtfLetrasAnchas(int n) {
+  std::string s = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs128\\uc0 ";
+  for (int k = 0; k < n; ++k) s += "\\u8241 ";
+  s += "}";
+  return s;
+}
+
 }  // namespace pruebas

@@ -6,6 +6,7 @@
 
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
+#include "app/shell/RtfQt.h"
 #include "core/shell/Compartido.h"
 #include "core/shell/ConvencionReporte.h"
 
@@ -18,12 +19,12 @@ std::function<QTextEdit*()>& Destino() {
   return destino;
 }
 
-void FijarParrafo(QTextCursor& c, Qt::Alignment alineacion) {
+QTextBlockFormat FormatoParrafo(Qt::Alignment alineacion) {
   QTextBlockFormat f;
   f.setLeftMargin(TwipsADocumento(kSangriaTwips));
   f.setRightMargin(TwipsADocumento(kSangriaTwips));
   f.setAlignment(alineacion);
-  c.mergeBlockFormat(f);
+  return f;
 }
 }  // namespace
 
@@ -36,39 +37,40 @@ ReportePantalla::ReportePantalla(const QString& tituloPantalla, int numDatos) : 
   }
   caja_ = caja;
   cursor_ = caja_->textCursor();
-  // The whole report is one edit: one undo step, one relayout. A document
-  // without a page size is not laid out while it changes; the page size put
-  // back at the end lays it out anew, in steps, from what is in view.
-  tamPagina_ = caja_->document()->pageSize();
-  caja_->document()->setPageSize(QSizeF(0, 0));
-  cursor_.beginEditBlock();
-
-  FijarParrafo(cursor_, Qt::AlignHCenter);
-  Texto(QStringLiteral("Resultados\n"));
-  Texto(QStringLiteral("\n"));
-  Texto(titulo_);
-  Texto(QStringLiteral("\n"));
-  Texto(QStringLiteral("\n"));
-  if (!Listo()) return;
-  Volcar();
-  FijarParrafo(cursor_, Qt::AlignLeft);
+  // The report goes in whole at its end, once it is known to fit.
+  encabezado_ = QStringLiteral("Resultados\n\n") + titulo_ + QStringLiteral("\n\n");
   Texto(QStringLiteral("\n"));
 }
 
 void ReportePantalla::FijarDestino(std::function<QTextEdit*()> destino) { Destino() = std::move(destino); }
 
 ReportePantalla::~ReportePantalla() {
-  if (!fallo_ && !pendiente_.isEmpty() && Listo()) Volcar();
-  if (caja_ && !cursor_.isNull()) {
-    cursor_.endEditBlock();
-    caja_->document()->setPageSize(tamPagina_);
-    // The caret stays after the report, so the next one follows it. The
-    // box's own caret, where the report went in, has moved there with the
-    // text; setting it again would lay out the whole document at once to
-    // bring the caret into view.
-    const QTextCursor propio = caja_->textCursor();
-    if (propio.position() != cursor_.position() || propio.hasSelection()) caja_->setTextCursor(cursor_);
+  if (fallo_ || !Listo()) return;
+  // The document with the report must stay within the window's bounds (it
+  // could not be laid out, or saved and opened again): a report that would
+  // pass one is refused and the document stays as it was.
+  const QByteArray texto = (encabezado_ + pendiente_).toUtf8();
+  const ExcesoRtf e = ExcesoAlAgregar(
+      *caja_->document(), MedirTextoPlano(std::string_view(texto.constData(), static_cast<size_t>(texto.size())),
+                                          cursor_.charFormat(), FormatoParrafo(Qt::AlignLeft), *caja_->document()));
+  if (e != ExcesoRtf::Ninguno) {
+    Rechazar(e);
+    return;
   }
+  // One edit: one undo step, and one change for the layout, which lays out
+  // only the new text (and what follows it).
+  cursor_.beginEditBlock();
+  cursor_.mergeBlockFormat(FormatoParrafo(Qt::AlignHCenter));
+  cursor_.insertText(encabezado_);
+  cursor_.mergeBlockFormat(FormatoParrafo(Qt::AlignLeft));
+  cursor_.insertText(pendiente_);
+  cursor_.endEditBlock();
+  // The caret stays after the report, so the next one follows it. The box's
+  // own caret, where the report went in, has moved there with the text;
+  // setting it again would lay out the whole document at once to bring the
+  // caret into view.
+  const QTextCursor propio = caja_->textCursor();
+  if (propio.position() != cursor_.position() || propio.hasSelection()) caja_->setTextCursor(cursor_);
 }
 
 bool ReportePantalla::FijarNumDatos(int numDatos) {
@@ -94,6 +96,16 @@ bool ReportePantalla::Listo() {
   return true;
 }
 
+void ReportePantalla::Rechazar(ExcesoRtf e) {
+  NumDatos = 0;
+  fallo_ = true;
+  MostrarMensaje(QStringLiteral("No se puede editar el reporte: ") + titulo_ +
+                     QString::fromUtf8("\nEl documento con el reporte pasaría el límite de la ventana de reportes (") +
+                     MotivoExceso(e) +
+                     QString::fromUtf8("). Guarde el documento y empiece uno nuevo (Archivo, Nuevo) para el reporte."),
+                 QStringLiteral("Mensaje de error"), QMessageBox::Information);
+}
+
 void ReportePantalla::Falla() {
   // The report ends at its first failure: the row loops bounded by NumDatos
   // run no further, and none runs on a count left over from an earlier
@@ -110,14 +122,8 @@ bool ReportePantalla::Fallo() const { return fallo_; }
 void ReportePantalla::Texto(const QString& pieza) {
   if (!Listo()) return;
   pendiente_ += pieza;
-  if (pendiente_.size() > (1 << 20)) Volcar();
-}
-
-void ReportePantalla::Volcar() {
-  if (pendiente_.isEmpty() || !caja_ || cursor_.isNull()) return;
-  // Plain text in the paragraph format in force at the caret.
-  cursor_.insertText(pendiente_);
-  pendiente_.clear();
+  // A report this long could go into no document.
+  if (pendiente_.size() > kBytesMaximoRtf) Rechazar(ExcesoRtf::Bytes);
 }
 
 void ReportePantalla::Linea(const QString& texto) { Texto(texto + QLatin1Char('\n')); }

@@ -15,12 +15,17 @@
 // A failure shows "No se puede editar el reporte: " + caption once; every
 // later write does nothing, so the caller may simply go on (or test Fallo()).
 // A failure also sets NumDatos to 0, so row loops bounded by it stop.
+// The report goes into the document whole when it ends, and only when the
+// document with it stays within the report window's bounds; otherwise the
+// message says so and asks for a new document, and the document stays as it
+// was.
 #include <QPointer>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
 #include <functional>
+
+#include "core/shell/Rtf.h"
 
 class QTextEdit;
 
@@ -29,11 +34,11 @@ namespace pluvi {
 class ReportePantalla {
  public:
   // Sets NumDatos first, finds the active document of frmPadre
-  // (currentSubWindow), opening one through nuevodoc when none is open;
-  // writes the heading: indents 200 twips, "Resultados" and the caption
-  // centred, then switches to left alignment.
+  // (currentSubWindow), opening one through nuevodoc when none is open; the
+  // report begins with the heading: indents 200 twips, "Resultados" and the
+  // caption centred, then left alignment.
   ReportePantalla(const QString& tituloPantalla, int numDatos);
-  ~ReportePantalla();
+  ~ReportePantalla();  // writes the report, or refuses it
 
   // Where reports go: the text box of the report window's active document,
   // the window shown and a document opened when there is none; null when
@@ -57,20 +62,17 @@ class ReportePantalla {
 
  private:
   void Falla();
+  // The report would take the document past a bound of the window.
+  void Rechazar(ExcesoRtf e);
   bool Listo();
-  // Written text waits here and goes into the document in a few large
-  // insertions (a paragraph change, a large piece, the end of the report):
-  // one insertion per line would lay the document out thousands of times.
-  void Volcar();
 
   QString titulo_;
   QPointer<QTextEdit> caja_;
   QTextCursor cursor_;
   bool fallo_ = false;
+  // The centred heading and the rest, written when the report ends.
+  QString encabezado_;
   QString pendiente_;
-  // The document's page size, set aside while the report is written: the
-  // document is laid out once, afterwards, and only as far as it is shown.
-  QSizeF tamPagina_;
 };
 
 }  // namespace pluvi

@@ -1,10 +1,12 @@
 #include "app/shell/RtfQt.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextFragment>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -55,11 +57,17 @@ int MedioPuntos(const QFont& f) {
 TramoRtf Tramo(const QTextCharFormat& cf, const QFont& defecto, const QString& texto) {
   const QFont f = cf.font().resolve(defecto);
   TramoRtf t;
-  QString limpio;
-  limpio.reserve(texto.size());
-  for (QChar ch : texto)
-    if (ch != QChar::ObjectReplacementCharacter) limpio.append(ch);  // images are not kept
-  t.texto = Utf8(limpio);
+  // A picture or other object stands on its U+FFFC and is not kept; a
+  // U+FFFC with nothing behind it is text like any other.
+  if (cf.objectType() == QTextFormat::NoObject) {
+    t.texto = Utf8(texto);
+  } else {
+    QString limpio;
+    limpio.reserve(texto.size());
+    for (QChar ch : texto)
+      if (ch != QChar::ObjectReplacementCharacter) limpio.append(ch);
+    t.texto = Utf8(limpio);
+  }
   t.negrita = f.weight() >= QFont::DemiBold;
   t.cursiva = f.italic();
   t.subrayado = f.underline();
@@ -162,19 +170,179 @@ DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde, int hasta) {
 
 int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto) { return MedioPuntos(cf.font().resolve(defecto)); }
 
-MedidaRtf MedirDocumento(const QTextDocument& doc) {
-  const QFont defecto = doc.defaultFont();
-  MedidorRtf m(MedioPuntos(defecto));
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    const QTextBlockFormat bf = b.blockFormat();
-    m.Parrafo(ATwips(bf.leftMargin()), ATwips(bf.rightMargin()), ATwips(bf.textIndent()));
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fr = it.fragment();
-      if (fr.isValid()) m.Texto(Utf8(fr.text()), MedioPuntosDe(fr.charFormat(), defecto));
+namespace {
+
+// The advance of each character in a font, and its line height, in ems, as
+// Qt lays it out: a character the font lacks is measured in the font Qt takes
+// it from. Each character is measured once, by shaping it alone.
+class MetricaQt : public MetricaFuente {
+ public:
+  MetricaQt(const QFont& f, long& presupuesto) : presupuesto_(presupuesto), fm_(EnReferencia(f)) {
+    interlineado_ = fm_.lineSpacing() / kReferencia;
+  }
+  double Ancho(char32_t c) override {
+    if (c < kBajos) {
+      float& v = bajos_[c];
+      if (v < 0) v = static_cast<float>(Medir(c));
+      return v;
     }
-    if (b.begin() == b.end()) m.Texto({}, MedioPuntosDe(b.charFormat(), defecto));
+    const auto it = otros_.find(c);
+    if (it != otros_.end()) return it->second;
+    return otros_.emplace(c, Medir(c)).first->second;
+  }
+  double Interlineado() const override { return interlineado_; }
+
+ private:
+  static constexpr int kReferencia = 256;  // pixels a em
+  static constexpr char32_t kBajos = 0x3000;
+  static QFont EnReferencia(QFont f) {
+    f.setPixelSize(kReferencia);
+    return f;
+  }
+  double Medir(char32_t c) {
+    // Past the measurement's budget a character counts as a whole line,
+    // which no font can beat.
+    if (presupuesto_ <= 0) return std::numeric_limits<double>::infinity();
+    --presupuesto_;
+    return fm_.horizontalAdvance(QString::fromUcs4(&c, 1)) / kReferencia;
+  }
+  long& presupuesto_;
+  QFontMetricsF fm_;
+  double interlineado_ = 1.2;
+  std::vector<float> bajos_ = std::vector<float>(kBajos, -1.0f);
+  std::unordered_map<char32_t, double> otros_;
+};
+
+// The fonts of one measurement. Real text uses a few hundred distinct
+// characters; a crafted one may use a million, and each costs a shaping:
+// past kMedicionesLetras of them, a character counts as a whole line.
+class MetricasQt {
+ public:
+  MetricaQt& De(const QFont& f) {
+    QFont referencia = f;
+    referencia.setPixelSize(16);
+    const QString clave = referencia.key();
+    auto it = fuentes_.find(clave);
+    if (it == fuentes_.end()) it = fuentes_.emplace(clave, std::make_unique<MetricaQt>(f, presupuesto_)).first;
+    return *it->second;
+  }
+
+ private:
+  static constexpr long kMedicionesLetras = 100000;
+  long presupuesto_ = kMedicionesLetras;
+  std::unordered_map<QString, std::unique_ptr<MetricaQt>> fuentes_;
+};
+
+// One paragraph's measure, kept with it while it does not change.
+struct MedidaBloque : QTextBlockUserData {
+  MedidaRtf medida;
+};
+
+// Forgets the measure of every paragraph a change touches.
+class SeguidorMedida : public QObject {
+ public:
+  explicit SeguidorMedida(QTextDocument* d) : QObject(d) {
+    connect(d, &QTextDocument::contentsChange, this, [d](int posicion, int, int agregados) {
+      const QTextBlock fin = d->findBlock(posicion + agregados);
+      for (QTextBlock b = d->findBlock(posicion); b.isValid(); b = b.next()) {
+        b.setUserData(nullptr);
+        if (b == fin) break;
+      }
+    });
+  }
+};
+
+// The size and font of each character format of a document, found once per
+// format (a document may hold a million runs, and a few hundred formats).
+class FormatosMedidos {
+ public:
+  explicit FormatosMedidos(const QFont& defecto) : defecto_(defecto) {}
+  const QFont& Defecto() const { return defecto_; }
+  // The format at `indice` of the document's table, which `formato()` gives.
+  template <class F>
+  std::pair<int, MetricaQt*> De(int indice, F&& formato) {
+    auto it = formatos_.find(indice);
+    if (it == formatos_.end()) {
+      const QFont f = formato().font().resolve(defecto_);
+      it = formatos_.emplace(indice, std::make_pair(MedioPuntos(f), &metricas_.De(f))).first;
+    }
+    return it->second;
+  }
+
+ private:
+  const QFont defecto_;
+  MetricasQt metricas_;
+  std::unordered_map<int, std::pair<int, MetricaQt*>> formatos_;
+};
+
+MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
+  MedidorRtf m(MedioPuntos(formatos.Defecto()));
+  const QTextBlockFormat bf = b.blockFormat();
+  m.Parrafo(ATwips(bf.leftMargin()), ATwips(bf.rightMargin()), ATwips(bf.textIndent()));
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fr = it.fragment();
+    if (!fr.isValid()) continue;
+    const auto [medioPuntos, metrica] = formatos.De(fr.charFormatIndex(), [&] { return fr.charFormat(); });
+    m.Texto(Utf8(fr.text()), medioPuntos, metrica);
+  }
+  if (b.begin() == b.end()) {
+    const auto [medioPuntos, metrica] = formatos.De(b.charFormatIndex(), [&] { return b.charFormat(); });
+    m.Texto({}, medioPuntos, metrica);
   }
   return m.Medida();
+}
+
+}  // namespace
+
+void SeguirMedida(QTextDocument& doc) {
+  if (!doc.findChild<SeguidorMedida*>(QString(), Qt::FindDirectChildrenOnly)) new SeguidorMedida(&doc);
+}
+
+MedidaRtf MedirDocumento(const QTextDocument& doc) {
+  const bool seguido = doc.findChild<SeguidorMedida*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+  FormatosMedidos formatos(doc.defaultFont());
+  MedidaRtf total;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (seguido) {
+      auto* guardada = static_cast<MedidaBloque*>(b.userData());
+      if (!guardada) {
+        guardada = new MedidaBloque;
+        guardada->medida = MedirBloque(b, formatos);
+        b.setUserData(guardada);
+      }
+      total += guardada->medida;
+    } else {
+      total += MedirBloque(b, formatos);
+    }
+  }
+  return total;
+}
+
+MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocument& destino) {
+  const QFont defecto = destino.defaultFont();
+  MetricasQt metricas;
+  FormatosTramo formatos;
+  std::unordered_map<const QTextCharFormat*, MetricaQt*> porFormato;
+  return MedirRtf(d, medioPuntos, [&](const TramoRtf& t) -> MetricaFuente* {
+    const QTextCharFormat& cf = formatos.De(t);
+    auto it = porFormato.find(&cf);
+    if (it == porFormato.end()) it = porFormato.emplace(&cf, &metricas.De(cf.font().resolve(defecto))).first;
+    return it->second;
+  });
+}
+
+MedidaRtf MedirTextoPlano(std::string_view utf8, const QTextCharFormat& formato, const QTextBlockFormat& parrafo,
+                          const QTextDocument& destino) {
+  const QFont fuente = formato.font().resolve(destino.defaultFont());
+  MetricasQt metricas;
+  return pluvi::MedirTextoPlano(utf8, MedioPuntos(fuente), &metricas.De(fuente), ATwips(parrafo.leftMargin()),
+                                ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()));
+}
+
+ExcesoRtf ExcesoAlAgregar(const QTextDocument& doc, const MedidaRtf& agregado) {
+  MedidaRtf total = MedirDocumento(doc);
+  total += agregado;
+  return Exceso(total);
 }
 
 namespace {
@@ -221,26 +389,22 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
   }
 }
 
-void CargarRtf(QTextEdit& caja, const DocumentoRtf& d) {
-  // The whole text changes. A document without a page size is not laid out
-  // while it changes; the page size put back at the end lays it out anew, in
-  // steps from its start, which is what the box shows, instead of all at
-  // once. The caret goes to the start before that: left where the insertion
-  // took it, at the end, moving it would lay out the whole text to show it.
-  // A new text starts a new undo history, and none is kept of the loading.
-  QTextDocument& doc = *caja.document();
-  const QSizeF pagina = doc.pageSize();
-  const bool deshacer = doc.isUndoRedoEnabled();
-  doc.setUndoRedoEnabled(false);
-  doc.setPageSize(QSizeF(0, 0));
-  doc.clear();
-  QTextCursor c(&doc);
+std::unique_ptr<QTextDocument> DocumentoDesdeRtf(const DocumentoRtf& d, const QTextDocument& modelo) {
+  // A document that has no layout yet is not laid out while it is built;
+  // nor, without a page size, when a box takes it, until the box gives it
+  // its width (and lays out what is in view).
+  auto doc = std::make_unique<QTextDocument>();
+  doc->setPageSize(QSizeF(0, 0));
+  doc->setDefaultFont(modelo.defaultFont());
+  doc->setDefaultTextOption(modelo.defaultTextOption());
+  doc->setDocumentMargin(modelo.documentMargin());
+  doc->setUndoRedoEnabled(false);
+  QTextCursor c(doc.get());
   c.beginEditBlock();
   InsertarRtf(c, d, true);
   c.endEditBlock();
-  caja.setTextCursor(QTextCursor(&doc));
-  doc.setPageSize(pagina);
-  doc.setUndoRedoEnabled(deshacer);
+  doc->setUndoRedoEnabled(modelo.isUndoRedoEnabled());
+  return doc;
 }
 
 QByteArray RtfDeDocumento(const QTextDocument& doc) {

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QTextCursor>
 #include <QTextDocument>
-
-class QTextEdit;
+#include <memory>
+#include <string_view>
 
 #include "core/shell/Rtf.h"
 
@@ -24,13 +24,26 @@ DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde = 0, int hasta = 
 // does: the format belongs to the paragraph break.
 void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero);
 
-// Replaces the whole text of the box's document by the model, caret at the
-// start; the document is laid out afterwards, in steps from its start.
-void CargarRtf(QTextEdit& caja, const DocumentoRtf& d);
+// A new document holding the model, with the default font and options of
+// `modelo`, built without being laid out.
+std::unique_ptr<QTextDocument> DocumentoDesdeRtf(const DocumentoRtf& d, const QTextDocument& modelo);
 
-// What the document holds, measured as the file model would be (without
-// building it): characters, paragraphs and estimated height.
+// What the document holds, as Qt holds it (its own paragraphs and
+// characters), measured as the file model would be: each character with its
+// advance in its font as Qt lays it out. A document given to SeguirMedida
+// keeps each paragraph's measure until the paragraph changes, so measuring
+// it again after an edit measures only what the edit touched.
 MedidaRtf MedirDocumento(const QTextDocument& doc);
+void SeguirMedida(QTextDocument& doc);
+
+// What a model would add to the document (a paste), each run in its font.
+MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocument& destino);
+// What plain text ('\n' between paragraphs) would add to the document, in
+// one character format and one paragraph format.
+MedidaRtf MedirTextoPlano(std::string_view utf8, const QTextCharFormat& formato, const QTextBlockFormat& parrafo,
+                          const QTextDocument& destino);
+// The first bound the document would pass with `agregado` added to it.
+ExcesoRtf ExcesoAlAgregar(const QTextDocument& doc, const MedidaRtf& agregado);
 
 // The size in half points of a character format (0 when it names none).
 int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto);

@@ -1,11 +1,13 @@
 #include "app/shell/frmDocumento.h"
 
 #include <QMimeData>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "app/shell/RtfQt.h"
@@ -29,12 +31,35 @@ CajaRtf::CajaRtf(QWidget* parent) : QTextEdit(parent) {
   setLineWrapMode(QTextEdit::FixedPixelWidth);
   // Lines break between words, and a word longer than the line anywhere.
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  connect(document(), &QTextDocument::contentsChange, this, &CajaRtf::RevisarPalabras);
   // Reports line up their centred, tab-separated columns: the document's
   // default font is fixed-pitch.
   document()->setDefaultFont(FuenteReporte());
   // Tab stops every half inch, as rich-text files assume by default.
-  setTabStopDistance(TwipsADocumento(720));
+  setTabStopDistance(TwipsADocumento(kTabulacionRtf));
+  Seguir();
+}
+
+void CajaRtf::Seguir() {
+  QTextDocument* d = document();
+  connect(d, &QTextDocument::contentsChange, this,
+          [this, d](int posicion, int, int agregados) { RevisarPalabras(*d, posicion, agregados); });
+  SeguirMedida(*d);
+}
+
+ExcesoRtf CajaRtf::Cargar(const DocumentoRtf& d) {
+  std::unique_ptr<QTextDocument> nuevo = DocumentoDesdeRtf(d, *document());
+  const ExcesoRtf e = Exceso(MedirDocumento(*nuevo));
+  if (e != ExcesoRtf::Ninguno) return e;
+  // The box shows the new document from its start (laying out only what is
+  // in view, the rest in steps), its lines broken as its words need, and
+  // drops the one it showed.
+  RevisarPalabras(*nuevo, 0, nuevo->characterCount());
+  const QPointer<QTextDocument> viejo = document();
+  nuevo->setParent(this);
+  setDocument(nuevo.release());
+  if (viejo) delete viejo.data();
+  Seguir();
+  return ExcesoRtf::Ninguno;
 }
 
 namespace {
@@ -67,12 +92,7 @@ void RechazarPegado(ExcesoRtf e) {
 // A paste that would take the document past the window's bounds is refused
 // before anything changes.
 bool PegadoCabe(const QTextDocument& doc, const MedidaRtf& pegado) {
-  const MedidaRtf actual = MedirDocumento(doc);
-  MedidaRtf total;
-  total.caracteres = actual.caracteres + pegado.caracteres;
-  total.parrafos = actual.parrafos + pegado.parrafos;
-  total.alto = actual.alto + pegado.alto;
-  const ExcesoRtf e = Exceso(total);
+  const ExcesoRtf e = ExcesoAlAgregar(doc, pegado);
   if (e == ExcesoRtf::Ninguno) return true;
   RechazarPegado(e);
   return false;
@@ -104,31 +124,19 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
         RechazarPegado(ExcesoRtf::Bytes);
         return;
       }
-      // Overlong paragraphs go on in new ones, as in a file.
-      QString normal = t;
-      normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      normal.replace(QChar('\r'), QChar('\n'));
-      normal.replace(QChar::ParagraphSeparator, QChar('\n'));
-      const QByteArray u = normal.toUtf8();
-      const std::string partido = PartirParrafosLargos(std::string_view(u.constData(), static_cast<size_t>(u.size())));
-      MedidorRtf m(tamano);
-      size_t desde = 0;
-      while (desde <= partido.size()) {
-        size_t hasta = partido.find('\n', desde);
-        if (hasta == std::string::npos) hasta = partido.size();
-        m.Parrafo();
-        m.Texto(std::string_view(partido).substr(desde, hasta - desde), tamano);
-        desde = hasta + 1;
-      }
-      if (!PegadoCabe(*document(), m.Medida())) return;
+      // The text comes in as a file's text would: its paragraph breaks as
+      // the paragraphs they make, overlong paragraphs going on in new ones.
+      const QByteArray u = t.toUtf8();
+      const std::string partido = PrepararTextoPlano(std::string_view(u.constData(), static_cast<size_t>(u.size())));
       QTextCursor c = textCursor();
+      if (!PegadoCabe(*document(), MedirTextoPlano(partido, c.charFormat(), c.blockFormat(), *document()))) return;
       c.insertText(QString::fromUtf8(partido.data(), static_cast<qsizetype>(partido.size())));
       setTextCursor(c);
       return;
     }
   }
   if (!rico) return;
-  if (!PegadoCabe(*document(), MedirRtf(*rico, tamano))) return;
+  if (!PegadoCabe(*document(), MedirModelo(*rico, tamano, *document()))) return;
   QTextCursor c = textCursor();
   c.beginEditBlock();
   c.removeSelectedText();
@@ -156,14 +164,13 @@ bool TienePalabraLarga(const QString& texto) {
 }
 }  // namespace
 
-void CajaRtf::RevisarPalabras(int posicion, int, int agregados) {
-  QTextDocument* d = document();
+void CajaRtf::RevisarPalabras(const QTextDocument& d, int posicion, int agregados) {
   // A new text (a file opened) is looked at afresh.
-  const bool todo = posicion == 0 && agregados >= d->characterCount() - 1;
+  const bool todo = posicion == 0 && agregados >= d.characterCount() - 1;
   if (!todo && wordWrapMode() == QTextOption::WrapAnywhere) return;
   QTextOption::WrapMode modo = QTextOption::WrapAtWordBoundaryOrAnywhere;
-  const QTextBlock fin = d->findBlock(posicion + agregados);
-  for (QTextBlock b = d->findBlock(posicion); b.isValid(); b = b.next()) {
+  const QTextBlock fin = d.findBlock(posicion + agregados);
+  for (QTextBlock b = d.findBlock(posicion); b.isValid(); b = b.next()) {
     if (TienePalabraLarga(b.text())) {
       modo = QTextOption::WrapAnywhere;
       break;

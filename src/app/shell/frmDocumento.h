@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 
+#include "core/shell/Rtf.h"
+
 class QMimeData;
 
 namespace pluvi {
@@ -21,6 +23,13 @@ class CajaRtf : public QTextEdit {
  public:
   explicit CajaRtf(QWidget* parent = nullptr);
 
+  // Puts the file model in place of the whole text, caret at the start, when
+  // the document built from it (measured as Qt holds it, before it is shown)
+  // is within the window's bounds; otherwise changes nothing and says which
+  // bound it passes. A new text starts a new undo history. The document is
+  // laid out afterwards, in steps from its start.
+  ExcesoRtf Cargar(const DocumentoRtf& d);
+
  protected:
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -31,7 +40,9 @@ class CajaRtf : public QTextEdit {
   // After every change: a word too long to lay out quickly makes the
   // document break its lines anywhere; a new text without one, between
   // words again.
-  void RevisarPalabras(int posicion, int quitados, int agregados);
+  void RevisarPalabras(const QTextDocument& d, int posicion, int agregados);
+  // Follows the changes of the document shown.
+  void Seguir();
 };
 
 class frmDocumento : public QMdiSubWindow {

@@ -281,7 +281,11 @@ void frmPadre::Abrir() {
     ErrorArchivo(error, ruta);  // not rich text
     return;
   }
-  CargarRtf(*doc->rtfText(), *d);
+  // The document is measured again once built, as Qt holds it.
+  if (const ExcesoRtf e = doc->rtfText()->Cargar(*d); e != ExcesoRtf::Ninguno) {
+    demasiado(e);
+    return;
+  }
   doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
 }
 
@@ -307,13 +311,14 @@ void frmPadre::GuardarComo() {
 }
 
 bool frmPadre::Escribir(frmDocumento* doc, const QString& ruta) {
-  const QByteArray bytes = RtfDeDocumento(*doc->rtfText()->document());
-  // What is written must open again: the file gets the same check "Abrir"
-  // makes, and one that would not pass it is written only if the user says so.
+  const QTextDocument& texto = *doc->rtfText()->document();
+  const QByteArray bytes = RtfDeDocumento(texto);
+  // What is written must open again: the file gets the same checks "Abrir"
+  // makes, and one that would not pass them is written only if the user says so.
   {
     std::optional<DocumentoRtf> leido;
-    const ExcesoRtf exceso =
-        RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), leido);
+    ExcesoRtf exceso = RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), leido);
+    if (exceso == ExcesoRtf::Ninguno) exceso = Exceso(MedirDocumento(texto));
     if (exceso != ExcesoRtf::Ninguno) {
       Mensaje m;
       m.texto = QString::fromUtf8("El documento es demasiado grande para volver a abrirlo en la ventana de reportes (") +

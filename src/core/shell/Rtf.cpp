@@ -4,11 +4,13 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/comun/FlujoSeguro.h"
 #include "core/comun/Utf8.h"
 
 namespace pluvi {
@@ -22,6 +24,7 @@ constexpr std::array<char32_t, 32> kCp1252Altos = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char32_t kSeparadorLinea = 0x2028;
+constexpr char32_t kSeparadorParrafo = 0x2029;
 constexpr char32_t kReemplazo = 0xFFFD;
 
 // UTF-8 to code points; a byte that does not start a valid sequence is taken
@@ -475,7 +478,28 @@ class Lector {
       }
       return;
     }
-    if (partir_) CerrarParrafo();
+    if (c == kSeparadorParrafo) {
+      // The report window would begin a paragraph there: it is one.
+      CerrarParrafo();
+      return;
+    }
+    // The window's own marks for the edges of a frame, not characters to
+    // exchange; the window would take each as a paragraph break.
+    if (c == 0xFDD0 || c == 0xFDD1) c = kReemplazo;
+    if (flujo_.AntesDe(c)) Agregar(kUnionGrafemas);
+    Agregar(c);
+  }
+
+  // A character of the text, in the format in force.
+  void Agregar(char32_t c) {
+    const Estado& e = E();
+    if (partir_) {
+      // An overlong paragraph going on: c is already counted among the marks
+      // in a row, which go on counting.
+      const FlujoSeguro flujo = flujo_;
+      CerrarParrafo();
+      flujo_ = flujo;
+    }
     const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
                            e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
     if (tramos_.empty() || !(clave == claveUltima_)) {
@@ -612,6 +636,7 @@ class Lector {
     tramos_.clear();
     letras_ = 0;
     partir_ = false;
+    flujo_.Reiniciar();
     parrafos_.push_back(std::move(p));
   }
 
@@ -645,6 +670,7 @@ class Lector {
   long cambios_ = 0;  // runs begun inside a paragraph
   long letras_ = 0;   // characters of the paragraph being read
   bool partir_ = false;  // the next character begins a new paragraph
+  FlujoSeguro flujo_;    // marks stacked on the last letter
   unsigned versionTabla_ = 0;
   ClaveTramo claveUltima_;
   int fuenteLeida_ = kSinFuente;
@@ -748,15 +774,25 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
   return out;
 }
 
-MedidorRtf::MedidorRtf(int medioPuntos) : puntos_(medioPuntos > 0 ? medioPuntos / 2.0 : 12.0), default_(puntos_) {}
+namespace {
+// The height of a line in ems: the program's own fonts take 1.2 (DejaVu's
+// 1.164 and the pixels Qt rounds it to); a taller font, its own.
+double Interlineado(const MetricaFuente* f) {
+  const double i = f ? f->Interlineado() : 0.0;
+  return std::isfinite(i) && i > 1.2 ? i : 1.2;
+}
+}  // namespace
+
+MedidorRtf::MedidorRtf(int medioPuntos) : default_(medioPuntos > 0 ? medioPuntos / 2.0 : 12.0), linea_(1.2 * default_) {}
 
 void MedidorRtf::CerrarParte() {
-  // An empty part is one line in the size in force.
-  const double tam = maximo_ > 0 ? maximo_ : puntos_;
-  double lineas = 1.0 + 2.0 * ancho_ / linea_;
+  // An empty part is one line in the size and font in force.
+  const double alto = maximo_ > 0 ? maximo_ : linea_;
+  // A part no wider than the line is one line.
+  double lineas = ancho_ <= renglon_ ? 1.0 : 1.0 + 2.0 * ancho_ / renglon_;
   if (letras_ > 0 && lineas > static_cast<double>(letras_)) lineas = static_cast<double>(letras_);
   if (lineas < 1.0) lineas = 1.0;
-  m_.alto += lineas * 1.2 * tam;
+  m_.alto += lineas * alto;
   ancho_ = 0;
   maximo_ = 0;
   letras_ = 0;
@@ -770,26 +806,29 @@ void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPr
   // a line of less than one point takes one letter.
   const double sangrias = (std::max(0, sangriaIzquierda) + std::max(0, sangriaDerecha) +
                            std::max(0, sangriaPrimera)) / 20.0;
-  linea_ = std::max(1.0, kAnchoMinimoLineaRtf - sangrias);
+  renglon_ = std::max(1.0, kAnchoMinimoLineaRtf - sangrias);
 }
 
-void MedidorRtf::Texto(std::string_view utf8, int medioPuntos) {
+void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente) {
   if (!abierto_) Parrafo();
   const double tam = medioPuntos > 0 ? medioPuntos / 2.0 : default_;
-  puntos_ = tam;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    if ((b & 0xC0) == 0x80) continue;  // inside a character
+  linea_ = tam * Interlineado(fuente);
+  // A tab reaches the next stop, at most a whole stop away.
+  const double tabulacion = kTabulacionRtf / 20.0;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const char32_t c = SiguienteUtf8(utf8, i);  // valid UTF-8, as the reader and the window give it
     ++m_.caracteres;
-    if (b == 0xE2 && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0x80 &&
-        static_cast<unsigned char>(utf8[i + 2]) == 0xA8) {
-      // A line break ends the part in the size of its own run.
-      maximo_ = std::max(maximo_, tam);
+    maximo_ = std::max(maximo_, linea_);
+    // A line break ends the part, its line in the font of its own run.
+    if (c == kSeparadorLinea) {
       CerrarParte();
       continue;
     }
-    ancho_ += tam;
-    maximo_ = std::max(maximo_, tam);
+    double ancho = c == '\t' ? tabulacion : tam * (fuente ? fuente->Ancho(c) : 1.0);
+    // A character wider than the line fills one line, and no more.
+    if (!(ancho < renglon_)) ancho = renglon_;
+    ancho_ += ancho;
     ++letras_;
   }
 }
@@ -800,12 +839,27 @@ MedidaRtf MedidorRtf::Medida() {
   return m_;
 }
 
-MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos) {
+MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
+                   const std::function<MetricaFuente*(const TramoRtf&)>& fuentes) {
   MedidorRtf m(medioPuntos);
   for (const ParrafoRtf& p : d.parrafos) {
     m.Parrafo(p.sangriaIzquierda, p.sangriaDerecha, p.sangriaPrimera);
     for (const TramoRtf& t : p.tramos)
-      if (!t.texto.empty()) m.Texto(t.texto, t.medioPuntos);  // an empty run is not inserted
+      if (!t.texto.empty()) m.Texto(t.texto, t.medioPuntos, fuentes ? fuentes(t) : nullptr);  // an empty run is not inserted
+  }
+  return m.Medida();
+}
+
+MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int sangriaIzquierda,
+                          int sangriaDerecha, int sangriaPrimera) {
+  MedidorRtf m(medioPuntos);
+  size_t desde = 0;
+  while (desde <= utf8.size()) {
+    size_t hasta = utf8.find('\n', desde);
+    if (hasta == std::string_view::npos) hasta = utf8.size();
+    m.Parrafo(sangriaIzquierda, sangriaDerecha, sangriaPrimera);
+    m.Texto(utf8.substr(desde, hasta - desde), medioPuntos, fuente);
+    desde = hasta + 1;
   }
   return m.Medida();
 }
@@ -831,30 +885,36 @@ ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>&
   return ExcesoRtf::Ninguno;
 }
 
-std::string PartirParrafosLargos(std::string_view utf8) {
+std::string PrepararTextoPlano(std::string_view utf8) {
   std::string r;
-  r.reserve(utf8.size() + utf8.size() / kLargoParrafoRtf + 1);
+  r.reserve(utf8.size() + utf8.size() / kLargoParrafoRtf + 16);
   long letras = 0;
   bool partir = false;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    const char c = utf8[i];
-    const bool inicio = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (inicio && c == '\n') {
-      r.push_back(c);
-      letras = 0;
-      partir = false;
+  FlujoSeguro flujo;
+  const auto parrafo = [&] {
+    r.push_back('\n');
+    letras = 0;
+    partir = false;
+  };
+  const auto agregar = [&](char32_t c) {
+    if (partir) parrafo();  // as the reader does, the marks in a row go on counting
+    AgregarUtf8(r, c);
+    ++letras;
+    const bool blanco = c == ' ' || c == '\t' || c == kSeparadorLinea;
+    if ((blanco && letras >= kLargoParrafoRtf) || letras >= 2 * kLargoParrafoRtf) partir = true;
+  };
+  const std::vector<char32_t> cs = DecodificarUtf8(utf8);
+  for (size_t i = 0; i < cs.size(); ++i) {
+    char32_t c = cs[i];
+    if (c == '\r' && i + 1 < cs.size() && cs[i + 1] == '\n') continue;  // CR LF: the LF ends the paragraph
+    if (c == '\r' || c == '\n' || c == kSeparadorParrafo) {
+      parrafo();
+      flujo.Reiniciar();
       continue;
     }
-    if (inicio && partir) {
-      r.push_back('\n');
-      letras = 0;
-      partir = false;
-    }
-    r.push_back(c);
-    if (!inicio) continue;
-    ++letras;
-    const bool blanco = c == ' ' || c == '\t' || utf8.substr(i, 3) == "\xE2\x80\xA8";
-    if ((blanco && letras >= kLargoParrafoRtf) || letras >= 2 * kLargoParrafoRtf) partir = true;
+    if (c == 0xFDD0 || c == 0xFDD1) c = kReemplazo;
+    if (flujo.AntesDe(c)) agregar(kUnionGrafemas);
+    agregar(c);
   }
   return r;
 }

@@ -4,6 +4,7 @@
 // takes what other word processors write and keeps what the model holds
 // (paragraphs with alignment and indents; runs with bold, italic, underline,
 // size and font), skipping everything else.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,13 +84,15 @@ inline constexpr long kLargoParrafoRtf = 16384;
 // beyond them is refused before it is shown, and a save beyond them asks
 // first, since the file could not be opened again.
 //
-// The height is estimated from the text alone, as an upper bound at the
-// narrowest line the window lays out (kAnchoMinimoLineaRtf; a narrower box
-// scrolls sideways): every character at most one em wide, every line as tall
-// as 1.2 times the largest size in its paragraph part (up to a line break),
-// and a part of width a taking at most 1 + 2a/w lines of width w (two lines
-// in a row hold more than one line's width, or the second would have joined
-// the first). Indents narrow the line.
+// The height is estimated as an upper bound at the narrowest line the window
+// lays out (kAnchoMinimoLineaRtf; a narrower box scrolls sideways): every
+// line as tall as the tallest line of the fonts in its paragraph part (up to
+// a line break), and a part of width a taking one line of width w when
+// a <= w, else at most 1 + 2a/w lines (two lines in a row hold more than one
+// line's width, or the second would have joined the first), and never more
+// lines than characters. Each character counts with its own advance in its
+// font (MetricaFuente), and a tab as a whole tab stop; a character wider than
+// the line counts as the line, which it fills. Indents narrow the line.
 inline constexpr double kAnchoMinimoLineaRtf = 216.0;   // points: 3 inches
 inline constexpr double kAltoMaximoRtf = 4'500'000.0;   // points: some 6 million pixels
 inline constexpr long long kMaximoParrafosRtf = 150'000;
@@ -99,10 +102,35 @@ inline constexpr long long kMaximoParrafosRtf = 150'000;
 inline constexpr int kMegabytesMaximoRtf = 8;
 inline constexpr long long kBytesMaximoRtf = kMegabytesMaximoRtf * 1024LL * 1024;
 
+// The window's tab stops, every half inch (twips).
+inline constexpr int kTabulacionRtf = 720;
+
 struct MedidaRtf {
   long long caracteres = 0;  // characters of text, line breaks and tabs included
   long long parrafos = 0;
   double alto = 0;           // estimated height, points
+
+  // Two texts one after the other: a bound for the two joined (a paragraph
+  // that joins another adds no line to the lines of both).
+  MedidaRtf& operator+=(const MedidaRtf& o) {
+    caracteres += o.caracteres;
+    parrafos += o.parrafos;
+    alto += o.alto;
+    return *this;
+  }
+};
+
+// What the measure knows of a font. The report window gives what Qt knows
+// of its fonts; without it every character counts as one em wide and a line
+// as 1.2 ems, as in the program's own fonts: a first check of a file, which
+// the window checks again once the document is built.
+class MetricaFuente {
+ public:
+  virtual ~MetricaFuente() = default;
+  // The advance of c in ems of the font's size; infinite when not known.
+  virtual double Ancho(char32_t c) = 0;
+  // The height of a line, in ems.
+  virtual double Interlineado() const = 0;
 };
 
 // Measures a text fed in document order, paragraph by paragraph.
@@ -114,25 +142,33 @@ class MedidorRtf {
   // Begins a paragraph with these indents (twips).
   void Parrafo(int sangriaIzquierda = 0, int sangriaDerecha = 0, int sangriaPrimera = 0);
   // Text of the paragraph begun (UTF-8; U+2028 is a line break), in a size
-  // that stays in force after it (0: the default size).
-  void Texto(std::string_view utf8, int medioPuntos);
+  // and font that stay in force after it (0: the default size; null: one em
+  // a character).
+  void Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente = nullptr);
   MedidaRtf Medida();
 
  private:
   void CerrarParte();
   MedidaRtf m_;
-  double puntos_;       // size in force, points
   double default_;      // the size of a run of size 0, points
+  double linea_;        // the height of a line in the size and font in force, points
   double ancho_ = 0;    // width of the part of the paragraph read, points
-  double maximo_ = 0;   // largest size of that part, points
+  double maximo_ = 0;   // the tallest line of that part, points
   long long letras_ = 0;
-  double linea_ = kAnchoMinimoLineaRtf;
+  double renglon_ = kAnchoMinimoLineaRtf;  // the width of the paragraph's lines, points
   bool abierto_ = false;
 };
 
 // A document model as the window will hold it (an empty paragraph takes the
-// size of the text before it; the first one, medioPuntos).
-MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos);
+// size of the text before it; the first one, medioPuntos), each run in the
+// font `fuentes` gives for it (none: one em a character).
+MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
+                   const std::function<MetricaFuente*(const TramoRtf&)>& fuentes = {});
+
+// Plain text ('\n' between paragraphs) as the window would hold it, in one
+// size and font, every paragraph with these indents (twips).
+MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int sangriaIzquierda = 0,
+                          int sangriaDerecha = 0, int sangriaPrimera = 0);
 
 enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto };
 // The first bound the measure passes, if any.
@@ -144,14 +180,21 @@ ExcesoRtf Exceso(const MedidaRtf& m);
 // document when the bytes are RTF (nullopt otherwise) and the bounds hold.
 ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc);
 
-// Plain text (UTF-8, paragraphs ended by '\n') with its overlong paragraphs
-// broken as the reader breaks them: a '\n' after the first blank at
-// kLargoParrafoRtf characters, or at twice that many. Nothing else changes.
-std::string PartirParrafosLargos(std::string_view utf8);
+// Plain text (UTF-8) as the report window takes it in, the way the reader
+// takes a file's text: CR LF, CR, LF and U+2029 end paragraphs (as '\n');
+// U+FDD0 and U+FDD1 read as U+FFFD; a U+034F goes in before the 31st
+// combining mark in a row (FlujoSeguro); and an overlong paragraph is broken
+// with a '\n' after the first blank at kLargoParrafoRtf characters, or at
+// twice that many. Nothing else changes.
+std::string PrepararTextoPlano(std::string_view utf8);
 
 // Reads a file; nullopt when the bytes are not RTF (no leading "{\rtf").
 // \'hh and undeclared 8-bit bytes are code page 1252. Each step costs a
 // bounded amount of work, so the time is linear in the size of the file.
+// The text holds what the report window holds once it is built: a U+2029
+// (which the window takes as a paragraph break) ends the paragraph as \par
+// does, U+FDD0 and U+FDD1 (its marks for frames) read as U+FFFD, and marks
+// stacked on a letter follow the stream-safe rule (FlujoSeguro).
 std::optional<DocumentoRtf> LeerRtf(std::string_view bytes);
 
 // Code page 1252 to Unicode, for one byte.

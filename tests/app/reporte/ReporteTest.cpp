@@ -1,6 +1,7 @@
 // The report window and the report writer, driven as a user would: a screen's
 // "&Reporte", the report window's menus, files, printing and settings.
 // The first test must stay first: it checks the first document of the run.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +24,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <sys/stat.h>
@@ -38,6 +41,7 @@
 #include "app/shell/RtfQt.h"
 #include "app/shell/frmDocumento.h"
 #include "app/shell/frmPadre.h"
+#include "app/statistics/frmCurvaDuracion.h"
 
 using namespace pluvi;
 using pruebas::Buscar;
@@ -823,6 +827,14 @@ TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
       {"parrafos vacios, al limite", pruebas::RtfMuchosParrafos, 8 * 1024 * 1024 - 100},
       {"saltos de linea, 1 MB", pruebas::RtfMuchasLineas, 1'000'000},
       {"saltos de linea, al limite", pruebas::RtfMuchasLineas, 8 * 1024 * 1024 - 100},
+      {"U+2029 x 650 000", [](std::size_t) { return pruebas::RtfSeparadores(650'000, 8233); }, 0},
+      {"U+2029 x 200 000", [](std::size_t) { return pruebas::RtfSeparadores(200'000, 8233); }, 0},
+      {"U+FDD0 x 650 000", [](std::size_t) { return pruebas::RtfSeparadores(650'000, -560); }, 0},
+      {"U+FDD1 x 650 000", [](std::size_t) { return pruebas::RtfSeparadores(650'000, -559); }, 0},
+      {"40 pilas de 30 000 acentos", [](std::size_t) { return pruebas::RtfMarcasApiladas(30'000, 40); }, 0},
+      {"46 pilas de 30 000 acentos", [](std::size_t) { return pruebas::RtfMarcasApiladas(30'000, 46); }, 0},
+      {"U+2031 x 98 000 a 64 pt", [](std::size_t) { return pruebas::RtfLetrasAnchas(98'000); }, 0},
+      {"U+2031 x 40 000 a 64 pt", [](std::size_t) { return pruebas::RtfLetrasAnchas(40'000); }, 0},
   };
   QTemporaryDir dir;
   const char* solo = std::getenv("PLUVINORA_CASO");
@@ -835,26 +847,49 @@ TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
       tam = rtf.size();
       ASSERT_TRUE(pruebas::EscribirBytes(ruta, rtf));
     }
-    frmPadre* padre = PadreLimpio();
-    QApplication::processEvents();
-    ReiniciarPicoMemoria();
-    pruebas::RegistroMensajes mensajes;
-    QElapsedTimer reloj;
-    reloj.start();
-    {
-      pruebas::RespuestasDialogo respuestas({ruta});
-      Accion(padre, "mnuFileOpen")->trigger();
+    // Each file is opened into a window of the usual width and into one
+    // already narrowed to its narrowest line, and the first window is then
+    // narrowed too; each is laid out whole.
+    for (const bool estrecha : {false, true}) {
+      frmPadre* padre = PadreLimpio();
+      frmDocumento* documento = padre->DocumentoActivo();
+      const auto estrechar = [&] {
+        documento->showNormal();
+        documento->resize(120, 400);
+      };
+      if (estrecha) estrechar();
+      QApplication::processEvents();
+      ReiniciarPicoMemoria();
+      pruebas::RegistroMensajes mensajes;
+      QElapsedTimer reloj;
+      reloj.start();
+      {
+        pruebas::RespuestasDialogo respuestas({ruta});
+        Accion(padre, "mnuFileOpen")->trigger();
+      }
+      QApplication::processEvents();
+      const qint64 abierto = reloj.elapsed();
+      const auto componer = [&] {
+        const QTextDocument* d = Texto(padre)->document();
+        while (mensajes.mensajes.empty() && d->lastBlock().layout()->lineCount() == 0 && reloj.elapsed() < 120000)
+          QApplication::processEvents(QEventLoop::AllEvents, 50);
+        return reloj.elapsed();
+      };
+      const qint64 compuesto = componer();
+      qint64 estrechado = -1;
+      if (!estrecha && mensajes.mensajes.empty()) {
+        reloj.restart();
+        estrechar();
+        estrechado = componer();
+      }
+      std::printf("%-32s %6.2f MB%s: %s en %5lld ms, compuesto en %6lld ms", caso.nombre, tam / 1e6,
+                  estrecha ? " (estrecha)" : "", mensajes.mensajes.empty() ? "abierto  " : "rechazado",
+                  static_cast<long long>(abierto), static_cast<long long>(compuesto));
+      if (estrechado >= 0) std::printf(", estrechado en %6lld ms", static_cast<long long>(estrechado));
+      std::printf(", pico %5.0f MB\n", PicoMemoriaMb());
+      std::fflush(stdout);
+      Cerrar(padre);
     }
-    QApplication::processEvents();
-    const qint64 abierto = reloj.elapsed();
-    const QTextDocument* d = Texto(padre)->document();
-    while (mensajes.mensajes.empty() && d->lastBlock().layout()->lineCount() == 0 && reloj.elapsed() < 120000)
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::printf("%-32s %6.2f MB: %s en %5lld ms, compuesto en %6lld ms, pico %5.0f MB\n", caso.nombre, tam / 1e6,
-                mensajes.mensajes.empty() ? "abierto  " : "rechazado", static_cast<long long>(abierto),
-                static_cast<long long>(reloj.elapsed()), PicoMemoriaMb());
-    std::fflush(stdout);
-    Cerrar(padre);
   }
 }
 
@@ -919,7 +954,7 @@ TEST(Reporte, AnOpenedFileIsShownFromItsStartAndLaidOutInSteps) {
     EXPECT_EQ(d->lastBlock().layout()->lineCount(), 0);
     EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     Accion(padre, "mnuFileOpen")->trigger();
-    EXPECT_GT(d->characterCount(), 14'000);
+    EXPECT_GT(caja->document()->characterCount(), 14'000);
     EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAnywhere);
     Accion(padre, "mnuFileOpen")->trigger();
     EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -1058,7 +1093,7 @@ TEST(Reporte, TheLargestDocumentThatOpensIsSavedWithoutAQuestionAndOpensAgain) {
   }
   ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
   const QString texto = Texto(padre)->toPlainText();
-  EXPECT_GT(texto.size(), 2'500'000);
+  EXPECT_GT(texto.size(), 2'000'000);  // some 2.4 million characters
   Accion(padre, "mnuFileNew")->trigger();
   {
     pruebas::RespuestasDialogo respuestas({copia});
@@ -1167,4 +1202,321 @@ TEST(Reporte, PastedRichTextKeepsTheSameBounds) {
   EXPECT_EQ(t->document()->blockCount(), 2);
   EXPECT_EQ(t->toPlainText().remove(QLatin1Char('\n')), linea);
   Cerrar(padre);
+}
+
+namespace {
+// Puts text on the clipboard as plain text, or as rich text, and pastes it.
+void PegarTexto(frmPadre* padre, const QString& texto) {
+  QApplication::clipboard()->setText(texto);
+  Accion(padre, "mnuEditPaste")->trigger();
+}
+void PegarRtf(frmPadre* padre, const std::string& rtf) {
+  auto* m = new QMimeData;
+  m->setData(QStringLiteral("text/rtf"), QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+  QApplication::clipboard()->setMimeData(m);
+  Accion(padre, "mnuEditPaste")->trigger();
+}
+const QString kPorParrafos = QString::fromUtf8("máximo 150 000 párrafos)");
+const QString kPegadoGrande = QStringLiteral("El texto pegado es demasiado grande para la ventana de reportes (");
+}  // namespace
+
+TEST(Reporte, CharactersThatBecomeParagraphsAreCountedAsTheParagraphsTheyMake) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString muchos = dir.filePath(QStringLiteral("separadores.rtf"));
+  const QString pocos = dir.filePath(QStringLiteral("pocos.rtf"));
+  const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
+  // 200 000 U+2029: 200 001 paragraphs once built, past the bound.
+  ASSERT_TRUE(pruebas::EscribirBytes(muchos, pruebas::RtfSeparadores(200'000, 8233)));
+  ASSERT_TRUE(pruebas::EscribirBytes(pocos, std::string("{\\rtf1\\uc0 uno\\u8233 dos\\u-560 tres\\u-559 cuatro}")));
+  frmPadre* padre = PadreLimpio();
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  {
+    pruebas::RespuestasDialogo respuestas({muchos});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_EQ(mensajes.Textos(), QStringList{QStringLiteral("El archivo ") + muchos + kDemasiado + kPorParrafos});
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  // A few: U+2029 is a paragraph break, U+FDD0 and U+FDD1 are U+FFFD; what
+  // the check measured is what the document holds, and a save keeps it.
+  mensajes.mensajes.clear();
+  const QStringList esperado = {QStringLiteral("uno"), QString::fromUtf8("dos\uFFFDtres\uFFFDcuatro")};
+  {
+    pruebas::RespuestasDialogo respuestas({pocos, copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  const QTextDocument* d = Texto(padre)->document();
+  EXPECT_EQ(Bloques(d), esperado);
+  EXPECT_EQ(MedirDocumento(*d).parrafos, d->blockCount());
+  EXPECT_EQ(MedirDocumento(*d).caracteres, d->characterCount() - d->blockCount());
+  Accion(padre, "mnuFileNew")->trigger();
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_EQ(Bloques(Texto(padre)->document()), esperado);
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
+  // Pastes: the same file as rich text, and 200 000 U+2029 as plain text,
+  // are refused; 200 000 U+FDD0 come in as U+FFFD, in paragraphs of at most
+  // 2 x 16 384 characters.
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  PegarRtf(padre, pruebas::RtfSeparadores(200'000, 8233));
+  PegarTexto(padre, QString(200'000, QChar::ParagraphSeparator));
+  EXPECT_EQ(mensajes.Textos(), QStringList({kPegadoGrande + kPorParrafos, kPegadoGrande + kPorParrafos}));
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  mensajes.mensajes.clear();
+  Texto(padre)->clear();
+  PegarTexto(padre, QString(200'000, QChar(0xFDD0)));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Texto(padre)->document()->blockCount(), 7);
+  EXPECT_EQ(Texto(padre)->toPlainText().remove(QLatin1Char('\n')), QString(200'000, QChar(0xFFFD)));
+  Cerrar(padre);
+}
+
+TEST(Reporte, StackedMarksOpenAndPasteWithAJoinerAfterEveryThirty) {
+  // Four letters with 3 000 accents each (the benchmark opens 40 with
+  // 30 000): every accent is kept, never more than 30 in a row.
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("marcas.rtf"));
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, pruebas::RtfMarcasApiladas(3000, 4)));
+  const auto revisar = [](const QString& texto) {
+    int acentos = 0, seguidos = 0, mayor = 0;
+    for (QChar c : texto) {
+      seguidos = c == QChar(0x0301) ? seguidos + 1 : 0;
+      if (seguidos) ++acentos;
+      mayor = std::max(mayor, seguidos);
+    }
+    EXPECT_EQ(acentos, 4 * 3000);
+    EXPECT_EQ(mayor, 30);
+    EXPECT_EQ(texto.count(QChar(0x034F)), 4 * 99);  // (3 000 - 1) / 30 in each stack
+  };
+  frmPadre* padre = PadreLimpio();
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  revisar(Texto(padre)->toPlainText());
+  // The same stacks pasted as plain text.
+  QString pilas;
+  for (int k = 0; k < 4; ++k) pilas += QLatin1Char('a') + QString(3000, QChar(0x0301)) + QLatin1Char(' ');
+  Accion(padre, "mnuFileNew")->trigger();
+  PegarTexto(padre, pilas);
+  revisar(Texto(padre)->toPlainText());
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Cerrar(padre);
+}
+
+TEST(Reporte, GlyphsWiderThanAnEmCountWithTheirWidth) {
+  // 60 000 per ten thousand signs (1.73 em in DejaVu Sans) at 64 points:
+  // taken as one em each they would fit, laid out one a line they do not.
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("anchas.rtf"));
+  const std::string anchas = pruebas::RtfLetrasAnchas(60'000);
+  std::optional<DocumentoRtf> modelo;
+  ASSERT_EQ(RevisarArchivoRtf(anchas, modelo), ExcesoRtf::Ninguno);
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, anchas));
+  frmPadre* padre = PadreLimpio();
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  PegarRtf(padre, anchas);
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList({QStringLiteral("El archivo ") + ruta + kDemasiado + kPorAlto, kPegadoGrande + kPorAlto}));
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  Cerrar(padre);
+}
+
+TEST(Reporte, TheEstimatedHeightBoundsTheLayoutAtTheNarrowestLine) {
+  // Wide signs, tabs, mono text and a letter the fonts lack (taken from
+  // another font), laid out whole in a window narrowed to its narrowest
+  // line: Qt's height stays under the estimate.
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("mezcla.rtf"));
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Sans Mono;}}\\uc0\\f0\\fs128 ";
+  for (int k = 0; k < 2000; ++k) rtf += "\\u8241 ";
+  rtf += "\\par\\f1\\fs18 ";
+  for (int k = 0; k < 400; ++k) rtf += "1900\\tab 12.5\\tab\\tab x\\tab\\u65021 \\u8241 \\line ";
+  rtf += "\\par\\f0\\fs40 ";
+  for (int k = 0; k < 200; ++k) rtf += "\\u8241\\u8241 mm ";
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, rtf + "}"));
+  frmPadre* padre = PadreLimpio();
+  CajaRtf* caja = padre->DocumentoActivo()->rtfText();
+  caja->resize(50, caja->height());
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  ASSERT_EQ(caja->lineWrapColumnOrWidth(), TwipsAPixeles(static_cast<int>(kAnchoMinimoLineaRtf * 20), caja));
+  const QTextDocument* d = caja->document();
+  const double alto = d->documentLayout()->blockBoundingRect(d->lastBlock()).bottom();
+  const double estimado = TwipsADocumento(MedirDocumento(*d).alto * 20);
+  // Taken as one em each, as the file check takes them, the letters would
+  // be estimated below what Qt lays out.
+  EXPECT_GT(alto, TwipsADocumento(MedirRtf(RtfDesdeTexto(*d), 18).alto * 20));
+  EXPECT_GT(alto, 0.6 * estimado);  // the estimate is near, and above
+  EXPECT_LT(alto, estimado);
+  Cerrar(padre);
+}
+
+TEST(Reporte, AnObjectReplacementCharacterWithNothingBehindItIsSavedAndComesBack) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("objeto.rtf"));
+  const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, std::string("{\\rtf1\\ansi antes\\u-4?medio\\u-4?despues}")));
+  const QString esperado = QString::fromUtf8("antes\uFFFCmedio\uFFFCdespues");
+  frmPadre* padre = PadreLimpio();
+  {
+    pruebas::RespuestasDialogo respuestas({ruta, copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+    EXPECT_EQ(Texto(padre)->toPlainText(), esperado);
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  Accion(padre, "mnuFileNew")->trigger();
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_EQ(Texto(padre)->toPlainText(), esperado);
+  // A picture standing on its U+FFFC is not kept.
+  QTextCursor c(Texto(padre)->document());
+  c.movePosition(QTextCursor::End);
+  QTextImageFormat imagen;
+  imagen.setName(QStringLiteral("dibujo.png"));
+  c.insertImage(imagen);
+  EXPECT_EQ(RtfDesdeTexto(*Texto(padre)->document()).Texto(), esperado.toStdString());
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Cerrar(padre);
+}
+
+TEST(Reporte, AReportThatWouldPassABoundIsRefusedAndTheDocumentStays) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  QTextEdit* t = Texto(padre);
+  // Five paragraphs short of the bound; the test screen's report has 13.
+  t->setPlainText(QString(kMaximoParrafosRtf - 6, QLatin1Char('\n')));
+  t->textCursor().insertText(QStringLiteral("escrito"));
+  const QString antes = t->toPlainText();
+  PantallaPrueba p;
+  p.show();
+  QTest::mouseClick(p.bReporte(), Qt::LeftButton);
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList{QStringLiteral("No se puede editar el reporte: ") + kTitulo +
+                        QString::fromUtf8("\nEl documento con el reporte pasaría el límite de la ventana de reportes "
+                                          "(máximo 150 000 párrafos). Guarde el documento y empiece uno nuevo "
+                                          "(Archivo, Nuevo) para el reporte.")});
+  EXPECT_EQ(mensajes.mensajes[0].titulo, QStringLiteral("Mensaje de error"));
+  EXPECT_EQ(t->toPlainText(), antes);
+  EXPECT_EQ(t->document()->blockCount(), kMaximoParrafosRtf - 5);
+  t->document()->undo();  // its own history is kept: the typed word goes
+  EXPECT_EQ(t->toPlainText(), QString(kMaximoParrafosRtf - 6, QLatin1Char('\n')));
+  // In a new document the report goes in, with its 13 paragraph breaks.
+  mensajes.mensajes.clear();
+  Accion(padre, "mnuFileNew")->trigger();
+  QTest::mouseClick(p.bReporte(), Qt::LeftButton);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Texto(padre)->document()->blockCount(), 1 + 13);
+  Cerrar(padre);
+}
+
+TEST(Reporte, AReportLaysOutOnlyWhatItAdds) {
+  // Checked without a clock (the benchmark below prints the times): after a
+  // report at the end of a document laid out whole, the paragraphs before
+  // it keep their layout.
+  frmPadre* padre = PadreLimpio();
+  QTextEdit* t = Texto(padre);
+  QString lineas;
+  for (int k = 0; k < 20'000; ++k) lineas += QStringLiteral("1900\t12.5\t0.333\n");
+  t->setPlainText(lineas);
+  QTextDocument* d = t->document();
+  d->documentLayout()->blockBoundingRect(d->lastBlock());  // lays out the whole document
+  ASSERT_GT(d->findBlockByNumber(10'000).layout()->lineCount(), 0);
+  QTextCursor c(d);
+  c.movePosition(QTextCursor::End);
+  t->setTextCursor(c);
+  ReporteLargo();
+  EXPECT_GT(d->findBlockByNumber(10'000).layout()->lineCount(), 0);
+  EXPECT_EQ(d->blockCount(), 20'001 + 5 + 1 + 3000 + 1);
+  Cerrar(padre);
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how long
+// each of 25 reports of the flow-duration screen with 3 000 flows takes to
+// go into one document and be shown: the 25th would pass the bound on
+// paragraphs and is refused.
+TEST(Reporte, DISABLED_TiempoReportesDeCaudales) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  pruebas::PantallaAbierta<frmCurvaDuracion> p(QStringLiteral("frmCurvaDuracion"));
+  std::vector<std::vector<QString>> filas;
+  unsigned semilla = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    semilla = semilla * 1103515245u + 12345u;
+    filas.push_back({QString::number((semilla >> 8) % 200 / 10.0, 'f', 1)});  // 200 distinct flows
+  }
+  p.w->Grid()->CargarFilas(filas);
+  p.Click("bCalcular");
+  const QTextDocument* d = Texto(padre)->document();
+  qint64 mayor = 0;
+  for (int k = 1; k <= 25; ++k) {
+    QElapsedTimer reloj;
+    reloj.start();
+    p.Click("bReporte");
+    // Until what is in view is laid out and shown.
+    Texto(padre)->viewport()->repaint();
+    QApplication::processEvents();
+    const qint64 ms = reloj.elapsed();
+    if (mensajes.mensajes.empty()) mayor = std::max(mayor, ms);
+    std::printf("reporte %2d: %5lld ms, %6d parrafos%s\n", k, static_cast<long long>(ms), d->blockCount(),
+                mensajes.mensajes.empty() ? "" : ", rechazado");
+    std::fflush(stdout);
+  }
+  std::printf("el reporte mas lento: %lld ms\n", static_cast<long long>(mayor));
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_LE(d->blockCount(), kMaximoParrafosRtf);
+  Cerrar(padre);
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long the crafted pastes take to go in, or be refused, and be laid out.
+TEST(Reporte, DISABLED_TiempoPegadosHostiles) {
+  QString pilas;
+  for (int k = 0; k < 40; ++k) pilas += QLatin1Char('a') + QString(30'000, QChar(0x0301)) + QLatin1Char(' ');
+  struct Caso {
+    const char* nombre;
+    std::function<void(frmPadre*)> pegar;
+  };
+  const Caso casos[] = {
+      {"texto, U+FDD0 x 650 000", [](frmPadre* p) { PegarTexto(p, QString(650'000, QChar(0xFDD0))); }},
+      {"texto, U+2029 x 650 000", [](frmPadre* p) { PegarTexto(p, QString(650'000, QChar::ParagraphSeparator)); }},
+      {"RTF, U+2029 x 650 000", [](frmPadre* p) { PegarRtf(p, pruebas::RtfSeparadores(650'000, 8233)); }},
+      {"RTF, U+FDD0 x 650 000", [](frmPadre* p) { PegarRtf(p, pruebas::RtfSeparadores(650'000, -560)); }},
+      {"texto, 40 pilas de 30 000 acentos", [&](frmPadre* p) { PegarTexto(p, pilas); }},
+      {"RTF, U+2031 x 98 000 a 64 pt", [](frmPadre* p) { PegarRtf(p, pruebas::RtfLetrasAnchas(98'000)); }},
+  };
+  for (const Caso& caso : casos) {
+    frmPadre* padre = PadreLimpio();
+    QApplication::processEvents();
+    pruebas::RegistroMensajes mensajes;
+    QElapsedTimer reloj;
+    reloj.start();
+    caso.pegar(padre);
+    QApplication::processEvents();
+    const qint64 pegado = reloj.elapsed();
+    const QTextDocument* d = Texto(padre)->document();
+    while (mensajes.mensajes.empty() && d->lastBlock().layout()->lineCount() == 0 && reloj.elapsed() < 120000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%-36s %s en %5lld ms, compuesto en %6lld ms\n", caso.nombre,
+                mensajes.mensajes.empty() ? "pegado   " : "rechazado", static_cast<long long>(pegado),
+                static_cast<long long>(reloj.elapsed()));
+    std::fflush(stdout);
+    Cerrar(padre);
+  }
 }

@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 
+#include "../../ayudantes/RtfHostiles.h"
+#include "core/comun/FlujoSeguro.h"
+#include "core/comun/Utf8.h"
 #include "core/shell/Rtf.h"
 
 using namespace pluvi;
@@ -486,15 +490,18 @@ TEST(Rtf, FontNamesOutsideTheCodePageAreWrittenAsUnicodeAndReadBack) {
 }
 
 TEST(Rtf, TheEstimatedHeightBoundsWhatQtCanLayOut) {
-  // Worked by hand: lines = min(letters, 1 + 2 * width / 216 pt), each
-  // letter one em wide; each line 1.2 times the largest size.
+  // Worked by hand: lines = min(letters, 1 + 2 * width / 216 pt), or one
+  // line for a width up to 216 pt, each letter one em wide; each line 1.2
+  // times the largest size.
   struct Caso {
     const char* rtf;
     double alto;  // points
     long long caracteres, parrafos;
   } casos[] = {
-      // 18 letters of 12 pt: 1 + 2*216/216 = 3 lines, 43.2 pt.
-      {"{\\rtf1 xxxxxxxxxxxxxxxxxx}", 3 * 1.2 * 12, 18, 1},
+      // 18 letters of 12 pt fill one line of 216 pt; 19 take
+      // 1 + 2*228/216 lines.
+      {"{\\rtf1 xxxxxxxxxxxxxxxxxx}", 1.2 * 12, 18, 1},
+      {"{\\rtf1 xxxxxxxxxxxxxxxxxxx}", (1 + 2 * 228.0 / 216) * 1.2 * 12, 19, 1},
       // Four letters of 1500 pt: one line each.
       {"{\\rtf1\\fs3000 xxxx}", 4 * 1.2 * 1500, 4, 1},
       // A line break ends a part; a part never has more lines than
@@ -548,7 +555,7 @@ TEST(Rtf, PlainTextParagraphsAreBrokenAsTheReaderBreaksThem) {
   while (palabras.size() < 3 * kLargoParrafoRtf) palabras += "caudal ";
   const std::string palabra(5 * kLargoParrafoRtf, 'x');
   const std::string texto = "corto\n" + palabras + "\n" + palabra;
-  const std::string partido = PartirParrafosLargos(texto);
+  const std::string partido = PrepararTextoPlano(texto);
   std::string sinCortes;
   for (char c : partido)
     if (c != '\n') sinCortes.push_back(c);
@@ -568,6 +575,139 @@ TEST(Rtf, PlainTextParagraphsAreBrokenAsTheReaderBreaksThem) {
     for (long k = 0; k < 2 * kLargoParrafoRtf + 1; ++k) s += "ñ";
     return s;
   }();
-  const std::string a = PartirParrafosLargos(acentos);
+  const std::string a = PrepararTextoPlano(acentos);
   EXPECT_EQ(a.find('\n'), static_cast<size_t>(2 * 2 * kLargoParrafoRtf));
+}
+
+namespace {
+std::string U8(std::u32string_view t) {
+  std::string s;
+  for (char32_t c : t) AgregarUtf8(s, c);
+  return s;
+}
+}  // namespace
+
+TEST(Rtf, CharactersTheWindowTakesAsBreaksAreReadAsTheBreaksTheyMake) {
+  // U+2029 ends its paragraph, in the paragraph's format; U+FDD0 and
+  // U+FDD1, the window's marks for frames, read as U+FFFD.
+  const auto d = LeerRtf("{\\rtf1\\uc0\\qc uno\\u8233 dos\\u-560 tres\\u-559 cuatro}");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->parrafos.size(), 2u);
+  EXPECT_EQ(d->parrafos[0].Texto(), "uno");
+  EXPECT_EQ(d->parrafos[1].Texto(), U8(U"dos\uFFFDtres\uFFFDcuatro"));
+  EXPECT_EQ(d->parrafos[0].alineacion, AlineacionRtf::Centro);
+  EXPECT_EQ(d->parrafos[1].alineacion, AlineacionRtf::Centro);
+  // 200 000 of them are 200 001 paragraphs, past the bound; as U+FFFD they
+  // are text, in paragraphs of at most 2 x 16 384 characters.
+  std::optional<DocumentoRtf> o;
+  EXPECT_EQ(RevisarArchivoRtf(pruebas::RtfSeparadores(200'000, 8233), o), ExcesoRtf::Parrafos);
+  ASSERT_EQ(RevisarArchivoRtf(pruebas::RtfSeparadores(200'000, -560), o), ExcesoRtf::Ninguno);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->parrafos.size(), 7u);  // 200 000 / 32 768, rounded up
+  EXPECT_EQ(o->Texto().find(U8(U"\uFDD0")), std::string::npos);
+  // Pasted plain text takes the same way.
+  EXPECT_EQ(PrepararTextoPlano(U8(U"a\r\nb\rc\nd\u2029e\uFDD0\uFDD1")), U8(U"a\nb\nc\nd\ne\uFFFD\uFFFD"));
+}
+
+TEST(Rtf, StackedMarksFollowTheStreamSafeRule) {
+  // Canonical combining classes (Unicode 14): U+0301 230, U+0316 220,
+  // U+05B0 10, U+0E38 103, U+3099 8, U+1E94A 7 are non-starters; U+034F,
+  // U+0E31 (a mark of class 0) and U+1E94B are not.
+  for (char32_t c : {0x0301, 0x0316, 0x05B0, 0x0E38, 0x3099, 0x1E94A}) EXPECT_TRUE(EsNoIniciador(c)) << static_cast<long>(c);
+  for (char32_t c : {0x0041, 0x034F, 0x0E31, 0x1E94B, 0x2029}) EXPECT_FALSE(EsNoIniciador(c)) << static_cast<long>(c);
+  // A letter and n marks: a U+034F goes before the 31st, the 61st, ...
+  struct Caso {
+    std::u32string texto, esperado;
+  };
+  const auto marcas = [](int n, char32_t m = 0x0301) { return std::u32string(static_cast<size_t>(n), m); };
+  const Caso casos[] = {
+      {U"a" + marcas(30), U"a" + marcas(30)},
+      {U"a" + marcas(31), U"a" + marcas(30) + U"\u034F" + marcas(1)},
+      {U"a" + marcas(60), U"a" + marcas(30) + U"\u034F" + marcas(30)},
+      {U"a" + marcas(61), U"a" + marcas(30) + U"\u034F" + marcas(30) + U"\u034F" + marcas(1)},
+      // Marks of different classes count together; a letter starts afresh.
+      {U"a" + marcas(20) + marcas(11, 0x0316), U"a" + marcas(20) + marcas(10, 0x0316) + U"\u034F" + marcas(1, 0x0316)},
+      {U"a" + marcas(20) + U"b" + marcas(20), U"a" + marcas(20) + U"b" + marcas(20)},
+      // So does a paragraph.
+      {U"a" + marcas(20) + U"\n" + marcas(20), U"a" + marcas(20) + U"\n" + marcas(20)},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(PrepararTextoPlano(U8(c.texto)), U8(c.esperado));
+    std::string rtf = "{\\rtf1\\uc0 ";
+    for (char32_t x : c.texto) rtf += x == U'\n' ? std::string("\\par ") : "\\u" + std::to_string(static_cast<long>(x)) + " ";
+    const auto d = LeerRtf(rtf + "}");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Texto(), U8(c.esperado));
+  }
+  // The 40 stacks of 30 000 accents keep every accent, at most 30 in a row
+  // (a stack goes on in new paragraphs, as any overlong paragraph does).
+  const auto d = LeerRtf(pruebas::RtfMarcasApiladas(30'000, 40));
+  ASSERT_TRUE(d);
+  long acentos = 0, seguidos = 0, mayor = 0;
+  for (const ParrafoRtf& p : d->parrafos) {
+    const std::string t = p.Texto();
+    seguidos = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t.compare(i, 2, "\xCC\x81") == 0) {
+        ++acentos;
+        mayor = std::max(mayor, ++seguidos);
+        ++i;
+      } else if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
+        seguidos = 0;
+      }
+    }
+  }
+  EXPECT_EQ(acentos, 40 * 30'000);
+  EXPECT_EQ(mayor, 30);
+}
+
+namespace {
+// A font whose per ten thousand sign (U+2031) is 1.73 em wide, U+FFFF
+// unknown, the rest 0.6 em, lines of `interlineado` em.
+class FuentePrueba : public MetricaFuente {
+ public:
+  explicit FuentePrueba(double interlineado) : interlineado_(interlineado) {}
+  double Ancho(char32_t c) override {
+    if (c == 0x2031) return 1.73;
+    if (c == 0xFFFF) return std::numeric_limits<double>::infinity();
+    return 0.6;
+  }
+  double Interlineado() const override { return interlineado_; }
+
+ private:
+  double interlineado_;
+};
+}  // namespace
+
+TEST(Rtf, EachCharacterCountsWithItsAdvanceATabAsAWholeStop) {
+  // Worked by hand at the narrowest line, 216 pt.
+  const auto alto = [](std::u32string_view texto, int medioPuntos, MetricaFuente* f) {
+    MedidorRtf m(medioPuntos);
+    m.Parrafo();
+    m.Texto(U8(texto), medioPuntos, f);
+    return m.Medida().alto;
+  };
+  FuentePrueba fuente(1.5), baja(1.0);
+  const std::u32string diez(10, U'\u2031');
+  // Ten signs of 64 pt, 110.72 pt each: 1 + 2 * 1107.2 / 216 = 11.25 lines,
+  // no more than the 10 letters, of 64 * 1.5 pt.
+  EXPECT_NEAR(alto(diez, 128, &fuente), 10 * 96.0, 1e-9);
+  // Taken as one em each: 1 + 2 * 640 / 216 lines of 1.2 em.
+  EXPECT_NEAR(alto(diez, 128, nullptr), (1 + 2 * 640.0 / 216) * 76.8, 1e-9);
+  // A line is never taken as less than 1.2 em.
+  EXPECT_NEAR(alto(diez, 128, &baja), 10 * 76.8, 1e-9);
+  // 36 letters of 0.6 em at 10 pt fill one line; 40 take
+  // 1 + 2 * 240 / 216 lines, of 15 pt.
+  EXPECT_NEAR(alto(std::u32string(36, U'x'), 20, &fuente), 15.0, 1e-9);
+  EXPECT_NEAR(alto(std::u32string(40, U'x'), 20, &fuente), (1 + 2 * 240.0 / 216) * 15.0, 1e-9);
+  // A character of unknown width fills a line.
+  EXPECT_NEAR(alto(U"\uFFFF\uFFFF\uFFFF", 20, &fuente), 3 * 15.0, 1e-9);
+  // Plain text: a paragraph a line, each indented; 19 letters of 12 pt in
+  // a line narrowed by 24 pt of indents take 1 + 2*228/192 lines.
+  const MedidaRtf plano = MedirTextoPlano("xx\n\n" + std::string(19, 'x'), 24, nullptr, 240, 240, 0);
+  EXPECT_EQ(plano.parrafos, 3);
+  EXPECT_EQ(plano.caracteres, 21);
+  EXPECT_NEAR(plano.alto, 14.4 + 14.4 + (1 + 2 * 228.0 / 192) * 14.4, 1e-9);
+  // Seven tabs reach seven stops of 36 pt: 1 + 2 * 252 / 216 lines of 12 pt.
+  EXPECT_NEAR(alto(U"\t\t\t\t\t\t\t", 20, nullptr), (1 + 2 * 252.0 / 216) * 12.0, 1e-9);
 }
