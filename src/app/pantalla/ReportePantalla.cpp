@@ -6,7 +6,7 @@
 
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
-#include "app/shell/RtfQt.h"
+#include "app/plataforma/RtfQt.h"
 #include "core/shell/Compartido.h"
 #include "core/shell/ConvencionReporte.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/RtfQt.h"
+#include "app/plataforma/RtfQt.h"
 #include "app/plataforma/Iconos.h"
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"

@@ -25,7 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/shell/RtfQt.h"
+#include "app/plataforma/RtfQt.h"
 #include "app/shell/frmDocumento.h"
 #include "app/plataforma/Iconos.h"
 #include "app/plataforma/Impresion.h"

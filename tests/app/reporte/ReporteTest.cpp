@@ -38,7 +38,7 @@
 #include "core/shell/Compartido.h"
 #include "app/pantalla/Pantalla.h"
 #include "app/pantalla/ReportePantalla.h"
-#include "app/shell/RtfQt.h"
+#include "app/plataforma/RtfQt.h"
 #include "app/shell/frmDocumento.h"
 #include "app/shell/frmPadre.h"
 #include "app/statistics/frmCurvaDuracion.h"

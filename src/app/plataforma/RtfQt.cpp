@@ -1,4 +1,4 @@
-#include "app/shell/RtfQt.h"
+#include "app/plataforma/RtfQt.h"
 
 #include <QFontMetricsF>
 #include <QHash>
