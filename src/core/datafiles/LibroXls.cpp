@@ -409,14 +409,19 @@ std::optional<std::string> Texto8(Trozos& t) {
   return s;
 }
 
+// A text before Excel 97: its length in bytes (`anchoLargo` bytes), then
+// the bytes in the code page.
+std::optional<std::string> TextoPagina(Trozos& t, int anchoLargo, PaginaCodigos& pagina) {
+  std::uint32_t largo = 0;
+  std::string bytes;
+  if (!t.Entero(largo, anchoLargo) || !t.Bytes(largo, &bytes)) return std::nullopt;
+  return pagina.Utf8(bytes);
+}
+
 // The text of a cell or of a formula's result: Texto8, or before Excel 97
 // a 16-bit length and the bytes in the code page.
 std::optional<std::string> TextoCelda(Trozos& t, int version, PaginaCodigos& pagina) {
-  if (version >= 8) return Texto8(t);
-  std::uint32_t largo = 0;
-  std::string bytes;
-  if (!t.Entero(largo, 2) || !t.Bytes(largo, &bytes)) return std::nullopt;
-  return pagina.Utf8(bytes);
+  return version >= 8 ? Texto8(t) : TextoPagina(t, 2, pagina);
 }
 
 // ---- values
@@ -516,14 +521,7 @@ class LectorLibro {
         case kFormat: {
           // Before Excel 97 the code has an 8-bit length and the code page's bytes.
           Trozos t(flujo_, *r, 2);
-          std::optional<std::string> codigo;
-          if (version_ >= 8) {
-            codigo = Texto8(t);
-          } else {
-            std::uint32_t largo = 0;
-            std::string bytes;
-            if (t.Entero(largo, 1) && t.Bytes(largo, &bytes)) codigo = pagina_.Utf8(bytes);
-          }
+          auto codigo = version_ >= 8 ? Texto8(t) : TextoPagina(t, 1, pagina_);
           if (c.size() < 2 || !codigo) return Danado();
           codigos[U16(c, 0)] = std::move(*codigo);
           break;
