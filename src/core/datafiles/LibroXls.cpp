@@ -586,6 +586,20 @@ class LectorLibro {
     if (hoja_.filas.size() < fila) hoja_.filas.resize(fila, std::vector<CeldaHoja>(op_.columnas));
   }
 
+  // A truth value, or (`error`) an error code, as its text; an error code
+  // no spreadsheet writes is damage.
+  bool GuardarVerdadOError(std::uint16_t rw, std::uint16_t col, bool error, std::uint8_t valor) {
+    if (!error) {
+      Guardar(rw, col, CeldaHoja::DeTexto(TextoVerdad(valor)));
+      return true;
+    }
+    if (auto e = TextoError(valor)) {
+      Guardar(rw, col, CeldaHoja::DeTexto(*e));
+      return true;
+    }
+    return Danado("la celda " + NombreCeldaA1(rw + 1u, col + 1u) + " tiene un error que no existe");
+  }
+
   // A formula's result: a number, or (marked by 0xFFFF in its last two
   // bytes) a text that the next STRING record holds, a truth value, an
   // error, or an empty text. Scripts that write .xls store that last one as
@@ -599,13 +613,8 @@ class LectorLibro {
     }
     switch (U8(c, 6)) {
       case 0: textoFormula_ = {rw, col}; return true;
-      case 1: Guardar(rw, col, CeldaHoja::DeTexto(TextoVerdad(U8(c, 8)))); return true;
-      case 2:
-        if (auto e = TextoError(U8(c, 8))) {
-          Guardar(rw, col, CeldaHoja::DeTexto(*e));
-          return true;
-        }
-        return Danado("la celda " + NombreCeldaA1(rw + 1u, col + 1u) + " tiene un error que no existe");
+      case 1: return GuardarVerdadOError(rw, col, false, U8(c, 8));
+      case 2: return GuardarVerdadOError(rw, col, true, U8(c, 8));
       case 3: Guardar(rw, col, CeldaHoja::DeFormula({})); return true;
       default: return Danado();
     }
@@ -687,16 +696,9 @@ class LectorLibro {
         case kFormula:
           if (!LeerFormula(c)) return false;
           break;
-        case kBoolerr: {
-          if (U8(c, 7) == 0) {
-            Guardar(rw, col, CeldaHoja::DeTexto(TextoVerdad(U8(c, 6))));
-          } else if (auto e = TextoError(U8(c, 6))) {
-            Guardar(rw, col, CeldaHoja::DeTexto(*e));
-          } else {
-            return Danado("la celda " + NombreCeldaA1(rw + 1u, col + 1u) + " tiene un error que no existe");
-          }
+        case kBoolerr:
+          if (!GuardarVerdadOError(rw, col, U8(c, 7) != 0, U8(c, 6))) return false;
           break;
-        }
         default: break;
       }
     }
