@@ -99,10 +99,11 @@ std::string TextoCoeficiente(double v, std::string_view mascara, double cero, do
   }
   // Scientific form with the significant digits down to the place of 10^-k;
   // a value of which not even the first digit is known is 0 as far as the
-  // fit can tell.
+  // fit can tell. (0 itself has no order of magnitude.)
+  if (nulo) return FormatoMascara(0.0, mascara);
   const long long orden = static_cast<long long>(std::floor(std::log10(std::fabs(v))));
   const long long digitos = k == std::numeric_limits<int>::max() ? kDigitosCientificos : 1 + orden + k;
-  if (nulo || digitos < 1) return FormatoMascara(0.0, mascara);
+  if (digitos < 1) return FormatoMascara(0.0, mascara);
   return TextoCientifico(v, static_cast<int>(std::min<long long>(digitos, kDigitosCientificos)));
 }
 
@@ -120,9 +121,9 @@ std::string TextoFactor(double ln, std::string_view mascara, double errorLn) {
   // down to the one it leaves known, the digit of 10^(1 − d) when m·error is
   // at most half a unit of it. A factor of which not even the first digit
   // is known is no value.
-  const double d = std::floor(1 + std::log10(0.5 / (m * error)));
-  const int digitos = error > 0 ? static_cast<int>(std::min<double>(kDigitosCientificos, d)) : kDigitosCientificos;
-  if (digitos < 1) return "";
+  const double d = error > 0 ? std::floor(1 + std::log10(0.5 / (m * error))) : kDigitosCientificos;
+  if (!(d >= 1)) return "";
+  const int digitos = static_cast<int>(std::min<double>(kDigitosCientificos, d));
   const double a = std::exp(ln);
   if (std::isfinite(a) && a >= std::numeric_limits<double>::min()) return TextoCoeficiente(a, mascara, 0, a * error);
   const double escala = std::pow(10.0, digitos - 1);

@@ -27,47 +27,20 @@ constexpr char32_t kSeparadorLinea = 0x2028;
 constexpr char32_t kSeparadorParrafo = 0x2029;
 constexpr char32_t kReemplazo = 0xFFFD;
 
-// UTF-8 to code points; a byte that does not start a valid sequence is taken
-// as a code page 1252 byte.
+// The code point that starts at s[i], moving i past it; a byte that does
+// not start a valid UTF-8 sequence is taken as a code page 1252 byte.
+char32_t SiguienteCodigo(std::string_view s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  const char32_t c = SiguienteUtf8(s, i);
+  return c == kSinUtf8 ? DesdeCp1252(b0) : c;
+}
+
+// UTF-8 to code points, as SiguienteCodigo reads them.
 std::vector<char32_t> DecodificarUtf8(std::string_view s) {
   std::vector<char32_t> r;
   r.reserve(s.size());
   size_t i = 0;
-  while (i < s.size()) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int largo = 0;
-    char32_t c = 0;
-    if (b0 < 0x80) {
-      largo = 1;
-      c = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      largo = 2;
-      c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      largo = 3;
-      c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      largo = 4;
-      c = b0 & 0x07;
-    }
-    bool valido = largo > 0 && i + static_cast<size_t>(largo) <= s.size();
-    for (int k = 1; valido && k < largo; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      if ((b & 0xC0) != 0x80) valido = false;
-      c = (c << 6) | (b & 0x3F);
-    }
-    if (valido && largo > 1) {
-      static constexpr char32_t kMinimo[] = {0, 0, 0x80, 0x800, 0x10000};
-      if (c < kMinimo[largo] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) valido = false;
-    }
-    if (!valido) {
-      r.push_back(DesdeCp1252(b0));
-      ++i;
-    } else {
-      r.push_back(c);
-      i += static_cast<size_t>(largo);
-    }
-  }
+  while (i < s.size()) r.push_back(SiguienteCodigo(s, i));
   return r;
 }
 
@@ -817,7 +790,7 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
   const double tabulacion = kTabulacionRtf / 20.0;
   size_t i = 0;
   while (i < utf8.size()) {
-    const char32_t c = SiguienteUtf8(utf8, i);  // valid UTF-8, as the reader and the window give it
+    const char32_t c = SiguienteCodigo(utf8, i);
     ++m_.caracteres;
     maximo_ = std::max(maximo_, linea_);
     // A line break ends the part, its line in the font of its own run.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace pluvi;
@@ -113,4 +114,15 @@ TEST(TextoCoeficiente, AFactorFromALargeLogarithmShowsTheDigitsItsErrorLeaves) {
   EXPECT_EQ(TextoFactor(std::log(2.0), "#0.0######", 1e-3), "2.0");
   // 9.99999996E-400 to five digits rounds up to the next power of ten.
   EXPECT_EQ(TextoFactor(std::log(9.99999996) - 400 * std::log(10.0), "#0.0", 1e-6), "1.0000E-399");
+}
+
+TEST(TextoCoeficiente, ZeroAndUnknownFactorsUnderAnyError) {
+  // 0 is 0 however large its error, also when the error leaves none of the
+  // mask's fixed decimals known (0 has no order of magnitude to count
+  // digits from).
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 0.01), "0.0000");
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 1e6), "0.0000");
+  EXPECT_EQ(TextoCoeficiente(-0.0, "#0.0####", 0, 0.3), "0.0");
+  // A factor whose logarithm's error is unbounded has no digit known.
+  EXPECT_EQ(TextoFactor(1.0, "#####0.##00", std::numeric_limits<double>::infinity()), "");
 }
