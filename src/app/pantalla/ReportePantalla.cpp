@@ -5,10 +5,11 @@
 #include <limits>
 
 #include "app/plataforma/Mensajes.h"
-#include "app/plataforma/Twips.h"
 #include "app/plataforma/RtfQt.h"
+#include "app/plataforma/Twips.h"
 #include "core/shell/Compartido.h"
 #include "core/shell/ConvencionReporte.h"
+#include "core/shell/Rtf.h"
 
 namespace pluvi {
 namespace {
@@ -17,6 +18,14 @@ constexpr int kSangriaTwips = 200;
 std::function<QTextEdit*()>& Destino() {
   static std::function<QTextEdit*()> destino;
   return destino;
+}
+
+// A report's text goes in as pasted text does: its marks in short stacks and
+// its paragraphs no longer than the window takes (a name or a text typed in a
+// box reaches the report as it was typed).
+QString ComoLaVentana(const QString& texto) {
+  const QByteArray u = texto.toUtf8();
+  return QString::fromStdString(PrepararTextoPlano(std::string_view(u.constData(), static_cast<size_t>(u.size()))));
 }
 
 QTextBlockFormat FormatoParrafo(Qt::Alignment alineacion) {
@@ -49,7 +58,8 @@ ReportePantalla::~ReportePantalla() {
   // The document with the report must stay within the window's bounds (it
   // could not be laid out, or saved and opened again): a report that would
   // pass one is refused and the document stays as it was.
-  const QByteArray texto = (encabezado_ + pendiente_).toUtf8();
+  const QString encabezado = ComoLaVentana(encabezado_), cuerpo = ComoLaVentana(pendiente_);
+  const QByteArray texto = (encabezado + cuerpo).toUtf8();
   const ExcesoRtf e = ExcesoAlAgregar(
       *caja_->document(), MedirTextoPlano(std::string_view(texto.constData(), static_cast<size_t>(texto.size())),
                                           cursor_.charFormat(), FormatoParrafo(Qt::AlignLeft), *caja_->document()));
@@ -61,9 +71,9 @@ ReportePantalla::~ReportePantalla() {
   // only the new text (and what follows it).
   cursor_.beginEditBlock();
   cursor_.mergeBlockFormat(FormatoParrafo(Qt::AlignHCenter));
-  cursor_.insertText(encabezado_);
+  cursor_.insertText(encabezado);
   cursor_.mergeBlockFormat(FormatoParrafo(Qt::AlignLeft));
-  cursor_.insertText(pendiente_);
+  cursor_.insertText(cuerpo);
   cursor_.endEditBlock();
   // The caret stays after the report, so the next one follows it. The box's
   // own caret, where the report went in, has moved there with the text;

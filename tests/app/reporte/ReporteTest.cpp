@@ -1426,6 +1426,26 @@ TEST(Reporte, AReportThatWouldPassABoundIsRefusedAndTheDocumentStays) {
   Cerrar(padre);
 }
 
+TEST(Reporte, AReportTakesItsTextAsAPasteDoes) {
+  // A text typed in a box reaches the report as it was typed: a letter with
+  // 100 accents goes in with a U+034F before the 31st, 61st and 91st, and a
+  // line of 40 000 letters is broken where a pasted one would be.
+  frmPadre* padre = PadreLimpio();
+  const QString marcas = QStringLiteral("a") + QString(100, QChar(0x0301));
+  {
+    ReportePantalla r(kTitulo, 0);
+    r.Linea(marcas);
+    r.Linea(QString(40000, QLatin1Char('x')));
+  }
+  const QString texto = Texto(padre)->toPlainText();
+  EXPECT_EQ(texto.count(QChar(0x034F)), 3);
+  EXPECT_EQ(texto.count(QChar(0x0301)), 100);
+  EXPECT_EQ(texto.count(QLatin1Char('x')), 40000);
+  const QStringList lineas = texto.split(QLatin1Char('\n'));
+  for (const QString& l : lineas) EXPECT_LE(l.size(), 2 * kLargoParrafoRtf);
+  Cerrar(padre);
+}
+
 TEST(Reporte, AReportLaysOutOnlyWhatItAdds) {
   // Checked without a clock (the benchmark below prints the times): after a
   // report at the end of a document laid out whole, the paragraphs before
