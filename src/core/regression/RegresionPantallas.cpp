@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/grid/TextoNumero.h"
 #include "core/regression/AjustarRecta.h"
@@ -42,7 +43,6 @@ std::string F(double v, double cero = 0, double error = 0) {
 // A coefficient after another term carries its own sign: "+" before a value
 // written without a minus.
 std::string ConSigno(const std::string& t) { return t.starts_with('-') ? t : "+" + t; }
-std::string S(double v, double cero = 0) { return ConSigno(F(v, cero)); }
 
 // Figures of fit (R, R², Se) with the plain mask.
 std::string G(double v) { return FormatoMascara(v, kMascaraCoeficiente); }
@@ -331,6 +331,28 @@ std::vector<double> CerosEnX(const PolinomioAjustado& p, const std::vector<doubl
   return cero;
 }
 
+// Per coefficient in powers of X: a bound of its rounding error. Each is the
+// sum of the terms c′k·C(k, j)·(−media)^(k−j) / escala^k, which for X large
+// and narrow are far larger than their sum: the errors of the c′k (the
+// solver's bounds, condition included) come in times those same factors, the
+// extended-precision sum rounds to a few units of its own ε of the terms, and
+// the result to half a unit of the double's. Nothing when a bound leaves the
+// double range.
+std::optional<std::vector<double>> ErroresEnX(const PolinomioAjustado& p, const std::vector<double>& errores,
+                                              const std::vector<double>& a) {
+  PolinomioAjustado cotas{-std::fabs(p.media), p.escala, errores};
+  PolinomioAjustado terminos{-std::fabs(p.media), p.escala, p.c};
+  for (double& v : terminos.c) v = std::fabs(v);
+  const auto e = CoeficientesEnX(cotas);
+  const auto t = CoeficientesEnX(terminos);
+  if (!e || !t) return std::nullopt;
+  std::vector<double> error(a.size());
+  for (std::size_t j = 0; j < a.size(); ++j)
+    error[j] = (*e)[j] + 8 * std::numeric_limits<long double>::epsilon() * (*t)[j] +
+               std::numeric_limits<double>::epsilon() * std::fabs(a[j]);
+  return error;
+}
+
 }  // namespace
 
 ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<double>& x,
@@ -388,15 +410,17 @@ ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<doub
   p.c = s->c;
   const auto se = ErrorEstandarEstimacion(y, s->ajustados, static_cast<int>(m));
   const auto c = CoeficientesEnX(p);
-  if (!s->r || !se || !c) {
+  const auto error = c ? ErroresEnX(p, s->error, *c) : std::nullopt;
+  if (!s->r || !se || !error) {
     res.aviso = DatosInadecuados();
     return res;
   }
 
   const auto& k = *c;
   const std::vector<double> cero = CerosEnX(p, y);
-  res.fila.ecuacion = "Y = " + F(k[0], cero[0]) + " " + S(k[1], cero[1]) + " * X " + S(k[2], cero[2]) + " * X ^2";
-  if (grado == 3) res.fila.ecuacion += S(k[3], cero[3]) + " * X ^3";
+  auto T = [&](std::size_t j) { return F(k[j], cero[j], (*error)[j]); };
+  res.fila.ecuacion = "Y = " + T(0) + " " + ConSigno(T(1)) + " * X " + ConSigno(T(2)) + " * X ^2";
+  if (grado == 3) res.fila.ecuacion += ConSigno(T(3)) + " * X ^3";
   res.fila.r = G(*s->r);
   res.fila.r2 = G(*s->r2);
   res.fila.se = G(*se);

@@ -93,8 +93,9 @@ std::vector<std::string> Numeros(const std::string& t) {
   std::size_t i = 0;
   while (i < t.size()) {
     const bool digito = t[i] >= '0' && t[i] <= '9';
-    // A digit after a letter is the index of a variable (X1).
-    if (!digito || (i > 0 && t[i - 1] == 'X')) {
+    // A digit after a letter is the index of a variable (X1), one after a
+    // caret a power (X ^2).
+    if (!digito || (i > 0 && (t[i - 1] == 'X' || t[i - 1] == '^'))) {
       ++i;
       continue;
     }
@@ -250,6 +251,97 @@ bool ComprobarMultiple(const V& x1, const V& x2, const V& y, const V& punto, Q t
   return true;
 }
 
+// The polynomial of degree m − 1 through least squares on the doubles:
+// fitted on t = (X − mean) / s in quadruple precision (the normal equations
+// of centred and scaled powers lose only a few of its 34 digits), then
+// expanded into powers of X.
+struct PolinomioQ {
+  std::vector<Q> a;  // coefficients of X⁰, X¹, …
+  std::vector<Q> d;  // coefficients of t⁰, t¹, …
+  Q media = 0, escala = 1, r2 = 0, se = 0;
+  Q En(double x) const {
+    const Q t = (x - media) / escala;
+    Q v = 0;
+    for (std::size_t k = d.size(); k-- > 0;) v = v * t + d[k];
+    return v;
+  }
+};
+
+PolinomioQ PolinomioCuadruple(int grado, const V& x, const V& y) {
+  const std::size_t n = y.size(), m = static_cast<std::size_t>(grado) + 1;
+  PolinomioQ p;
+  for (double v : x) p.media += v;
+  p.media /= n;
+  Q ss = 0;
+  for (double v : x) ss += (v - p.media) * (v - p.media);
+  p.escala = sqrtq(ss / n);
+  // Normal equations G·d = h, Gauss elimination with partial pivoting.
+  std::vector<std::vector<Q>> g(m, std::vector<Q>(m + 1, 0));
+  for (std::size_t i = 0; i < n; ++i) {
+    const Q t = (x[i] - p.media) / p.escala;
+    std::vector<Q> pot(2 * m, 1);
+    for (std::size_t k = 1; k < 2 * m; ++k) pot[k] = pot[k - 1] * t;
+    for (std::size_t j = 0; j < m; ++j) {
+      for (std::size_t k = 0; k < m; ++k) g[j][k] += pot[j + k];
+      g[j][m] += pot[j] * y[i];
+    }
+  }
+  for (std::size_t c = 0; c < m; ++c) {
+    std::size_t piv = c;
+    for (std::size_t r = c + 1; r < m; ++r)
+      if (Abs(g[r][c]) > Abs(g[piv][c])) piv = r;
+    std::swap(g[c], g[piv]);
+    for (std::size_t r = c + 1; r < m; ++r) {
+      const Q f = g[r][c] / g[c][c];
+      for (std::size_t k = c; k <= m; ++k) g[r][k] -= f * g[c][k];
+    }
+  }
+  p.d.assign(m, 0);
+  for (std::size_t c = m; c-- > 0;) {
+    Q v = g[c][m];
+    for (std::size_t k = c + 1; k < m; ++k) v -= g[c][k] * p.d[k];
+    p.d[c] = v / g[c][c];
+  }
+  // a_j = Σ_k d_k·C(k, j)·(−media)^(k−j) / escala^k.
+  p.a.assign(m, 0);
+  for (std::size_t j = 0; j < m; ++j) {
+    Q binomial = 1;
+    for (std::size_t k = j; k < m; ++k) {
+      if (k > j) binomial = binomial * k / (k - j);
+      p.a[j] += p.d[k] * binomial * powq(-p.media, static_cast<int>(k - j)) / powq(p.escala, static_cast<int>(k));
+    }
+  }
+  Q my = 0;
+  for (double v : y) my += v;
+  my /= n;
+  Q sse = 0, sst = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sse += (y[i] - p.En(x[i])) * (y[i] - p.En(x[i]));
+    sst += (y[i] - my) * (y[i] - my);
+  }
+  p.r2 = 1 - sse / sst;
+  p.se = sqrtq(sse / (n - m));
+  return p;
+}
+
+bool ComprobarPolinomio(int grado, const V& x, const V& y, double xv, Q tolerancia, const std::string& caso) {
+  const auto r = CalcularRegresionPolinomial(grado, x, y);
+  if (r.aviso) return false;
+  const PolinomioQ q = PolinomioCuadruple(grado, x, y);
+  const auto numeros = Numeros(r.fila.ecuacion);
+  EXPECT_EQ(numeros.size(), q.a.size()) << r.fila.ecuacion;
+  if (numeros.size() != q.a.size()) return true;
+  for (std::size_t j = 0; j < q.a.size(); ++j)
+    EXPECT_TRUE(DigitosCorrectos(numeros[j], q.a[j], tolerancia)) << caso << " " << r.fila.ecuacion;
+  EXPECT_TRUE(DigitosCorrectos(r.fila.r, sqrtq(q.r2), tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r2, tolerancia)) << caso;
+  EXPECT_TRUE(DigitosCorrectos(r.fila.se, q.se, tolerancia)) << caso;
+  const auto v = EvaluarPolinomio(r.ajustado, xv);
+  EXPECT_TRUE(v) << caso;
+  if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), q.En(xv), tolerancia)) << caso << " at " << xv;
+  return true;
+}
+
 // Y = 10 + 3k with a little scatter: positive, for every fit.
 V Respuestas(int n) {
   V y;
@@ -270,6 +362,25 @@ const Rango kRangos[] = {
 };
 
 std::string Caso(const Rango& r) { return std::to_string(r.base) + " + k·" + std::to_string(r.paso); }
+
+// A random narrow set: an offset between once and twice `base`, a step from
+// 1e-13 to 1e-4 of it, and nMinimo to nMinimo + nValores − 1 rows.
+struct Estrecho {
+  double base, paso;
+  int n;
+  std::string Caso() const {
+    return std::to_string(base) + " + k·" + std::to_string(paso) + ", n = " + std::to_string(n);
+  }
+};
+
+Estrecho SortearEstrecho(std::mt19937_64& g, double base, int nMinimo, int nValores) {
+  std::uniform_real_distribution<double> U(0, 1);
+  Estrecho e;
+  e.base = base * (1 + U(g));
+  e.paso = std::pow(10.0, -4 + 6 * U(g)) * e.base * 1e-9 * std::pow(10.0, 3 * U(g));
+  e.n = nMinimo + static_cast<int>(U(g) * nValores);
+  return e;
+}
 
 }  // namespace
 
@@ -322,9 +433,7 @@ TEST(RegresionEstrecha, RandomNarrowSetsShowNoDigitTheyDoNotKnow) {
   const double bases[] = {1e3, 12345.678, 1e5, 2451545.0, 2460310.5, 1e7, 2e7, 1e9, 1.7e9, 1e10, 1e11, 1e12, 1.7e12};
   int respondidos = 0;
   for (int k = 0; k < 2000; ++k) {
-    const double base = bases[k % 13] * (1 + U(g));
-    const double paso = std::pow(10.0, -4 + 6 * U(g)) * base * 1e-9 * std::pow(10.0, 3 * U(g));
-    const int n = 4 + static_cast<int>(U(g) * 20);
+    const auto [base, paso, n] = SortearEstrecho(g, bases[k % 13], 4, 20);
     const double pendiente = std::pow(10.0, -2 + 4 * U(g)), dispersion = std::pow(10.0, -3 + 3 * U(g));
     V x, x2, y;
     for (int i = 0; i < n; ++i) {
@@ -333,10 +442,51 @@ TEST(RegresionEstrecha, RandomNarrowSetsShowNoDigitTheyDoNotKnow) {
       x2.push_back(1 + 9 * U(g));
       y.push_back(std::max(1e-3, 100 + pendiente * orden + 100 * dispersion * (U(g) - 0.5) + 3 * x2.back()));
     }
-    const std::string caso = std::to_string(base) + " + k·" + std::to_string(paso) + ", n = " + std::to_string(n);
+    const std::string caso = Estrecho{base, paso, n}.Caso();
     respondidos += ComprobarLineal(x, y, x[1] + paso / 3, 1, caso);
     respondidos += ComprobarSimple(x, y, x[1] + paso / 3, 1, caso);
     if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {x[1] + paso / 3, 5.5}, 1, caso);
   }
   EXPECT_GE(respondidos, 5000);
+}
+
+TEST(RegresionEstrecha, PolynomialScreensShowOnlyRightDigitsOrRefuse) {
+  // Y a smooth curve with a little scatter, over 8 to 15 narrow X.
+  int respondidos = 0;
+  for (const auto& rango : kRangos)
+    for (const int grado : {2, 3})
+      for (const int n : {8, 11, 15}) {
+        V x, y;
+        for (int k = 0; k < n; ++k) {
+          x.push_back(rango.base + k * rango.paso);
+          y.push_back(50 + 3 * k - 0.4 * k * k + (grado == 3 ? 0.05 * k * k * k : 0) + ((k * 7) % 5) * 0.37);
+        }
+        const std::string caso = Caso(rango) + ", grado " + std::to_string(grado) + ", n = " + std::to_string(n);
+        respondidos += ComprobarPolinomio(grado, x, y, x[2] + rango.paso / 3, 0.6, caso);
+      }
+  EXPECT_GE(respondidos, 60);
+}
+
+TEST(RegresionEstrecha, RandomNarrowSetsShowNoPolynomialDigitTheyDoNotKnow) {
+  // 1000 sets of each degree: offsets 1e3 to 3.4e12, steps from 1e-13 to
+  // 1e-4 of the offset, 8 to 15 rows, curvature and scatter over decades.
+  std::mt19937_64 g(6789);
+  std::uniform_real_distribution<double> U(0, 1);
+  const double bases[] = {1e3, 12345.678, 1e5, 1e6, 2451545.0, 2460310.5, 1e7, 2e7, 1e9, 1.7e9, 1e10, 1e12, 1.7e12};
+  int respondidos = 0;
+  for (int k = 0; k < 2000; ++k) {
+    const int grado = 2 + k % 2;
+    const auto [base, paso, n] = SortearEstrecho(g, bases[k % 13], 8, 8);
+    const double curva = std::pow(10.0, -3 + 4 * U(g)), dispersion = std::pow(10.0, -3 + 3 * U(g));
+    V x, y;
+    for (int i = 0; i < n; ++i) {
+      const double t = (i * 17) % n;
+      x.push_back(base + t * paso);
+      y.push_back(100 + 5 * t - curva * t * t + (grado == 3 ? curva * t * t * t / n : 0) +
+                  100 * dispersion * (U(g) - 0.5));
+    }
+    const std::string caso = Estrecho{base, paso, n}.Caso() + ", grado " + std::to_string(grado);
+    respondidos += ComprobarPolinomio(grado, x, y, x[1] + paso / 3, 1, caso);
+  }
+  EXPECT_GE(respondidos, 1900);
 }
