@@ -4,13 +4,13 @@
 // (through libzip and LectorXml, in this process). The kind is told by the
 // file's first bytes, not by its name.
 //
-// A .xls is first checked here (a container the check cannot follow, or
-// sheets that declare too many cells, are refused) and then read by a
-// separate process: the executable named in OpcionesHoja::lectorXls, started
-// with the internal argument kArgumentoLectorXls, with a time and a memory
-// limit. That process writes the rows on its standard output; whatever
+// A .xls is first checked here (a file larger than the bound, a container
+// the check cannot follow or a workbook older than Excel 5.0 is refused) and
+// then read by a separate process: the executable named in
+// OpcionesHoja::lectorXls, started with the internal argument
+// kArgumentoLectorXls, with a time and a memory limit. That process writes the rows on its standard output; whatever
 // happens to it (a crash, a limit, output that does not decode), the caller
-// gets Danado and goes on.
+// gets Danado ("su lectura se detuvo antes de terminar") and goes on.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
