@@ -27,6 +27,20 @@
 #   dos_veces.xls        A1 10, A2 20 and A2 again: damaged
 #   columna_fuera.xls    A1 10 and a cell in column 257: damaged
 #   excel4.xls           an Excel 4.0 worksheet (bare BIFF4 records, no container)
+#   pagina_1255.xls      Excel 5.0/95 workbooks in code page 1255 (Hebrew) and
+#   pagina_1258.xls      1258 (Vietnamese), whose converters hold back the last
+#                        character of a text: A1:A2 1.5, 2.5, A3 a one-letter
+#                        text (ג, ư); B1 a word (גשם, "Lượng mưa", its ợ as ơ
+#                        and a combining dot below); C1 4.5 shown in the
+#                        one-letter format "d"
+#   hoja2_grande.xls     a first sheet A1:A5 1..5 beside a second sheet with
+#                        cells at A1 and IP20000 (it declares 20000 x 250 cells)
+#   celda_estilo_iv65536.xls  A1:A5 1..5 and a blank styled cell at IV65536,
+#                        declaring 65536 x 256 cells (as Gnumeric writes it)
+#   blancos_a5000.xls    A1:A10 1..10 and at A5000 a shared string of blanks
+#   fechas_locales.xls   in column A, row by row, 1.5 in each built-in locale
+#                        date format 27-36, 50-58 and 71-81 (no FORMAT record
+#                        for any), then 2.5 in built-in 59 (a Thai number format)
 import os
 import struct
 
@@ -75,10 +89,10 @@ def xf(version, formato, estilo=False):
     return reg(0x00E0, cuerpo + b"\0" * (14 if version == 8 else 10))
 
 
-def formato(version, ident, codigo):
+def formato(version, ident, codigo, pagina="cp1252"):
     if version == 8:
         return reg(0x041E, struct.pack("<H", ident) + texto8(codigo))
-    b = codigo.encode("cp1252")
+    b = codigo.encode(pagina)
     return reg(0x041E, struct.pack("<HB", ident, len(b)) + b)
 
 
@@ -96,11 +110,11 @@ def rk(fila, col, valor_rk, xf_=0):
     return reg(0x027E, struct.pack("<HHHI", fila, col, xf_, valor_rk))
 
 
-def etiqueta(version, fila, col, s, ident=0x0204, despues=b""):
+def etiqueta(version, fila, col, s, ident=0x0204, despues=b"", pagina="cp1252"):
     if version == 8:
         t = texto8(s)
     else:
-        b = s.encode("cp1252")
+        b = s if isinstance(s, bytes) else s.encode(pagina)
         t = struct.pack("<H", len(b)) + b
     return reg(ident, struct.pack("<HHH", fila, col, 0) + t + despues)
 
@@ -361,3 +375,38 @@ guardar("columna_fuera.xls", libro(8, globales8(), [("Datos", 0, [
     dimensiones(8, 1, 257), numero(0, 0, 10), numero(0, 256, 20)])]))
 with open(ruta("excel4.xls"), "wb") as f:
     f.write(reg(0x0409, struct.pack("<HHH", 0, 0x0010, 0)) + numero(0, 0, 10) + reg(0x000A))
+
+# ---- code pages whose converters hold back a character
+#
+# The word of B1 in the page's bytes: Python's codecs do not compose
+# Vietnamese, so "ợ" is written as ơ (0xF5) and the combining dot below (0xF2).
+PAGINAS = {1255: ("ג", "גשם".encode("cp1255")),
+           1258: ("ư", b"L\xfd\xf5\xf2ng m\xfda")}
+for pagina, (letra, palabra) in PAGINAS.items():
+    g = [reg(0x0042, struct.pack("<H", pagina)), formato(5, 164, "d"), xf(5, 0, estilo=True), xf(5, 0), xf(5, 164)]
+    guardar("pagina_%d.xls" % pagina, libro(5, g, [("Datos", 0, [
+        dimensiones(5, 3, 3),
+        numero(0, 0, 1.5), etiqueta(5, 0, 1, palabra), numero(0, 2, 4.5, 2),
+        numero(1, 0, 2.5),
+        etiqueta(5, 2, 0, letra, pagina="cp%d" % pagina),
+    ])]), book=True)
+
+# ---- the first sheet's bounds
+
+cinco = [numero(i, 0, i + 1) for i in range(5)]
+guardar("hoja2_grande.xls", libro(8, globales8(), [
+    ("Datos", 0, [dimensiones(8, 5, 1)] + cinco),
+    ("Otra", 0, [dimensiones(8, 20000, 250), numero(0, 0, 1), numero(19999, 249, 2)])]))
+guardar("celda_estilo_iv65536.xls", libro(8, globales8(xfs=(0, 0)), [
+    ("Datos", 0, [dimensiones(8, 65536, 256)] + cinco + [reg(0x0201, struct.pack("<HHH", 65535, 255, 2))])]))
+sst = reg(0x00FC, struct.pack("<II", 1, 1) + texto8("   "))
+guardar("blancos_a5000.xls", libro(8, globales8() + [sst], [
+    ("Datos", 0, [dimensiones(8, 5000, 1)] + [numero(i, 0, i + 1) for i in range(10)] + [lsst(4999, 0, 0)])]))
+
+# ---- built-in locale date formats, with no FORMAT record
+
+LOCALES = list(range(27, 37)) + list(range(50, 59)) + list(range(71, 82))
+guardar("fechas_locales.xls", libro(8, globales8(xfs=[0] + LOCALES + [59]), [
+    ("Datos", 0, [dimensiones(8, len(LOCALES) + 1, 1)] +
+     [numero(i, 0, 1.5, i + 2) for i in range(len(LOCALES))] +
+     [numero(len(LOCALES), 0, 2.5, len(LOCALES) + 2)])]))

@@ -150,11 +150,21 @@ std::string MensajeHojaSinSerie(std::size_t fila) {
 
 std::string MensajeLibroDanado(const std::string& detalle) { return "El libro está dañado: " + detalle; }
 
+std::string TextoTamano(std::uint64_t bytes) {
+  constexpr std::uint64_t kMega = 1024 * 1024;
+  if (bytes >= kMega && bytes % kMega == 0) return std::to_string(bytes / kMega) + " MB";
+  return std::to_string(bytes) + " bytes";
+}
+
 std::optional<std::string> MensajeLibroIlegible(const HojaLeida& hoja) {
   switch (hoja.estado) {
     case HojaLeida::Estado::Danado:
-      if (hoja.danado.empty()) return std::nullopt;
-      return MensajeLibroDanado(hoja.danado);
+      return MensajeLibroDanado(hoja.danado.empty() ? "su contenido no se puede leer" : hoja.danado);
+    case HojaLeida::Estado::Demasiado:
+      return "El libro es demasiado grande para este programa: " +
+             (hoja.danado.empty() ? std::string("ocupa más de lo que se puede leer") : hoja.danado);
+    case HojaLeida::Estado::SinHoja:
+      return std::string("El libro no tiene ninguna hoja de cálculo");
     case HojaLeida::Estado::Cifrado:
       return "El libro está protegido con una contraseña: ábralo en un programa de hojas de cálculo, quítele la "
              "contraseña y guárdelo antes de cargarlo";
@@ -214,7 +224,9 @@ std::string MensajeCeldaRechazada(const CeldaRechazada& celda) {
 
 bool FormatoEsFecha(unsigned id, std::string_view codigo) {
   if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47)) return true;
-  if (id < 164 && codigo.empty()) return false;  // the other built-in formats are numbers
+  // The built-in formats whose code depends on the locale (East Asian and
+  // Thai dates and times) are written with no code of their own.
+  if (codigo.empty()) return (id >= 27 && id <= 36) || (id >= 50 && id <= 58) || (id >= 71 && id <= 81);
   for (std::size_t i = 0; i < codigo.size(); ++i) {
     const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(codigo[i])));
     if (c == '"') {  // quoted text

@@ -4,13 +4,13 @@
 // (through libzip and LectorXml, in this process). The kind is told by the
 // file's first bytes, not by its name.
 //
-// A .xls is first checked here (a container the check cannot follow, or
-// sheets that declare too many cells, are refused) and then read by a
-// separate process: the executable named in OpcionesHoja::lectorXls, started
-// with the internal argument kArgumentoLectorXls, with a time and a memory
-// limit. That process writes the rows on its standard output; whatever
+// A .xls is first checked here (a file larger than the bound, a container
+// the check cannot follow or a workbook older than Excel 5.0 is refused) and
+// then read by a separate process: the executable named in
+// OpcionesHoja::lectorXls, started with the internal argument
+// kArgumentoLectorXls, with a time and a memory limit. That process writes the rows on its standard output; whatever
 // happens to it (a crash, a limit, output that does not decode), the caller
-// gets Danado and goes on.
+// gets Danado ("su lectura se detuvo antes de terminar") and goes on.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -63,7 +63,8 @@ struct HojaLeida {
   // the part was cut before one).
   std::size_t filaMasAlla = 0, columnaMasAlla = 0;
   // Danado: what is wrong, where the reader can tell ("la celda A3 está dos
-  // veces"); empty otherwise.
+  // veces"); Demasiado: what is too large ("ocupa más de 64 MB"); empty
+  // otherwise.
   std::string danado;
   bool Bien() const { return estado == Estado::Bien; }
   // The cell of row r, column c (1-based); empty outside what was read.
@@ -151,10 +152,12 @@ std::string MensajeDatosFueraDeAlcance(std::size_t capacidad, std::size_t fila, 
 std::string MensajeHojaSinSerie(std::size_t fila);
 // "El libro está dañado: la celda A3 está dos veces"
 std::string MensajeLibroDanado(const std::string& detalle);
-// Why a workbook that was not read cannot be, where the reader can tell (a
-// damaged sheet saying where, an encrypted or too old .xls); nothing for a
-// file that simply cannot be opened.
+// Why a workbook that was not read cannot be: damaged (saying where, when
+// the reader can tell), too large, with no worksheet, encrypted or too old;
+// nothing for a file that simply cannot be opened or is no workbook.
 std::optional<std::string> MensajeLibroIlegible(const HojaLeida& hoja);
+// "64 MB", "1000 bytes": a size as the refusals give it.
+std::string TextoTamano(std::uint64_t bytes);
 
 // A cell an import cannot take as a value, and why.
 struct CeldaRechazada {
@@ -178,10 +181,11 @@ std::optional<CeldaRechazada> BuscarCeldaRechazada(const HojaLeida& hoja, std::s
 // número", ...
 std::string MensajeCeldaRechazada(const CeldaRechazada& celda);
 
-// True when an .xlsx number format shows a date or a time: the built-in
-// formats 14 to 22 and 45 to 47, or a format code with a date or time part
-// (y, m, d, h, s, AM/PM outside quoted and escaped text, or an elapsed-time
-// bracket such as [h]).
+// True when a number format shows a date or a time: the built-in formats
+// 14 to 22 and 45 to 47; the built-in locale formats 27 to 36, 50 to 58 and
+// 71 to 81 when the workbook gives them no code; or a format code with a
+// date or time part (y, m, d, h, s, AM/PM outside quoted and escaped text,
+// or an elapsed-time bracket such as [h]). Linear in the code's length.
 bool FormatoEsFecha(unsigned id, std::string_view codigo);
 
 // Internals, for tests of each format.
@@ -194,9 +198,10 @@ HojaLeida LeerBytesXls(std::string_view bytes, const OpcionesHoja& opciones);
 HojaLeida LeerHojaXlsAparte(const std::string& ruta, const OpcionesHoja& opciones);
 // The check made in the program before the reader process starts: the
 // refusal (a container that cannot be followed, a workbook older than Excel
-// 5.0, sheets declaring too many cells), or nothing when the file may be read.
+// 5.0, a file larger than the bound), or nothing when the file may be read.
 std::optional<HojaLeida::Estado> RevisarXls(std::string_view bytes);
-std::optional<HojaLeida::Estado> RevisarArchivoXls(const std::string& ruta, const OpcionesHoja& opciones);
+// RevisarArchivoXls gives the refusal whole: its state and what is wrong.
+std::optional<HojaLeida> RevisarArchivoXls(const std::string& ruta, const OpcionesHoja& opciones);
 // What the reader process writes and how it is read back; the reading
 // accepts only a complete, well-formed stream within the options' bounds.
 std::string CodificarHoja(const HojaLeida& hoja);

@@ -37,8 +37,8 @@ namespace {
 
 // The stream the reader process writes:
 //   "PLUVINORA-XLS 3\n"  "E <state>\n"
-//   when the state is Danado: "R <bytes>\n<the bytes>", what is damaged
-//   (possibly nothing), at most kMaximoDetalle bytes
+//   when the state is Danado or Demasiado: "R <bytes>\n<the bytes>", what is
+//   damaged or too large (possibly nothing), at most kMaximoDetalle bytes
 //   when the state is Bien: "F <rows> <columns>\n", then each cell by rows:
 //     "V\n" (empty) | "N <number>\n" | "T <bytes>\n<the bytes>"
 //     | "D <bytes>\n<the bytes>" (a date or time) | "S <bytes>\n<the bytes>" (a formula not calculated)
@@ -99,6 +99,8 @@ class Decodificador {
  private:
   std::string_view s_;
 };
+
+bool ConDetalle(HojaLeida::Estado e) { return e == HojaLeida::Estado::Danado || e == HojaLeida::Estado::Demasiado; }
 
 bool EscribirTodo(int fd, std::string_view s) {
   while (!s.empty()) {
@@ -227,7 +229,7 @@ std::optional<std::string> EjecutarLector(const std::string& ruta, const Opcione
 std::string CodificarHoja(const HojaLeida& hoja) {
   std::string s(kCabecera);
   s += "E " + std::to_string(static_cast<int>(hoja.estado)) + "\n";
-  if (hoja.estado == HojaLeida::Estado::Danado) {
+  if (ConDetalle(hoja.estado)) {
     const std::string_view detalle = std::string_view(hoja.danado).substr(0, kMaximoDetalle);
     s += "R " + std::to_string(detalle.size()) + "\n";
     s += detalle;
@@ -280,7 +282,7 @@ std::optional<HojaLeida> DecodificarHoja(std::string_view salida, const Opciones
     return std::nullopt;
   HojaLeida hoja;
   hoja.estado = static_cast<HojaLeida::Estado>(estado);
-  if (hoja.estado == HojaLeida::Estado::Danado) {
+  if (ConDetalle(hoja.estado)) {
     std::uint64_t n = 0;
     if (!d.Literal("R ")) return std::nullopt;
     const auto l = d.Linea();
@@ -342,11 +344,8 @@ std::optional<HojaLeida> DecodificarHoja(std::string_view salida, const Opciones
 }
 
 HojaLeida LeerHojaXlsAparte(const std::string& ruta, const OpcionesHoja& opciones) {
+  if (auto rechazo = RevisarArchivoXls(ruta, opciones)) return std::move(*rechazo);
   HojaLeida hoja;
-  if (auto rechazo = RevisarArchivoXls(ruta, opciones)) {
-    hoja.estado = *rechazo;
-    return hoja;
-  }
   if (opciones.lectorXls.empty()) {
     hoja.estado = HojaLeida::Estado::NoSeAbre;
     return hoja;
@@ -355,7 +354,10 @@ HojaLeida LeerHojaXlsAparte(const std::string& ruta, const OpcionesHoja& opcione
   std::optional<HojaLeida> leida;
   if (salida) leida = DecodificarHoja(*salida, opciones);
   if (!leida) {
+    // Crashed, past its time or memory, or wrote what does not decode: only
+    // a workbook built to break a reader does that.
     hoja.estado = HojaLeida::Estado::Danado;
+    hoja.danado = "su lectura se detuvo antes de terminar";
     return hoja;
   }
   return std::move(*leida);

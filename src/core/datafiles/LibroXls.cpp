@@ -30,12 +30,6 @@
 namespace pluvi {
 namespace {
 
-// A few kilobytes of hostile file may declare sheets of 65536 rows by 256
-// columns (the DIMENSIONS records). Reading never sizes anything by those
-// declarations, but a workbook that declares more cells than this is refused
-// before it is read.
-constexpr std::uint64_t kMaximoCeldasLibro = 4ull * 1024 * 1024;
-
 std::uint32_t U32(std::string_view d, std::uint64_t o) {
   if (o + 4 > d.size()) return 0xFFFFFFFFu;
   const auto* p = reinterpret_cast<const unsigned char*>(d.data() + o);
@@ -172,7 +166,7 @@ enum : std::uint16_t {
   kSst = 0x00FC,
   kContinue = 0x003C,
   kBoundsheet = 0x0085,
-  kDimensions = 0x0200,
+  kRecalcid = 0x01C1,
   kNumber = 0x0203,
   kRk = 0x027E,
   kMulrk = 0x00BD,
@@ -215,24 +209,13 @@ int VersionBiff(std::string_view flujo, bool book) {
   return book ? 5 : 8;  // some writers leave it unset: the stream's name tells
 }
 
-// Cells the worksheets declare in their DIMENSIONS records (14 bytes in
-// BIFF8, with 32-bit rows; 10 before).
-std::uint64_t CeldasDeclaradas(std::string_view flujo) {
-  std::uint64_t celdas = 0;
-  for (auto r = RegistroEn(flujo, 0); r; r = RegistroEn(flujo, r->siguiente)) {
-    if (r->id != kDimensions) continue;
-    // The table is sized by the last row and column, whatever the first.
-    if (r->cuerpo.size() >= 14)
-      celdas += static_cast<std::uint64_t>(U32(r->cuerpo, 4)) * U16(r->cuerpo, 10);
-    else if (r->cuerpo.size() >= 10)
-      celdas += static_cast<std::uint64_t>(U16(r->cuerpo, 2)) * U16(r->cuerpo, 6);
-  }
-  return celdas;
-}
-
 // The check of a whole file: its refusal, or its workbook stream and version.
+// (The sheets' declared sizes, their DIMENSIONS records, are no reason to
+// refuse: nothing is sized by them, and the cells of the first worksheet are
+// checked one by one against the 65536 rows and 256 columns of a sheet.)
 struct LibroRevisado {
   std::optional<HojaLeida::Estado> rechazo;
+  std::string detalle;  // what is damaged
   std::string flujo;
   int version = 0;
 };
@@ -241,23 +224,26 @@ LibroRevisado Revisar(std::string_view bytes) {
   bool book = false;
   auto flujo = FlujoLibro(bytes, book);
   l.version = flujo ? VersionBiff(*flujo, book) : 0;
-  if (l.version == 0)
+  if (!flujo) {
     l.rechazo = HojaLeida::Estado::Danado;
-  else if (l.version < 5)
+    l.detalle = "su contenedor no se puede recorrer hasta el libro que guarda";
+  } else if (l.version == 0) {
+    l.rechazo = HojaLeida::Estado::Danado;
+    l.detalle = "el libro que guarda no empieza como un libro de Excel";
+  } else if (l.version < 5) {
     l.rechazo = HojaLeida::Estado::Antiguo;
-  else if (CeldasDeclaradas(*flujo) > kMaximoCeldasLibro)
-    l.rechazo = HojaLeida::Estado::Demasiado;
-  else
+  } else {
     l.flujo = std::move(*flujo);
+  }
   return l;
 }
 
 // ---- texts
 
 // Texts of Excel 5.0 and 95 are bytes in the workbook's code page (its
-// CODEPAGE record; Windows' Western page when there is none or it is not
-// known here). Converted through the C library's iconv; a byte the page does
-// not have becomes U+FFFD.
+// CODEPAGE record; Windows' Western page when there is none or the C
+// library cannot convert it). Converted through the C library's iconv; a
+// byte the page does not have becomes U+FFFD.
 class PaginaCodigos {
  public:
   PaginaCodigos() = default;
@@ -269,6 +255,19 @@ class PaginaCodigos {
     if (pagina == pagina_) return;
     Cerrar();
     pagina_ = pagina;
+  }
+  // The converter's name for a code page of a CODEPAGE record.
+  static std::string NombreIconv(unsigned pagina) {
+    switch (pagina) {
+      case 367: return "ASCII";
+      case 1361: return "JOHAB";
+      case 10000: case 32768: return "MACINTOSH";  // Mac Roman
+      case 10007: return "MAC-CYRILLIC";
+      case 10029: return "MAC-CENTRALEUROPE";
+      case 10079: return "MAC-IS";  // Icelandic
+      case 32769: return "CP1252";  // Windows' Western page, as Excel 2.1 named it
+      default: return "CP" + std::to_string(pagina);
+    }
   }
   std::string Utf8(std::string_view bytes) {
     std::string s;
@@ -292,15 +291,23 @@ class PaginaCodigos {
         --quedan;
       }
     }
+    // The end of the text: a converter that holds a character back, waiting
+    // for a combining mark that may follow (Hebrew, Vietnamese), gives it now.
+    for (int pasos = 0; pasos < 4; ++pasos) {
+      char* salida = buf;
+      std::size_t libre = sizeof buf;
+      const std::size_t r = ::iconv(cd_, nullptr, nullptr, &salida, &libre);
+      s.append(buf, static_cast<std::size_t>(salida - buf));
+      if (r != static_cast<std::size_t>(-1) || errno != E2BIG) break;
+    }
     return s;
   }
 
  private:
   void Abrir() {
     abierta_ = true;
-    const std::string nombre = pagina_ == 10000 || pagina_ == 32768 ? "MACINTOSH" : "CP" + std::to_string(pagina_);
     const iconv_t ninguno = reinterpret_cast<iconv_t>(-1);
-    cd_ = ::iconv_open("UTF-8", nombre.c_str());
+    cd_ = ::iconv_open("UTF-8", NombreIconv(pagina_).c_str());
     if (cd_ == ninguno) cd_ = ::iconv_open("UTF-8", "CP1252");
     valido_ = cd_ != ninguno;
   }
@@ -495,11 +502,13 @@ class LectorLibro {
     hoja_.danado = std::move(detalle);
     return false;
   }
-  bool Danado(std::string detalle = {}) { return Falla(HojaLeida::Estado::Danado, std::move(detalle)); }
+  bool Danado(std::string detalle) { return Falla(HojaLeida::Estado::Danado, std::move(detalle)); }
+  static std::string Celda(std::uint16_t rw, std::uint16_t col) { return NombreCeldaA1(rw + 1u, col + 1u); }
 
   // The workbook's globals, up to their EOF: whether it is encrypted, its
   // code page, its number formats and cell formats, where its shared
-  // strings are and where its first worksheet starts.
+  // strings are and where its first worksheet starts, and whether the
+  // spreadsheet program that saved it calculated its formulas.
   bool LeerGlobales() {
     std::map<std::uint16_t, std::string> codigos;
     std::vector<std::uint16_t> formatoDeXf;
@@ -514,34 +523,44 @@ class LectorLibro {
         case kCodepage:
           if (c.size() >= 2) pagina_.Fijar(U16(c, 0));
           break;
+        case kRecalcid: calculado_ = true; break;
         case kXf:
-          if (c.size() < 4) return Danado();
+          if (c.size() < 4)
+            return Danado("el formato de celda " + std::to_string(formatoDeXf.size()) + " está incompleto");
           formatoDeXf.push_back(U16(c, 2));
           break;
         case kFormat: {
           // Before Excel 97 the code has an 8-bit length and the code page's bytes.
           Trozos t(flujo_, *r, 2);
           auto codigo = version_ >= 8 ? Texto8(t) : TextoPagina(t, 1, pagina_);
-          if (c.size() < 2 || !codigo) return Danado();
+          if (c.size() < 2 || !codigo)
+            return Danado("el formato de número " + (c.size() < 2 ? std::string() : std::to_string(U16(c, 0)) + " ") +
+                          "está incompleto");
           codigos[U16(c, 0)] = std::move(*codigo);
           break;
         }
         case kSst: sst_ = *r; break;
         case kBoundsheet:
           // The first sheet that is a worksheet (type 0; not a chart or a macro sheet).
-          if (c.size() < 6) return Danado();
+          if (c.size() < 6) return Danado("la lista de hojas está incompleta");
           if (!hoja && U8(c, 5) == 0) hoja = U32(c, 0);
           break;
         default: break;
       }
     }
-    if (!fin) return Danado();
+    if (!fin) return Danado("el archivo termina antes del fin de la parte general del libro");
     if (!hoja) return Falla(HojaLeida::Estado::SinHoja);
     inicioHoja_ = *hoja;
+    // Each number format is decided once, however many cell formats use it.
+    std::map<std::uint16_t, bool> fechaDeFormato;
     fechaDeXf_.reserve(formatoDeXf.size());
     for (std::uint16_t f : formatoDeXf) {
-      const auto it = codigos.find(f);
-      fechaDeXf_.push_back(FormatoEsFecha(f, it == codigos.end() ? std::string_view() : std::string_view(it->second)));
+      auto [it, nuevo] = fechaDeFormato.try_emplace(f, false);
+      if (nuevo) {
+        const auto codigo = codigos.find(f);
+        it->second = FormatoEsFecha(f, codigo == codigos.end() ? std::string_view() : std::string_view(codigo->second));
+      }
+      fechaDeXf_.push_back(it->second);
     }
     return true;
   }
@@ -570,6 +589,10 @@ class LectorLibro {
       hoja_.columnaMasAlla = columna;
     }
   }
+  bool AntesDeMasAlla(std::size_t fila, std::size_t columna) const {
+    return hoja_.filaMasAlla == 0 || fila < hoja_.filaMasAlla ||
+           (fila == hoja_.filaMasAlla && columna < hoja_.columnaMasAlla);
+  }
 
   void Guardar(std::uint16_t rw, std::uint16_t col, CeldaHoja celda) {
     const std::size_t fila = rw + 1u, columna = col + 1u;
@@ -597,14 +620,16 @@ class LectorLibro {
       Guardar(rw, col, CeldaHoja::DeTexto(*e));
       return true;
     }
-    return Danado("la celda " + NombreCeldaA1(rw + 1u, col + 1u) + " tiene un error que no existe");
+    return Danado("la celda " + Celda(rw, col) + " tiene un error que no existe");
   }
 
   // A formula's result: a number, or (marked by 0xFFFF in its last two
   // bytes) a text that the next STRING record holds, a truth value, an
-  // error, or an empty text. Scripts that write .xls store that last one as
-  // the result of every formula and leave the calculation to the
-  // spreadsheet application: it is no value.
+  // error, or an empty text. That last one is also what scripts that write
+  // .xls store for every formula, leaving the calculation to the spreadsheet
+  // application: it is an empty cell only in a workbook saved by a program
+  // that calculated it (Excel 2000 and later, LibreOffice: their RECALCID
+  // record), and no value otherwise.
   bool LeerFormula(std::string_view c) {
     const std::uint16_t rw = U16(c, 0), col = U16(c, 2);
     if (U16(c, 12) != 0xFFFF) {
@@ -615,8 +640,10 @@ class LectorLibro {
       case 0: textoFormula_ = {rw, col}; return true;
       case 1: return GuardarVerdadOError(rw, col, false, U8(c, 8));
       case 2: return GuardarVerdadOError(rw, col, true, U8(c, 8));
-      case 3: Guardar(rw, col, CeldaHoja::DeFormula({})); return true;
-      default: return Danado();
+      case 3:
+        if (!calculado_) Guardar(rw, col, CeldaHoja::DeFormula({}));
+        return true;
+      default: return Danado("la fórmula de la celda " + Celda(rw, col) + " tiene un resultado de tipo desconocido");
     }
   }
 
@@ -624,7 +651,8 @@ class LectorLibro {
   // inside it has a BOF and an EOF of its own).
   bool LeerHoja() {
     const auto bof = RegistroEn(flujo_, inicioHoja_);
-    if (!bof || bof->id != kBof || bof->cuerpo.size() < 4 || U16(bof->cuerpo, 2) != 0x0010) return Danado();
+    if (!bof || bof->id != kBof || bof->cuerpo.size() < 4 || U16(bof->cuerpo, 2) != 0x0010)
+      return Danado("la primera hoja no está donde la lista de hojas dice");
     vistas_.assign(kFilasHoja * kColumnasHoja / 8, 0);
     int nivel = 0;
     for (auto r = bof; r; r = RegistroEn(flujo_, r->siguiente)) {
@@ -641,7 +669,9 @@ class LectorLibro {
         if (r->id == kString) {
           Trozos t(flujo_, *r, 0);
           const auto texto = TextoCelda(t, version_, pagina_);
-          if (!texto) return Danado();
+          if (!texto)
+            return Danado("el texto del resultado de la fórmula de la celda " +
+                          Celda(textoFormula_->first, textoFormula_->second) + " está incompleto");
           Guardar(textoFormula_->first, textoFormula_->second, CeldaHoja::DeTexto(*texto));
           textoFormula_.reset();
           continue;
@@ -649,7 +679,9 @@ class LectorLibro {
         if (EsCelda(r->id)) return Danado(SinTextoFormula());
       }
       if (const std::size_t minimo = MinimoCelda(r->id)) {
-        if (c.size() < minimo) return Danado();
+        if (c.size() < minimo)
+          return Danado(c.size() < 4 ? "un registro de celda de la primera hoja está incompleto"
+                                     : "el registro de la celda " + Celda(rw, col) + " está incompleto");
         if (!Marcar(rw, col)) return false;
       }
       switch (r->id) {
@@ -664,9 +696,10 @@ class LectorLibro {
           // A row of cells from col to the last column (its last two bytes):
           // an RK number with its format, or only a format, each.
           const std::size_t ancho = r->id == kMulrk ? 6 : 2;
-          if (c.size() < 6 || (c.size() - 6) % ancho != 0) return Danado();
-          const std::size_t n = (c.size() - 6) / ancho;
-          if (n == 0 || U16(c, c.size() - 2) != col + n - 1) return Danado();
+          const std::size_t n = c.size() >= 6 ? (c.size() - 6) / ancho : 0;
+          if (c.size() < 6 || (c.size() - 6) % ancho != 0 || n == 0 || U16(c, c.size() - 2) != col + n - 1)
+            return Danado(c.size() < 4 ? std::string("un registro de varias celdas de la primera hoja está incompleto")
+                                       : "el registro de las celdas desde " + Celda(rw, col) + " está incompleto");
           for (std::size_t i = 0; i < n; ++i) {
             const auto columna = static_cast<std::uint16_t>(col + i);
             if (!Marcar(rw, columna)) return false;
@@ -680,17 +713,18 @@ class LectorLibro {
           // (A rich text's formatting runs follow its text.)
           Trozos t(flujo_, *r, 6);
           const auto texto = TextoCelda(t, version_, pagina_);
-          if (!texto) return Danado();
+          if (!texto) return Danado("el texto de la celda " + Celda(rw, col) + " está incompleto");
           Guardar(rw, col, CeldaHoja::DeTexto(*texto));
           break;
         }
         case kLabelsst:
           if (col + 1u <= op_.columnas) {
-            // Past the rows read, a shared string counts as something, whatever its text.
-            if (rw + 1u > op_.maximoFilas)
-              MasAlla(rw + 1u, col + 1u);
-            else
+            // Past the rows read, only the first shared string that is not
+            // blanks alone counts: its text is looked up with the others.
+            if (rw + 1u <= op_.maximoFilas)
               pendientes_.push_back({rw + 1u, col + 1u, U32(c, 6)});
+            else if (AntesDeMasAlla(rw + 1u, col + 1u))
+              pendientesMasAlla_.push_back({rw + 1u, col + 1u, U32(c, 6)});
           }
           break;
         case kFormula:
@@ -702,7 +736,7 @@ class LectorLibro {
         default: break;
       }
     }
-    return Danado();  // the stream ends inside the worksheet
+    return Danado("el archivo termina dentro de la primera hoja");
   }
 
   // The least body of a record of one cell (its row, column and format
@@ -719,25 +753,37 @@ class LectorLibro {
   }
   static bool EsCelda(std::uint16_t id) { return MinimoCelda(id) > 0 || id == kMulrk || id == kMulblank; }
   std::string SinTextoFormula() const {
-    return "la fórmula de la celda " + NombreCeldaA1(textoFormula_->first + 1u, textoFormula_->second + 1u) +
+    return "la fórmula de la celda " + Celda(textoFormula_->first, textoFormula_->second) +
            " no trae el texto de su resultado";
   }
 
-  // The texts of the shared strings that the cells read use: the table is
-  // read up to the largest index needed, keeping only those.
+  // The texts of the shared strings that the cells read use, and whether
+  // those past the rows read are blanks alone: the table is read up to the
+  // largest index needed, keeping only those.
   bool LeerCompartidas() {
-    if (pendientes_.empty()) return true;
-    if (!sst_) return Danado();
+    if (pendientes_.empty() && pendientesMasAlla_.empty()) return true;
+    const Pendiente& alguna = pendientes_.empty() ? pendientesMasAlla_.front() : pendientes_.front();
+    if (!sst_)
+      return Danado("la celda " + NombreCeldaA1(alguna.fila, alguna.columna) +
+                    " lleva un texto de la tabla de textos compartidos, que el libro no tiene");
     std::map<std::uint32_t, std::string> tabla;
+    std::map<std::uint32_t, bool> blancos;  // past the rows read: the text is blanks alone
     std::uint32_t ultimo = 0;
     for (const auto& p : pendientes_) {
       ultimo = std::max(ultimo, p.indice);
       tabla.emplace(p.indice, std::string());
     }
+    for (const auto& p : pendientesMasAlla_) {
+      ultimo = std::max(ultimo, p.indice);
+      blancos.emplace(p.indice, true);
+    }
     Trozos t(flujo_, *sst_, 8);  // (after the counts of strings)
     for (std::uint32_t i = 0;; ++i) {
       auto texto = Texto8(t);
-      if (!texto) return Danado();
+      if (!texto)
+        return Danado("la tabla de textos compartidos termina antes del texto " + std::to_string(ultimo + 1u) +
+                      ", que usa la primera hoja");
+      if (auto b = blancos.find(i); b != blancos.end()) b->second = CeldaSinDato(CeldaHoja::DeTexto(*texto));
       if (auto it = tabla.find(i); it != tabla.end()) it->second = std::move(*texto);
       if (i == ultimo) break;
     }
@@ -747,6 +793,8 @@ class LectorLibro {
       AsegurarFila(p.fila);
       hoja_.filas[p.fila - 1][p.columna - 1] = std::move(celda);
     }
+    for (const auto& p : pendientesMasAlla_)
+      if (!blancos[p.indice]) MasAlla(p.fila, p.columna);
     return true;
   }
 
@@ -755,22 +803,31 @@ class LectorLibro {
   const OpcionesHoja& op_;
   HojaLeida hoja_;
   PaginaCodigos pagina_;
+  bool calculado_ = false;  // a RECALCID record: saved by a program that calculates
   std::vector<bool> fechaDeXf_;
   std::optional<Registro> sst_;
   std::size_t inicioHoja_ = 0;
   std::vector<std::uint8_t> vistas_;
-  std::vector<Pendiente> pendientes_;
+  std::vector<Pendiente> pendientes_, pendientesMasAlla_;
   std::optional<std::pair<std::uint16_t, std::uint16_t>> textoFormula_;
 };
 
+// A workbook refused: why, and what is wrong with it.
+HojaLeida Rechazo(HojaLeida::Estado estado, std::string detalle = {}) {
+  HojaLeida hoja;
+  hoja.estado = estado;
+  hoja.danado = std::move(detalle);
+  return hoja;
+}
+
 // The bytes of a .xls file within the options' bound, or why not.
-std::variant<std::string, HojaLeida::Estado> BytesArchivo(const std::string& ruta, const OpcionesHoja& op) {
+std::variant<std::string, HojaLeida> BytesArchivo(const std::string& ruta, const OpcionesHoja& op) {
   std::error_code ec;
   const auto tam = std::filesystem::file_size(ruta, ec);
-  if (ec) return HojaLeida::Estado::NoSeAbre;
-  if (tam > op.maximoParte) return HojaLeida::Estado::Demasiado;
+  if (ec) return Rechazo(HojaLeida::Estado::NoSeAbre);
+  if (tam > op.maximoParte) return Rechazo(HojaLeida::Estado::Demasiado, "ocupa más de " + TextoTamano(op.maximoParte));
   std::ifstream f(ruta, std::ios::binary);
-  if (!f) return HojaLeida::Estado::NoSeAbre;
+  if (!f) return Rechazo(HojaLeida::Estado::NoSeAbre);
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
@@ -778,29 +835,23 @@ std::variant<std::string, HojaLeida::Estado> BytesArchivo(const std::string& rut
 
 std::optional<HojaLeida::Estado> RevisarXls(std::string_view bytes) { return Revisar(bytes).rechazo; }
 
-std::optional<HojaLeida::Estado> RevisarArchivoXls(const std::string& ruta, const OpcionesHoja& opciones) {
-  const auto bytes = BytesArchivo(ruta, opciones);
-  if (const auto* rechazo = std::get_if<HojaLeida::Estado>(&bytes)) return *rechazo;
-  return RevisarXls(std::get<std::string>(bytes));
+std::optional<HojaLeida> RevisarArchivoXls(const std::string& ruta, const OpcionesHoja& opciones) {
+  auto bytes = BytesArchivo(ruta, opciones);
+  if (auto* rechazo = std::get_if<HojaLeida>(&bytes)) return std::move(*rechazo);
+  LibroRevisado libro = Revisar(std::get<std::string>(bytes));
+  if (libro.rechazo) return Rechazo(*libro.rechazo, std::move(libro.detalle));
+  return std::nullopt;
 }
 
 HojaLeida LeerBytesXls(std::string_view bytes, const OpcionesHoja& opciones) {
-  const LibroRevisado libro = Revisar(bytes);
-  if (libro.rechazo) {
-    HojaLeida hoja;
-    hoja.estado = *libro.rechazo;
-    return hoja;
-  }
+  LibroRevisado libro = Revisar(bytes);
+  if (libro.rechazo) return Rechazo(*libro.rechazo, std::move(libro.detalle));
   return LectorLibro(libro.flujo, libro.version, opciones).Leer();
 }
 
 HojaLeida LeerHojaXls(const std::string& ruta, const OpcionesHoja& opciones) {
-  const auto bytes = BytesArchivo(ruta, opciones);
-  if (const auto* rechazo = std::get_if<HojaLeida::Estado>(&bytes)) {
-    HojaLeida hoja;
-    hoja.estado = *rechazo;
-    return hoja;
-  }
+  auto bytes = BytesArchivo(ruta, opciones);
+  if (auto* rechazo = std::get_if<HojaLeida>(&bytes)) return std::move(*rechazo);
   return LeerBytesXls(std::get<std::string>(bytes), opciones);
 }
 

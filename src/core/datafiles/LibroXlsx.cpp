@@ -238,10 +238,16 @@ bool LeerEstilos(const std::string& xml, Formatos& f) {
       formatoDe.push_back(id(x.Atributo("numFmtId")).value_or(0));
     }
   }
+  // Each number format is decided once, however many cell formats use it.
+  std::map<unsigned, bool> fechaDe;
   f.fecha.clear();
   for (unsigned n : formatoDe) {
-    auto it = codigos.find(n);
-    f.fecha.push_back(FormatoEsFecha(n, it == codigos.end() ? std::string_view() : std::string_view(it->second)));
+    auto [es, nuevo] = fechaDe.try_emplace(n, false);
+    if (nuevo) {
+      auto it = codigos.find(n);
+      es->second = FormatoEsFecha(n, it == codigos.end() ? std::string_view() : std::string_view(it->second));
+    }
+    f.fecha.push_back(es->second);
   }
   return true;
 }
@@ -395,13 +401,18 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
   zip.z = zip_open(ruta.c_str(), ZIP_RDONLY, &err);
   if (!zip.z) {
     hoja.estado = HojaLeida::Estado::Danado;
+    hoja.danado = "su archivo comprimido no se puede abrir";
     return hoja;
   }
   const std::uint64_t pequeno = std::min<std::uint64_t>(op.maximoParte, 8ull * 1024 * 1024);
-  auto fallo = [&](Parte p) {
+  // A refusal, saying which part is too large or cannot be read.
+  auto fallo = [&](Parte p, const std::string& parte, std::uint64_t limite) {
     hoja.estado = p == Parte::Demasiado ? HojaLeida::Estado::Demasiado
                   : p == Parte::Falta   ? HojaLeida::Estado::SinHoja
                                         : HojaLeida::Estado::Danado;
+    hoja.danado = p == Parte::Demasiado ? "su parte " + parte + " ocupa más de " + TextoTamano(limite) + " descomprimida"
+                  : p == Parte::Error   ? "su parte " + parte + " no se puede leer"
+                                        : std::string();
     hoja.filas.clear();
     return hoja;
   };
@@ -415,7 +426,7 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
       for (const auto& [id, r] : rels)
         if (TerminaEn(r.tipo, "/officeDocument")) libro = Resolver("", r.destino);
   }
-  if (auto p = LeerParte(zip.z, libro, pequeno, false, xml); p != Parte::Bien) return fallo(p);
+  if (auto p = LeerParte(zip.z, libro, pequeno, false, xml); p != Parte::Bien) return fallo(p, libro, pequeno);
   std::vector<std::string> idsHojas;
   Formatos formatos;
   {
@@ -423,7 +434,7 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
     for (bool seguir = true; seguir;) {
       switch (x.Siguiente()) {
         case LectorXml::Evento::FinDocumento: seguir = false; break;
-        case LectorXml::Evento::Error: return fallo(Parte::Error);
+        case LectorXml::Evento::Error: return fallo(Parte::Error, libro, 0);
         case LectorXml::Evento::Inicio:
           if (x.Nombre() == "sheet") {
             idsHojas.push_back(x.Atributo("id"));
@@ -438,8 +449,8 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
   }
   std::map<std::string, Relacion> rels;
   if (auto p = LeerParte(zip.z, Relaciones(libro), pequeno, false, xml); p != Parte::Bien)
-    return fallo(p);
-  if (!LeerRelaciones(xml, rels)) return fallo(Parte::Error);
+    return fallo(p, Relaciones(libro), pequeno);
+  if (!LeerRelaciones(xml, rels)) return fallo(Parte::Error, Relaciones(libro), 0);
   const std::string carpeta = Carpeta(libro);
 
   // The first <sheet> that is a worksheet.
@@ -451,7 +462,7 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
       break;
     }
   }
-  if (parteHoja.empty()) return fallo(Parte::Falta);
+  if (parteHoja.empty()) return fallo(Parte::Falta, {}, 0);
 
   // The number formats of the cells, which tell dates and times (a workbook
   // without a styles part has none).
@@ -460,21 +471,20 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
     if (TerminaEn(r.tipo, "/styles")) parteEstilos = Resolver(carpeta, r.destino);
   if (!parteEstilos.empty()) {
     auto p = LeerParte(zip.z, parteEstilos, pequeno, false, xml);
-    if (p == Parte::Demasiado) return fallo(p);
-    if (p == Parte::Bien && !LeerEstilos(xml, formatos)) return fallo(Parte::Error);
-    if (p == Parte::Error) return fallo(p);
+    if (p == Parte::Demasiado || p == Parte::Error) return fallo(p, parteEstilos, pequeno);
+    if (p == Parte::Bien && !LeerEstilos(xml, formatos)) return fallo(Parte::Error, parteEstilos, 0);
   }
 
   // The worksheet: a longer part is cut at the bound; the rows needed are at
   // its start, and a cut before them shows as a part too large.
   bool cortada = false;
   if (auto p = LeerParte(zip.z, parteHoja, op.maximoParte, true, xml, &cortada); p != Parte::Bien)
-    return fallo(p);
+    return fallo(p, parteHoja, op.maximoParte);
   std::vector<Pendiente> pendientes;
   if (!LeerHojaXml(xml, cortada, formatos, pendientes, op, hoja)) {
     std::string detalle = std::move(hoja.danado);
-    fallo(!detalle.empty() || !cortada ? Parte::Error : Parte::Demasiado);
-    hoja.danado = std::move(detalle);
+    fallo(!detalle.empty() || !cortada ? Parte::Error : Parte::Demasiado, parteHoja, op.maximoParte);
+    if (!detalle.empty()) hoja.danado = std::move(detalle);
     return hoja;
   }
 
@@ -484,13 +494,17 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
     std::string parteCompartidas;
     for (const auto& [id, r] : rels)
       if (TerminaEn(r.tipo, "/sharedStrings")) parteCompartidas = Resolver(carpeta, r.destino);
-    if (parteCompartidas.empty()) return fallo(Parte::Error);
+    if (parteCompartidas.empty()) {
+      fallo(Parte::Error, {}, 0);
+      hoja.danado = "sus celdas llevan textos compartidos que el libro no tiene";
+      return hoja;
+    }
     bool cortadas = false;
     auto p = LeerParte(zip.z, parteCompartidas, op.maximoParte, true, xml, &cortadas);
-    if (p != Parte::Bien) return fallo(p == Parte::Falta ? Parte::Error : p);
+    if (p != Parte::Bien) return fallo(p == Parte::Falta ? Parte::Error : p, parteCompartidas, op.maximoParte);
     std::map<std::size_t, std::string> tabla;
     if (!LeerCompartidas(xml, pendientes, tabla))
-      return fallo(cortadas ? Parte::Demasiado : Parte::Error);
+      return fallo(cortadas ? Parte::Demasiado : Parte::Error, parteCompartidas, op.maximoParte);
     for (const auto& pd : pendientes) {
       CeldaHoja celda = CeldaHoja::DeTexto(tabla[pd.indice]);
       if (celda.EsVacia()) continue;

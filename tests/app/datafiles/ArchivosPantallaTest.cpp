@@ -571,6 +571,17 @@ TEST(ArchivosPantalla, ImportFromXlsFormulasWithTheirResultsAndNumbersWithAUnit)
       {"formulas_con_valor.xls",
        {"112.5", "95.0", "87.5", "90.0", "123.75", "104.5", "96.25", "99.0"}},
       {"unidades.xls", {"12.5", "3.25", "144.5842", "7.75", "60.0", "2650.0", "1.5", "0.3", "-12.34"}},
+      // A1:A10 =IF(C1="";"";C1) with C1:C5 only, as LibreOffice and Gnumeric
+      // save it (tests/data/generar_formulas_vacias.py): the empty results
+      // end the series.
+      {"libreoffice_vacias_debajo.xls", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
+      {"gnumeric_vacias_debajo.xls", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
+      {"gnumeric95_vacias_debajo.xls", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
+      // The first sheet beside a second one with cells at A1 and IP20000; a
+      // styled cell at IV65536; a shared string of blanks at A5000.
+      {"hoja2_grande.xls", {"1.0", "2.0", "3.0", "4.0", "5.0"}},
+      {"celda_estilo_iv65536.xls", {"1.0", "2.0", "3.0", "4.0", "5.0"}},
+      {"blancos_a5000.xls", {"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0", "9.0", "10.0"}},
   };
   for (const auto& c : casos) {
     pruebas::RegistroMensajes mensajes;
@@ -586,7 +597,7 @@ TEST(ArchivosPantalla, ImportFromXlsFormulasWithTheirResultsAndNumbersWithAUnit)
   }
 }
 
-TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderEndsInTheOpenMessageAndTheProgramGoesOn) {
+TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderIsRefusedSayingWhyAndTheProgramGoesOn) {
   QTemporaryDir dir;
   pruebas::RegistroMensajes mensajes;
   VentanaArchivos v("frmDistriFre");
@@ -617,7 +628,8 @@ TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderEndsInTheOpenMessageAndTheProg
     Dialogos dl(v, {danado});
     v.Pulsar("bCargarExcel");
   }
-  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", danado)});
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList{QString::fromUtf8("El libro está dañado: su contenedor no se puede recorrer hasta el libro que guarda")});
   EXPECT_EQ(v.Columna(), tras);
   EXPECT_EQ(v.grid->Rows(), filas);
   mensajes.mensajes.clear();
@@ -633,7 +645,8 @@ TEST(ArchivosPantalla, ADamagedXlsOrAFailingReaderEndsInTheOpenMessageAndTheProg
       Dialogos dl(v, {ruta});
       v.Pulsar("bCargarExcel");
     }
-    EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", ruta)}) << nombre;
+    EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("El libro está dañado: su lectura se detuvo antes de terminar")})
+        << nombre;
     EXPECT_EQ(v.Columna(), tras) << nombre;
     mensajes.mensajes.clear();
   }
@@ -1026,6 +1039,16 @@ TEST(ArchivosPantalla, ImportRefusesWhatIsNoValueTheUserWroteAndKeepsTheGrid) {
       {Datos("formula_error.xls"), "La celda A2 no contiene un número: #N/A"},
       {Datos("verdad_error.xls"), "La celda A2 no contiene un número: VERDADERO"},
       {Datos("biff5.xls"), "La celda A1 no contiene un número: Año"},
+      // An empty formula result inside the data is a gap, as LibreOffice and
+      // Gnumeric save it.
+      {Datos("libreoffice_vacia_dentro.xls"), "La celda A2 está vacía"},
+      {Datos("gnumeric_vacia_dentro.xls"), "La celda A2 está vacía"},
+      // A one-letter text of an Excel 5.0/95 workbook in a code page whose
+      // converter holds its last character back, whole.
+      {Datos("pagina_1258.xls"), "La celda A3 no contiene un número: ư"},
+      {Datos("pagina_1255.xls"), "La celda A3 no contiene un número: ג"},
+      // A built-in locale date format with no code in the workbook.
+      {Datos("fechas_locales.xls"), "La celda A1 contiene una fecha u hora, no un número"},
       // .xls workbooks this program cannot read, saying why.
       {Datos("cifrado.xls"),
        "El libro está protegido con una contraseña: ábralo en un programa de hojas de cálculo, quítele la "

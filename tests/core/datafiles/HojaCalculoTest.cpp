@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -354,15 +355,16 @@ fs::path XlsConDimensiones(const std::string& nombre, std::uint32_t filas, std::
 }
 }  // namespace
 
-TEST(HojaCalculo, AnXlsDeclaringHugeSheetsIsRefusedWithoutItsCellTable) {
+TEST(HojaCalculo, AnXlsDeclaringHugeSheetsIsReadWithoutATableOfThatSize) {
   // 65536 x 256 is the largest sheet the format allows; declared on two
-  // sheets of a 6 kB file it would ask for a table of 33 million cells.
+  // sheets of a 6 kB file it would ask for a table of 33 million cells. The
+  // declarations size nothing: the sheet's own cells are read.
   auto enorme = XlsConDimensiones("enorme.xls", 65536, 256);
   const long antes = PicoMemoriaKb();
   auto h = LeerPrimeraHoja(enorme.string(), Opciones(3001, 1));
   const long despues = PicoMemoriaKb();
-  EXPECT_FALSE(h.Bien());
-  EXPECT_TRUE(h.filas.empty());
+  ASSERT_TRUE(h.Bien());
+  EXPECT_DOUBLE_EQ(h.Celda(2, 1).numero, -0.5);
   EXPECT_LT(despues - antes, 64 * 1024) << "peak grew by " << (despues - antes) << " kB";
   // Declared sizes of ordinary workbooks still read.
   auto comun = XlsConDimensiones("comun.xls", 1000, 4);
@@ -613,6 +615,11 @@ TEST(HojaCalculo, DateAndTimeFormatsAreToldByTheirNumberFormat) {
       {164, "0.0\" d\"", false}, {164, "0.0\\d", false},  {164, "0_m", false},      {164, "0*s", false},
       {164, "#,##0.00_);[Red](#,##0.00)", false},        {164, "0.0 \"m3/s\"", false},
       {164, "[>=100]0;0.0", false},                      {164, "\"sin cerrar", false},
+      // Built-in locale dates with no code of their own; with one, the code tells.
+      {27, "", true},           {36, "", true},          {50, "", true},          {58, "", true},
+      {71, "", true},           {81, "", true},          {26, "", false},         {37, "", false},
+      {44, "", false},          {59, "", false},         {70, "", false},         {82, "", false},
+      {27, "0.00", false},      {57, "[$-404]e/m/d", true},
   };
   for (const auto& c : casos) EXPECT_EQ(FormatoEsFecha(c.id, c.codigo), c.fecha) << c.id << " " << c.codigo;
 }
@@ -1054,11 +1061,14 @@ TEST(LibroXls, EncryptedOldAndDamagedWorkbooksAreRefusedSayingWhy) {
     EXPECT_TRUE(h.filas.empty()) << c.archivo;
     EXPECT_EQ(MensajeLibroIlegible(h).value_or(""), c.mensaje) << c.archivo;
   }
-  // A file that cannot be opened says nothing more than that.
+  // A file that cannot be opened, or is no workbook, says nothing more than
+  // that; a damaged one says so even where the reader cannot tell where.
   HojaLeida noSeAbre;
   EXPECT_FALSE(MensajeLibroIlegible(noSeAbre));
-  noSeAbre.estado = HojaLeida::Estado::Danado;
+  noSeAbre.estado = HojaLeida::Estado::FormatoDesconocido;
   EXPECT_FALSE(MensajeLibroIlegible(noSeAbre));
+  noSeAbre.estado = HojaLeida::Estado::Danado;
+  EXPECT_EQ(MensajeLibroIlegible(noSeAbre).value_or(""), "El libro está dañado: su contenido no se puede leer");
   // An Excel 4.0 BOF record inside a container is older too.
   std::string d = Bytes(PLUVINORA_TEST_DATA "/formula_verdad.xls");
   const std::string bof("\x09\x08\x10\x00\x00\x06\x05\x00", 8);
@@ -1095,4 +1105,327 @@ TEST(LibroXls, AnyByteOfAWorkbookChangedReadsOrIsRefusedWithoutRows) {
         if (!h.Bien()) EXPECT_TRUE(h.filas.empty()) << archivo << " " << i;
       }
   }
+}
+
+// ---- .xls as spreadsheet programs save it
+
+namespace {
+// A compound file holding one stream, `nombre`, of the bytes given: 512-byte
+// sectors, the stream first, then the directory, then the allocation table.
+// (The small-stream cutoff is 0, so that every stream has sectors of its
+// own.)
+std::string Contenedor(const std::string& flujo, const char* nombre = "Workbook") {
+  auto u16 = [](std::string& s, std::size_t o, std::uint16_t v) {
+    s[o] = static_cast<char>(v & 0xFF);
+    s[o + 1] = static_cast<char>(v >> 8);
+  };
+  auto u32 = [&](std::string& s, std::size_t o, std::uint32_t v) {
+    u16(s, o, static_cast<std::uint16_t>(v & 0xFFFF));
+    u16(s, o + 2, static_cast<std::uint16_t>(v >> 16));
+  };
+  const std::uint32_t n = static_cast<std::uint32_t>((flujo.size() + 511) / 512);
+  std::uint32_t f = 1;
+  while (f * 128 < n + 1 + f) ++f;
+  EXPECT_LE(f, 109u);
+  std::string d(512, '\0');
+  const char firma[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+  d.replace(0, 8, firma, 8);
+  u16(d, 0x18, 0x3E);
+  u16(d, 0x1A, 3);
+  u16(d, 0x1C, 0xFFFE);
+  u16(d, 0x1E, 9);
+  u16(d, 0x20, 6);
+  u32(d, 0x2C, f);
+  u32(d, 0x30, n);  // the directory
+  u32(d, 0x38, 0);  // small-stream cutoff
+  u32(d, 0x3C, 0xFFFFFFFE);
+  u32(d, 0x44, 0xFFFFFFFE);
+  for (std::uint32_t i = 0; i < 109; ++i) u32(d, 0x4C + 4 * i, i < f ? n + 1 + i : 0xFFFFFFFF);
+  std::string cuerpo = flujo;
+  cuerpo.resize(static_cast<std::size_t>(n) * 512, '\0');
+  std::string dir(512, '\0');
+  auto entrada = [&](int e, const std::string& nom, char tipo, std::uint32_t inicio, std::uint32_t largo) {
+    const std::size_t o = static_cast<std::size_t>(e) * 128;
+    for (std::size_t k = 0; k < nom.size(); ++k) dir[o + 2 * k] = nom[k];
+    u16(dir, o + 0x40, static_cast<std::uint16_t>(2 * (nom.size() + 1)));
+    dir[o + 0x42] = tipo;
+    u32(dir, o + 0x44, 0xFFFFFFFF);
+    u32(dir, o + 0x48, 0xFFFFFFFF);
+    u32(dir, o + 0x4C, e == 0 ? 1 : 0xFFFFFFFF);
+    u32(dir, o + 0x74, inicio);
+    u32(dir, o + 0x78, largo);
+  };
+  entrada(0, "Root Entry", 5, 0xFFFFFFFE, 0);
+  entrada(1, nombre, 2, 0, static_cast<std::uint32_t>(flujo.size()));
+  std::string fat(static_cast<std::size_t>(f) * 512, '\xFF');
+  for (std::uint32_t i = 0; i < n; ++i) u32(fat, 4 * i, i + 1 < n ? i + 1 : 0xFFFFFFFE);
+  u32(fat, 4 * n, 0xFFFFFFFE);
+  for (std::uint32_t i = 0; i < f; ++i) u32(fat, 4 * (n + 1 + i), 0xFFFFFFFD);
+  return d + cuerpo + dir + fat;
+}
+
+std::string Reg(std::uint16_t id, const std::string& cuerpo) {
+  std::string r(4, '\0');
+  r[0] = static_cast<char>(id & 0xFF);
+  r[1] = static_cast<char>(id >> 8);
+  r[2] = static_cast<char>(cuerpo.size() & 0xFF);
+  r[3] = static_cast<char>(cuerpo.size() >> 8);
+  return r + cuerpo;
+}
+std::string Le(std::uint64_t v, int bytes) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return s;
+}
+std::string Doble(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, 8);
+  return Le(b, 8);
+}
+
+// An Excel 5.0/95 workbook in code page `pagina`: number format 164 is the
+// one-byte code "d"; A1 4.5 shown in it; A2 the text of the bytes `letra`.
+std::string LibroPagina(std::uint16_t pagina, const std::string& letra) {
+  auto xf = [](std::uint16_t formato, bool estilo) {
+    return Reg(0x00E0, Le(0, 2) + Le(formato, 2) + Le(estilo ? 0xFFF5 : 1, 2) + std::string(10, '\0'));
+  };
+  std::string globales = Reg(0x0809, Le(0x0500, 2) + Le(0x0005, 2) + Le(0, 4)) + Reg(0x0042, Le(pagina, 2)) +
+                         Reg(0x041E, Le(164, 2) + Le(1, 1) + "d") + xf(0, true) + xf(0, false) + xf(164, false);
+  const std::string hoja = Reg(0x0809, Le(0x0500, 2) + Le(0x0010, 2) + Le(0, 4)) +
+                           Reg(0x0203, Le(0, 2) + Le(0, 2) + Le(2, 2) + Doble(4.5)) +
+                           Reg(0x0204, Le(1, 2) + Le(0, 2) + Le(0, 2) + Le(letra.size(), 2) + letra) + Reg(0x000A, "");
+  const std::size_t largoLista = 4 + 4 + 1 + 1 + 1 + 5, largoFin = 4;
+  const std::size_t inicio = globales.size() + largoLista + largoFin;
+  globales += Reg(0x0085, Le(inicio, 4) + Le(0, 1) + Le(0, 1) + Le(5, 1) + "Datos") + Reg(0x000A, "");
+  EXPECT_EQ(globales.size(), inicio);
+  return Contenedor(globales + hoja, "Book");
+}
+}  // namespace
+
+TEST(LibroXls, EmptyFormulaResultsOfSpreadsheetProgramsAreEmptyCells) {
+  // A1:A10 =IF(C1="";"";C1) with C1:C5 1.5, 3, 4.5, 6, 7.5, saved by
+  // LibreOffice (the empty-text result, and its RECALCID record) and by
+  // Gnumeric (a text result with an empty STRING record), Excel 97 and 95.
+  for (const char* archivo :
+       {"libreoffice_vacias_debajo.xls", "gnumeric_vacias_debajo.xls", "gnumeric95_vacias_debajo.xls"}) {
+    auto h = LeerDatos(archivo, 3001, 1);
+    ASSERT_TRUE(h.Bien()) << archivo << " " << h.danado;
+    for (std::size_t r = 1; r <= 5; ++r) {
+      ASSERT_EQ(h.Celda(r, 1).tipo, CeldaHoja::Tipo::Numero) << archivo << " " << r;
+      EXPECT_EQ(h.Celda(r, 1).numero, 1.5 * static_cast<double>(r)) << archivo << " " << r;
+    }
+    for (std::size_t r = 6; r <= 10; ++r) EXPECT_TRUE(h.Celda(r, 1).EsVacia()) << archivo << " " << r;
+    const auto e = MedirDatos(h, 1, 1500);
+    EXPECT_EQ(e.tipo, ExtensionDatos::Tipo::Bien) << archivo;
+    EXPECT_EQ(e.ultima, 5u) << archivo;
+    EXPECT_FALSE(BuscarCeldaRechazada(h, 1, 5, 1)) << archivo;
+  }
+  // With C2 empty, the empty result of A2 is a gap in the data.
+  for (const char* archivo : {"libreoffice_vacia_dentro.xls", "gnumeric_vacia_dentro.xls"}) {
+    auto h = LeerDatos(archivo, 3001, 1);
+    ASSERT_TRUE(h.Bien()) << archivo;
+    const auto e = MedirDatos(h, 1, 1500);
+    EXPECT_EQ(e.ultima, 5u) << archivo;
+    const auto r = BuscarCeldaRechazada(h, 1, e.ultima, 1);
+    ASSERT_TRUE(r) << archivo;
+    EXPECT_EQ(MensajeCeldaRechazada(*r), "La celda A2 está vacía") << archivo;
+  }
+  // The same result bytes as xlwt writes them, in a workbook with no
+  // RECALCID record, are still a formula nobody calculated.
+  auto xlwt = LeerDatos("formulas_sin_valor.xls", 3001, 1);
+  ASSERT_TRUE(xlwt.Bien());
+  EXPECT_EQ(xlwt.Celda(5, 1).tipo, CeldaHoja::Tipo::SinCalcular);
+  // And LibreOffice's workbook without its RECALCID record reads as xlwt's.
+  std::string d = Bytes(PLUVINORA_TEST_DATA "/libreoffice_vacias_debajo.xls");
+  const std::string recalcid("\xC1\x01\x08\x00\xC1\x01\x00\x00", 8);
+  const auto i = d.find(recalcid);
+  ASSERT_NE(i, std::string::npos);
+  d[i] = '\x3F';  // (an id no reader knows: the record is skipped)
+  const auto sinRecalcid = LeerBytesXls(d, Opciones(3001, 1));
+  ASSERT_TRUE(sinRecalcid.Bien());
+  EXPECT_EQ(sinRecalcid.Celda(5, 1).numero, 7.5);
+  EXPECT_EQ(sinRecalcid.Celda(6, 1).tipo, CeldaHoja::Tipo::SinCalcular);
+}
+
+TEST(LibroXls, Excel5TextsAreWholeInEveryCodePage) {
+  // Code pages 1255 and 1258 (tests/data/generar_celdas_xls.py), through the
+  // reader process: a one-letter text, a word, a one-letter date format.
+  const struct {
+    const char* archivo;
+    const char* letra;
+    const char* palabra;
+  } fijas[] = {{"pagina_1255.xls", "ג", "גשם"}, {"pagina_1258.xls", "ư", "Lượng mưa"}};
+  for (const auto& c : fijas) {
+    auto h = LeerDatos(c.archivo, 3001, 3);
+    ASSERT_TRUE(h.Bien()) << c.archivo << " " << h.danado;
+    EXPECT_EQ(h.Celda(3, 1).texto, c.letra) << c.archivo;
+    EXPECT_EQ(h.Celda(1, 2).texto, c.palabra) << c.archivo;
+    EXPECT_EQ(h.Celda(1, 3).tipo, CeldaHoja::Tipo::Fecha) << c.archivo;
+    EXPECT_EQ(h.Celda(1, 3).texto, "4.5") << c.archivo;
+    EXPECT_EQ(MedirDatos(h, 1, 1500).ultima, 3u) << c.archivo;
+    EXPECT_EQ(Rechazo(h, 3, 1), std::string("La celda A3 no contiene un número: ") + c.letra) << c.archivo;
+  }
+  // Every code page of a CODEPAGE record that the C library converts: a
+  // letter of the page (its bytes, and its character as Python's codecs and
+  // iconv(1) read it), and the format "d".
+  const struct {
+    std::uint16_t pagina;
+    const char* bytes;
+    const char* letra;
+  } paginas[] = {
+      {367, "\x64", "d"},  // ascii
+      {437, "\xee", "ε"},  // cp437
+      {737, "\xf5", "Ϋ"},  // cp737
+      {775, "\xee", "Ņ"},  // cp775
+      {850, "\xed", "Ý"},  // cp850
+      {852, "\xfd", "ř"},  // cp852
+      {855, "\xfc", "Ч"},  // cp855
+      {857, "\xed", "ÿ"},  // cp857
+      {858, "\xed", "Ý"},  // cp858
+      {860, "\xee", "ε"},  // cp860
+      {861, "\xee", "ε"},  // cp861
+      {862, "\xee", "ε"},  // cp862
+      {863, "\xee", "ε"},  // cp863
+      {864, "\xfd", "ﻱ"},  // cp864
+      {865, "\xee", "ε"},  // cp865
+      {866, "\xf7", "ў"},  // cp866
+      {869, "\xfd", "ώ"},  // cp869
+      {874, "\xe5", "ๅ"},  // cp874
+      {932, "\x89\x4a", "雨"},  // cp932
+      {936, "\xd3\xea", "雨"},  // gbk
+      {949, "\xba\xf1", "비"},  // cp949
+      {950, "\xab\x42", "雨"},  // cp950
+      {1250, "\xfe", "ţ"},  // cp1250
+      {1251, "\xff", "я"},  // cp1251
+      {1252, "\xff", "ÿ"},  // cp1252
+      {1253, "\xfe", "ώ"},  // cp1253
+      {1254, "\xff", "ÿ"},  // cp1254
+      {1255, "\xfa", "ת"},  // cp1255
+      {1256, "\xff", "ے"},  // cp1256
+      {1257, "\xfe", "ž"},  // cp1257
+      {1258, "\xfd", "ư"},  // cp1258
+      {1361, "\xa7\xa1", "비"},  // johab
+      {10000, "\xf5", "ı"},  // mac_roman
+      {10007, "\xfe", "ю"},  // mac_cyrillic
+      {10029, "\xfe", "Ģ"},  // mac_latin2
+      {10079, "\xf5", "ı"},  // mac_iceland
+      {32768, "\xf5", "ı"},  // mac_roman
+      {32769, "\xff", "ÿ"},  // cp1252
+  };
+  for (const auto& p : paginas) {
+    const auto h = LeerBytesXls(LibroPagina(p.pagina, p.bytes), Opciones(3001, 1));
+    ASSERT_TRUE(h.Bien()) << p.pagina << " " << h.danado;
+    EXPECT_EQ(h.Celda(1, 1).tipo, CeldaHoja::Tipo::Fecha) << p.pagina;
+    EXPECT_EQ(h.Celda(2, 1).texto, p.letra) << p.pagina;
+  }
+}
+
+TEST(LibroXls, OnlyTheFirstWorksheetsOwnCellsCount) {
+  // Beside a second sheet with cells at A1 and IP20000; with a styled cell
+  // at IV65536 (65536 x 256 declared, as Gnumeric writes it).
+  for (const char* archivo : {"hoja2_grande.xls", "celda_estilo_iv65536.xls"}) {
+    auto h = LeerDatos(archivo, 3001, 1);
+    ASSERT_TRUE(h.Bien()) << archivo << " " << static_cast<int>(h.estado) << " " << h.danado;
+    ASSERT_EQ(h.filas.size(), 5u) << archivo;
+    for (std::size_t r = 1; r <= 5; ++r) EXPECT_EQ(h.Celda(r, 1).numero, static_cast<double>(r)) << archivo;
+    EXPECT_EQ(h.filaMasAlla, 0u) << archivo;
+  }
+  // A shared string of blanks below the rows read is as empty as one within them.
+  auto blancos = LeerDatos("blancos_a5000.xls", 3001, 1);
+  ASSERT_TRUE(blancos.Bien()) << blancos.danado;
+  EXPECT_EQ(blancos.filaMasAlla, 0u);
+  const auto e = MedirDatos(blancos, 1, 3000);
+  EXPECT_EQ(e.tipo, ExtensionDatos::Tipo::Bien);
+  EXPECT_EQ(e.ultima, 10u);
+  // One that is not blanks still counts (registros_biff8.xls has "Año" at A5000).
+  EXPECT_EQ(LeerDatos("registros_biff8.xls").filaMasAlla, 5000u);
+}
+
+TEST(LibroXls, EveryRefusalSaysWhy) {
+  // Too large a file, a container that cannot be followed, a reader that
+  // stops: each with its reason.
+  OpcionesHoja pequeno = Opciones(3001, 1);
+  pequeno.maximoParte = 4096;
+  auto grande = LeerPrimeraHoja(PLUVINORA_TEST_DATA "/serie.xls", pequeno);
+  EXPECT_EQ(grande.estado, HojaLeida::Estado::Demasiado);
+  EXPECT_EQ(MensajeLibroIlegible(grande).value_or(""),
+            "El libro es demasiado grande para este programa: ocupa más de 4096 bytes");
+  std::string d = Bytes(PLUVINORA_TEST_DATA "/serie.xls");
+  d[0x1F3] = static_cast<char>(0xFB);  // a DIFAT entry past the end of the file
+  auto ruta = Escribir("contenedor.xls", d);
+  EXPECT_EQ(MensajeLibroIlegible(LeerPrimeraHoja(ruta.string(), Opciones(3001, 1))).value_or(""),
+            "El libro está dañado: su contenedor no se puede recorrer hasta el libro que guarda");
+  fs::remove(ruta);
+  HojaLeida sinHoja;
+  sinHoja.estado = HojaLeida::Estado::SinHoja;
+  EXPECT_EQ(MensajeLibroIlegible(sinHoja).value_or(""), "El libro no tiene ninguna hoja de cálculo");
+  // Every cut of a workbook, and every byte of its records changed, that is
+  // refused says why.
+  for (const char* archivo : {"registros_biff8.xls", "biff5.xls", "formula_texto.xls", "pagina_1258.xls"}) {
+    const std::string original = Bytes(std::string(PLUVINORA_TEST_DATA "/") + archivo);
+    for (std::size_t i = 512; i < std::min<std::size_t>(original.size(), 512 + 1000); ++i) {
+      std::string cambiado = original;
+      cambiado[i] = static_cast<char>(cambiado[i] ^ 0x5A);
+      for (const std::string& b : {cambiado, original.substr(0, i)}) {
+        const auto h = LeerBytesXls(b, Opciones(3001, 4));
+        if (h.Bien()) continue;
+        const auto m = MensajeLibroIlegible(h);
+        ASSERT_TRUE(m) << archivo << " " << i << " " << static_cast<int>(h.estado);
+        EXPECT_NE(*m, "El libro está dañado: su contenido no se puede leer") << archivo << " " << i;
+      }
+    }
+  }
+}
+
+TEST(LibroXls, BuiltInLocaleDateFormatsAreDates) {
+  // Column A: 1.5 in each of the formats 27-36, 50-58 and 71-81 with no
+  // FORMAT record, then 2.5 in 59 (a Thai number format).
+  auto h = LeerDatos("fechas_locales.xls", 3001, 1);
+  ASSERT_TRUE(h.Bien()) << h.danado;
+  ASSERT_EQ(h.filas.size(), 31u);
+  for (std::size_t r = 1; r <= 30; ++r) {
+    EXPECT_EQ(h.Celda(r, 1).tipo, CeldaHoja::Tipo::Fecha) << r;
+    EXPECT_EQ(Rechazo(h, r, 1), "La celda A" + std::to_string(r) + " contiene una fecha u hora, no un número");
+  }
+  EXPECT_EQ(h.Celda(31, 1).numero, 2.5);
+  // The same formats in a .xlsx with no numFmt of their own.
+  auto ruta = LibroXml("locales.xlsx",
+                       R"(<row r="1"><c r="A1" s="1"><v>1.5</v></c></row><row r="2"><c r="A2" s="2"><v>2.25</v></c></row>)"
+                       R"(<row r="3"><c r="A3" s="3"><v>3</v></c></row><row r="4"><c r="A4" s="4"><v>4</v></c></row>)",
+                       R"(<styleSheet><cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="27"/><xf numFmtId="58"/>)"
+                       R"(<xf numFmtId="81"/><xf numFmtId="59"/></cellXfs></styleSheet>)");
+  auto x = LeerPrimeraHoja(ruta.string(), Opciones(3001, 1));
+  ASSERT_TRUE(x.Bien());
+  for (std::size_t r = 1; r <= 3; ++r) EXPECT_EQ(x.Celda(r, 1).tipo, CeldaHoja::Tipo::Fecha) << r;
+  EXPECT_EQ(x.Celda(4, 1).numero, 4);
+  fs::remove(ruta);
+}
+
+TEST(LibroXls, EachNumberFormatIsDecidedOnce) {
+  // One format of 60 000 characters and 200 000 cell formats that use it
+  // (a 4.9 MB file): read, A1 a number, in well under a second.
+  std::string formato = Le(164, 2) + Le(60000, 2) + Le(0, 1) + std::string(8224 - 5, '0');
+  std::string globales = Reg(0x0809, Le(0x0600, 2) + Le(0x0005, 2) + Le(0, 12)) + Reg(0x041E, formato);
+  for (std::size_t quedan = 60000 - (8224 - 5); quedan > 0;) {
+    const std::size_t n = std::min<std::size_t>(quedan, 8223);
+    globales += Reg(0x003C, Le(0, 1) + std::string(n, '0'));
+    quedan -= n;
+  }
+  const std::string xf = Reg(0x00E0, Le(0, 2) + Le(164, 2) + Le(1, 2) + std::string(14, '\0'));
+  globales.reserve(globales.size() + 200000 * xf.size() + 100);
+  for (int i = 0; i < 200000; ++i) globales += xf;
+  const std::string hoja = Reg(0x0809, Le(0x0600, 2) + Le(0x0010, 2) + Le(0, 12)) +
+                           Reg(0x0203, Le(0, 2) + Le(0, 2) + Le(1, 2) + Doble(12.5)) + Reg(0x000A, "");
+  const std::size_t inicio = globales.size() + 4 + 8 + 5 + 4;
+  globales += Reg(0x0085, Le(inicio, 4) + Le(0, 1) + Le(0, 1) + Le(5, 1) + Le(0, 1) + "Datos") + Reg(0x000A, "");
+  ASSERT_EQ(globales.size(), inicio);
+  const std::string archivo = Contenedor(globales + hoja);
+  EXPECT_GT(archivo.size(), 4'800'000u);
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto h = LeerBytesXls(archivo, Opciones(3001, 1));
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  ASSERT_TRUE(h.Bien()) << static_cast<int>(h.estado) << " " << h.danado;
+  EXPECT_EQ(h.Celda(1, 1).tipo, CeldaHoja::Tipo::Numero);
+  EXPECT_EQ(h.Celda(1, 1).numero, 12.5);
+  EXPECT_LT(s, 1.0);
 }
