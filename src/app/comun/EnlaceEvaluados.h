@@ -1,11 +1,14 @@
 #pragma once
-// Values evaluated from another box of the screen (Q from T, Y from X, and
-// back): the boxes an evaluation reads and writes stand or fall together.
+// Values evaluated from other boxes of the screen by the fit in force (Q from
+// T, Y from X, and back): a value evaluated stands only beside the values it
+// was evaluated from and only while the fit that evaluated it is in force;
+// what the user typed stays.
 #include <QObject>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <vector>
 
 class QLineEdit;
 
@@ -13,28 +16,45 @@ namespace pluvi {
 
 class EnlaceEvaluados : public QObject {
  public:
-  // Watches the boxes that are read and written by the evaluations. The
-  // boxes an evaluation read and wrote, over any chain of evaluations in
-  // either direction, form a group: typing into one of them (or a load
-  // writing it) empties the others, so no value is ever shown beside an
-  // input that did not produce it.
+  // Watches the boxes that are read and written by the evaluations. Typing
+  // into one of them (or anything else writing it) empties the values
+  // evaluated from its former text and, when it held an evaluated value,
+  // the values it was evaluated from (with what was evaluated from those),
+  // so no value is ever shown beside an input that did not produce it.
   EnlaceEvaluados(QObject* padre, std::initializer_list<QLineEdit*> cajas);
+  EnlaceEvaluados(QObject* padre, const std::vector<QLineEdit*>& cajas);
 
-  // Runs an evaluation that reads `entrada` and writes `salida`; what it
-  // writes or clears is not taken as typing. `evaluar` returns true when it
-  // wrote a value in `salida`, which then joins the group of `entrada`. The
-  // values evaluated from the former text of `salida` (save `entrada`) are
-  // emptied when that text changes.
+  // Runs an evaluation that reads `entrada` (or every box of `entradas`)
+  // and writes `salida`; what it writes or clears is not taken as typing.
+  // `evaluar` returns true when it wrote a value in `salida`, which is then
+  // the value evaluated from them. The values evaluated from the former
+  // text of `salida` (save the inputs) are emptied when that text changes.
   void Evaluar(QLineEdit* entrada, QLineEdit* salida, const std::function<bool()>& evaluar);
+  void Evaluar(const std::vector<QLineEdit*>& entradas, QLineEdit* salida, const std::function<bool()>& evaluar);
+
+  // The fit the evaluations read was replaced or cleared (another method,
+  // equation, series or significance level, a load, a calculation): every
+  // evaluated value is emptied; the values the user typed stay, ready for
+  // the next evaluation.
+  void VaciarEvaluados();
+
+  // Whether `salida` holds the value the fit in force evaluated from the
+  // texts now in `entradas`, all of them and no other box.
+  bool EvaluadoDe(QLineEdit* salida, const std::vector<QLineEdit*>& entradas) const;
+  // Whether one of the two boxes holds the value evaluated from the other:
+  // only such a pair is a result the screen may state.
+  bool Par(QLineEdit* a, QLineEdit* b) const;
 
  private:
+  void Conectar(QLineEdit* caja);
   void Cambio(QLineEdit* caja);
-  std::set<QLineEdit*> Grupo(QLineEdit* caja) const;
-  std::set<QLineEdit*> Derivados(QLineEdit* caja, QLineEdit* excepto) const;
+  std::set<QLineEdit*> Fuentes(QLineEdit* caja) const;
+  std::set<QLineEdit*> Derivados(const std::set<QLineEdit*>& cajas, const std::set<QLineEdit*>& excepto) const;
   void Soltar(const std::set<QLineEdit*>& cajas);
   void Vaciar(const std::set<QLineEdit*>& cajas);
 
-  std::map<QLineEdit*, QLineEdit*> origen_;  // evaluated box -> box it was last evaluated from
+  // evaluated box -> the boxes it was last evaluated from
+  std::map<QLineEdit*, std::set<QLineEdit*>> origen_;
   bool escribiendo_ = false;
 };
 

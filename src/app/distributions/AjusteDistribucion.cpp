@@ -205,16 +205,19 @@ void AjusteDistribucion::Construir() {
   connect(bT, &QPushButton::clicked, this, &AjusteDistribucion::CalcularT);
   connect(bPmenor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmenor);
   connect(bPmayor, &QPushButton::clicked, this, &AjusteDistribucion::CalcularPmayor);
+  // An evaluated Q, T or P belongs to the value it was evaluated from and to
+  // the fit that evaluated it.
+  evaluados_ = new EnlaceEvaluados(this, {txtxq_, txtxt_, txtxp_});
   // The fit, its graph and its evaluations belong to the series and the
-  // significance level shown. (The fit holds the parameters of both
-  // methods: choosing one only picks those the evaluations use.)
+  // significance level shown.
   (new VigiaEntradas(this, [this] {
     InicializarDistri();
     LimpiarDatos();
     LimpiarGrafico();
   }))->Vigilar(grid_).Vigilar({opt020_, opt010_, opt005_, opt001_});
-  // An evaluated Q, T or P belongs to the value it was evaluated from.
-  evaluados_ = new EnlaceEvaluados(this, {txtxq_, txtxt_, txtxp_});
+  // The fit holds the parameters of both methods, and choosing one picks
+  // those the evaluations use: what the other method evaluated goes.
+  (new VigiaEntradas(this, [this] { evaluados_->VaciarEvaluados(); }))->Vigilar({optOrdinario_, optMomentoLi_});
 }
 
 QLineEdit* AjusteDistribucion::Caja(const QString& nombre) const {
@@ -254,9 +257,9 @@ void AjusteDistribucion::InicializarDistri() {
 }
 
 void AjusteDistribucion::LimpiarDatos() {
-  txtxq_->clear();
-  txtxt_->clear();
-  txtxp_->clear();
+  // The values the fit evaluated go with it; a Q, T or P the user typed
+  // stays for the next fit (a load, other data or another level).
+  evaluados_->VaciarEvaluados();
   for (QLineEdit* c : cajas_) c->clear();
   Estado().calculado = false;
   lblmensaje_->clear();
@@ -270,6 +273,10 @@ void AjusteDistribucion::Limpiar() {
   InicializarDistri();
   LimpiarDatos();
   LimpiarGrafico();
+  // The whole screen: the values typed too.
+  txtxq_->clear();
+  txtxt_->clear();
+  txtxp_->clear();
 }
 
 // ---- calculation ----
@@ -305,12 +312,17 @@ void AjusteDistribucion::Calcular() {
   EstadoAjuste& e = Estado();
   const CalculoAjuste c = CalcularAjuste({config_.tipo, e.serieX, MetodoSeleccionado(), NivelSeleccionado()});
   if (!c.resultado) {
-    if (config_.falloAnulaCalculo) e.calculado = false;
+    if (config_.falloAnulaCalculo) {
+      e.calculado = false;
+      evaluados_->VaciarEvaluados();  // no fit is left in force
+    }
     const auto& m = c.fallo == FalloAjuste::NoPositivo ? config_.falloNoPositivo : fd;
     Avisar(m.texto, m.titulo, m.icono);
     return;
   }
-  // Everything is computed: now the screen changes all at once.
+  // Everything is computed: now the screen changes all at once, and what
+  // the former fit evaluated goes.
+  evaluados_->VaciarEvaluados();
   MostrarResultado(*c.resultado);
   e.ultimo = *c.resultado;
   e.calculado = true;
@@ -512,8 +524,11 @@ void AjusteDistribucion::Reporte() {
   rep.Regla(30);
   rep.Linea(QStringLiteral("Caudal de diseño:"));
   rep.Regla(30);
-  rep.Linea(QStringLiteral("El caudal de diseño para un periodo de retorno de ") + txtxt_->text() +
-            QStringLiteral(" años, es ") + txtxq_->text());
+  // A design flow is stated only with the return period it was evaluated
+  // from, or that was evaluated from it, by the fit shown.
+  const bool par = evaluados_->Par(txtxt_, txtxq_);
+  rep.Linea(QStringLiteral("El caudal de diseño para un periodo de retorno de ") + (par ? txtxt_->text() : QString()) +
+            QStringLiteral(" años, es ") + (par ? txtxq_->text() : QString()));
 }
 
 }  // namespace pluvi

@@ -108,7 +108,7 @@ class AjusteDistribucion : public Pantalla {
   // Procedures the data-file and spreadsheet buttons run (found by name).
   Q_INVOKABLE bool CargarMatrices();   // false when the grid holds more values than the series
   Q_INVOKABLE void InicializarDistri();
-  Q_INVOKABLE void LimpiarDatos();
+  Q_INVOKABLE void LimpiarDatos();     // the fit and what it evaluated; typed values stay
   Q_INVOKABLE void LimpiarGrafico();
   Q_INVOKABLE void IniciarGrid();
 
@@ -152,8 +152,10 @@ class AjusteDistribucion : public Pantalla {
   QLineEdit* txtxt_ = nullptr;
   QLineEdit* txtxp_ = nullptr;
   std::vector<QLineEdit*> cajas_;
-  // The evaluation boxes hold either a typed value or a result computed from
-  // another of them; a change of that box clears the result.
+  // The evaluation boxes hold either a typed value or a result the fit in
+  // force computed from another of them; a change of that box, or another
+  // fit (method, series, level, load, calculation), clears the result and
+  // keeps what was typed.
   EnlaceEvaluados* evaluados_ = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "app/comun/Avisos.h"
 #include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
+#include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/Etiquetas.h"
 #include "app/comun/LecturaCajas.h"
 #include "app/comun/SerieGrid.h"
@@ -108,18 +109,25 @@ void PantallaRegresion::Cargar() {
 void PantallaRegresion::VigilarEntradas() {
   if (vigilando_) return;
   vigilando_ = true;
-  // Other data: the evaluation goes too, as after a load.
+  Evaluados();
+  // Other data: what was evaluated goes too, as after a load.
   (new VigiaEntradas(this, [this] {
     InicializarEcua();
     LimpiarCalculado();
     OcultarGrafico();
     IniciarResto();
   }))->Vigilar(grid_);
-  // A screen that evaluates both ways (X from Y too) has no box that is only
-  // a result; the others clear their Y.
-  QLineEdit* y = marco_->findChild<QLineEdit*>(QStringLiteral("txtvyy"));
-  if (y && !marco_->findChild<QPushButton*>(QStringLiteral("bCalX")))
-    (new VigiaEntradas(this, [y] { y->clear(); }))->Ignorar(y).Vigilar(marco_);
+  // The options of the frame choose the equation the evaluation uses.
+  auto* ecuacion = new VigiaEntradas(this, [this] { Evaluados().VaciarEvaluados(); });
+  for (QRadioButton* o : marco_->findChildren<QRadioButton*>()) ecuacion->Vigilar(o);
+}
+
+EnlaceEvaluados& PantallaRegresion::Evaluados() {
+  if (!evaluados_) {
+    const auto cajas = marco_->findChildren<QLineEdit*>();
+    evaluados_ = new EnlaceEvaluados(this, std::vector<QLineEdit*>(cajas.begin(), cajas.end()));
+  }
+  return *evaluados_;
 }
 
 void PantallaRegresion::InicializarEcua() {
@@ -134,6 +142,8 @@ void PantallaRegresion::Limpiar() {
   InicializarEcua();
   IniciarResto();
   LimpiarCalculado();
+  // The whole screen: the values typed too.
+  for (QLineEdit* c : marco_->findChildren<QLineEdit*>()) c->clear();
 }
 
 std::optional<double> PantallaRegresion::LeerEntrada(const QString& sinCalculo, QLineEdit* entrada,
@@ -191,6 +201,7 @@ bool PantallaRegresion::LeerDatos() {
 
 void PantallaRegresion::MostrarEcuaciones(const QStringList& nombres,
                                           const std::vector<std::vector<std::string>>& filas) {
+  Evaluados().VaciarEvaluados();
   grdecua_->setUpdatesEnabled(false);
   AlinearColumna(grdecua_, 0, Qt::AlignLeft);
   for (int r = 1; r <= static_cast<int>(filas.size()); ++r) {

@@ -25,6 +25,7 @@ class QTableWidget;
 
 namespace pluvi {
 
+class EnlaceEvaluados;
 class Grafico;
 
 // Working values of a regression screen while its window is open.
@@ -86,20 +87,26 @@ class PantallaRegresion : public PantallaGrid {
   EstadoRegresion& Estado() const;
   GridIngreso* Grid() const { return grid_; }
 
-  // "&Limpiar": no data rows, the equation grid empty, the evaluation reset,
-  // nothing calculated.
+  // "&Limpiar": no data rows, the equation grid empty, the evaluation reset
+  // (the values typed too), nothing calculated.
   virtual void Limpiar();
 
  protected:
   // Results belong to the inputs shown: a change of the data clears the
-  // equations, the graph, the calculated flag and the evaluation; a change
-  // in the evaluation frame (an X, an option) clears the evaluated Y. Set up
+  // equations, the graph, the calculated flag and the evaluated values; a
+  // value typed in the evaluation frame empties what was evaluated from it,
+  // and another equation chosen in it empties every evaluated value. Set up
   // once, on the first load, when the screen's own boxes exist.
   void VigilarEntradas();
+  // The link of the evaluation frame's boxes: every evaluation runs through
+  // it, a new or cleared fit empties what it evaluated (the values typed
+  // stay), and the report states X and Y only as a pair it links.
+  EnlaceEvaluados& Evaluados();
   // CargarMatrices with the capacity message.
   bool LeerDatos();
   // Writes a completed calculation into grdecua: names in column 0 (left
-  // aligned), then equation, R, R² (, Se).
+  // aligned), then equation, R, R² (, Se). The values the former equations
+  // evaluated go.
   void MostrarEcuaciones(const QStringList& nombres, const std::vector<std::vector<std::string>>& filas);
   // The checks before an evaluation from one box: the equations calculated
   // (else `sinCalculo`), the result box emptied (when given), a value typed
@@ -137,6 +144,7 @@ class PantallaRegresion : public PantallaGrid {
   QTableWidget* grdecua_ = nullptr;
   QGroupBox* marco_ = nullptr;
   bool vigilando_ = false;
+  EnlaceEvaluados* evaluados_ = nullptr;
   QLabel* lblCalculoY_ = nullptr;
   Grafico* Graph1_ = nullptr;
   BotonesParametros botones_;

@@ -12,6 +12,7 @@
 #include "app/comun/Botones.h"
 #include "app/comun/Avisos.h"
 #include "app/comun/Colocacion.h"
+#include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/LecturaCajas.h"
 #include "app/comun/TextoQt.h"
 
@@ -75,8 +76,7 @@ void RegresionMultiple::Cargar() {
 }
 
 void RegresionMultiple::IniciarResto() {
-  for (QLineEdit* c : txtvxx_) c->clear();
-  txtvyy_->clear();
+  Evaluados().VaciarEvaluados();  // the X values typed stay
   lblCalculoY_->setText(QStringLiteral("Ecuación:"));
   Deseleccionar({optLineal_, optPotencial_});
 }
@@ -113,11 +113,14 @@ void RegresionMultiple::Evaluar(bool potencial) {
   }
   for (QLineEdit* c : txtvxx_)
     if (!CajasLegibles({c})) return;
-  lblCalculoY_->setText(potencial ? QStringLiteral("Correlación potencial múltiple")
-                                  : QStringLiteral("Correlación lineal múltiple"));
-  std::vector<double> x;
-  for (QLineEdit* c : txtvxx_) x.push_back(ValorCaja(c));
-  MostrarEvaluado(txtvyy_, EvaluarMultiple(e.multiples[potencial ? 1 : 0], x));
+  Evaluados().Evaluar(txtvxx_, txtvyy_, [&] {
+    lblCalculoY_->setText(potencial ? QStringLiteral("Correlación potencial múltiple")
+                                    : QStringLiteral("Correlación lineal múltiple"));
+    std::vector<double> x;
+    for (QLineEdit* c : txtvxx_) x.push_back(ValorCaja(c));
+    MostrarEvaluado(txtvyy_, EvaluarMultiple(e.multiples[potencial ? 1 : 0], x));
+    return !txtvyy_->text().isEmpty();
+  });
 }
 
 void RegresionMultiple::LimpiarDatos() {
@@ -129,11 +132,13 @@ void RegresionMultiple::LimpiarDatos() {
 
 
 void RegresionMultiple::Reporte() {
-  EscribirReporte([this] {
+  // The X values and Y are stated only as the set the chosen equation evaluated.
+  const bool par = Evaluados().EvaluadoDe(txtvyy_, txtvxx_);
+  EscribirReporte([this, par] {
     std::vector<std::string> x;
-    for (QLineEdit* c : txtvxx_) x.push_back(S(c->text()));
+    for (QLineEdit* c : txtvxx_) x.push_back(par ? S(c->text()) : std::string());
     return CuerpoReporteMultiple(config_.variables, FilasDatos(), FilasEcuaciones(), S(lblCalculoY_->text()), x,
-                                 S(txtvyy_->text()));
+                                 par ? S(txtvyy_->text()) : std::string());
   });
 }
 

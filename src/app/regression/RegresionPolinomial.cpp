@@ -11,6 +11,7 @@
 #include "app/plataforma/Twips.h"
 #include "core/regression/RegresionPantallas.h"
 #include "app/comun/Avisos.h"
+#include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/TextoQt.h"
 
 namespace pluvi {
@@ -62,8 +63,7 @@ void RegresionPolinomial::Cargar() {
 }
 
 void RegresionPolinomial::IniciarResto() {
-  txtvxx1_->clear();
-  txtvyy_->clear();
+  Evaluados().VaciarEvaluados();  // an X typed stays
   if (config_.restoFijaEtiqueta) lblCalculoY_->setText(QStringLiteral("Ecuación:"));
   OcultarGrafico();
 }
@@ -85,10 +85,13 @@ void RegresionPolinomial::Calcular() {
 }
 
 void RegresionPolinomial::CalcularY() {
-  const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
-                             txtvxx1_, txtvyy_);
-  if (!x) return;
-  MostrarEvaluado(txtvyy_, EvaluarPolinomio(Estado().polinomio, *x));
+  Evaluados().Evaluar(txtvxx1_, txtvyy_, [this] {
+    const auto x = LeerEntrada(
+        QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"), txtvxx1_, txtvyy_);
+    if (!x) return false;
+    MostrarEvaluado(txtvyy_, EvaluarPolinomio(Estado().polinomio, *x));
+    return !txtvyy_->text().isEmpty();
+  });
 }
 
 void RegresionPolinomial::Graficar() {
@@ -107,9 +110,11 @@ void RegresionPolinomial::Limpiar() {
 }
 
 void RegresionPolinomial::Reporte() {
-  EscribirReporte([this] {
-    return CuerpoReportePolinomial(config_.grado, FilasDatos(), FilasEcuaciones(), S(txtvxx1_->text()),
-                                   S(txtvyy_->text()));
+  // X and Y are stated only as the pair the polynomial evaluated.
+  const bool par = Evaluados().EvaluadoDe(txtvyy_, {txtvxx1_});
+  EscribirReporte([this, par] {
+    return CuerpoReportePolinomial(config_.grado, FilasDatos(), FilasEcuaciones(),
+                                   par ? S(txtvxx1_->text()) : std::string(), par ? S(txtvyy_->text()) : std::string());
   });
 }
 

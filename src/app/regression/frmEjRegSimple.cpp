@@ -12,6 +12,7 @@
 #include "app/comun/Botones.h"
 #include "app/comun/Avisos.h"
 #include "app/comun/Colocacion.h"
+#include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/TextoQt.h"
 
 namespace pluvi {
@@ -50,7 +51,7 @@ frmEjRegSimple::frmEjRegSimple(QWidget* parent)
   connect(optLineal_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Lineal); });
   connect(optExponencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Exponencial); });
   connect(optPotencial_, &QRadioButton::clicked, this, [this] { Evaluar(EcuacionSimple::Potencial); });
-  // A new X unchooses the equation (the screen's watcher clears the Y).
+  // A new X unchooses the equation (and the Y evaluated from the former X goes).
   connect(txtvxx_, &QLineEdit::textChanged, this, [this] {
     Deseleccionar({optLineal_, optExponencial_, optPotencial_});
   });
@@ -66,8 +67,7 @@ void frmEjRegSimple::Cargar() {
 }
 
 void frmEjRegSimple::IniciarResto() {
-  txtvxx_->clear();
-  txtvyy_->clear();
+  Evaluados().VaciarEvaluados();  // an X typed stays
   lblCalculoY_->setText(QStringLiteral("Ecuación:"));
   OcultarGrafico();
   Deseleccionar({optLineal_, optExponencial_, optPotencial_});
@@ -92,11 +92,14 @@ void frmEjRegSimple::Evaluar(EcuacionSimple ecuacion) {
   const int k = static_cast<int>(ecuacion);
   QRadioButton* opciones[3] = {optLineal_, optExponencial_, optPotencial_};
   if (Estado().calculado && !opciones[k]->isChecked()) return;
-  const auto x =
-      LeerEntrada(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"), txtvxx_, nullptr);
-  if (!x) return;
-  lblCalculoY_->setText(QStringLiteral("Ecuación ") + kNombres[k]);
-  MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[static_cast<std::size_t>(k)], *x));
+  Evaluados().Evaluar(txtvxx_, txtvyy_, [&] {
+    const auto x = LeerEntrada(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"),
+                               txtvxx_, nullptr);
+    if (!x) return false;
+    lblCalculoY_->setText(QStringLiteral("Ecuación ") + kNombres[k]);
+    MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[static_cast<std::size_t>(k)], *x));
+    return !txtvyy_->text().isEmpty();
+  });
 }
 
 void frmEjRegSimple::LimpiarDatos() {
@@ -108,9 +111,11 @@ void frmEjRegSimple::LimpiarDatos() {
 
 
 void frmEjRegSimple::Reporte() {
-  EscribirReporte([this] {
-    return CuerpoReporteSimple(FilasDatos(), FilasEcuaciones(), S(lblCalculoY_->text()), S(txtvxx_->text()),
-                               S(txtvyy_->text()));
+  // X and Y are stated only as the pair the chosen equation evaluated.
+  const bool par = Evaluados().EvaluadoDe(txtvyy_, {txtvxx_});
+  EscribirReporte([this, par] {
+    return CuerpoReporteSimple(FilasDatos(), FilasEcuaciones(), S(lblCalculoY_->text()),
+                               par ? S(txtvxx_->text()) : std::string(), par ? S(txtvyy_->text()) : std::string());
   });
 }
 

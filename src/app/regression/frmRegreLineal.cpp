@@ -40,9 +40,6 @@ frmRegreLineal::frmRegreLineal(QWidget* parent)
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmRegreLineal::GraficarPares);
   connect(bCalY, &QPushButton::clicked, this, &frmRegreLineal::CalcularY);
   connect(bCalX, &QPushButton::clicked, this, &frmRegreLineal::CalcularX);
-  // An evaluated value belongs to the value typed in the other box: typing
-  // into one box empties the value evaluated from it in the other.
-  evaluados_ = new EnlaceEvaluados(this, {txtvxx_, txtvyy_});
 }
 
 void frmRegreLineal::Cargar() {
@@ -51,8 +48,9 @@ void frmRegreLineal::Cargar() {
 }
 
 void frmRegreLineal::IniciarResto() {
-  txtvxx_->clear();
-  txtvyy_->clear();
+  // X and Y are typed or evaluated either way: the evaluated one goes with
+  // the line, the typed one stays.
+  Evaluados().VaciarEvaluados();
   OcultarGrafico();
 }
 
@@ -70,7 +68,7 @@ void frmRegreLineal::Calcular() {
 }
 
 void frmRegreLineal::CalcularY() {
-  evaluados_->Evaluar(txtvxx_, txtvyy_, [this] {
+  Evaluados().Evaluar(txtvxx_, txtvyy_, [this] {
     const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
                                txtvxx_, txtvyy_);
     if (!x) return false;
@@ -80,7 +78,7 @@ void frmRegreLineal::CalcularY() {
 }
 
 void frmRegreLineal::CalcularX() {
-  evaluados_->Evaluar(txtvyy_, txtvxx_, [this] {
+  Evaluados().Evaluar(txtvyy_, txtvxx_, [this] {
     const auto y = LeerEntrada(QStringLiteral("Antes de hallar el valor de X, efectuar los calculos de la correlación"),
                                txtvyy_, txtvxx_, QStringLiteral("Ingresar un valor adecuado para Y"));
     if (!y) return false;
@@ -93,8 +91,12 @@ void frmRegreLineal::CalcularX() {
 
 
 void frmRegreLineal::Reporte() {
-  EscribirReporte(
-      [this] { return CuerpoReporteLineal(FilasDatos(), FilasEcuaciones(), S(txtvxx_->text()), S(txtvyy_->text())); });
+  // X and Y are stated only as the pair the line evaluated.
+  const bool par = Evaluados().Par(txtvxx_, txtvyy_);
+  EscribirReporte([this, par] {
+    return CuerpoReporteLineal(FilasDatos(), FilasEcuaciones(), par ? S(txtvxx_->text()) : std::string(),
+                               par ? S(txtvyy_->text()) : std::string());
+  });
 }
 
 }  // namespace pluvi

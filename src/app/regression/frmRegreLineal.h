@@ -8,8 +8,6 @@ class QLineEdit;
 
 namespace pluvi {
 
-class EnlaceEvaluados;
-
 class frmRegreLineal : public PantallaRegresion {
   Q_OBJECT
  public:
@@ -27,9 +25,6 @@ class frmRegreLineal : public PantallaRegresion {
  private:
   QLineEdit* txtvxx_ = nullptr;
   QLineEdit* txtvyy_ = nullptr;
-  // X and Y are typed or evaluated either way: a change of the typed one
-  // clears the one evaluated from it.
-  EnlaceEvaluados* evaluados_ = nullptr;
 };
 
 }  // namespace pluvi

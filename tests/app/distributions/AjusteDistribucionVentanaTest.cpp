@@ -1,14 +1,18 @@
 // The fitting screens driven as a user would: data into the grid, "Calc&ular",
 // the four calculators, "&Graficar" and "&Reporte". Expected numbers are the
 // worked examples of each screen, checked apart from the code.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include "Ayudantes.h"
 #include "app/distributions/AjusteDistribucion.h"
@@ -169,7 +173,8 @@ TEST_F(Pantalla_, ParEvaluadoNoSobreviveAUnaEdicion) {
   EXPECT_EQ(Caja("txtxt"), "10.0");
   Escribir("txtxt", "50");
   EXPECT_EQ(Caja("txtxq"), "");
-  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8("50 años, es \n"))) << Reporte().right(80).toStdString();
+  // A return period alone is no result: the line states nothing.
+  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8(" años, es \n"))) << Reporte().right(80).toStdString();
   Pulsar("bQ");
   EXPECT_EQ(Caja("txtxq"), "163.42");
   EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8("50 años, es 163.42\n")));
@@ -187,7 +192,7 @@ TEST_F(Pantalla_, ParEvaluadoNoSobreviveAUnaEdicion) {
   EXPECT_EQ(Caja("txtxp"), "");
   Escribir("txtxq", "100");
   EXPECT_EQ(Caja("txtxt"), "");
-  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8(" años, es 100\n")));
+  EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8(" años, es \n")));
   Pulsar("bT");
   EXPECT_EQ(Caja("txtxt"), "1.5");
   EXPECT_TRUE(Reporte().endsWith(linea + QString::fromUtf8("1.5 años, es 100\n")));
@@ -739,4 +744,211 @@ TEST_F(Pantalla_, FormasGrandesContestanTodoPeriodoYCrecenConT) {
     EXPECT_TRUE(mensajes.mensajes.empty()) << nombre << mensajes.Textos().join("|").toStdString();
     w->close();
   }
+}
+
+// ---- What a fit evaluated goes with it; what the user typed stays ----
+
+namespace {
+
+// Annual maxima of the design-value examples: the Normal by ordinary moments
+// (Xm 226.858333, S 40.213554) gives Q(100) = Xm + 2.326785·S = 320.4266 and
+// by linear moments (Sl = √π·l2 = 42.064895) 324.7343, with the z of
+// Abramowitz-Stegun 26.2.23 for F = 0.99 (worked apart in Python).
+const std::vector<double> kMaximos = {212.4, 188.1, 245.9, 176.3, 301.2, 198.7,
+                                      222.5, 265.0, 183.9, 239.6, 207.3, 281.4};
+const char* const kOchoPantallas[] = {"frmDisNormal",    "frmDisLogNormal2", "frmDisLogNormal3", "frmDisGumbel",
+                                      "frmDisLogGumbel", "frmDisGamma2par",  "frmDisGamma3par",  "frmDisLogPearson3"};
+QString LineaDiseno(const QString& t, const QString& q) {
+  return QString::fromUtf8("El caudal de diseño para un periodo de retorno de ") + t + QString::fromUtf8(" años, es ") + q +
+         "\n";
+}
+
+}  // namespace
+
+// Another method (with "Calc&ular" or without), or another calculation on a
+// screen of one method, leaves no value of the former fit on the screen or
+// in the report; the value typed stays, and evaluates with the new fit.
+TEST_F(Pantalla_, OtroAjusteNoDejaValoresDelAnterior) {
+  struct Caso {
+    const char* cambio;  // optMomentoLi clicked, then "Calc&ular" or not; or "Calc&ular" alone
+    bool calcular;
+  };
+  for (const char* n : kOchoPantallas) {
+    const bool unMetodo = std::string(n) == "frmDisLogNormal3";
+    for (const Caso c : {Caso{"optMomentoLi", true}, Caso{"optMomentoLi", false}, Caso{nullptr, true}}) {
+      if (unMetodo && c.cambio) continue;
+      if (!unMetodo && !c.cambio) continue;
+      SCOPED_TRACE(std::string(n) + (c.calcular ? " con Calcular" : " sin Calcular"));
+      Abrir(n);
+      Datos(kMaximos);
+      Pulsar("bCalcular");
+      ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+      // T typed → Q → P(Q<q).
+      Escribir("txtxt", "100");
+      Pulsar("bQ");
+      const QString q = Caja("txtxq");
+      ASSERT_FALSE(q.isEmpty());
+      Pulsar("bPmenor");
+      ASSERT_FALSE(Caja("txtxp").isEmpty());
+      EXPECT_TRUE(Reporte().endsWith(LineaDiseno("100", q)));
+      if (c.cambio) Buscar<QRadioButton>(w, c.cambio)->click();
+      if (c.calcular) Pulsar("bCalcular");
+      EXPECT_EQ(Caja("txtxq"), "");
+      EXPECT_EQ(Caja("txtxp"), "");
+      EXPECT_EQ(Caja("txtxt"), "100");
+      EXPECT_TRUE(Reporte().endsWith(LineaDiseno("", ""))) << Reporte().right(90).toStdString();
+      Pulsar("bQ");
+      const QString nuevo = Caja("txtxq");
+      ASSERT_FALSE(nuevo.isEmpty());
+      if (std::string(n) == "frmDisNormal") {
+        EXPECT_EQ(q, "320.43");
+        EXPECT_EQ(nuevo, "324.73");
+      }
+      EXPECT_TRUE(Reporte().endsWith(LineaDiseno("100", nuevo)));
+
+      // Q typed → T and P: the other fit takes them, the Q stays.
+      Escribir("txtxq", "250");
+      Pulsar("bT");
+      Pulsar("bPmayor");
+      ASSERT_FALSE(Caja("txtxt").isEmpty());
+      ASSERT_FALSE(Caja("txtxp").isEmpty());
+      if (c.cambio) Buscar<QRadioButton>(w, "optOrdinario")->click();
+      if (c.calcular) Pulsar("bCalcular");
+      EXPECT_EQ(Caja("txtxt"), "");
+      EXPECT_EQ(Caja("txtxp"), "");
+      EXPECT_EQ(Caja("txtxq"), "250");
+      EXPECT_TRUE(Reporte().endsWith(LineaDiseno("", "")));
+      EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+      RegistroPantallas::Instancia().Reiniciar();
+    }
+  }
+}
+
+// The design-flow line states a T and a Q only when one was evaluated from
+// the other by the fit on the screen; values typed side by side, or a P
+// evaluated beside them, make no line.
+TEST_F(Pantalla_, ElReporteSoloEnunciaUnParQueElAjusteCalculo) {
+  for (const char* n : kOchoPantallas) {
+    SCOPED_TRACE(n);
+    Abrir(n);
+    Datos(kMaximos);
+    Pulsar("bCalcular");
+    Escribir("txtxq", "999");
+    Escribir("txtxt", "100");
+    EXPECT_EQ(Caja("txtxq"), "999");
+    EXPECT_TRUE(Reporte().endsWith(LineaDiseno("", ""))) << Reporte().right(90).toStdString();
+    // Evaluated: the pair is stated.
+    Pulsar("bQ");
+    const QString q = Caja("txtxq");
+    ASSERT_NE(q, "999");
+    EXPECT_TRUE(Reporte().endsWith(LineaDiseno("100", q)));
+    // Typed over the evaluated Q: the T it came from goes, and the line is empty.
+    Escribir("txtxq", "240");
+    EXPECT_EQ(Caja("txtxt"), "");
+    Escribir("txtxt", "100");
+    Pulsar("bPmenor");
+    EXPECT_FALSE(Caja("txtxp").isEmpty());
+    EXPECT_TRUE(Reporte().endsWith(LineaDiseno("", "")));
+    // T evaluated from the Q typed: stated the other way round.
+    Pulsar("bT");
+    const QString t = Caja("txtxt");
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_TRUE(Reporte().endsWith(LineaDiseno(t, "240")));
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    RegistroPantallas::Instancia().Reiniciar();
+  }
+}
+
+// A data file loaded, a workbook imported, a grid cell edited or another
+// significance level chosen empty what the fit evaluated; the T or Q the
+// user typed stays, ready for the next fit.
+TEST_F(Pantalla_, LoTecleadoQuedaYLoEvaluadoSeVaConLosDatosYElNivel) {
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("maximos.X");
+  const QString libro = dir.filePath("maximos.xlsx");
+  {
+    lxw_workbook* wb = workbook_new(libro.toUtf8().constData());
+    lxw_worksheet* h = workbook_add_worksheet(wb, nullptr);
+    for (std::size_t i = 0; i < kMaximos.size(); ++i)
+      worksheet_write_number(h, static_cast<lxw_row_t>(i), 0, kMaximos[i], nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+  }
+  enum class Accion { Cargar, Importar, Editar, Nivel };
+  const struct {
+    Accion accion;
+    const char* nombre;
+  } acciones[] = {{Accion::Cargar, "Accesar"}, {Accion::Importar, "Excel"}, {Accion::Editar, "celda"},
+                  {Accion::Nivel, "0.10"}};
+  for (const char* n : kOchoPantallas) {
+    for (const auto& a : acciones) {
+      for (const bool tecleadoT : {true, false}) {
+        SCOPED_TRACE(std::string(n) + " " + a.nombre + (tecleadoT ? " T" : " Q"));
+        Abrir(n);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        Datos(kMaximos);
+        if (a.accion == Accion::Cargar) {
+          pruebas::RespuestasDialogo d({archivo});
+          Pulsar("bCrear");
+        }
+        Pulsar("bCalcular");
+        const char* tecleado = tecleadoT ? "txtxt" : "txtxq";
+        const char* evaluado = tecleadoT ? "txtxq" : "txtxt";
+        const QString valor = tecleadoT ? QStringLiteral("100") : QStringLiteral("250");
+        Escribir(tecleado, valor);
+        Pulsar(tecleadoT ? "bQ" : "bT");
+        const QString antes = Caja(evaluado);
+        ASSERT_FALSE(antes.isEmpty());
+        Pulsar("bPmenor");
+        ASSERT_FALSE(Caja("txtxp").isEmpty());
+        switch (a.accion) {
+          case Accion::Cargar: {
+            pruebas::RespuestasDialogo d({archivo});
+            Pulsar("bAccesar");
+            break;
+          }
+          case Accion::Importar: {
+            pruebas::RespuestasDialogo d({libro});
+            Pulsar("bCargarExcel");
+            break;
+          }
+          case Accion::Editar: {
+            GridIngreso* g = w->Grid();
+            g->grdt()->setFocus();
+            g->SetRow(2);
+            g->SetCol(1);
+            // The first key opens the cell editor, which takes the rest.
+            for (const QChar ch : QStringLiteral("190")) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(g->TextMatrix(2, 1), "190.0");
+            break;
+          }
+          case Accion::Nivel: Buscar<QRadioButton>(w, "opt010")->click(); break;
+        }
+        ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+        EXPECT_EQ(Caja(tecleado), valor);
+        EXPECT_EQ(Caja(evaluado), "");
+        EXPECT_EQ(Caja("txtxp"), "");
+        EXPECT_TRUE(Reporte().endsWith(LineaDiseno("", "")));
+        // The value kept evaluates with the next fit; the same series gives the same answer.
+        Pulsar("bCalcular");
+        Pulsar(tecleadoT ? "bQ" : "bT");
+        if (a.accion == Accion::Editar)
+          EXPECT_FALSE(Caja(evaluado).isEmpty());
+        else
+          EXPECT_EQ(Caja(evaluado), antes);
+        EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+        RegistroPantallas::Instancia().Reiniciar();
+      }
+    }
+  }
+  // "&Limpiar" clears the whole screen, the values typed too.
+  Abrir("frmDisNormal");
+  Datos(kMaximos);
+  Pulsar("bCalcular");
+  Escribir("txtxt", "100");
+  Pulsar("bQ");
+  Escribir("txtxq", "250");
+  Pulsar("bLimpiar");
+  EXPECT_EQ(Caja("txtxt"), "");
+  EXPECT_EQ(Caja("txtxq"), "");
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include "Ayudantes.h"
 #include "app/comun/TablasResultados.h"
@@ -506,7 +507,8 @@ TEST_F(Pantallas, LinearRegressionPairNeverOutlivesAnEdit) {
   EXPECT_EQ(x->text(), "1.5000");
   x->setText("3");
   EXPECT_EQ(y->text(), "");
-  EXPECT_TRUE(reporte().endsWith(U("Para X = 3, el valor de Y es: Y = \n")));
+  // An X alone is no result: the line states nothing.
+  EXPECT_TRUE(reporte().endsWith(U("Para X = , el valor de Y es: Y = \n")));
   p.Click("bCalY");
   EXPECT_EQ(y->text(), "-1.0000");
   EXPECT_TRUE(reporte().endsWith(U("Para X = 3, el valor de Y es: Y = -1.0000\n")));
@@ -519,7 +521,7 @@ TEST_F(Pantallas, LinearRegressionPairNeverOutlivesAnEdit) {
   EXPECT_EQ(y->text(), "4.0000");
   y->setText("3");
   EXPECT_EQ(x->text(), "");
-  EXPECT_TRUE(reporte().endsWith(U("Para X = , el valor de Y es: Y = 3\n")));
+  EXPECT_TRUE(reporte().endsWith(U("Para X = , el valor de Y es: Y = \n")));
   EXPECT_TRUE(mensajes.mensajes.empty());
 }
 
@@ -724,6 +726,222 @@ TEST_F(Pantallas, DataFilesRoundTripAndResetTheScreen) {
   EXPECT_FALSE(QFileInfo::exists(grande));
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error desconocido al salvar el archivo "));
+}
+
+// ---- What an equation evaluated goes with it; what the user typed stays ----
+
+namespace {
+
+// One evaluation of each screen: the data, the X boxes with the values typed,
+// the button or option that evaluates, the Y it gives and the report's last
+// lines with that pair and with nothing stated. Values: Y = 5 − 2X; the
+// least-squares line of (1, 2), (2, 4), (3, 8) is Y = 3X − 4/3; the trios
+// and quartets as checked above (numpy; Y = 2·X1^0.5·X2^1.5); the
+// second-degree fit as checked above; the cubic X³ exactly.
+struct Evaluacion {
+  const char* pantalla;
+  Filas datos;
+  std::vector<const char*> cajasX;
+  std::vector<QString> valoresX;
+  const char* evaluar;
+  QString y;
+  QString reportePar;
+  QString reporteVacio;
+  const char* otra = nullptr;  // the other equation's option, where there is one
+  QString yOtra;
+};
+
+std::vector<Evaluacion> Evaluaciones() {
+  return {
+      {"frmRegreLineal", {{"0", "5"}, {"1", "3"}, {"2", "1"}}, {"txtvxx"}, {"6"}, "bCalY", "-7.0000",
+       U("Para X = 6, el valor de Y es: Y = -7.0000\n"), U("Para X = , el valor de Y es: Y = \n")},
+      {"frmEjRegSimple", {{"1", "2"}, {"2", "4"}, {"3", "8"}}, {"txtvxx"}, {"4"}, "optLineal", "10.6667",
+       U("Para X = 4\nEl valor de Y es: Y = 10.6667\n"), U("Para X = \nEl valor de Y es: Y = \n"), "optExponencial",
+       "16.0000"},
+      {"frmRegMul2Var",
+       {{"1", "5", "1.5"}, {"2", "2", "2.6"}, {"3", "4", "3.1"}, {"4", "3", "5.2"}, {"5", "6", "5.8"}, {"6", "1", "8.7"}},
+       {"txtvxx1", "txtvxx2"}, {"2", "3"}, "optLineal", "2.6459",
+       U("Para X1 = 2 y\nPara X2 = 3\nEl valor de Y es: Y = 2.6459\n"),
+       U("Para X1 =  y\nPara X2 = \nEl valor de Y es: Y = \n"), "optPotencial", "2.6769"},
+      {"frmRegMul3Var",
+       {{"1", "2", "3", "5.656854249"}, {"4", "1", "1", "4"}, {"9", "4", "2", "48"}, {"16", "9", "5", "216"},
+        {"4", "4", "4", "32"}},
+       {"txtvxx1", "txtvxx2", "txtvxx3"}, {"4", "1", "7"}, "optPotencial", "4.0000",
+       U("Para X1 = 4\nPara X2 = 1 y\nPara X3 = 7\nEl valor de Y es: Y = 4.0000\n"),
+       U("Para X1 = \nPara X2 =  y\nPara X3 = \nEl valor de Y es: Y = \n")},
+      {"frmRegPoli2Gra",
+       {{"0.5", "2.1"}, {"1.2", "2.9"}, {"2.0", "4.8"}, {"2.9", "8.1"}, {"3.7", "11.6"}, {"4.4", "16.0"}, {"5.1", "20.3"}},
+       {"txtvxx1"}, {"2.5"}, "bCalY", "6.4712", U("Para X = 2.5\nEl valor de Y es: Y = 6.4712\n"),
+       U("Para X = \nEl valor de Y es: Y = \n")},
+      {"frmRegPoli3Gra", {{"1", "1"}, {"2", "8"}, {"3", "27"}, {"4", "64"}, {"5", "125"}}, {"txtvxx1"}, {"6"}, "bCalY",
+       "216.0000", U("Para X = 6\nEl valor de Y es: Y = 216.0000\n"), U("Para X = \nEl valor de Y es: Y = \n")},
+  };
+}
+
+struct Evaluador {
+  Abierta& p;
+  const Evaluacion& e;
+  QLineEdit* Y() const { return p.C<QLineEdit>("txtvyy"); }
+  void TeclearX() const {
+    for (std::size_t i = 0; i < e.cajasX.size(); ++i) p.C<QLineEdit>(e.cajasX[i])->setText(e.valoresX[i]);
+  }
+  bool XIntactos() const {
+    for (std::size_t i = 0; i < e.cajasX.size(); ++i)
+      if (p.C<QLineEdit>(e.cajasX[i])->text() != e.valoresX[i]) return false;
+    return true;
+  }
+  bool XVacios() const {
+    for (const char* c : e.cajasX)
+      if (!p.C<QLineEdit>(c)->text().isEmpty()) return false;
+    return true;
+  }
+  QString Reporte() const {
+    p.Click("bReporte");
+    return CuerpoReporteActivo(p.w->windowTitle());
+  }
+};
+
+}  // namespace
+
+// A new calculation, or another equation chosen, leaves no Y of the former
+// one on the screen or in the report; the X values typed stay and evaluate
+// with the new one.
+TEST_F(Pantallas, ANewFitLeavesNoValueOfTheFormerOne) {
+  for (const auto& e : Evaluaciones()) {
+    SCOPED_TRACE(e.pantalla);
+    Abierta p(e.pantalla);
+    const Evaluador ev{p, e};
+    p.w->Grid()->CargarFilas(e.datos);
+    p.Click("bCalcular");
+    ev.TeclearX();
+    p.Click(e.evaluar);
+    ASSERT_EQ(ev.Y()->text(), e.y);
+    EXPECT_TRUE(ev.Reporte().endsWith(e.reportePar)) << ev.Reporte().right(120).toStdString();
+    p.Click("bCalcular");
+    EXPECT_EQ(ev.Y()->text(), "");
+    EXPECT_TRUE(ev.XIntactos());
+    EXPECT_TRUE(ev.Reporte().endsWith(e.reporteVacio)) << ev.Reporte().right(120).toStdString();
+    p.Click(e.evaluar);
+    EXPECT_EQ(ev.Y()->text(), e.y);
+    EXPECT_TRUE(ev.Reporte().endsWith(e.reportePar));
+    if (e.otra) {
+      p.Click(e.otra);
+      EXPECT_EQ(ev.Y()->text(), e.yOtra);
+      EXPECT_TRUE(ev.XIntactos());
+      // The other equation's Y is stated, not the first one's.
+      QString par = e.reportePar;
+      par.replace(e.y, e.yOtra);
+      EXPECT_TRUE(ev.Reporte().endsWith(par));
+    }
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  }
+}
+
+// The report states X and Y only as the pair an equation on the screen
+// evaluated: values typed side by side, or an evaluated Y typed over (which
+// empties the X it came from), state nothing.
+TEST_F(Pantallas, AReportStatesOnlyAPairTheFitComputed) {
+  for (const auto& e : Evaluaciones()) {
+    SCOPED_TRACE(e.pantalla);
+    Abierta p(e.pantalla);
+    const Evaluador ev{p, e};
+    p.w->Grid()->CargarFilas(e.datos);
+    p.Click("bCalcular");
+    ev.TeclearX();
+    ev.Y()->setText("10");
+    EXPECT_TRUE(ev.XIntactos());
+    EXPECT_TRUE(ev.Reporte().endsWith(e.reporteVacio)) << ev.Reporte().right(120).toStdString();
+    p.Click(e.evaluar);
+    ASSERT_EQ(ev.Y()->text(), e.y);
+    EXPECT_TRUE(ev.Reporte().endsWith(e.reportePar));
+    ev.Y()->setText("99");
+    EXPECT_TRUE(ev.XVacios());
+    EXPECT_TRUE(ev.Reporte().endsWith(e.reporteVacio)) << ev.Reporte().right(120).toStdString();
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  }
+}
+
+// A data file loaded, a workbook imported or a grid cell edited empty the
+// evaluated Y (or X); the values typed stay for the next calculation.
+// "&Limpiar" still clears everything.
+TEST_F(Pantallas, TypedValuesStayThroughALoadAnImportAndAnEdit) {
+  QTemporaryDir dir;
+  enum class Accion { Cargar, Importar, Editar };
+  for (const auto& e : Evaluaciones()) {
+    const std::string n = e.pantalla;
+    const QString archivo = dir.filePath(QString::fromLatin1(e.pantalla) +
+                                         (n == "frmRegMul2Var" ? ".XYZ" : n == "frmRegMul3Var" ? ".XSY" : ".XY"));
+    const QString libro = dir.filePath(QString::fromLatin1(e.pantalla) + ".xlsx");
+    {
+      lxw_workbook* wb = workbook_new(libro.toUtf8().constData());
+      lxw_worksheet* h = workbook_add_worksheet(wb, nullptr);
+      for (std::size_t r = 0; r < e.datos.size(); ++r)
+        for (std::size_t c = 0; c < e.datos[r].size(); ++c)
+          worksheet_write_number(h, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), e.datos[r][c].toDouble(),
+                                 nullptr);
+      ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
+    for (const Accion a : {Accion::Cargar, Accion::Importar, Accion::Editar}) {
+      SCOPED_TRACE(std::string(e.pantalla) + " " + std::to_string(static_cast<int>(a)));
+      Abierta p(e.pantalla);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));
+      const Evaluador ev{p, e};
+      p.w->Grid()->CargarFilas(e.datos);
+      if (a == Accion::Cargar) {
+        pruebas::RespuestasDialogo d({archivo});
+        p.Click("bCrear");
+      }
+      p.Click("bCalcular");
+      ev.TeclearX();
+      p.Click(e.evaluar);
+      ASSERT_EQ(ev.Y()->text(), e.y);
+      const auto actuar = [&](const char* valor) {
+        if (a == Accion::Cargar) {
+          pruebas::RespuestasDialogo d({archivo});
+          p.Click("bAccesar");
+        } else if (a == Accion::Importar) {
+          pruebas::RespuestasDialogo d({libro});
+          p.Click("bCargarExcel");
+        } else {
+          GridIngreso* g = p.w->Grid();
+          g->grdt()->setFocus();
+          g->SetRow(2);
+          g->SetCol(1);
+          QTest::keyClicks(g->grdt(), valor);
+          QTest::keyClick(g->txtt(), Qt::Key_Return);
+        }
+      };
+      actuar("7");
+      ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+      ASSERT_EQ(p.w->Grid()->NumDatos(), static_cast<int>(e.datos.size()));
+      EXPECT_TRUE(Celda(p, 1, 1).isEmpty());
+      EXPECT_EQ(ev.Y()->text(), "");
+      EXPECT_TRUE(ev.XIntactos());
+      EXPECT_TRUE(ev.Reporte().endsWith(e.reporteVacio)) << ev.Reporte().right(120).toStdString();
+      // The X values kept evaluate with the next calculation.
+      p.Click("bCalcular");
+      p.Click(e.evaluar);
+      if (a == Accion::Editar)
+        EXPECT_FALSE(ev.Y()->text().isEmpty());
+      else
+        EXPECT_EQ(ev.Y()->text(), e.y);
+      EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+
+      // Both ways on the linear screen: a Y typed stays, the X evaluated from it goes.
+      if (std::string(e.pantalla) == "frmRegreLineal") {
+        ev.Y()->setText("4");
+        p.Click("bCalX");
+        ASSERT_FALSE(p.C<QLineEdit>("txtvxx")->text().isEmpty());
+        actuar("9");
+        EXPECT_EQ(ev.Y()->text(), "4");
+        EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "");
+        EXPECT_TRUE(ev.Reporte().endsWith(e.reporteVacio));
+      }
+      p.Click("bLimpiar");
+      EXPECT_TRUE(ev.XVacios());
+      EXPECT_EQ(ev.Y()->text(), "");
+    }
+  }
 }
 
 // Speed with the largest series: calculate and fill, draw. Run by hand.
