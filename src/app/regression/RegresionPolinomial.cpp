@@ -88,7 +88,7 @@ void RegresionPolinomial::CalcularY() {
   const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
                              txtvxx1_, txtvyy_);
   if (!x) return;
-  MostrarEvaluado(txtvyy_, EvaluarPolinomio(Estado().polinomio, *x));
+  MostrarEvaluado(txtvyy_, EvaluadoPolinomio(Estado().polinomio, *x));
 }
 
 void RegresionPolinomial::Graficar() {

@@ -96,7 +96,7 @@ void frmEjRegSimple::Evaluar(EcuacionSimple ecuacion) {
       LeerEntrada(QStringLiteral("Antes de hallar valor de Y, efectuar los cálculos de correlación"), txtvxx_, nullptr);
   if (!x) return;
   lblCalculoY_->setText(QStringLiteral("Ecuación ") + kNombres[k]);
-  MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[static_cast<std::size_t>(k)], *x));
+  MostrarEvaluado(txtvyy_, EvaluadoSimple(Estado().pares[static_cast<std::size_t>(k)], *x));
 }
 
 void frmEjRegSimple::LimpiarDatos() {

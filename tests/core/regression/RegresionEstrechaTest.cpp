@@ -6,6 +6,7 @@
 #include <quadmath.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <random>
 #include <string>
@@ -77,10 +78,22 @@ PlanoQ PlanoCuadruple(const std::vector<Q>& z1, const std::vector<Q>& z2, const 
   return p;
 }
 
-std::vector<Q> Cuadruple(const V& x) { return {x.begin(), x.end()}; }
+// The value the grid shows for a double: its shortest decimal text, read
+// into quadruple precision.
+Q Decimal(double v) {
+  char buf[64];
+  const auto fin = std::to_chars(buf, buf + sizeof buf - 1, v).ptr;
+  *fin = '\0';
+  return strtoflt128(buf, nullptr);
+}
+std::vector<Q> Cuadruple(const V& x) {
+  std::vector<Q> q;
+  for (double v : x) q.push_back(Decimal(v));
+  return q;
+}
 std::vector<Q> Logaritmos(const V& x) {
   std::vector<Q> l;
-  for (double v : x) l.push_back(logq(v));
+  for (double v : x) l.push_back(logq(Decimal(v)));
   return l;
 }
 
@@ -172,9 +185,9 @@ bool ComprobarLineal(const V& x, const V& y, double xv, Q tolerancia, const std:
   EXPECT_TRUE(DigitosCorrectos(numeros[1], q.B, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.r, q.r, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r * q.r, tolerancia)) << caso;
-  const auto v = EvaluarSimple(r.ecuacion, xv);
+  const auto v = EvaluadoSimple(r.ecuacion, xv);
   EXPECT_TRUE(v) << caso;
-  if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), q.A + q.B * xv, tolerancia)) << caso << " at " << xv;
+  if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, q.A + q.B * xv, tolerancia)) << caso << " at " << xv;
   return true;
 }
 
@@ -198,13 +211,14 @@ bool ComprobarSimple(const V& x, const V& y, double xv, Q tolerancia, const std:
   EXPECT_TRUE(DigitosCorrectosLog(n2[0], pot.A / ln10, false, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(n2[1], pot.B, tolerancia)) << caso;
   const RectaQ* q[3] = {&lin, &exp, &pot};
-  const Q valores[3] = {lin.A + lin.B * xv, expq(exp.A + exp.B * xv), expq(pot.A + pot.B * logq(xv))};
+  const Q valores[3] = {lin.A + lin.B * Decimal(xv), expq(exp.A + exp.B * Decimal(xv)),
+                        expq(pot.A + pot.B * logq(Decimal(xv)))};
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(DigitosCorrectos(r.filas[k].r, q[k]->r, tolerancia)) << caso << " " << k;
     EXPECT_TRUE(DigitosCorrectos(r.filas[k].r2, q[k]->r * q[k]->r, tolerancia)) << caso << " " << k;
-    const auto v = EvaluarSimple(r.ecuaciones[k], xv);
+    const auto v = EvaluadoSimple(r.ecuaciones[k], xv);
     EXPECT_TRUE(v) << caso;
-    if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), valores[k], tolerancia)) << caso << " " << k;
+    if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, valores[k], tolerancia)) << caso << " " << k;
   }
   return true;
 }
@@ -232,20 +246,20 @@ bool ComprobarMultiple(const V& x1, const V& x2, const V& y, const V& punto, Q t
   // Se on the data as entered, n − 3: the potential one from e^(ln Ŷ).
   Q sseLin = 0, ssePot = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    sseLin += (y[i] - lin.ajustados[i]) * (y[i] - lin.ajustados[i]);
-    ssePot += (y[i] - expq(pot.ajustados[i])) * (y[i] - expq(pot.ajustados[i]));
+    sseLin += (Decimal(y[i]) - lin.ajustados[i]) * (Decimal(y[i]) - lin.ajustados[i]);
+    ssePot += (Decimal(y[i]) - expq(pot.ajustados[i])) * (Decimal(y[i]) - expq(pot.ajustados[i]));
   }
   EXPECT_TRUE(DigitosCorrectos(r.filas[0].se, sqrtq(sseLin / (n - 3)), tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.filas[1].se, sqrtq(ssePot / (n - 3)), tolerancia)) << caso;
-  const auto vl = EvaluarMultiple(r.ecuaciones[0], punto), vp = EvaluarMultiple(r.ecuaciones[1], punto);
+  const auto vl = EvaluadoMultiple(r.ecuaciones[0], punto), vp = EvaluadoMultiple(r.ecuaciones[1], punto);
   EXPECT_TRUE(vl && vp) << caso;
   if (vl)
-    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vl), lin.c[0] + lin.c[1] * punto[0] + lin.c[2] * punto[1],
+    EXPECT_TRUE(DigitosCorrectos(vl->texto, lin.c[0] + lin.c[1] * Decimal(punto[0]) + lin.c[2] * Decimal(punto[1]),
                                  tolerancia))
         << caso;
   if (vp)
-    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vp),
-                                 expq(pot.c[0] + pot.c[1] * logq(punto[0]) + pot.c[2] * logq(punto[1])),
+    EXPECT_TRUE(DigitosCorrectos(vp->texto,
+                                 expq(pot.c[0] + pot.c[1] * logq(Decimal(punto[0])) + pot.c[2] * logq(Decimal(punto[1]))),
                                  tolerancia))
         << caso;
   return true;
@@ -260,7 +274,7 @@ struct PolinomioQ {
   std::vector<Q> d;  // coefficients of t⁰, t¹, …
   Q media = 0, escala = 1, r2 = 0, se = 0;
   Q En(double x) const {
-    const Q t = (x - media) / escala;
+    const Q t = (Decimal(x) - media) / escala;
     Q v = 0;
     for (std::size_t k = d.size(); k-- > 0;) v = v * t + d[k];
     return v;
@@ -270,20 +284,20 @@ struct PolinomioQ {
 PolinomioQ PolinomioCuadruple(int grado, const V& x, const V& y) {
   const std::size_t n = y.size(), m = static_cast<std::size_t>(grado) + 1;
   PolinomioQ p;
-  for (double v : x) p.media += v;
+  for (double v : x) p.media += Decimal(v);
   p.media /= n;
   Q ss = 0;
-  for (double v : x) ss += (v - p.media) * (v - p.media);
+  for (double v : x) ss += (Decimal(v) - p.media) * (Decimal(v) - p.media);
   p.escala = sqrtq(ss / n);
   // Normal equations G·d = h, Gauss elimination with partial pivoting.
   std::vector<std::vector<Q>> g(m, std::vector<Q>(m + 1, 0));
   for (std::size_t i = 0; i < n; ++i) {
-    const Q t = (x[i] - p.media) / p.escala;
+    const Q t = (Decimal(x[i]) - p.media) / p.escala;
     std::vector<Q> pot(2 * m, 1);
     for (std::size_t k = 1; k < 2 * m; ++k) pot[k] = pot[k - 1] * t;
     for (std::size_t j = 0; j < m; ++j) {
       for (std::size_t k = 0; k < m; ++k) g[j][k] += pot[j + k];
-      g[j][m] += pot[j] * y[i];
+      g[j][m] += pot[j] * Decimal(y[i]);
     }
   }
   for (std::size_t c = 0; c < m; ++c) {
@@ -312,12 +326,12 @@ PolinomioQ PolinomioCuadruple(int grado, const V& x, const V& y) {
     }
   }
   Q my = 0;
-  for (double v : y) my += v;
+  for (double v : y) my += Decimal(v);
   my /= n;
   Q sse = 0, sst = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    sse += (y[i] - p.En(x[i])) * (y[i] - p.En(x[i]));
-    sst += (y[i] - my) * (y[i] - my);
+    sse += (Decimal(y[i]) - p.En(x[i])) * (Decimal(y[i]) - p.En(x[i]));
+    sst += (Decimal(y[i]) - my) * (Decimal(y[i]) - my);
   }
   p.r2 = 1 - sse / sst;
   p.se = sqrtq(sse / (n - m));
@@ -336,9 +350,9 @@ bool ComprobarPolinomio(int grado, const V& x, const V& y, double xv, Q toleranc
   EXPECT_TRUE(DigitosCorrectos(r.fila.r, sqrtq(q.r2), tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r2, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.se, q.se, tolerancia)) << caso;
-  const auto v = EvaluarPolinomio(r.ajustado, xv);
+  const auto v = EvaluadoPolinomio(r.ajustado, xv);
   EXPECT_TRUE(v) << caso;
-  if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), q.En(xv), tolerancia)) << caso << " at " << xv;
+  if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, q.En(xv), tolerancia)) << caso << " at " << xv;
   return true;
 }
 

@@ -81,12 +81,14 @@ TEST(TextoCoeficiente, OnlyTheDigitsTheErrorLeavesKnownAreWritten) {
       {-7790766309107.3516, "#0.0####", 5e-3, "-7790766309107.35"},
       {-7790766309107.3516, "#0.0####", 0.02, "-7790766309107.4"},
       {1.23456789, "#0.0######", 4e-6, "1.23457"},
-      // A decimal the mask must write is not known: scientific form with
-      // the digits that are.
-      {-7790766309107.3516, "#0.0####", 0.3, "-7.790766E+12"},
-      {123.456, "#####0.##00", 0.3, "1.23E+02"},
+      // Only the decimals that are not known go, also those the mask
+      // writes always; whole digits not all known: scientific form with
+      // every digit that is.
+      {-7790766309107.3516, "#0.0####", 0.3, "-7790766309107"},
+      {123.456, "#####0.##00", 0.3, "123"},
       {199894.57203911734, "#####0.##00", 4e-5, "199894.5720"},
-      {519699553458.5384, "#####0.##00", 1e-3, "5.196996E+11"},
+      {519699553458.5384, "#####0.##00", 1e-3, "519699553458.54"},
+      {519699553458.5384, "#####0.##00", 30, "5.196995535E+11"},
       // A value within its error of 0 is 0.
       {0.004, "#####0.##00", 0.01, "0.0000"},
       // No error: the mask as always.
@@ -110,7 +112,7 @@ TEST(TextoCoeficiente, AFactorFromALargeLogarithmShowsTheDigitsItsErrorLeaves) {
   EXPECT_EQ(TextoFactor(-10769872001659.105, "#####0.##00", 0.5), "");
   EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 0.6), "");
   // Inside the double range the mask keeps what it can: 2 known to 2e-3.
-  EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 1e-3), "2.00E+00");
+  EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 1e-3), "2.00");
   EXPECT_EQ(TextoFactor(std::log(2.0), "#0.0######", 1e-3), "2.0");
   // 9.99999996E-400 to five digits rounds up to the next power of ten.
   EXPECT_EQ(TextoFactor(std::log(9.99999996) - 400 * std::log(10.0), "#0.0", 1e-6), "1.0000E-399");
