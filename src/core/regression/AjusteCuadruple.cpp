@@ -1,5 +1,7 @@
 #include "core/regression/AjusteCuadruple.h"
 
+#include "core/grid/TextoNumero.h"
+
 #include <quadmath.h>
 
 #include <charconv>
@@ -45,6 +47,20 @@ ValorCuad DecimalDeDoble(double x) {
   // A text of 15 significant digits or fewer is the only one that gives its
   // double; past them the grid's text may be any within half a unit.
   if (significativos > 15) r.error += static_cast<Cuad>(std::fabs(x)) * std::ldexp(1.0, -53);
+  return r;
+}
+
+ValorCuad DecimalDeCelda(double x) {
+  if (!std::isfinite(x)) return DecimalDeDoble(x);
+  const std::string texto = FormatoMascara(x, kMascaraCelda);
+  const auto leido = LeerNumero(texto);
+  if (!leido || *leido != x) return DecimalDeDoble(x);
+  std::string limpio;
+  for (char c : texto)
+    if (c != ' ') limpio.push_back(c);
+  ValorCuad r;
+  r.v = strtoflt128(limpio.c_str(), nullptr);
+  r.error = AbsQ(r.v) * EpsilonQ();
   return r;
 }
 

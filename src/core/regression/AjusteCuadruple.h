@@ -42,6 +42,15 @@ struct ValorCuad {
 // else with half a unit in the double's last place as its error.
 ValorCuad DecimalDeDoble(double x);
 
+// A value read from a cell of the grid: the grid writes every entry through
+// its cell mask (at most 8 decimals, rounded on the value's 15 significant
+// digits, or on its shortest text past them), so the cell shows the mask's
+// text of its double, and that text, read back, gives the same double. That
+// decimal is the value, exactly, also when it has 16 or 17 significant
+// digits (1000000000000.002). A double that no cell text gives back is taken
+// as DecimalDeDoble takes it.
+ValorCuad DecimalDeCelda(double x);
+
 // ln of a positive value and exp, in quadruple precision, each with the
 // error it carries on from its argument and its own rounding.
 ValorCuad LnCuad(const ValorCuad& x);

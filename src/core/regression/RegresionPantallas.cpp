@@ -117,7 +117,7 @@ AvisoCalculo YIguales() {
 std::vector<ValorCuad> Decimales(const std::vector<double>& x) {
   std::vector<ValorCuad> r;
   r.reserve(x.size());
-  for (double v : x) r.push_back(DecimalDeDoble(v));
+  for (double v : x) r.push_back(DecimalDeCelda(v));
   return r;
 }
 

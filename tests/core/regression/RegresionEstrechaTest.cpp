@@ -1,7 +1,8 @@
 // Narrow data at large offsets (dates, timestamps, coordinates): every figure
 // the regression screens show is checked digit by digit against least
-// squares on the same doubles in quadruple precision (GCC's __float128, 113
-// bits), or the fit must be refused.
+// squares in quadruple precision (GCC's __float128, 113 bits) on the decimal
+// texts the grid shows, or the fit must be refused. Every value is fed as a
+// cell holds it: the text the cell mask writes (at most 8 decimals), read.
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/grid/TextoNumero.h"
 #include "core/regression/RegresionPantallas.h"
 
 using namespace pluvi;
@@ -78,13 +80,19 @@ PlanoQ PlanoCuadruple(const std::vector<Q>& z1, const std::vector<Q>& z2, const 
   return p;
 }
 
-// The value the grid shows for a double: its shortest decimal text, read
-// into quadruple precision.
+// A value as a cell holds it: the text the cell mask writes for it, read
+// back (what the user would type: 2451545.00001157 for a second past noon).
+double Celda(double v) { return *LeerNumero(FormatoMascara(v, kMascaraCelda)); }
+V Celdas(V x) {
+  for (double& v : x) v = Celda(v);
+  return x;
+}
+
+// The value a cell shows, from its text, in quadruple precision.
 Q Decimal(double v) {
-  char buf[64];
-  const auto fin = std::to_chars(buf, buf + sizeof buf - 1, v).ptr;
-  *fin = '\0';
-  return strtoflt128(buf, nullptr);
+  std::string t = FormatoMascara(v, kMascaraCelda);
+  t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+  return strtoflt128(t.c_str(), nullptr);
 }
 std::vector<Q> Cuadruple(const V& x) {
   std::vector<Q> q;
@@ -187,7 +195,7 @@ bool ComprobarLineal(const V& x, const V& y, double xv, Q tolerancia, const std:
   EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r * q.r, tolerancia)) << caso;
   const auto v = EvaluadoSimple(r.ecuacion, xv);
   EXPECT_TRUE(v) << caso;
-  if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, q.A + q.B * xv, tolerancia)) << caso << " at " << xv;
+  if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, q.A + q.B * Decimal(xv), tolerancia)) << caso << " at " << xv;
   return true;
 }
 
@@ -265,7 +273,7 @@ bool ComprobarMultiple(const V& x1, const V& x2, const V& y, const V& punto, Q t
   return true;
 }
 
-// The polynomial of degree m − 1 through least squares on the doubles:
+// The polynomial of degree m − 1 through least squares on the cell values:
 // fitted on t = (X − mean) / s in quadruple precision (the normal equations
 // of centred and scaled powers lose only a few of its 34 digits), then
 // expanded into powers of X.
@@ -359,7 +367,7 @@ bool ComprobarPolinomio(int grado, const V& x, const V& y, double xv, Q toleranc
 // Y = 10 + 3k with a little scatter: positive, for every fit.
 V Respuestas(int n) {
   V y;
-  for (int k = 0; k < n; ++k) y.push_back(10 + 3 * k + ((k * 7) % 5) * 0.37);
+  for (int k = 0; k < n; ++k) y.push_back(Celda(10 + 3 * k + ((k * 7) % 5) * 0.37));
   return y;
 }
 
@@ -378,7 +386,7 @@ const Rango kRangos[] = {
 std::string Caso(const Rango& r) { return std::to_string(r.base) + " + k·" + std::to_string(r.paso); }
 
 // A random narrow set: an offset between once and twice `base`, a step from
-// 1e-13 to 1e-4 of it, and nMinimo to nMinimo + nValores − 1 rows.
+// 1e-13 to 1e-4 of it (but not below what a cell tells apart), and nMinimo to nMinimo + nValores − 1 rows.
 struct Estrecho {
   double base, paso;
   int n;
@@ -392,6 +400,9 @@ Estrecho SortearEstrecho(std::mt19937_64& g, double base, int nMinimo, int nValo
   Estrecho e;
   e.base = base * (1 + U(g));
   e.paso = std::pow(10.0, -4 + 6 * U(g)) * e.base * 1e-9 * std::pow(10.0, 3 * U(g));
+  // No narrower than the cells tell apart: 8 decimals, and the digits of a
+  // double at the offset.
+  e.paso = std::max({e.paso, 2e-8, e.base * 1e-15});
   e.n = nMinimo + static_cast<int>(U(g) * nValores);
   return e;
 }
@@ -403,8 +414,8 @@ TEST(RegresionEstrecha, LinearScreenShowsOnlyRightDigitsOrRefuses) {
   for (const auto& rango : kRangos) {
     const int n = 10;
     V x;
-    for (int k = 0; k < n; ++k) x.push_back(rango.base + k * rango.paso);
-    for (const double xv : {x[0], x[3] + rango.paso / 3, x[n - 1] + rango.paso})
+    for (int k = 0; k < n; ++k) x.push_back(Celda(rango.base + k * rango.paso));
+    for (const double xv : {x[0], Celda(x[3] + rango.paso / 3), Celda(x[n - 1] + rango.paso)})
       respondidos += ComprobarLineal(x, Respuestas(n), xv, 0.6, Caso(rango));
   }
   EXPECT_GE(respondidos, 30);
@@ -415,8 +426,8 @@ TEST(RegresionEstrecha, SimpleScreenShowsOnlyRightDigitsOrRefuses) {
   for (const auto& rango : kRangos) {
     const int n = 8;
     V x;
-    for (int k = 0; k < n; ++k) x.push_back(rango.base + k * rango.paso);
-    respondidos += ComprobarSimple(x, Respuestas(n), x[2] + rango.paso / 3, 0.6, Caso(rango));
+    for (int k = 0; k < n; ++k) x.push_back(Celda(rango.base + k * rango.paso));
+    respondidos += ComprobarSimple(x, Respuestas(n), Celda(x[2] + rango.paso / 3), 0.6, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
 }
@@ -427,12 +438,12 @@ TEST(RegresionEstrecha, MultipleScreenShowsOnlyRightDigitsOrRefuses) {
   const int orden[] = {3, 0, 7, 5, 9, 1, 4, 8, 2, 6};
   const std::size_t n = x2.size();
   V y;
-  for (std::size_t i = 0; i < n; ++i) y.push_back(50 + 4 * orden[i] + 2.5 * x2[i] + ((i * 7) % 5) * 0.37);
+  for (std::size_t i = 0; i < n; ++i) y.push_back(Celda(50 + 4 * orden[i] + 2.5 * x2[i] + ((i * 7) % 5) * 0.37));
   int respondidos = 0;
   for (const auto& rango : kRangos) {
     V x1;
-    for (std::size_t i = 0; i < n; ++i) x1.push_back(rango.base + orden[i] * rango.paso);
-    respondidos += ComprobarMultiple(x1, x2, y, {x1[2] + rango.paso / 3, 5.5}, 0.6, Caso(rango));
+    for (std::size_t i = 0; i < n; ++i) x1.push_back(Celda(rango.base + orden[i] * rango.paso));
+    respondidos += ComprobarMultiple(x1, x2, y, {Celda(x1[2] + rango.paso / 3), 5.5}, 0.6, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
 }
@@ -445,23 +456,27 @@ TEST(RegresionEstrecha, RandomNarrowSetsShowNoDigitTheyDoNotKnow) {
   std::mt19937_64 g(12345);
   std::uniform_real_distribution<double> U(0, 1);
   const double bases[] = {1e3, 12345.678, 1e5, 2451545.0, 2460310.5, 1e7, 2e7, 1e9, 1.7e9, 1e10, 1e11, 1e12, 1.7e12};
-  int respondidos = 0;
+  int respondidos = 0, posibles = 0;
   for (int k = 0; k < 2000; ++k) {
     const auto [base, paso, n] = SortearEstrecho(g, bases[k % 13], 4, 20);
     const double pendiente = std::pow(10.0, -2 + 4 * U(g)), dispersion = std::pow(10.0, -3 + 3 * U(g));
     V x, x2, y;
     for (int i = 0; i < n; ++i) {
       const double orden = (i * 7) % n;
-      x.push_back(base + orden * paso);
-      x2.push_back(1 + 9 * U(g));
-      y.push_back(std::max(1e-3, 100 + pendiente * orden + 100 * dispersion * (U(g) - 0.5) + 3 * x2.back()));
+      x.push_back(Celda(base + orden * paso));
+      x2.push_back(Celda(1 + 9 * U(g)));
+      y.push_back(Celda(std::max(1e-3, 100 + pendiente * orden + 100 * dispersion * (U(g) - 0.5) + 3 * x2.back())));
     }
     const std::string caso = Estrecho{base, paso, n}.Caso();
-    respondidos += ComprobarLineal(x, y, x[1] + paso / 3, 1, caso);
-    respondidos += ComprobarSimple(x, y, x[1] + paso / 3, 1, caso);
-    if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {x[1] + paso / 3, 5.5}, 1, caso);
+    // Rows 7k apart share their X: with n = 7 or 14 every X is the same.
+    if (n % 7 != 0) posibles += n >= 5 ? 3 : 2;
+    respondidos += ComprobarLineal(x, y, Celda(x[1] + paso / 3), 1, caso);
+    respondidos += ComprobarSimple(x, y, Celda(x[1] + paso / 3), 1, caso);
+    if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {Celda(x[1] + paso / 3), 5.5}, 1, caso);
   }
-  EXPECT_GE(respondidos, 5000);
+  // Every set whose X differ in the cells is answered.
+  EXPECT_GE(respondidos, posibles);
+  EXPECT_GE(respondidos, 5500);
 }
 
 TEST(RegresionEstrecha, PolynomialScreensShowOnlyRightDigitsOrRefuse) {
@@ -472,11 +487,11 @@ TEST(RegresionEstrecha, PolynomialScreensShowOnlyRightDigitsOrRefuse) {
       for (const int n : {8, 11, 15}) {
         V x, y;
         for (int k = 0; k < n; ++k) {
-          x.push_back(rango.base + k * rango.paso);
-          y.push_back(50 + 3 * k - 0.4 * k * k + (grado == 3 ? 0.05 * k * k * k : 0) + ((k * 7) % 5) * 0.37);
+          x.push_back(Celda(rango.base + k * rango.paso));
+          y.push_back(Celda(50 + 3 * k - 0.4 * k * k + (grado == 3 ? 0.05 * k * k * k : 0) + ((k * 7) % 5) * 0.37));
         }
         const std::string caso = Caso(rango) + ", grado " + std::to_string(grado) + ", n = " + std::to_string(n);
-        respondidos += ComprobarPolinomio(grado, x, y, x[2] + rango.paso / 3, 0.6, caso);
+        respondidos += ComprobarPolinomio(grado, x, y, Celda(x[2] + rango.paso / 3), 0.6, caso);
       }
   EXPECT_GE(respondidos, 60);
 }
@@ -495,12 +510,12 @@ TEST(RegresionEstrecha, RandomNarrowSetsShowNoPolynomialDigitTheyDoNotKnow) {
     V x, y;
     for (int i = 0; i < n; ++i) {
       const double t = (i * 17) % n;
-      x.push_back(base + t * paso);
-      y.push_back(100 + 5 * t - curva * t * t + (grado == 3 ? curva * t * t * t / n : 0) +
-                  100 * dispersion * (U(g) - 0.5));
+      x.push_back(Celda(base + t * paso));
+      y.push_back(Celda(100 + 5 * t - curva * t * t + (grado == 3 ? curva * t * t * t / n : 0) +
+                        100 * dispersion * (U(g) - 0.5)));
     }
     const std::string caso = Estrecho{base, paso, n}.Caso() + ", grado " + std::to_string(grado);
-    respondidos += ComprobarPolinomio(grado, x, y, x[1] + paso / 3, 1, caso);
+    respondidos += ComprobarPolinomio(grado, x, y, Celda(x[1] + paso / 3), 1, caso);
   }
-  EXPECT_GE(respondidos, 1900);
+  EXPECT_EQ(respondidos, 2000);
 }
