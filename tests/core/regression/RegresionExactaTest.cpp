@@ -167,9 +167,13 @@ constexpr double kMedia = 0.5 + 1e-9;
   return Muestra(texto, log10q(Abs(exacto)), exacto < 0, decimales);
 }
 
-// A factor from its natural logarithm.
+// A factor from its natural logarithm. The mask's digits are asked of a
+// factor the mask can write (from 1e-4 to 1e15); past those it is written
+// in scientific form, checked to its digits.
 ::testing::AssertionResult Factor(const std::string& texto, Q ln, int decimales = -1) {
-  return Muestra(texto, ln / logq(10), false, decimales);
+  const Q l10 = ln / logq(10);
+  if (l10 < -4 || l10 >= 15) decimales = -1;
+  return Muestra(texto, l10, false, decimales);
 }
 
 // Fixed decimals every figure must show on ordinary data (-1: any).
@@ -214,11 +218,9 @@ void Simple(const std::vector<std::string>& xs, const std::vector<std::string>& 
   ASSERT_EQ(n2.size(), 2u);
   EXPECT_TRUE(Valor(n0[0], lin.c[0], d)) << caso;
   EXPECT_TRUE(Valor(n0[1], lin.c[1], d)) << caso;
-  // A factor written in scientific form is checked to its digits only.
-  auto df = [&](const std::string& t) { return t.find('E') == std::string::npos ? d : -1; };
-  EXPECT_TRUE(Factor(n1[0], exp.c[0], df(n1[0]))) << caso << " " << r.filas[1].ecuacion;
-  EXPECT_TRUE(Factor(n1[1], exp.c[1], df(n1[1]))) << caso << " " << r.filas[1].ecuacion;
-  EXPECT_TRUE(Factor(n2[0], pot.c[0], df(n2[0]))) << caso << " " << r.filas[2].ecuacion;
+  EXPECT_TRUE(Factor(n1[0], exp.c[0], d)) << caso << " " << r.filas[1].ecuacion;
+  EXPECT_TRUE(Factor(n1[1], exp.c[1], d)) << caso << " " << r.filas[1].ecuacion;
+  EXPECT_TRUE(Factor(n2[0], pot.c[0], d)) << caso << " " << r.filas[2].ecuacion;
   EXPECT_TRUE(Valor(n2[1], pot.c[1], d)) << caso;
   const LsQ* f[3] = {&lin, &exp, &pot};
   const Q xq = Dec(xv);
@@ -287,7 +289,7 @@ void Multiple(const std::vector<std::vector<std::string>>& xs, const std::vector
   ASSERT_EQ(np.size(), xs.size() + 1) << r.filas[1].ecuacion;
   for (std::size_t j = 0; j < nl.size(); ++j)
     EXPECT_TRUE(Valor(nl[j], lin.c[j], pide.coef)) << caso << " " << r.filas[0].ecuacion;
-  EXPECT_TRUE(Factor(np[0], pot.c[0], np[0].find('E') == std::string::npos ? pide.coef : -1))
+  EXPECT_TRUE(Factor(np[0], pot.c[0], pide.coef))
       << caso << " " << r.filas[1].ecuacion;
   for (std::size_t j = 1; j < np.size(); ++j)
     EXPECT_TRUE(Valor(np[j], pot.c[j], pide.coef)) << caso << " " << r.filas[1].ecuacion;
@@ -338,6 +340,20 @@ TEST(RegresionExacta, CubicOverCalendarYearsKeepsItsConstant) {
   EXPECT_TRUE(r.fila.ecuacion.starts_with("Y = 234507828101.4333 -357115067.7016 * X")) << r.fila.ecuacion;
   Polinomio(3, x, y, "1975", kCompleto, "cubic 1968-1973");
   Polinomio(2, x, y, "1975", kCompleto, "parabola 1968-1973");
+}
+
+TEST(RegresionExacta, PotentialFactorOverYearsKeepsItsDigits) {
+  // Two variables over calendar years whose potential factor is near 1e9:
+  // a = 1242364297.71937062 (Python decimal, 50 digits), written with every
+  // decimal of the mask, not as 1.242364E+09.
+  const auto x = Anios(1973, 7);
+  const std::vector<std::string> x2 = {"72.9", "65.7", "3.3", "17.9", "39.8", "17.9", "45.8"};
+  const std::vector<std::string> y = {"1344.9", "302.7", "1826.8", "101.2", "1892.7", "1113.5", "603.3"};
+  const auto r = CalcularRegresionMultiple({DblV(x), DblV(x2)}, DblV(y));
+  ASSERT_FALSE(r.aviso);
+  EXPECT_TRUE(r.filas[1].ecuacion.starts_with("Y= 1242364297.7194*X1^(-1.8188) *X2^(-0.1724)"))
+      << r.filas[1].ecuacion;
+  Multiple({x, x2}, y, {"1980", "50"}, kCompleto, "factor near 1e9");
 }
 
 TEST(RegresionExacta, NarrowDataRightForTheNumbersTheGridShows) {
@@ -404,7 +420,7 @@ TEST(RegresionExacta, OrdinaryTablesShowEveryDigitOfTheMask) {
     const std::string nombre = "years from " + std::to_string(desde) + ", n " + std::to_string(n);
     const std::string xv = std::to_string(desde + n);
     Lineal(x, y, xv, true, nombre);
-    Simple(x, y, xv, false, nombre);
+    Simple(x, y, xv, true, nombre);
     Polinomio(2, x, y, xv, kCompleto, nombre);
     Polinomio(3, x, y, xv, kCompleto, nombre);
     Multiple({x, x2}, y, {xv, "45.5"}, kCompleto, nombre);
