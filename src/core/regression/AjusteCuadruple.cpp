@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 #include <algorithm>
+#include <limits>
 
 namespace pluvi {
 
@@ -186,6 +187,27 @@ std::optional<AjusteCuadruple> AjusteCuadruple::Ajustar(const std::vector<std::v
     a.proyeccion_[j] = AbsQ(s) + gamma * cota;
   }
 
+  a.zcD_.assign(p, std::vector<double>(n));
+  a.ezD_.assign(p, std::vector<double>(n));
+  a.rD_.resize(n);
+  a.eyD_.resize(n);
+  // A double holds them when none overflows and none that is not 0 falls
+  // below its normal range.
+  auto convertir = [&a](Cuad v) {
+    const double d = ADoble(v);
+    if (!std::isfinite(d) || (v != 0 && !(std::fabs(d) >= std::numeric_limits<double>::min())))
+      a.enDoble_ = false;
+    return d;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < p; ++k) {
+      a.zcD_[k][i] = convertir(a.zc_[k][i]);
+      a.ezD_[k][i] = convertir(a.ez_[k][i]);
+    }
+    a.rD_[i] = convertir(a.r_[i]);
+    a.eyD_[i] = convertir(a.ey_[i]);
+  }
+
   a.errorBeta_.assign(p, 0);
   for (std::size_t k = 0; k < p; ++k) {
     std::vector<Cuad> l(p, 0);
@@ -211,13 +233,18 @@ ValorCuad AjusteCuadruple::Funcional(Cuad l0, std::span<const Cuad> l) const {
     terminos += (AbsQ(k < l.size() ? l[k] : 0) + AbsQ(l0 * medias_[k])) * AbsQ(beta_[k]);
   }
   // The values' errors through the derivatives of F: ∂F/∂yi = hi,
-  // ∂F/∂zik = wk·ri − hi·βk.
-  Cuad datos = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    Cuad h = l0 / nq;
-    for (std::size_t k = 0; k < p; ++k) h += w[k] * zc_[k][i];
-    datos += AbsQ(h) * ey_[i];
-    for (std::size_t k = 0; k < p; ++k) datos += AbsQ(w[k] * r_[i] - h * beta_[k]) * ez_[k][i];
+  // ∂F/∂zik = wk·ri − hi·βk. A sum of magnitudes, taken in double (with the
+  // rounding of every derivative added to it, and of the conversions); in
+  // quadruple precision only when a double cannot hold its terms.
+  Cuad datos = enDoble_ ? SumaDatos(l0 / nq, w) : static_cast<Cuad>(INFINITY);
+  if (!FinitoQ(datos)) {
+    datos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      Cuad h = l0 / nq;
+      for (std::size_t k = 0; k < p; ++k) h += w[k] * zc_[k][i];
+      datos += AbsQ(h) * ey_[i];
+      for (std::size_t k = 0; k < p; ++k) datos += AbsQ(w[k] * r_[i] - h * beta_[k]) * ez_[k][i];
+    }
   }
   Cuad solucion = 0;
   for (std::size_t k = 0; k < p; ++k) solucion += AbsQ(w[k]) * proyeccion_[k];
@@ -226,6 +253,41 @@ ValorCuad AjusteCuadruple::Funcional(Cuad l0, std::span<const Cuad> l) const {
   for (std::size_t k = 0; k < p; ++k) medias += AbsQ(l0 * beta_[k] * medias_[k]);
   f.error = kHolgura * (datos + solucion) + 4 * static_cast<Cuad>(p + 2) * u * (terminos + medias);
   return f;
+}
+
+Cuad AjusteCuadruple::SumaDatos(Cuad h0, const std::vector<Cuad>& w) const {
+  const std::size_t p = p_, n = n_;
+  constexpr double e = 8 * std::numeric_limits<double>::epsilon();
+  std::vector<double> wd(p), bd(p);
+  for (std::size_t k = 0; k < p; ++k) {
+    wd[k] = ADoble(w[k]);
+    bd[k] = ADoble(beta_[k]);
+    if ((w[k] != 0 && !(std::fabs(wd[k]) >= std::numeric_limits<double>::min())) ||
+        (beta_[k] != 0 && !(std::fabs(bd[k]) >= std::numeric_limits<double>::min())))
+      return static_cast<Cuad>(INFINITY);
+  }
+  const double hd0 = ADoble(h0);
+  if (h0 != 0 && !(std::fabs(hd0) >= std::numeric_limits<double>::min())) return static_cast<Cuad>(INFINITY);
+  double suma = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    double h = hd0, hm = std::fabs(hd0);
+    for (std::size_t k = 0; k < p; ++k) {
+      const double t = wd[k] * zcD_[k][i];
+      h += t;
+      hm += std::fabs(t);
+    }
+    const double eh = e * hm;
+    suma += (std::fabs(h) + eh) * eyD_[i];
+    for (std::size_t k = 0; k < p; ++k) {
+      const double a = wd[k] * rD_[i], b = h * bd[k];
+      suma += (std::fabs(a - b) + e * (std::fabs(a) + std::fabs(b)) + eh * std::fabs(bd[k])) * ezD_[k][i];
+    }
+  }
+  if (!std::isfinite(suma)) return static_cast<Cuad>(INFINITY);
+  // The conversions to double: a relative 2^-53 on every factor; and what
+  // a product below the normal range may have lost.
+  return static_cast<Cuad>(suma) * (1 + static_cast<Cuad>(e)) +
+         static_cast<Cuad>(n * (3 * p + 2)) * static_cast<Cuad>(std::numeric_limits<double>::min());
 }
 
 Cuad AjusteCuadruple::Ajustado(std::size_t i) const {

@@ -93,6 +93,10 @@ class AjusteCuadruple {
   ValorCuad RaizSse() const;
 
  private:
+  // Σ |hi|·e(yi) + Σ |wk·ri − hi·βk|·e(zik), hi = h0 + Σ wk·zik, in double;
+  // infinite when a double cannot hold it.
+  Cuad SumaDatos(Cuad h0, const std::vector<Cuad>& w) const;
+
   std::size_t n_ = 0, p_ = 0;
   std::vector<std::vector<Cuad>> zc_;     // centred columns
   std::vector<std::vector<Cuad>> ez_;     // bound of each centred value's error
@@ -102,6 +106,11 @@ class AjusteCuadruple {
   std::vector<std::vector<Cuad>> ginv_;   // (ZcᵀZc)⁻¹
   std::vector<Cuad> proyeccion_;          // bound of |Zcᵀr| as left by the computed β
   Cuad mediaY_ = 0, sumaAbsY_ = 0;
+  // The same columns, residuals and value errors in double, for the sums of
+  // the bounds (magnitudes, which need no more precision than that).
+  std::vector<std::vector<double>> zcD_, ezD_;
+  std::vector<double> rD_, eyD_;
+  bool enDoble_ = true;
   std::vector<Cuad> errorBeta_;
   Cuad errorMediaY_ = 0;
 };
