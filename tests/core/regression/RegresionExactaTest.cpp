@@ -405,6 +405,39 @@ TEST(RegresionExacta, IllConditionedDesignsShowOnlyRightDigits) {
          {"30.9", "58.06", "34.74", "66.9", "32.05"}, "5E150", false, "X near 1e150");
 }
 
+TEST(RegresionExacta, RandomIllConditionedDesignsShowNoWrongDigit) {
+  // 300 designs of the kind that showed wrong digits: X3 = X1 + X2 plus a
+  // few millionths, typed with 4 and 8 decimals, six rows. Those the
+  // screen answers show no wrong digit.
+  std::mt19937_64 g(3003);
+  std::uniform_int_distribution<int> valor(1000, 99999), ruido(-999, 999);
+  int respondidos = 0;
+  for (int caso = 0; caso < 300; ++caso) {
+    std::vector<std::string> x1, x2, x3, y;
+    auto texto = [](long long v, int decimales) {
+      char buf[64];
+      long long escala = 1;
+      for (int k = 0; k < decimales; ++k) escala *= 10;
+      std::snprintf(buf, sizeof buf, "%lld.%0*lld", v / escala, decimales, v % escala);
+      return std::string(buf);
+    };
+    for (int i = 0; i < 6; ++i) {
+      const long long a = valor(g), b = valor(g);
+      x1.push_back(texto(a, 4));
+      x2.push_back(texto(b, 4));
+      // (a + b)·10^-4 + ruido·10^-8, with 8 decimals.
+      x3.push_back(texto((a + b) * 10000 + 5000 + ruido(g), 8));
+      y.push_back(Texto1(g, 10, 99));
+    }
+    const std::vector<V> xd = {DblV(x1), DblV(x2), DblV(x3)};
+    if (CalcularRegresionMultiple(xd, DblV(y)).aviso) continue;
+    ++respondidos;
+    Multiple({x1, x2, x3}, y, {"3", "4", "7"}, kLibre, "ill-conditioned " + std::to_string(caso));
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(respondidos, 250);
+}
+
 TEST(RegresionExacta, OrdinaryTablesShowEveryDigitOfTheMask) {
   std::mt19937_64 g(52);
   std::uniform_int_distribution<int> anio(1950, 2015), largo(6, 12);
