@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <algorithm>
 #include <limits>
@@ -51,11 +52,73 @@ ValorCuad DecimalDeDoble(double x) {
   return r;
 }
 
-ValorCuad DecimalDeCelda(double x) {
-  if (!std::isfinite(x)) return DecimalDeDoble(x);
-  const std::string texto = FormatoMascara(x, kMascaraCelda);
+namespace {
+// The text of the cell that holds x, when it reads back to x.
+std::optional<std::string> TextoDeCelda(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  std::string texto = FormatoMascara(x, kMascaraCelda);
   const auto leido = LeerNumero(texto);
-  if (!leido || *leido != x) return DecimalDeDoble(x);
+  if (!leido || *leido != x) return std::nullopt;
+  return texto;
+}
+}  // namespace
+
+bool EsDecimalDeCelda(double x) { return TextoDeCelda(x).has_value(); }
+
+std::optional<Cuad> PivoteRelativo(const std::vector<std::vector<ValorCuad>>& z) {
+  const std::size_t p = z.size();
+  if (p == 0) return std::nullopt;
+  const std::size_t n = z[0].size();
+  std::vector<std::vector<Cuad>> c(p);
+  for (std::size_t j = 0; j < p; ++j) {
+    if (z[j].size() != n || n == 0) return std::nullopt;
+    Cuad s = 0;
+    for (const auto& v : z[j]) s += v.v;
+    Cuad m = s / static_cast<Cuad>(n), correccion = 0;
+    for (const auto& v : z[j]) correccion += v.v - m;
+    m += correccion / static_cast<Cuad>(n);
+    Cuad norma = 0;
+    for (const auto& v : z[j]) {
+      c[j].push_back(v.v - m);
+      norma += c[j].back() * c[j].back();
+    }
+    if (!(norma > 0) || !FinitoQ(norma)) return Cuad(0);
+    norma = sqrtq(norma);
+    for (auto& v : c[j]) v /= norma;
+  }
+  // Cholesky of the Gram matrix with diagonal pivoting: its pivots are the
+  // squares of those of the QR.
+  std::vector<std::vector<Cuad>> g(p, std::vector<Cuad>(p, 0));
+  for (std::size_t j = 0; j < p; ++j)
+    for (std::size_t k = j; k < p; ++k) {
+      Cuad s = 0;
+      for (std::size_t i = 0; i < n; ++i) s += c[j][i] * c[k][i];
+      g[j][k] = g[k][j] = s;
+    }
+  std::vector<std::size_t> libres(p);
+  for (std::size_t j = 0; j < p; ++j) libres[j] = j;
+  Cuad primero = 0, ultimo = 0;
+  for (std::size_t paso = 0; paso < p; ++paso) {
+    std::size_t mejor = paso;
+    for (std::size_t k = paso + 1; k < p; ++k)
+      if (g[libres[k]][libres[k]] > g[libres[mejor]][libres[mejor]]) mejor = k;
+    std::swap(libres[paso], libres[mejor]);
+    const std::size_t q = libres[paso];
+    const Cuad d = g[q][q];
+    if (!(d > 0)) return Cuad(0);
+    if (paso == 0) primero = d;
+    ultimo = paso == 0 ? d : std::min(ultimo, d);
+    for (std::size_t a = paso + 1; a < p; ++a)
+      for (std::size_t b = paso + 1; b < p; ++b)
+        g[libres[a]][libres[b]] -= g[libres[a]][q] * g[q][libres[b]] / d;
+  }
+  return sqrtq(ultimo / primero);
+}
+
+ValorCuad DecimalDeCelda(double x) {
+  const auto celda = TextoDeCelda(x);
+  if (!celda) return DecimalDeDoble(x);
+  const std::string& texto = *celda;
   std::string limpio;
   for (char c : texto)
     if (c != ' ') limpio.push_back(c);

@@ -50,6 +50,15 @@ ValorCuad DecimalDeDoble(double x);
 // digits (1000000000000.002). A double that no cell text gives back is taken
 // as DecimalDeDoble takes it.
 ValorCuad DecimalDeCelda(double x);
+// Whether DecimalDeCelda holds x exactly (the text of its cell reads back
+// to it).
+bool EsDecimalDeCelda(double x);
+
+// The smallest pivot of the centred columns scaled to unit length, relative
+// to the largest (as a QR with column pivoting finds them), from the values
+// as given: 0 when some column is a combination of the others (or
+// constant). Nothing for no column or mismatched ones.
+std::optional<Cuad> PivoteRelativo(const std::vector<std::vector<ValorCuad>>& z);
 
 // ln of a positive value and exp, in quadruple precision, each with the
 // error it carries on from its argument and its own rounding.

@@ -242,9 +242,17 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
     return res;
   }
 
-  // Linear: Y = a + b·X1 + c·X2 (+ d·X3).
-  const auto lin = ResolverSistema(x, y);
-  if (!lin) {
+  // Linear: Y = a + b·X1 + c·X2 (+ d·X3). Columns of cell values are held
+  // exactly below: whether they are dependent as typed is decided on them.
+  std::vector<std::vector<ValorCuad>> xq;
+  std::vector<std::uint8_t> exactas;
+  for (const auto& col : x) {
+    xq.push_back(Decimales(col));
+    exactas.push_back(std::all_of(col.begin(), col.end(), EsDecimalDeCelda) ? 1 : 0);
+  }
+  const auto lin = ResolverSistema(x, y, exactas);
+  const auto pivote = PivoteRelativo(xq);
+  if (!lin || !pivote || !(*pivote > static_cast<Cuad>(kUmbralRango))) {
     res.aviso = InfinitasSoluciones();
     return res;
   }
@@ -279,8 +287,6 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
   }
   // The figures shown, from both fits in quadruple precision on the values
   // as the grid shows them.
-  std::vector<std::vector<ValorCuad>> xq;
-  for (const auto& col : x) xq.push_back(Decimales(col));
   const std::vector<ValorCuad> yq = Decimales(y);
   std::vector<std::vector<ValorCuad>> lnX;
   for (const auto& col : xq) lnX.push_back(LnValores(col));

@@ -19,9 +19,11 @@ constexpr int kDigitosEnterosMaximos = 15;
 constexpr int kDigitosCientificos = 7;
 
 // Past 1e15 a double holds log10 a to no better than a tenth, so the
-// mantissa has not even its first digit; far past it, the exponent is no
-// longer a whole number a long long holds.
-constexpr double kExponenteMaximo = 1e15;
+// mantissa has not even its first digit (the error that TextoFactor adds for
+// a logarithm held in double says so); quadruple precision holds it to
+// 1e-16 still at 1e18, and not far past that the exponent is no longer a
+// whole number a long long holds.
+constexpr double kExponenteMaximo = 1e18;
 
 bool TieneDigitoSignificativo(std::string_view t) {
   for (char c : t)

@@ -382,6 +382,20 @@ TEST(RegresionExacta, NarrowDataRightForTheNumbersTheGridShows) {
   const auto x44 = XDeRecta(r7.ecuacion, 4.4);
   EXPECT_TRUE(x44.texto == "7000000002988.5058" || x44.texto == "7000000002988.5057") << x44.texto;
   Lineal(x7, y7, "7000000002500", true, "7e12");
+  // Two variables, X1 at 1e12 in thousandths (16 digits the grid shows, as
+  // typed): well posed, answered and right (the doubles of X1 alone, 1.2e-4
+  // apart, would look nearly constant).
+  const std::vector<std::string> m1 = {"1000000000000.001", "1000000000000.003", "1000000000000.004",
+                                       "1000000000000.007", "1000000000000.008", "1000000000000.01",
+                                       "1000000000000.012", "1000000000000.013"};
+  const std::vector<std::string> m2 = {"4.6", "8.2", "5.0", "9.4", "8.9", "1.9", "2.2", "3.0"};
+  const std::vector<std::string> my = {"334.3", "84.4", "894.7", "527.9", "766.2", "905.6", "746.2", "949.5"};
+  // a = −41845498618753357.49, b = 41845.498618753842, c = −25.319646282485
+  // (Python fractions).
+  const auto rm = CalcularRegresionMultiple({DblV(m1), DblV(m2)}, DblV(my));
+  ASSERT_FALSE(rm.aviso) << rm.aviso->texto;
+  EXPECT_EQ(rm.filas[0].ecuacion, "Y = -4.184550E+16 +41845.4986 *X1 -25.3196 *X2");
+  Multiple({m1, m2}, my, {"1000000000000.005", "5"}, kLibre, "1e12 + k/1000, two variables");
 }
 
 TEST(RegresionExacta, ValuesPastFifteenDigitsAreScientific) {
