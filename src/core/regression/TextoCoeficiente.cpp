@@ -114,10 +114,12 @@ std::string TextoCientifico(double v, int digitos) {
 
 std::string TextoCoeficiente(Cuad v, std::string_view mascara, double cero, Cuad error) {
   if (!FinitoQ(v) || !(error >= 0)) return "";
-  // A value within its error of 0, or at or below the size for 0, is 0.
-  const Cuad limite = error > static_cast<Cuad>(cero) ? error : static_cast<Cuad>(cero);
-  if (!(AbsQ(v) > limite)) return FormatoMascara(0.0, mascara);
+  // A value within its error of 0, or at or below the size for 0, is 0,
+  // with the decimals the error leaves known.
   const long long k = DecimalesConocidos(error);
+  const std::string nada = FormatoMascara(0.0, MascaraConDecimales(mascara, std::max<long long>(k, 0)));
+  const Cuad limite = error > static_cast<Cuad>(cero) ? error : static_cast<Cuad>(cero);
+  if (!(AbsQ(v) > limite)) return nada;
   const DigitosCuad d = Digitos(v);
   if (k >= 0) {
     const std::string t = FormatoMascaraDigitos(d.negativo, d.digitos, d.exponente, MascaraConDecimales(mascara, k));
@@ -130,7 +132,7 @@ std::string TextoCoeficiente(Cuad v, std::string_view mascara, double cero, Cuad
   const bool enMascara = orden >= 0 && orden < kDigitosEnterosMaximos && k < 0;
   const long long tope = enMascara ? kDigitosEnterosMaximos : kDigitosCientificos;
   const long long digitos = k == kSinError ? kDigitosCientificos : 1 + orden + k;
-  if (digitos < 1) return FormatoMascara(0.0, mascara);
+  if (digitos < 1) return nada;
   return CientificoDigitos(d, static_cast<int>(std::min(digitos, tope)), d.exponente);
 }
 

@@ -89,8 +89,8 @@ TEST(TextoCoeficiente, OnlyTheDigitsTheErrorLeavesKnownAreWritten) {
       {199894.57203911734, "#####0.##00", 4e-5, "199894.5720"},
       {519699553458.5384, "#####0.##00", 1e-3, "519699553458.54"},
       {519699553458.5384, "#####0.##00", 30, "5.196995535E+11"},
-      // A value within its error of 0 is 0.
-      {0.004, "#####0.##00", 0.01, "0.0000"},
+      // A value within its error of 0 is 0, to the decimals that error leaves known.
+      {0.004, "#####0.##00", 0.01, "0.0"},
       // No error: the mask as always.
       {1.5, "#####0.##00", 0, "1.5000"},
   };
@@ -119,12 +119,13 @@ TEST(TextoCoeficiente, AFactorFromALargeLogarithmShowsTheDigitsItsErrorLeaves) {
 }
 
 TEST(TextoCoeficiente, ZeroAndUnknownFactorsUnderAnyError) {
-  // 0 is 0 however large its error, also when the error leaves none of the
-  // mask's fixed decimals known (0 has no order of magnitude to count
-  // digits from).
-  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 0.01), "0.0000");
-  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 1e6), "0.0000");
-  EXPECT_EQ(TextoCoeficiente(-0.0, "#0.0####", 0, 0.3), "0.0");
+  // 0 is 0 however large its error (0 has no order of magnitude to count
+  // digits from), with only the decimals the error leaves known, also when
+  // those are fewer than the mask's fixed ones.
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 1e-6), "0.0000");
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 0.01), "0.0");
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 1e6), "0");
+  EXPECT_EQ(TextoCoeficiente(-0.0, "#0.0####", 0, 0.3), "0");
   // A factor whose logarithm's error is unbounded has no digit known.
   EXPECT_EQ(TextoFactor(1.0, "#####0.##00", std::numeric_limits<double>::infinity()), "");
 }
