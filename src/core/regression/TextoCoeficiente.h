@@ -21,8 +21,9 @@ namespace pluvi {
 // the mask, as 0. `error` bounds the rounding error of v: only the digits it
 // leaves known are written (a digit is known when the error is at most half
 // a unit of it), with fewer of the mask's decimals or in scientific
-// form with fewer digits; a value of which not even the first digit is known
-// is 0. Non-finite values give "".
+// form with fewer digits; a value within its error of 0, or of which not
+// even the first digit is known, is 0 with the decimals the error leaves
+// known. Non-finite values give "".
 std::string TextoCoeficiente(double v, std::string_view mascara, double cero = 0, double error = 0);
 
 // The same for a positive factor kept as its natural logarithm, a = e^ln,
