@@ -138,9 +138,10 @@ std::vector<std::string> Numeros(const std::string& t) {
 // every digit right: |shown − exact| is at most `tolerancia` units of its
 // last digit. Correct rounding is half a unit; the shown value rounds a
 // computed one, so an exact value within the computation's error of a
-// rounding boundary may come out on either side of it (0.6 allows a tenth of
-// a unit, 1 the whole error the written digits allow). A digit the
-// computation does not know is off by far more.
+// rounding boundary may come out on either side of it. The screens compute
+// in quadruple precision, so every table here asks for kMedia (half a unit
+// and the noise of a value on the boundary). A digit the computation does
+// not know is off by far more.
 // Works in the logarithm, so that values far past the double range
 // (1.3E-4677295981125) are checked too.
 ::testing::AssertionResult DigitosCorrectosLog(const std::string& texto, Q l10, bool negativo,
@@ -164,6 +165,10 @@ std::vector<std::string> Numeros(const std::string& t) {
   return ::testing::AssertionFailure() << texto << " is not " << buf << "E" << exponente
                                        << " to its last digit";
 }
+
+// Half a unit, and the noise of a value computed to far below its last
+// digit lying on the boundary.
+const Q kMedia = static_cast<Q>(0.5) + static_cast<Q>(1e-9);
 
 ::testing::AssertionResult DigitosCorrectos(const std::string& texto, Q exacto, Q tolerancia = 0.6) {
   if (exacto == 0) {
@@ -416,7 +421,7 @@ TEST(RegresionEstrecha, LinearScreenShowsOnlyRightDigitsOrRefuses) {
     V x;
     for (int k = 0; k < n; ++k) x.push_back(Celda(rango.base + k * rango.paso));
     for (const double xv : {x[0], Celda(x[3] + rango.paso / 3), Celda(x[n - 1] + rango.paso)})
-      respondidos += ComprobarLineal(x, Respuestas(n), xv, 0.6, Caso(rango));
+      respondidos += ComprobarLineal(x, Respuestas(n), xv, kMedia, Caso(rango));
   }
   EXPECT_GE(respondidos, 30);
 }
@@ -427,7 +432,7 @@ TEST(RegresionEstrecha, SimpleScreenShowsOnlyRightDigitsOrRefuses) {
     const int n = 8;
     V x;
     for (int k = 0; k < n; ++k) x.push_back(Celda(rango.base + k * rango.paso));
-    respondidos += ComprobarSimple(x, Respuestas(n), Celda(x[2] + rango.paso / 3), 0.6, Caso(rango));
+    respondidos += ComprobarSimple(x, Respuestas(n), Celda(x[2] + rango.paso / 3), kMedia, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
 }
@@ -443,16 +448,16 @@ TEST(RegresionEstrecha, MultipleScreenShowsOnlyRightDigitsOrRefuses) {
   for (const auto& rango : kRangos) {
     V x1;
     for (std::size_t i = 0; i < n; ++i) x1.push_back(Celda(rango.base + orden[i] * rango.paso));
-    respondidos += ComprobarMultiple(x1, x2, y, {Celda(x1[2] + rango.paso / 3), 5.5}, 0.6, Caso(rango));
+    respondidos += ComprobarMultiple(x1, x2, y, {Celda(x1[2] + rango.paso / 3), 5.5}, kMedia, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
 }
 
 TEST(RegresionEstrecha, RandomNarrowSetsShowNoDigitTheyDoNotKnow) {
   // 2000 sets: offsets 1e3 to 3.4e12, steps from 1e-13 to 1e-4 of the offset,
-  // 4 to 23 rows, slopes and scatter over four decades. The last digit may be
-  // one off where the exact value lies within the error of a rounding
-  // boundary; no other digit may be wrong.
+  // (no narrower than the cells tell apart), 4 to 23 rows, slopes and
+  // scatter over four decades. No shown figure is off by more than half a
+  // unit of its last digit.
   std::mt19937_64 g(12345);
   std::uniform_real_distribution<double> U(0, 1);
   const double bases[] = {1e3, 12345.678, 1e5, 2451545.0, 2460310.5, 1e7, 2e7, 1e9, 1.7e9, 1e10, 1e11, 1e12, 1.7e12};
@@ -470,9 +475,9 @@ TEST(RegresionEstrecha, RandomNarrowSetsShowNoDigitTheyDoNotKnow) {
     const std::string caso = Estrecho{base, paso, n}.Caso();
     // Rows 7k apart share their X: with n = 7 or 14 every X is the same.
     if (n % 7 != 0) posibles += n >= 5 ? 3 : 2;
-    respondidos += ComprobarLineal(x, y, Celda(x[1] + paso / 3), 1, caso);
-    respondidos += ComprobarSimple(x, y, Celda(x[1] + paso / 3), 1, caso);
-    if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {Celda(x[1] + paso / 3), 5.5}, 1, caso);
+    respondidos += ComprobarLineal(x, y, Celda(x[1] + paso / 3), kMedia, caso);
+    respondidos += ComprobarSimple(x, y, Celda(x[1] + paso / 3), kMedia, caso);
+    if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {Celda(x[1] + paso / 3), 5.5}, kMedia, caso);
   }
   // Every set whose X differ in the cells is answered.
   EXPECT_GE(respondidos, posibles);
@@ -491,7 +496,7 @@ TEST(RegresionEstrecha, PolynomialScreensShowOnlyRightDigitsOrRefuse) {
           y.push_back(Celda(50 + 3 * k - 0.4 * k * k + (grado == 3 ? 0.05 * k * k * k : 0) + ((k * 7) % 5) * 0.37));
         }
         const std::string caso = Caso(rango) + ", grado " + std::to_string(grado) + ", n = " + std::to_string(n);
-        respondidos += ComprobarPolinomio(grado, x, y, Celda(x[2] + rango.paso / 3), 0.6, caso);
+        respondidos += ComprobarPolinomio(grado, x, y, Celda(x[2] + rango.paso / 3), kMedia, caso);
       }
   EXPECT_GE(respondidos, 60);
 }
@@ -515,7 +520,7 @@ TEST(RegresionEstrecha, RandomNarrowSetsShowNoPolynomialDigitTheyDoNotKnow) {
                         100 * dispersion * (U(g) - 0.5)));
     }
     const std::string caso = Estrecho{base, paso, n}.Caso() + ", grado " + std::to_string(grado);
-    respondidos += ComprobarPolinomio(grado, x, y, Celda(x[1] + paso / 3), 1, caso);
+    respondidos += ComprobarPolinomio(grado, x, y, Celda(x[1] + paso / 3), kMedia, caso);
   }
   EXPECT_EQ(respondidos, 2000);
 }
