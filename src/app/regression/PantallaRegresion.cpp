@@ -161,13 +161,13 @@ std::optional<double> PantallaRegresion::LeerEntrada(const QString& sinCalculo, 
   return LeerCaja(entrada);
 }
 
-void PantallaRegresion::MostrarEvaluado(QLineEdit* salida, std::optional<double> valor) {
+void PantallaRegresion::MostrarEvaluado(QLineEdit* salida, const std::optional<Evaluado>& valor) {
   if (!valor) {
     salida->clear();
     MostrarAviso(AvisoSinValor());
     return;
   }
-  salida->setText(Q(TextoEvaluado(*valor)));
+  salida->setText(Q(valor->texto));
 }
 
 void PantallaRegresion::MensajeSimple(const QString& texto) {

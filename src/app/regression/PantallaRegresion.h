@@ -116,7 +116,7 @@ class PantallaRegresion : public PantallaGrid {
                                     const QString& sinValor = QStringLiteral("Ingresar un valor adecuado para X"));
   // Writes an evaluated value into its box, or empties the box and says the
   // equation has no value there.
-  static void MostrarEvaluado(QLineEdit* salida, std::optional<double> valor);
+  static void MostrarEvaluado(QLineEdit* salida, const std::optional<Evaluado>& valor);
   // A plain message box: the text, the program's title, no icon.
   static void MensajeSimple(const QString& texto);
   // The report: the common heading, then the screen's body text.

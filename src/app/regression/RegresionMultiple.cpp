@@ -118,7 +118,7 @@ void RegresionMultiple::Evaluar(bool potencial) {
                                     : QStringLiteral("Correlación lineal múltiple"));
     std::vector<double> x;
     for (QLineEdit* c : txtvxx_) x.push_back(ValorCaja(c));
-    MostrarEvaluado(txtvyy_, EvaluarMultiple(e.multiples[potencial ? 1 : 0], x));
+    MostrarEvaluado(txtvyy_, EvaluadoMultiple(e.multiples[potencial ? 1 : 0], x));
     return !txtvyy_->text().isEmpty();
   });
 }

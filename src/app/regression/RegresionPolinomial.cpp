@@ -89,7 +89,7 @@ void RegresionPolinomial::CalcularY() {
     const auto x = LeerEntrada(
         QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"), txtvxx1_, txtvyy_);
     if (!x) return false;
-    MostrarEvaluado(txtvyy_, EvaluarPolinomio(Estado().polinomio, *x));
+    MostrarEvaluado(txtvyy_, EvaluadoPolinomio(Estado().polinomio, *x));
     return !txtvyy_->text().isEmpty();
   });
 }

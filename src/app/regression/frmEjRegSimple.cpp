@@ -97,7 +97,7 @@ void frmEjRegSimple::Evaluar(EcuacionSimple ecuacion) {
                                txtvxx_, nullptr);
     if (!x) return false;
     lblCalculoY_->setText(QStringLiteral("Ecuación ") + kNombres[k]);
-    MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[static_cast<std::size_t>(k)], *x));
+    MostrarEvaluado(txtvyy_, EvaluadoSimple(Estado().pares[static_cast<std::size_t>(k)], *x));
     return !txtvyy_->text().isEmpty();
   });
 }

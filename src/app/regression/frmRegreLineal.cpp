@@ -72,7 +72,7 @@ void frmRegreLineal::CalcularY() {
     const auto x = LeerEntrada(QStringLiteral("Antes de hallar el valor de Y, efectuar los calculos de la correlación"),
                                txtvxx_, txtvyy_);
     if (!x) return false;
-    MostrarEvaluado(txtvyy_, EvaluarSimple(Estado().pares[0], *x));
+    MostrarEvaluado(txtvyy_, EvaluadoSimple(Estado().pares[0], *x));
     return !txtvyy_->text().isEmpty();
   });
 }
@@ -84,7 +84,7 @@ void frmRegreLineal::CalcularX() {
     if (!y) return false;
     const ValorEvaluado x = XDeRecta(Estado().pares[0], *y);
     if (MostrarAviso(x.aviso)) return false;
-    MostrarEvaluado(txtvxx_, x.valor);
+    MostrarEvaluado(txtvxx_, Evaluado{x.valor, x.texto});
     return !txtvxx_->text().isEmpty();
   });
 }

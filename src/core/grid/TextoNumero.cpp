@@ -257,25 +257,16 @@ TextoEditor RevisarTextoEditor(std::string_view texto) {
 
 bool EsNumeroFueraDeRango(std::string_view texto) { return EsNumeroCompleto(texto) && !LeerNumero(texto); }
 
-std::string FormatoMascara(double valor, std::string_view mascara, Precision precision) {
-  if (!std::isfinite(valor)) return "";
+namespace {
+
+// The mask applied to a value of known decimal digits (none for 0).
+std::string AplicarMascara(bool negativo, const Decimal* d, std::string_view mascara) {
   Mascara m = LeerMascara(mascara);
-  bool negativo = std::signbit(valor);
-  double abs = std::fabs(valor);
   std::string entero, fraccion;
-  if (abs == 0.0) {
+  if (!d) {
     fraccion.assign(m.decimalesMax, '0');
   } else {
-    Decimal d = Descomponer(abs, precision == Precision::Simple ? 7 : 0);
-    if (precision == Precision::Doble) {
-      // A value cut within its first 15 significant digits is rounded on its
-      // 15-digit form, so that 1.5 * 0.7 (stored as 1.0499999999999998) gives
-      // 1.1 with one decimal, as the number the user computed; only a mask that
-      // keeps 16 digits or more looks at the longer form.
-      Decimal d15 = Descomponer(abs, 15);
-      if (d15.exponente + 1 + m.decimalesMax <= 15) d = d15;
-    }
-    RedondearDecimal(d, m.decimalesMax, entero, fraccion);
+    RedondearDecimal(*d, m.decimalesMax, entero, fraccion);
   }
   bool cero = entero.empty() && fraccion.find_first_not_of('0') == std::string::npos;
   while (static_cast<int>(fraccion.size()) > m.decimalesMin && fraccion.back() == '0')
@@ -292,6 +283,36 @@ std::string FormatoMascara(double valor, std::string_view mascara, Precision pre
   }
   r += m.sufijo;
   return r;
+}
+
+}  // namespace
+
+std::string FormatoMascara(double valor, std::string_view mascara, Precision precision) {
+  if (!std::isfinite(valor)) return "";
+  const bool negativo = std::signbit(valor);
+  const double abs = std::fabs(valor);
+  if (abs == 0.0) return AplicarMascara(negativo, nullptr, mascara);
+  Decimal d = Descomponer(abs, precision == Precision::Simple ? 7 : 0);
+  if (precision == Precision::Doble) {
+    // A value cut within its first 15 significant digits is rounded on its
+    // 15-digit form, so that 1.5 * 0.7 (stored as 1.0499999999999998) gives
+    // 1.1 with one decimal, as the number the user computed; only a mask that
+    // keeps 16 digits or more looks at the longer form.
+    Decimal d15 = Descomponer(abs, 15);
+    if (d15.exponente + 1 + LeerMascara(mascara).decimalesMax <= 15) d = d15;
+  }
+  return AplicarMascara(negativo, &d, mascara);
+}
+
+std::string FormatoMascaraDigitos(bool negativo, std::string_view digitos, int exponente,
+                                  std::string_view mascara) {
+  Decimal d;
+  for (char c : digitos)
+    if (EsDigito(c)) d.digitos.push_back(c);
+  d.exponente = exponente;
+  while (d.digitos.size() > 1 && d.digitos.back() == '0') d.digitos.pop_back();
+  const bool cero = d.digitos.find_first_not_of('0') == std::string::npos;
+  return AplicarMascara(negativo, cero ? nullptr : &d, mascara);
 }
 
 std::string FormatoMascaraTexto(std::string_view texto, std::string_view mascara) {

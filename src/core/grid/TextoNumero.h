@@ -55,6 +55,12 @@ enum class Precision { Doble, Simple };
 std::string FormatoMascara(double valor, std::string_view mascara,
                            Precision precision = Precision::Doble);
 
+// The same mask on a value given by its decimal digits, d1.d2d3… × 10^exponente
+// (as many as the value has), rounded half away from zero on those digits:
+// for values held in more precision than a double.
+std::string FormatoMascaraDigitos(bool negativo, std::string_view digitos, int exponente,
+                                  std::string_view mascara);
+
 // A mask applied to a cell text: a text that is one number is rewritten, any
 // other text comes back unchanged.
 std::string FormatoMascaraTexto(std::string_view texto, std::string_view mascara);

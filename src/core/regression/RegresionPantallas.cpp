@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <quadmath.h>
+
 #include "core/grid/TextoNumero.h"
 #include "core/regression/AjustarRecta.h"
 #include "core/regression/ResolverSistema.h"
@@ -35,22 +37,15 @@ AvisoCalculo DatosInadecuados() {
 
 constexpr const char* kMascaraCoeficiente = "#####0.##00";
 
-// The first coefficient of an equation.
-std::string F(double v, double cero = 0, double error = 0) {
-  return TextoCoeficiente(v, kMascaraCoeficiente, cero, error);
-}
 
 // A coefficient after another term carries its own sign: "+" before a value
 // written without a minus.
 std::string ConSigno(const std::string& t) { return t.starts_with('-') ? t : "+" + t; }
 
-// Figures of fit (R, R², Se) with the plain mask.
-std::string G(double v) { return FormatoMascara(v, kMascaraCoeficiente); }
 
 // The masks of the two pair screens.
 constexpr const char* kMascara5 = "#0.0####";
 constexpr const char* kMascara7 = "#0.0######";
-std::string T5(double v) { return FormatoMascara(v, kMascara5); }
 
 // "Y = A + B * X", or two blanks before a B written with its minus sign.
 std::string EcuacionRecta(const std::string& a, const std::string& b) {
@@ -117,6 +112,72 @@ AvisoCalculo YIguales() {
   return Critico("Todos los valores de Y son iguales: el coeficiente de correlación no se puede calcular", "Error");
 }
 
+// ---- fits in quadruple precision on the values as the grid shows them
+
+std::vector<ValorCuad> Decimales(const std::vector<double>& x) {
+  std::vector<ValorCuad> r;
+  r.reserve(x.size());
+  for (double v : x) r.push_back(DecimalDeCelda(v));
+  return r;
+}
+
+std::vector<ValorCuad> LnValores(const std::vector<ValorCuad>& x) {
+  std::vector<ValorCuad> r;
+  r.reserve(x.size());
+  for (const auto& v : x) r.push_back(LnCuad(v));
+  return r;
+}
+
+std::shared_ptr<const AjusteCuadruple> AjustarCuad(const std::vector<std::vector<ValorCuad>>& z,
+                                                   const std::vector<ValorCuad>& y) {
+  auto a = AjusteCuadruple::Ajustar(z, y);
+  if (!a) return nullptr;
+  return std::make_shared<const AjusteCuadruple>(std::move(*a));
+}
+
+// Coefficient j of y = c0 + Σ cj·zj: the constant (0) or a slope.
+ValorCuad Coeficiente(const AjusteCuadruple& a, std::size_t j) {
+  std::vector<Cuad> l(a.P(), 0);
+  if (j > 0) l[j - 1] = 1;
+  return a.Funcional(j == 0 ? 1 : 0, l);
+}
+
+// √R² (with the sign of the slope of a line), within the root of its bounds.
+ValorCuad Raiz(const ValorCuad& r2, bool negativo = false) {
+  ValorCuad r;
+  r.v = RaizQ(r2.v);
+  const Cuad alto = RaizQ(std::min<Cuad>(1, r2.v + r2.error));
+  const Cuad bajo = RaizQ(std::max<Cuad>(0, r2.v - r2.error));
+  r.error = std::max(alto - r.v, r.v - bajo) + 4 * EpsilonQ();
+  if (negativo) r.v = -r.v;
+  return r;
+}
+
+// Se = √SSE / √(n − m).
+ValorCuad ErrorEstandar(const ValorCuad& raizSse, std::size_t n, std::size_t m) {
+  const Cuad d = RaizQ(static_cast<Cuad>(n - m));
+  return {raizSse.v / d, raizSse.error / d + 4 * EpsilonQ() * raizSse.v / d};
+}
+
+// Se of a fit on logarithms, on the data as entered: √(Σ(Y − e^(ln Ŷ))² / (n − m)),
+// its error from the bound of every fitted logarithm and of every Y.
+ValorCuad ErrorEstandarPotencial(const AjusteCuadruple& a, const std::vector<ValorCuad>& y, std::size_t m) {
+  const Cuad u = EpsilonQ();
+  Cuad suma = 0, errores = 0;
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    const Cuad f = ExpQ(a.Ajustado(i));
+    const Cuad d = y[i].v - f;
+    suma += d * d;
+    const Cuad e = y[i].error + f * expm1q(a.ErrorAjustado(i) + 8 * u * (AbsQ(a.Ajustado(i)) + 1)) +
+                   4 * u * (AbsQ(y[i].v) + f);
+    errores += e * e;
+  }
+  return ErrorEstandar({RaizQ(suma), RaizQ(errores)}, y.size(), m);
+}
+
+// Figures of fit with the plain mask, with the digits their bound leaves.
+std::string GQ(const ValorCuad& v) { return TextoCifra(v.v, kMascaraCoeficiente, v.error); }
+
 // ---- report pieces
 
 std::string Regla(int n) { return std::string(static_cast<std::size_t>(n), '-') + "\n"; }
@@ -181,9 +242,17 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
     return res;
   }
 
-  // Linear: Y = a + b·X1 + c·X2 (+ d·X3).
-  const auto lin = ResolverSistema(x, y);
-  if (!lin) {
+  // Linear: Y = a + b·X1 + c·X2 (+ d·X3). Columns of cell values are held
+  // exactly below: whether they are dependent as typed is decided on them.
+  std::vector<std::vector<ValorCuad>> xq;
+  std::vector<std::uint8_t> exactas;
+  for (const auto& col : x) {
+    xq.push_back(Decimales(col));
+    exactas.push_back(std::all_of(col.begin(), col.end(), EsDecimalDeCelda) ? 1 : 0);
+  }
+  const auto lin = ResolverSistema(x, y, exactas);
+  const auto pivote = PivoteRelativo(xq);
+  if (!lin || !pivote || !(*pivote > static_cast<Cuad>(kUmbralRango))) {
     res.aviso = InfinitasSoluciones();
     return res;
   }
@@ -216,35 +285,41 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
     res.aviso = InfinitasSoluciones();
     return res;
   }
-  // ln a = c0 + ln rY − Σ cj·ln rj, from the fit relative to the references.
-  std::vector<double> e = pot->c;
-  e[0] += ly.LnReferencia();
-  for (std::size_t j = 0; j < p; ++j) e[0] -= pot->c[j + 1] * lx[j].LnReferencia();
-  // Its rounding error: ln a is the difference of ln Y and bj·ln Xj at the
-  // centre, far larger than ln a itself when an X is large and narrow.
-  std::vector<double> lnCentros(p);
-  for (std::size_t j = 0; j < p; ++j) lnCentros[j] = pot->medias[j] + lx[j].LnReferencia();
-  const double errorLnA = ErrorIntercepto(pot->enMedias + ly.LnReferencia(), std::span(pot->c).subspan(1),
-                                          std::span(pot->error).subspan(1), lnCentros);
-  // Fitted values e^(ln Ŷ), from the centred form of the fit.
-  std::vector<double> modelo(n);
-  for (std::size_t i = 0; i < n; ++i) modelo[i] = std::exp(pot->ajustados[i] + ly.LnReferencia());
-  const auto sePot = ErrorEstandarEstimacion(y, modelo, m);
+  // The figures shown, from both fits in quadruple precision on the values
+  // as the grid shows them.
+  const std::vector<ValorCuad> yq = Decimales(y);
+  std::vector<std::vector<ValorCuad>> lnX;
+  for (const auto& col : xq) lnX.push_back(LnValores(col));
+  const std::vector<ValorCuad> lnY = LnValores(yq);
+  const auto linQ = AjustarCuad(xq, yq);
+  const auto potQ = AjustarCuad(lnX, lnY);
+  const auto r2Lin = linQ ? linQ->R2() : std::nullopt;
+  const auto r2Pot = potQ ? potQ->R2() : std::nullopt;
+  if (!linQ || !potQ || !r2Lin || !r2Pot || !pot->r) {
+    res.aviso = AvisoFueraDeRango();
+    return res;
+  }
+  std::vector<ValorCuad> c, e;
+  for (std::size_t j = 0; j <= p; ++j) {
+    c.push_back(Coeficiente(*linQ, j));
+    e.push_back(Coeficiente(*potQ, j));
+  }
+  const ValorCuad seLinQ = ErrorEstandar(linQ->RaizSse(), n, static_cast<std::size_t>(m));
+  const ValorCuad sePotQ = ErrorEstandarPotencial(*potQ, yq, static_cast<std::size_t>(m));
   // The factor a as the equation writes it: none when ln a is not finite or
   // so large that no digit of a is known.
-  const std::string a = TextoFactor(e[0], kMascaraCoeficiente, errorLnA);
-  if (a.empty() || !pot->r || !sePot) {
+  const std::string a = TextoFactor(e[0].v, kMascaraCoeficiente, e[0].error);
+  if (a.empty() || !FinitoQ(seLinQ.v) || !FinitoQ(sePotQ.v)) {
     res.aviso = AvisoFueraDeRango();
     return res;
   }
 
-  const auto& c = lin->c;
   const auto& k = lin->cero;
   const auto& ke = pot->cero;
   // Coefficient j of the linear (L) and potential (P) equations, first or after another term.
-  auto L = [&](std::size_t j) { return F(c[j], k[j], lin->error[j]); };
+  auto L = [&](std::size_t j) { return TextoCoeficiente(c[j].v, kMascaraCoeficiente, k[j], c[j].error); };
   auto Ls = [&](std::size_t j) { return ConSigno(L(j)); };
-  auto P = [&](std::size_t j) { return F(e[j], ke[j], pot->error[j]); };
+  auto P = [&](std::size_t j) { return TextoCoeficiente(e[j].v, kMascaraCoeficiente, ke[j], e[j].error); };
   auto Ps = [&](std::size_t j) { return ConSigno(P(j)); };
   if (p == 2) {
     res.filas[0].ecuacion = "Y = " + L(0) + " " + Ls(1) + " *X1 " + Ls(2) + " *X2";
@@ -253,22 +328,30 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
     res.filas[0].ecuacion = "Y = " + L(0) + " " + Ls(1) + " * X1 " + Ls(2) + " * X2" + Ls(3) + " * X3        ";
     res.filas[1].ecuacion = "Y = " + a + " *X1^(" + Ps(1) + ") *X2^(" + Ps(2) + ")* X3^(" + Ps(3) + ")";
   }
-  res.filas[0].r = G(*lin->r);
-  res.filas[0].r2 = G(*lin->r2);
-  res.filas[0].se = G(*seLin);
-  res.filas[1].r = G(*pot->r);
-  res.filas[1].r2 = G(*pot->r2);
-  res.filas[1].se = G(*sePot);
-  res.lineal = c;
-  res.potencial = e;
-  res.ecuaciones[0] = {false, {c.begin() + 1, c.end()}, lin->medias, {}, lin->enMedias};
+  res.filas[0].r = GQ(Raiz(*r2Lin));
+  res.filas[0].r2 = GQ(*r2Lin);
+  res.filas[0].se = GQ(seLinQ);
+  res.filas[1].r = GQ(Raiz(*r2Pot));
+  res.filas[1].r2 = GQ(*r2Pot);
+  res.filas[1].se = GQ(sePotQ);
+  for (std::size_t j = 0; j <= p; ++j) {
+    res.lineal.push_back(ADoble(c[j].v));
+    res.potencial.push_back(ADoble(e[j].v));
+  }
+  res.ecuaciones[0] = {false, {res.lineal.begin() + 1, res.lineal.end()}, lin->medias, {}, lin->enMedias, linQ};
   std::vector<double> referencias;
   for (const auto& l : lx) referencias.push_back(l.referencia);
-  res.ecuaciones[1] = {true, {e.begin() + 1, e.end()}, pot->medias, referencias, pot->enMedias + ly.LnReferencia()};
+  res.ecuaciones[1] = {true,  {res.potencial.begin() + 1, res.potencial.end()}, pot->medias, referencias,
+                       pot->enMedias + ly.LnReferencia(), potQ};
   return res;
 }
 
 std::optional<double> EvaluarMultiple(const EcuacionMultiple& e, const std::vector<double>& x) {
+  if (e.ajuste) {
+    const auto v = EvaluadoMultiple(e, x);
+    if (!v) return std::nullopt;
+    return v->valor;
+  }
   const std::size_t p = x.size();
   if (e.b.size() != p || e.centro.size() != p || (e.potencial && e.referencias.size() != p)) return std::nullopt;
   if (!e.potencial) {
@@ -300,6 +383,53 @@ std::optional<double> EvaluarMultiple(const EcuacionMultiple& e, const std::vect
   return negativo ? -y : y;
 }
 
+std::optional<Evaluado> EvaluadoMultiple(const EcuacionMultiple& e, const std::vector<double>& x) {
+  if (!e.ajuste) {
+    const auto v = EvaluarMultiple(e, x);
+    if (!v) return std::nullopt;
+    return Evaluado{*v, TextoEvaluado(*v)};
+  }
+  const AjusteCuadruple& a = *e.ajuste;
+  const std::size_t p = x.size();
+  if (a.P() != p) return std::nullopt;
+  std::vector<Cuad> l(p, 0);
+  Cuad errorX = 0;
+  if (!e.potencial) {
+    for (std::size_t j = 0; j < p; ++j) {
+      const ValorCuad v = DecimalDeDoble(x[j]);
+      l[j] = v.v;
+      errorX += AbsQ(a.Beta()[j]) * v.error;
+    }
+    ValorCuad y = a.Funcional(1, l);
+    y.error += errorX;
+    if (!FinitoQ(y.v) || !FinitoQ(y.error)) return std::nullopt;
+    return Evaluado{ADoble(y.v), TextoCifra(y.v, "#0.0000", y.error)};
+  }
+  // e^(ln a + b·ln |X1| + …), with the sign and the zeros of the powers.
+  bool negativo = false, nulo = false;
+  for (std::size_t j = 0; j < p; ++j) {
+    const double b = ADoble(a.Beta()[j]);
+    const auto clase = ClasePotencia(x[j], b);
+    if (!clase) return std::nullopt;
+    if (*clase == Potencia::Uno) continue;
+    if (*clase == Potencia::Cero) {
+      nulo = true;
+      continue;
+    }
+    const ValorCuad ln = LnCuad(DecimalDeDoble(std::fabs(x[j])));
+    l[j] = ln.v;
+    errorX += AbsQ(a.Beta()[j]) * ln.error;
+    if (*clase == Potencia::Negativa) negativo = !negativo;
+  }
+  if (nulo) return Evaluado{0.0, TextoEvaluado(0.0)};
+  const ValorCuad ln = a.Funcional(1, l);
+  Cuad y = ExpQ(ln.v);
+  const Cuad error = y * expm1q(ln.error + errorX + 8 * EpsilonQ() * (AbsQ(ln.v) + 1));
+  if (!FinitoQ(y) || !FinitoQ(error) || !std::isfinite(ADoble(y))) return std::nullopt;
+  if (negativo) y = -y;
+  return Evaluado{ADoble(y), TextoCifra(y, "#0.0000", error)};
+}
+
 // ---------------------------------------------------------------- polynomial
 
 namespace {
@@ -329,28 +459,6 @@ std::vector<double> CerosEnX(const PolinomioAjustado& p, const std::vector<doubl
     for (std::size_t k = 0; k < cero.size(); ++k) cero[k] = kRedondeoAjuste * (*t)[k];
   if (!cero.empty()) cero[0] += kTerminoDespreciable * dispersion;
   return cero;
-}
-
-// Per coefficient in powers of X: a bound of its rounding error. Each is the
-// sum of the terms c′k·C(k, j)·(−media)^(k−j) / escala^k, which for X large
-// and narrow are far larger than their sum: the errors of the c′k (the
-// solver's bounds, condition included) come in times those same factors, the
-// extended-precision sum rounds to a few units of its own ε of the terms, and
-// the result to half a unit of the double's. Nothing when a bound leaves the
-// double range.
-std::optional<std::vector<double>> ErroresEnX(const PolinomioAjustado& p, const std::vector<double>& errores,
-                                              const std::vector<double>& a) {
-  PolinomioAjustado cotas{-std::fabs(p.media), p.escala, errores};
-  PolinomioAjustado terminos{-std::fabs(p.media), p.escala, p.c};
-  for (double& v : terminos.c) v = std::fabs(v);
-  const auto e = CoeficientesEnX(cotas);
-  const auto t = CoeficientesEnX(terminos);
-  if (!e || !t) return std::nullopt;
-  std::vector<double> error(a.size());
-  for (std::size_t j = 0; j < a.size(); ++j)
-    error[j] = (*e)[j] + 8 * std::numeric_limits<long double>::epsilon() * (*t)[j] +
-               std::numeric_limits<double>::epsilon() * std::fabs(a[j]);
-  return error;
 }
 
 }  // namespace
@@ -408,35 +516,112 @@ ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<doub
     return res;
   }
   p.c = s->c;
-  const auto se = ErrorEstandarEstimacion(y, s->ajustados, static_cast<int>(m));
-  const auto c = CoeficientesEnX(p);
-  const auto error = c ? ErroresEnX(p, s->error, *c) : std::nullopt;
-  if (!s->r || !se || !error) {
+
+  // The figures shown come from the same fit in quadruple precision, on the
+  // values as the grid shows them, in x″ = (X − mediaQ) / escalaQ.
+  const std::vector<ValorCuad> xq = Decimales(x), yq = Decimales(y);
+  const Cuad u = EpsilonQ(), nq = static_cast<Cuad>(n);
+  {
+    Cuad suma = 0;
+    for (const auto& v : xq) suma += v.v;
+    Cuad media = suma / nq, correccion = 0;
+    for (const auto& v : xq) correccion += v.v - media;
+    p.mediaQ = media + correccion / nq;
+    Cuad cuadrados = 0;
+    for (const auto& v : xq) cuadrados += (v.v - p.mediaQ) * (v.v - p.mediaQ);
+    p.escalaQ = RaizQ(cuadrados / nq);
+  }
+  std::vector<std::vector<ValorCuad>> zq(static_cast<std::size_t>(grado), std::vector<ValorCuad>(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    const Cuad t = (xq[i].v - p.mediaQ) / p.escalaQ;
+    // The error of x″ (the value's and the rounding of forming it), carried
+    // into each power by its derivative.
+    const Cuad et = (xq[i].error + 2 * u * (AbsQ(xq[i].v) + AbsQ(p.mediaQ))) / p.escalaQ + 2 * u * AbsQ(t);
+    Cuad potencia = 1;
+    for (int k = 1; k <= grado; ++k) {
+      const Cuad anterior = potencia;
+      potencia *= t;
+      zq[static_cast<std::size_t>(k - 1)][i] = {potencia, k * AbsQ(anterior) * et + 2 * k * u * AbsQ(potencia)};
+    }
+  }
+  const auto q = (p.escalaQ > 0) ? AjustarCuad(zq, yq) : nullptr;
+  const auto r2 = q ? q->R2() : std::nullopt;
+  if (!q || !r2 || !s->r) {
+    res.aviso = DatosInadecuados();
+    return res;
+  }
+  const ValorCuad se = ErrorEstandar(q->RaizSse(), n, m);
+  // Coefficient of X^j: Σ over k ≥ j of θk·C(k, j)·(−media)^(k−j) / escala^k,
+  // θ0 the constant of the fit in x″.
+  std::vector<ValorCuad> a(m);
+  for (std::size_t j = 0; j < m; ++j) {
+    std::vector<Cuad> l(static_cast<std::size_t>(grado), 0);
+    for (std::size_t k = std::max<std::size_t>(j, 1); k < m; ++k) {
+      Cuad binomial = 1;
+      for (std::size_t t = 0; t < j; ++t) binomial = binomial * static_cast<Cuad>(k - t) / static_cast<Cuad>(t + 1);
+      l[k - 1] = binomial * powq(-p.mediaQ, static_cast<Cuad>(k - j)) / powq(p.escalaQ, static_cast<Cuad>(k));
+    }
+    a[j] = q->Funcional(j == 0 ? 1 : 0, l);
+    if (!FinitoQ(a[j].v) || !FinitoQ(a[j].error)) {
+      res.aviso = DatosInadecuados();
+      return res;
+    }
+  }
+  if (!FinitoQ(se.v)) {
     res.aviso = DatosInadecuados();
     return res;
   }
 
-  const auto& k = *c;
   const std::vector<double> cero = CerosEnX(p, y);
-  auto T = [&](std::size_t j) { return F(k[j], cero[j], (*error)[j]); };
+  auto T = [&](std::size_t j) { return TextoCoeficiente(a[j].v, kMascaraCoeficiente, cero[j], a[j].error); };
   res.fila.ecuacion = "Y = " + T(0) + " " + ConSigno(T(1)) + " * X " + ConSigno(T(2)) + " * X ^2";
   if (grado == 3) res.fila.ecuacion += ConSigno(T(3)) + " * X ^3";
-  res.fila.r = G(*s->r);
-  res.fila.r2 = G(*s->r2);
-  res.fila.se = G(*se);
-  res.coeficientes = k;
+  res.fila.r = GQ(Raiz(*r2));
+  res.fila.r2 = GQ(*r2);
+  res.fila.se = GQ(se);
+  for (const auto& v : a) res.coeficientes.push_back(ADoble(v.v));
+  p.ajuste = q;
   res.ajustado = std::move(p);
-  res.yCalculada = s->ajustados;
+  for (std::size_t i = 0; i < n; ++i) res.yCalculada.push_back(ADoble(q->Ajustado(i)));
   return res;
 }
 
 std::optional<double> EvaluarPolinomio(const PolinomioAjustado& p, double x) {
+  if (p.ajuste) {
+    const auto v = EvaluadoPolinomio(p, x);
+    if (!v) return std::nullopt;
+    return v->valor;
+  }
   if (p.c.empty() || !(p.escala > 0)) return std::nullopt;
   const double u = (x - p.media) / p.escala;
   double v = 0;
   for (std::size_t k = p.c.size(); k-- > 0;) v = v * u + p.c[k];
   if (!std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+std::optional<Evaluado> EvaluadoPolinomio(const PolinomioAjustado& p, double x) {
+  if (!p.ajuste) {
+    const auto v = EvaluarPolinomio(p, x);
+    if (!v) return std::nullopt;
+    return Evaluado{*v, TextoEvaluado(*v)};
+  }
+  const AjusteCuadruple& a = *p.ajuste;
+  const ValorCuad xq = DecimalDeDoble(x);
+  const Cuad t = (xq.v - p.mediaQ) / p.escalaQ;
+  std::vector<Cuad> l(a.P());
+  Cuad potencia = 1, derivada = 0;
+  for (std::size_t k = 0; k < a.P(); ++k) {
+    derivada += static_cast<Cuad>(k + 1) * potencia * a.Beta()[k];
+    potencia *= t;
+    l[k] = potencia;
+  }
+  ValorCuad y = a.Funcional(1, l);
+  // The typed X is off by its own error and the rounding of x″.
+  y.error += AbsQ(derivada) * ((xq.error + 2 * EpsilonQ() * (AbsQ(xq.v) + AbsQ(p.mediaQ))) / p.escalaQ +
+                               2 * EpsilonQ() * AbsQ(t) * static_cast<Cuad>(a.P() + 1));
+  if (!FinitoQ(y.v) || !FinitoQ(y.error) || !std::isfinite(ADoble(y.v))) return std::nullopt;
+  return Evaluado{ADoble(y.v), TextoCifra(y.v, "#0.0000", y.error)};
 }
 
 std::optional<std::vector<double>> CoeficientesEnX(const PolinomioAjustado& p) {
@@ -479,21 +664,49 @@ std::optional<AvisoCalculo> RevisarPares(const std::vector<double>& x, const std
 
 }  // namespace
 
+namespace {
+
+// The line's figures from its fit in quadruple precision: A (or ln a), B, r.
+struct RectaCuad {
+  std::shared_ptr<const AjusteCuadruple> ajuste;
+  ValorCuad A, B, r, r2;
+};
+
+std::optional<RectaCuad> AjustarRectaCuad(const std::vector<ValorCuad>& u, const std::vector<ValorCuad>& v) {
+  RectaCuad recta;
+  recta.ajuste = AjustarCuad({u}, v);
+  if (!recta.ajuste) return std::nullopt;
+  const auto r2 = recta.ajuste->R2();
+  if (!r2) return std::nullopt;
+  recta.A = Coeficiente(*recta.ajuste, 0);
+  recta.B = Coeficiente(*recta.ajuste, 1);
+  recta.r2 = *r2;
+  recta.r = Raiz(*r2, recta.B.v < 0);
+  if (!FinitoQ(recta.A.v) || !FinitoQ(recta.B.v) || !FinitoQ(recta.A.error) || !FinitoQ(recta.B.error))
+    return std::nullopt;
+  return recta;
+}
+
+std::string T5Q(const ValorCuad& v) { return TextoCifra(v.v, kMascara5, v.error); }
+
+}  // namespace
+
 ResultadoLineal CalcularRegresionLineal(const std::vector<double>& x, const std::vector<double>& y) {
   ResultadoLineal res;
   if ((res.aviso = RevisarPares(x, y))) return res;
   const auto recta = AjustarRecta(x, y);
-  if (!recta) {
+  const auto q = recta ? AjustarRectaCuad(Decimales(x), Decimales(y)) : std::nullopt;
+  if (!recta || !q) {
     res.aviso = AvisoFueraDeRango();
     return res;
   }
-  res.ecuacion = {EcuacionSimple::Lineal, recta->B, recta->mediaU, recta->mediaV, 1, recta->restoU};
-  res.A = recta->A;
-  res.B = recta->B;
-  res.fila.ecuacion = EcuacionRecta(TextoCoeficiente(recta->A, kMascara5, recta->ceroA, recta->errorA),
-                                    TextoCoeficiente(recta->B, kMascara5, recta->ceroB, recta->errorB));
-  res.fila.r = T5(recta->r);
-  res.fila.r2 = T5(recta->r * recta->r);
+  res.ecuacion = {EcuacionSimple::Lineal, recta->B, recta->mediaU, recta->mediaV, 1, recta->restoU, q->ajuste};
+  res.A = ADoble(q->A.v);
+  res.B = ADoble(q->B.v);
+  res.fila.ecuacion = EcuacionRecta(TextoCoeficiente(q->A.v, kMascara5, recta->ceroA, q->A.error),
+                                    TextoCoeficiente(q->B.v, kMascara5, recta->ceroB, q->B.error));
+  res.fila.r = T5Q(q->r);
+  res.fila.r2 = T5Q(q->r2);
   return res;
 }
 
@@ -516,40 +729,97 @@ ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std:
     res.aviso = AvisoFueraDeRango();
     return res;
   }
-  const double lnRefX = lx.LnReferencia(), lnRefY = ly.LnReferencia();
-  res.ecuaciones[0] = {EcuacionSimple::Lineal, lin->B, lin->mediaU, lin->mediaV, 1, lin->restoU};
-  res.ecuaciones[1] = {EcuacionSimple::Exponencial, exp->B, exp->mediaU, exp->mediaV + lnRefY, 1, exp->restoU};
+  // The figures shown: the three lines in quadruple precision on the values
+  // as the grid shows them and on their logarithms.
+  const std::vector<ValorCuad> xq = Decimales(x), yq = Decimales(y);
+  const std::vector<ValorCuad> lnX = LnValores(xq), lnY = LnValores(yq);
+  const auto linQ = AjustarRectaCuad(xq, yq);
+  const auto expQ = AjustarRectaCuad(xq, lnY);
+  const auto potQ = AjustarRectaCuad(lnX, lnY);
+  if (!linQ || !expQ || !potQ) {
+    res.aviso = AvisoFueraDeRango();
+    return res;
+  }
+  const double lnRefY = ly.LnReferencia();
+  res.ecuaciones[0] = {EcuacionSimple::Lineal, lin->B, lin->mediaU, lin->mediaV, 1, lin->restoU, linQ->ajuste};
+  res.ecuaciones[1] = {EcuacionSimple::Exponencial, exp->B, exp->mediaU, exp->mediaV + lnRefY, 1, exp->restoU,
+                       expQ->ajuste};
   res.ecuaciones[2] = {EcuacionSimple::Potencial, pot->B, pot->mediaU, pot->mediaV + lnRefY, lx.referencia,
-                       pot->restoU};
-  // ln a of Y = a·base^X and of Y = a·X^b: the intercepts on ln Y.
-  const double lnAExp = res.ecuaciones[1].mediaV - exp->B * exp->restoU - exp->B * exp->mediaU;
-  const double lnAPot = res.ecuaciones[2].mediaV - pot->B * pot->restoU - pot->B * (pot->mediaU + lnRefX);
+                       pot->restoU, potQ->ajuste};
   // The factors and the base as the equations write them: none when their
   // logarithm is not finite or so large that no digit of them is known.
-  const double errorLnAExp =
-      ErrorIntercepto(res.ecuaciones[1].mediaV, {&exp->B, 1}, {&exp->errorB, 1}, {&exp->mediaU, 1});
-  const double centroLnX = pot->mediaU + lnRefX;
-  const double errorLnAPot = ErrorIntercepto(res.ecuaciones[2].mediaV, {&pot->B, 1}, {&pot->errorB, 1}, {&centroLnX, 1});
-  const std::string aExp = TextoFactor(lnAExp, kMascara7, errorLnAExp);
-  const std::string baseExp = TextoFactor(exp->B, kMascara7, exp->errorB);
-  const std::string aPot = TextoFactor(lnAPot, kMascara7, errorLnAPot);
+  const std::string aExp = TextoFactor(expQ->A.v, kMascara7, expQ->A.error);
+  const std::string baseExp = TextoFactor(expQ->B.v, kMascara7, expQ->B.error);
+  const std::string aPot = TextoFactor(potQ->A.v, kMascara7, potQ->A.error);
   if (aExp.empty() || baseExp.empty() || aPot.empty()) {
     res.aviso = AvisoFueraDeRango();
     return res;
   }
-  res.filas[0].ecuacion = EcuacionRecta(TextoCoeficiente(lin->A, kMascara7, lin->ceroA, lin->errorA),
-                                        TextoCoeficiente(lin->B, kMascara7, lin->ceroB, lin->errorB));
+  res.filas[0].ecuacion = EcuacionRecta(TextoCoeficiente(linQ->A.v, kMascara7, lin->ceroA, linQ->A.error),
+                                        TextoCoeficiente(linQ->B.v, kMascara7, lin->ceroB, linQ->B.error));
   res.filas[1].ecuacion = "Y = " + aExp + " * ( " + baseExp + " ) " + " ^ X";
-  res.filas[2].ecuacion = "Y = " + aPot + " *  X ^ (" + TextoCoeficiente(pot->B, kMascara7, pot->ceroB, pot->errorB) + ")";
-  const RectaAjustada* rectas[3] = {&*lin, &*exp, &*pot};
+  res.filas[2].ecuacion =
+      "Y = " + aPot + " *  X ^ (" + TextoCoeficiente(potQ->B.v, kMascara7, pot->ceroB, potQ->B.error) + ")";
+  const RectaCuad* rectas[3] = {&*linQ, &*expQ, &*potQ};
   for (int k = 0; k < 3; ++k) {
-    res.filas[k].r = T5(rectas[k]->r);
-    res.filas[k].r2 = T5(rectas[k]->r * rectas[k]->r);
+    res.filas[k].r = T5Q(rectas[k]->r);
+    res.filas[k].r2 = T5Q(rectas[k]->r2);
   }
   return res;
 }
 
+std::optional<Evaluado> EvaluadoSimple(const EcuacionPares& e, double x) {
+  if (!e.ajuste) {
+    const auto v = EvaluarSimple(e, x);
+    if (!v) return std::nullopt;
+    return Evaluado{*v, TextoEvaluado(*v)};
+  }
+  const AjusteCuadruple& a = *e.ajuste;
+  const Cuad b = a.Beta()[0];
+  const ValorCuad xq = DecimalDeDoble(x);
+  ValorCuad v;
+  bool negativo = false;
+  switch (e.tipo) {
+    case EcuacionSimple::Lineal:
+    case EcuacionSimple::Exponencial: {
+      const Cuad l[1] = {xq.v};
+      v = a.Funcional(1, l);
+      v.error += AbsQ(b) * xq.error;
+      break;
+    }
+    case EcuacionSimple::Potencial: {
+      const auto clase = ClasePotencia(x, ADoble(b));
+      if (!clase) return std::nullopt;
+      if (*clase == Potencia::Cero) return Evaluado{0.0, TextoEvaluado(0.0)};
+      Cuad l[1] = {0};
+      Cuad errorX = 0;
+      if (*clase != Potencia::Uno) {
+        const ValorCuad ln = LnCuad(DecimalDeDoble(std::fabs(x)));
+        l[0] = ln.v;
+        errorX = AbsQ(b) * ln.error;
+      }
+      v = a.Funcional(1, l);
+      v.error += errorX;
+      negativo = *clase == Potencia::Negativa;
+      break;
+    }
+  }
+  if (e.tipo != EcuacionSimple::Lineal) {
+    // Y = e^(ln Y), with the relative error of its logarithm's error.
+    const Cuad y = ExpQ(v.v);
+    v.error = y * expm1q(v.error + 8 * EpsilonQ() * (AbsQ(v.v) + 1));
+    v.v = negativo ? -y : y;
+  }
+  if (!FinitoQ(v.v) || !FinitoQ(v.error) || !std::isfinite(ADoble(v.v))) return std::nullopt;
+  return Evaluado{ADoble(v.v), TextoCifra(v.v, "#0.0000", v.error)};
+}
+
 std::optional<double> EvaluarSimple(const EcuacionPares& e, double x) {
+  if (e.ajuste) {
+    const auto v = EvaluadoSimple(e, x);
+    if (!v) return std::nullopt;
+    return v->valor;
+  }
   double v = 0;
   switch (e.tipo) {
     case EcuacionSimple::Lineal:
@@ -585,8 +855,29 @@ ValorEvaluado XDeRecta(const EcuacionPares& recta, double y) {
     r.aviso = Simple("El coeficiente b tiene un valor de 0");
     return r;
   }
+  if (recta.ajuste) {
+    // X = (Y − A) / B; its error from those of A and B (the functional
+    // −(A + X·B) / B to first order) and of the typed Y.
+    const AjusteCuadruple& a = *recta.ajuste;
+    const Cuad b = a.Beta()[0];
+    const ValorCuad yq = DecimalDeDoble(y);
+    const Cuad cero[1] = {0};
+    const Cuad c0 = a.Funcional(1, cero).v;
+    const Cuad x = (yq.v - c0) / b;
+    const Cuad l[1] = {-x / b};
+    const Cuad error = a.Funcional(-1 / b, l).error + yq.error / AbsQ(b) +
+                       8 * EpsilonQ() * (AbsQ(yq.v) + AbsQ(c0)) / AbsQ(b) + 4 * EpsilonQ() * AbsQ(x);
+    r.valor = ADoble(x);
+    if (!std::isfinite(r.valor) || !FinitoQ(error)) {
+      r.aviso = AvisoSinValor();
+      return r;
+    }
+    r.texto = TextoCifra(x, "#0.0000", error);
+    return r;
+  }
   r.valor = recta.mediaU + ((y - recta.mediaV) / recta.B + recta.restoU);
   if (!std::isfinite(r.valor)) r.aviso = AvisoSinValor();
+  else r.texto = TextoEvaluado(r.valor);
   return r;
 }
 
@@ -600,7 +891,9 @@ AvisoCalculo AvisoFueraDeRango() {
       "valores ajustados salen del rango de los números del programa. ¡Hacer la corrección correspondiente!");
 }
 
-std::string TextoEvaluado(double valor) { return FormatoMascara(valor, "#0.0000"); }
+std::string TextoEvaluado(double valor) {
+  return TextoCifra(DecimalDeDoble(valor).v, "#0.0000", 0);
+}
 
 // ---------------------------------------------------------------- reports
 

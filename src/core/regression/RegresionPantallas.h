@@ -3,11 +3,13 @@
 // reports. Each calculation returns everything the screen shows, or the
 // refusal it shows instead: a screen never shows half a result.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/comun/SeriePantalla.h"
+#include "core/regression/AjusteCuadruple.h"
 
 namespace pluvi {
 
@@ -16,6 +18,13 @@ inline constexpr int kCapacidadMultiple = 1500;
 inline constexpr int kCapacidadPolinomio2 = 300;
 inline constexpr int kCapacidadPolinomio3 = 1500;
 inline constexpr int kCapacidadPares = 1550;
+
+// An evaluated value and its text with only the digits known for the values
+// in the grid and the value typed.
+struct Evaluado {
+  double valor = 0;
+  std::string texto;
+};
 
 // Texts of one row of an equation grid, from column 1 on.
 struct FilaEcuacion {
@@ -35,6 +44,9 @@ struct EcuacionMultiple {
   std::vector<double> centro;
   std::vector<double> referencias;  // potential only
   double enCentro = 0;
+  // The fit in quadruple precision on the values as the grid shows them:
+  // evaluations are taken from it, with their error bounds.
+  std::shared_ptr<const AjusteCuadruple> ajuste;
 };
 
 struct ResultadoMultiple {
@@ -55,6 +67,8 @@ ResultadoMultiple CalcularRegresionMultiple(const std::vector<std::vector<double
 // or for the potential one e^(enCentro + Σ bj·(ln Xj − centro[j])); nothing
 // when it has no finite value.
 std::optional<double> EvaluarMultiple(const EcuacionMultiple& e, const std::vector<double>& x);
+// The same with its text.
+std::optional<Evaluado> EvaluadoMultiple(const EcuacionMultiple& e, const std::vector<double>& x);
 
 // ---- Polynomial regression, degree 2 or 3
 
@@ -65,6 +79,9 @@ struct PolinomioAjustado {
   double media = 0;
   double escala = 1;
   std::vector<double> c;  // coefficients of x′⁰, x′¹, …
+  // The fit in quadruple precision, in x″ = (X − mediaQ) / escalaQ.
+  std::shared_ptr<const AjusteCuadruple> ajuste;
+  Cuad mediaQ = 0, escalaQ = 1;
 };
 
 struct ResultadoPolinomio {
@@ -80,6 +97,7 @@ ResultadoPolinomio CalcularRegresionPolinomial(int grado, const std::vector<doub
 
 // The polynomial at x; nothing when it has no finite value.
 std::optional<double> EvaluarPolinomio(const PolinomioAjustado& p, double x);
+std::optional<Evaluado> EvaluadoPolinomio(const PolinomioAjustado& p, double x);
 
 // The coefficients of the same polynomial in powers of X; nothing when one
 // has no finite value.
@@ -103,6 +121,9 @@ struct EcuacionPares {
   double mediaU = 0, mediaV = 0;
   double referencia = 1;  // potential: the X its logarithms are taken relative to
   double restoU = 0;
+  // The fit in quadruple precision on the values as the grid shows them
+  // (u = X or ln X, v = Y or ln Y).
+  std::shared_ptr<const AjusteCuadruple> ajuste;
 };
 
 struct ResultadoLineal {
@@ -126,12 +147,14 @@ ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std:
 
 // Y of an equation for a given X; nothing when it has no finite real value.
 std::optional<double> EvaluarSimple(const EcuacionPares& e, double x);
+std::optional<Evaluado> EvaluadoSimple(const EcuacionPares& e, double x);
 
 // X of the line for a given Y: the value, or the refusal ("El coeficiente b
 // tiene un valor de 0" for a slope of 0).
 struct ValorEvaluado {
   std::optional<AvisoCalculo> aviso;
   double valor = 0;
+  std::string texto;  // as the box shows it
 };
 ValorEvaluado XDeRecta(const EcuacionPares& recta, double y);
 
@@ -144,7 +167,8 @@ AvisoCalculo AvisoFueraDeRango();
 
 // ---- Evaluations shared by the screens
 
-// The evaluated value as the boxes show it.
+// The evaluated value as the boxes show it ("#0.0000"; scientific past 15
+// digits before the point).
 std::string TextoEvaluado(double valor);
 
 // ---- Reports: the text after the common heading. `datos` holds the data

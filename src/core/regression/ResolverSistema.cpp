@@ -34,7 +34,8 @@ double ErrorIntercepto(double centro, std::span<const double> b, std::span<const
 }
 
 std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<double>> z,
-                                               std::span<const double> y) {
+                                               std::span<const double> y,
+                                               std::span<const std::uint8_t> exactas) {
   const std::size_t p = z.size();
   const std::size_t n = y.size();
   if (p < 1 || n == 0) return std::nullopt;
@@ -62,9 +63,12 @@ std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<doubl
     const double nd = d.stableNorm();
     if (!std::isfinite(nd)) return std::nullopt;
     // A constant column (up to the rounding of its values) is the intercept
-    // over again.
+    // over again; one of exact decimals, only when they are all the same.
+    const bool exacta = j < exactas.size() && exactas[j];
     const double maximo = col.cwiseAbs().maxCoeff(), desvio = d.cwiseAbs().maxCoeff();
-    if (!(desvio > kUlpsColumnaConstante * std::numeric_limits<double>::epsilon() * maximo)) return std::nullopt;
+    if (exacta ? col.minCoeff() == col.maxCoeff()
+               : !(desvio > kUlpsColumnaConstante * std::numeric_limits<double>::epsilon() * maximo))
+      return std::nullopt;
     medias[j] = *m;
     restos[j] = resto;
     normas[j] = nd;
@@ -72,7 +76,8 @@ std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<doubl
     q.col(static_cast<Eigen::Index>(j)) = d / nd;
     // A typed value is held to about a unit in the last place of the
     // largest one: the scaled column is known to √n times that over its length.
-    representacion += std::pow(maximo * kEpsilon * std::sqrt(static_cast<double>(n)) / nd, 2);
+    if (!exacta)
+      representacion += std::pow(maximo * kEpsilon * std::sqrt(static_cast<double>(n)) / nd, 2);
   }
   const Eigen::Map<const Eigen::VectorXd> yv(y.data(), ni);
   if (!yv.allFinite()) return std::nullopt;

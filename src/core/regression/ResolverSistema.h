@@ -8,6 +8,7 @@
 // each column is centred on its mean and scaled to unit length, and the
 // scaled system is solved by Householder QR with column pivoting. Whether the
 // system has a single solution is decided there, by its rank.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,9 +87,14 @@ double ErrorIntercepto(double centro, std::span<const double> b, std::span<const
 
 // z: the p regressor columns, each of n values; y: the n responses. Nothing
 // when the system has no single solution (see kUmbralRango), for mismatched
-// columns, or for values past the double range.
+// columns, or for values past the double range. A column marked in
+// `exactas` (by position; none when empty) stands for decimals that the
+// caller holds exactly and whose dependence as typed it decides itself:
+// its representation does not raise the rank threshold, and it is constant
+// only when all its values are equal.
 std::optional<SolucionSistema> ResolverSistema(std::span<const std::vector<double>> z,
-                                               std::span<const double> y);
+                                               std::span<const double> y,
+                                               std::span<const std::uint8_t> exactas = {});
 
 // Standard error of estimate √(Σ(Y − Ŷ)² / (n − m)) on the scale of the data
 // as entered. Nothing when n ≤ m, the columns differ in length or the result

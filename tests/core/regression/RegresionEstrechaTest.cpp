@@ -1,16 +1,19 @@
 // Narrow data at large offsets (dates, timestamps, coordinates): every figure
 // the regression screens show is checked digit by digit against least
-// squares on the same doubles in quadruple precision (GCC's __float128, 113
-// bits), or the fit must be refused.
+// squares in quadruple precision (GCC's __float128, 113 bits) on the decimal
+// texts the grid shows, or the fit must be refused. Every value is fed as a
+// cell holds it: the text the cell mask writes (at most 8 decimals), read.
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/grid/TextoNumero.h"
 #include "core/regression/RegresionPantallas.h"
 
 using namespace pluvi;
@@ -77,10 +80,28 @@ PlanoQ PlanoCuadruple(const std::vector<Q>& z1, const std::vector<Q>& z2, const 
   return p;
 }
 
-std::vector<Q> Cuadruple(const V& x) { return {x.begin(), x.end()}; }
+// A value as a cell holds it: the text the cell mask writes for it, read
+// back (what the user would type: 2451545.00001157 for a second past noon).
+double Celda(double v) { return *LeerNumero(FormatoMascara(v, kMascaraCelda)); }
+V Celdas(V x) {
+  for (double& v : x) v = Celda(v);
+  return x;
+}
+
+// The value a cell shows, from its text, in quadruple precision.
+Q Decimal(double v) {
+  std::string t = FormatoMascara(v, kMascaraCelda);
+  t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+  return strtoflt128(t.c_str(), nullptr);
+}
+std::vector<Q> Cuadruple(const V& x) {
+  std::vector<Q> q;
+  for (double v : x) q.push_back(Decimal(v));
+  return q;
+}
 std::vector<Q> Logaritmos(const V& x) {
   std::vector<Q> l;
-  for (double v : x) l.push_back(logq(v));
+  for (double v : x) l.push_back(logq(Decimal(v)));
   return l;
 }
 
@@ -117,9 +138,10 @@ std::vector<std::string> Numeros(const std::string& t) {
 // every digit right: |shown − exact| is at most `tolerancia` units of its
 // last digit. Correct rounding is half a unit; the shown value rounds a
 // computed one, so an exact value within the computation's error of a
-// rounding boundary may come out on either side of it (0.6 allows a tenth of
-// a unit, 1 the whole error the written digits allow). A digit the
-// computation does not know is off by far more.
+// rounding boundary may come out on either side of it. The screens compute
+// in quadruple precision, so every table here asks for kMedia (half a unit
+// and the noise of a value on the boundary). A digit the computation does
+// not know is off by far more.
 // Works in the logarithm, so that values far past the double range
 // (1.3E-4677295981125) are checked too.
 ::testing::AssertionResult DigitosCorrectosLog(const std::string& texto, Q l10, bool negativo,
@@ -143,6 +165,10 @@ std::vector<std::string> Numeros(const std::string& t) {
   return ::testing::AssertionFailure() << texto << " is not " << buf << "E" << exponente
                                        << " to its last digit";
 }
+
+// Half a unit, and the noise of a value computed to far below its last
+// digit lying on the boundary.
+const Q kMedia = static_cast<Q>(0.5) + static_cast<Q>(1e-9);
 
 ::testing::AssertionResult DigitosCorrectos(const std::string& texto, Q exacto, Q tolerancia = 0.6) {
   if (exacto == 0) {
@@ -172,9 +198,9 @@ bool ComprobarLineal(const V& x, const V& y, double xv, Q tolerancia, const std:
   EXPECT_TRUE(DigitosCorrectos(numeros[1], q.B, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.r, q.r, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r * q.r, tolerancia)) << caso;
-  const auto v = EvaluarSimple(r.ecuacion, xv);
+  const auto v = EvaluadoSimple(r.ecuacion, xv);
   EXPECT_TRUE(v) << caso;
-  if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), q.A + q.B * xv, tolerancia)) << caso << " at " << xv;
+  if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, q.A + q.B * Decimal(xv), tolerancia)) << caso << " at " << xv;
   return true;
 }
 
@@ -198,13 +224,14 @@ bool ComprobarSimple(const V& x, const V& y, double xv, Q tolerancia, const std:
   EXPECT_TRUE(DigitosCorrectosLog(n2[0], pot.A / ln10, false, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(n2[1], pot.B, tolerancia)) << caso;
   const RectaQ* q[3] = {&lin, &exp, &pot};
-  const Q valores[3] = {lin.A + lin.B * xv, expq(exp.A + exp.B * xv), expq(pot.A + pot.B * logq(xv))};
+  const Q valores[3] = {lin.A + lin.B * Decimal(xv), expq(exp.A + exp.B * Decimal(xv)),
+                        expq(pot.A + pot.B * logq(Decimal(xv)))};
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(DigitosCorrectos(r.filas[k].r, q[k]->r, tolerancia)) << caso << " " << k;
     EXPECT_TRUE(DigitosCorrectos(r.filas[k].r2, q[k]->r * q[k]->r, tolerancia)) << caso << " " << k;
-    const auto v = EvaluarSimple(r.ecuaciones[k], xv);
+    const auto v = EvaluadoSimple(r.ecuaciones[k], xv);
     EXPECT_TRUE(v) << caso;
-    if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), valores[k], tolerancia)) << caso << " " << k;
+    if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, valores[k], tolerancia)) << caso << " " << k;
   }
   return true;
 }
@@ -232,26 +259,26 @@ bool ComprobarMultiple(const V& x1, const V& x2, const V& y, const V& punto, Q t
   // Se on the data as entered, n − 3: the potential one from e^(ln Ŷ).
   Q sseLin = 0, ssePot = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    sseLin += (y[i] - lin.ajustados[i]) * (y[i] - lin.ajustados[i]);
-    ssePot += (y[i] - expq(pot.ajustados[i])) * (y[i] - expq(pot.ajustados[i]));
+    sseLin += (Decimal(y[i]) - lin.ajustados[i]) * (Decimal(y[i]) - lin.ajustados[i]);
+    ssePot += (Decimal(y[i]) - expq(pot.ajustados[i])) * (Decimal(y[i]) - expq(pot.ajustados[i]));
   }
   EXPECT_TRUE(DigitosCorrectos(r.filas[0].se, sqrtq(sseLin / (n - 3)), tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.filas[1].se, sqrtq(ssePot / (n - 3)), tolerancia)) << caso;
-  const auto vl = EvaluarMultiple(r.ecuaciones[0], punto), vp = EvaluarMultiple(r.ecuaciones[1], punto);
+  const auto vl = EvaluadoMultiple(r.ecuaciones[0], punto), vp = EvaluadoMultiple(r.ecuaciones[1], punto);
   EXPECT_TRUE(vl && vp) << caso;
   if (vl)
-    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vl), lin.c[0] + lin.c[1] * punto[0] + lin.c[2] * punto[1],
+    EXPECT_TRUE(DigitosCorrectos(vl->texto, lin.c[0] + lin.c[1] * Decimal(punto[0]) + lin.c[2] * Decimal(punto[1]),
                                  tolerancia))
         << caso;
   if (vp)
-    EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*vp),
-                                 expq(pot.c[0] + pot.c[1] * logq(punto[0]) + pot.c[2] * logq(punto[1])),
+    EXPECT_TRUE(DigitosCorrectos(vp->texto,
+                                 expq(pot.c[0] + pot.c[1] * logq(Decimal(punto[0])) + pot.c[2] * logq(Decimal(punto[1]))),
                                  tolerancia))
         << caso;
   return true;
 }
 
-// The polynomial of degree m − 1 through least squares on the doubles:
+// The polynomial of degree m − 1 through least squares on the cell values:
 // fitted on t = (X − mean) / s in quadruple precision (the normal equations
 // of centred and scaled powers lose only a few of its 34 digits), then
 // expanded into powers of X.
@@ -260,7 +287,7 @@ struct PolinomioQ {
   std::vector<Q> d;  // coefficients of t⁰, t¹, …
   Q media = 0, escala = 1, r2 = 0, se = 0;
   Q En(double x) const {
-    const Q t = (x - media) / escala;
+    const Q t = (Decimal(x) - media) / escala;
     Q v = 0;
     for (std::size_t k = d.size(); k-- > 0;) v = v * t + d[k];
     return v;
@@ -270,20 +297,20 @@ struct PolinomioQ {
 PolinomioQ PolinomioCuadruple(int grado, const V& x, const V& y) {
   const std::size_t n = y.size(), m = static_cast<std::size_t>(grado) + 1;
   PolinomioQ p;
-  for (double v : x) p.media += v;
+  for (double v : x) p.media += Decimal(v);
   p.media /= n;
   Q ss = 0;
-  for (double v : x) ss += (v - p.media) * (v - p.media);
+  for (double v : x) ss += (Decimal(v) - p.media) * (Decimal(v) - p.media);
   p.escala = sqrtq(ss / n);
   // Normal equations G·d = h, Gauss elimination with partial pivoting.
   std::vector<std::vector<Q>> g(m, std::vector<Q>(m + 1, 0));
   for (std::size_t i = 0; i < n; ++i) {
-    const Q t = (x[i] - p.media) / p.escala;
+    const Q t = (Decimal(x[i]) - p.media) / p.escala;
     std::vector<Q> pot(2 * m, 1);
     for (std::size_t k = 1; k < 2 * m; ++k) pot[k] = pot[k - 1] * t;
     for (std::size_t j = 0; j < m; ++j) {
       for (std::size_t k = 0; k < m; ++k) g[j][k] += pot[j + k];
-      g[j][m] += pot[j] * y[i];
+      g[j][m] += pot[j] * Decimal(y[i]);
     }
   }
   for (std::size_t c = 0; c < m; ++c) {
@@ -312,12 +339,12 @@ PolinomioQ PolinomioCuadruple(int grado, const V& x, const V& y) {
     }
   }
   Q my = 0;
-  for (double v : y) my += v;
+  for (double v : y) my += Decimal(v);
   my /= n;
   Q sse = 0, sst = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    sse += (y[i] - p.En(x[i])) * (y[i] - p.En(x[i]));
-    sst += (y[i] - my) * (y[i] - my);
+    sse += (Decimal(y[i]) - p.En(x[i])) * (Decimal(y[i]) - p.En(x[i]));
+    sst += (Decimal(y[i]) - my) * (Decimal(y[i]) - my);
   }
   p.r2 = 1 - sse / sst;
   p.se = sqrtq(sse / (n - m));
@@ -336,16 +363,16 @@ bool ComprobarPolinomio(int grado, const V& x, const V& y, double xv, Q toleranc
   EXPECT_TRUE(DigitosCorrectos(r.fila.r, sqrtq(q.r2), tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.r2, q.r2, tolerancia)) << caso;
   EXPECT_TRUE(DigitosCorrectos(r.fila.se, q.se, tolerancia)) << caso;
-  const auto v = EvaluarPolinomio(r.ajustado, xv);
+  const auto v = EvaluadoPolinomio(r.ajustado, xv);
   EXPECT_TRUE(v) << caso;
-  if (v) EXPECT_TRUE(DigitosCorrectos(TextoEvaluado(*v), q.En(xv), tolerancia)) << caso << " at " << xv;
+  if (v) EXPECT_TRUE(DigitosCorrectos(v->texto, q.En(xv), tolerancia)) << caso << " at " << xv;
   return true;
 }
 
 // Y = 10 + 3k with a little scatter: positive, for every fit.
 V Respuestas(int n) {
   V y;
-  for (int k = 0; k < n; ++k) y.push_back(10 + 3 * k + ((k * 7) % 5) * 0.37);
+  for (int k = 0; k < n; ++k) y.push_back(Celda(10 + 3 * k + ((k * 7) % 5) * 0.37));
   return y;
 }
 
@@ -364,7 +391,7 @@ const Rango kRangos[] = {
 std::string Caso(const Rango& r) { return std::to_string(r.base) + " + k·" + std::to_string(r.paso); }
 
 // A random narrow set: an offset between once and twice `base`, a step from
-// 1e-13 to 1e-4 of it, and nMinimo to nMinimo + nValores − 1 rows.
+// 1e-13 to 1e-4 of it (but not below what a cell tells apart), and nMinimo to nMinimo + nValores − 1 rows.
 struct Estrecho {
   double base, paso;
   int n;
@@ -378,6 +405,9 @@ Estrecho SortearEstrecho(std::mt19937_64& g, double base, int nMinimo, int nValo
   Estrecho e;
   e.base = base * (1 + U(g));
   e.paso = std::pow(10.0, -4 + 6 * U(g)) * e.base * 1e-9 * std::pow(10.0, 3 * U(g));
+  // No narrower than the cells tell apart: 8 decimals, and the digits of a
+  // double at the offset.
+  e.paso = std::max({e.paso, 2e-8, e.base * 1e-15});
   e.n = nMinimo + static_cast<int>(U(g) * nValores);
   return e;
 }
@@ -389,9 +419,9 @@ TEST(RegresionEstrecha, LinearScreenShowsOnlyRightDigitsOrRefuses) {
   for (const auto& rango : kRangos) {
     const int n = 10;
     V x;
-    for (int k = 0; k < n; ++k) x.push_back(rango.base + k * rango.paso);
-    for (const double xv : {x[0], x[3] + rango.paso / 3, x[n - 1] + rango.paso})
-      respondidos += ComprobarLineal(x, Respuestas(n), xv, 0.6, Caso(rango));
+    for (int k = 0; k < n; ++k) x.push_back(Celda(rango.base + k * rango.paso));
+    for (const double xv : {x[0], Celda(x[3] + rango.paso / 3), Celda(x[n - 1] + rango.paso)})
+      respondidos += ComprobarLineal(x, Respuestas(n), xv, kMedia, Caso(rango));
   }
   EXPECT_GE(respondidos, 30);
 }
@@ -401,8 +431,8 @@ TEST(RegresionEstrecha, SimpleScreenShowsOnlyRightDigitsOrRefuses) {
   for (const auto& rango : kRangos) {
     const int n = 8;
     V x;
-    for (int k = 0; k < n; ++k) x.push_back(rango.base + k * rango.paso);
-    respondidos += ComprobarSimple(x, Respuestas(n), x[2] + rango.paso / 3, 0.6, Caso(rango));
+    for (int k = 0; k < n; ++k) x.push_back(Celda(rango.base + k * rango.paso));
+    respondidos += ComprobarSimple(x, Respuestas(n), Celda(x[2] + rango.paso / 3), kMedia, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
 }
@@ -413,41 +443,45 @@ TEST(RegresionEstrecha, MultipleScreenShowsOnlyRightDigitsOrRefuses) {
   const int orden[] = {3, 0, 7, 5, 9, 1, 4, 8, 2, 6};
   const std::size_t n = x2.size();
   V y;
-  for (std::size_t i = 0; i < n; ++i) y.push_back(50 + 4 * orden[i] + 2.5 * x2[i] + ((i * 7) % 5) * 0.37);
+  for (std::size_t i = 0; i < n; ++i) y.push_back(Celda(50 + 4 * orden[i] + 2.5 * x2[i] + ((i * 7) % 5) * 0.37));
   int respondidos = 0;
   for (const auto& rango : kRangos) {
     V x1;
-    for (std::size_t i = 0; i < n; ++i) x1.push_back(rango.base + orden[i] * rango.paso);
-    respondidos += ComprobarMultiple(x1, x2, y, {x1[2] + rango.paso / 3, 5.5}, 0.6, Caso(rango));
+    for (std::size_t i = 0; i < n; ++i) x1.push_back(Celda(rango.base + orden[i] * rango.paso));
+    respondidos += ComprobarMultiple(x1, x2, y, {Celda(x1[2] + rango.paso / 3), 5.5}, kMedia, Caso(rango));
   }
   EXPECT_GE(respondidos, 10);
 }
 
 TEST(RegresionEstrecha, RandomNarrowSetsShowNoDigitTheyDoNotKnow) {
   // 2000 sets: offsets 1e3 to 3.4e12, steps from 1e-13 to 1e-4 of the offset,
-  // 4 to 23 rows, slopes and scatter over four decades. The last digit may be
-  // one off where the exact value lies within the error of a rounding
-  // boundary; no other digit may be wrong.
+  // (no narrower than the cells tell apart), 4 to 23 rows, slopes and
+  // scatter over four decades. No shown figure is off by more than half a
+  // unit of its last digit.
   std::mt19937_64 g(12345);
   std::uniform_real_distribution<double> U(0, 1);
   const double bases[] = {1e3, 12345.678, 1e5, 2451545.0, 2460310.5, 1e7, 2e7, 1e9, 1.7e9, 1e10, 1e11, 1e12, 1.7e12};
-  int respondidos = 0;
+  int respondidos = 0, posibles = 0;
   for (int k = 0; k < 2000; ++k) {
     const auto [base, paso, n] = SortearEstrecho(g, bases[k % 13], 4, 20);
     const double pendiente = std::pow(10.0, -2 + 4 * U(g)), dispersion = std::pow(10.0, -3 + 3 * U(g));
     V x, x2, y;
     for (int i = 0; i < n; ++i) {
       const double orden = (i * 7) % n;
-      x.push_back(base + orden * paso);
-      x2.push_back(1 + 9 * U(g));
-      y.push_back(std::max(1e-3, 100 + pendiente * orden + 100 * dispersion * (U(g) - 0.5) + 3 * x2.back()));
+      x.push_back(Celda(base + orden * paso));
+      x2.push_back(Celda(1 + 9 * U(g)));
+      y.push_back(Celda(std::max(1e-3, 100 + pendiente * orden + 100 * dispersion * (U(g) - 0.5) + 3 * x2.back())));
     }
     const std::string caso = Estrecho{base, paso, n}.Caso();
-    respondidos += ComprobarLineal(x, y, x[1] + paso / 3, 1, caso);
-    respondidos += ComprobarSimple(x, y, x[1] + paso / 3, 1, caso);
-    if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {x[1] + paso / 3, 5.5}, 1, caso);
+    // Rows 7k apart share their X: with n = 7 or 14 every X is the same.
+    if (n % 7 != 0) posibles += n >= 5 ? 3 : 2;
+    respondidos += ComprobarLineal(x, y, Celda(x[1] + paso / 3), kMedia, caso);
+    respondidos += ComprobarSimple(x, y, Celda(x[1] + paso / 3), kMedia, caso);
+    if (n >= 5) respondidos += ComprobarMultiple(x, x2, y, {Celda(x[1] + paso / 3), 5.5}, kMedia, caso);
   }
-  EXPECT_GE(respondidos, 5000);
+  // Every set whose X differ in the cells is answered.
+  EXPECT_GE(respondidos, posibles);
+  EXPECT_GE(respondidos, 5500);
 }
 
 TEST(RegresionEstrecha, PolynomialScreensShowOnlyRightDigitsOrRefuse) {
@@ -458,11 +492,11 @@ TEST(RegresionEstrecha, PolynomialScreensShowOnlyRightDigitsOrRefuse) {
       for (const int n : {8, 11, 15}) {
         V x, y;
         for (int k = 0; k < n; ++k) {
-          x.push_back(rango.base + k * rango.paso);
-          y.push_back(50 + 3 * k - 0.4 * k * k + (grado == 3 ? 0.05 * k * k * k : 0) + ((k * 7) % 5) * 0.37);
+          x.push_back(Celda(rango.base + k * rango.paso));
+          y.push_back(Celda(50 + 3 * k - 0.4 * k * k + (grado == 3 ? 0.05 * k * k * k : 0) + ((k * 7) % 5) * 0.37));
         }
         const std::string caso = Caso(rango) + ", grado " + std::to_string(grado) + ", n = " + std::to_string(n);
-        respondidos += ComprobarPolinomio(grado, x, y, x[2] + rango.paso / 3, 0.6, caso);
+        respondidos += ComprobarPolinomio(grado, x, y, Celda(x[2] + rango.paso / 3), kMedia, caso);
       }
   EXPECT_GE(respondidos, 60);
 }
@@ -481,12 +515,12 @@ TEST(RegresionEstrecha, RandomNarrowSetsShowNoPolynomialDigitTheyDoNotKnow) {
     V x, y;
     for (int i = 0; i < n; ++i) {
       const double t = (i * 17) % n;
-      x.push_back(base + t * paso);
-      y.push_back(100 + 5 * t - curva * t * t + (grado == 3 ? curva * t * t * t / n : 0) +
-                  100 * dispersion * (U(g) - 0.5));
+      x.push_back(Celda(base + t * paso));
+      y.push_back(Celda(100 + 5 * t - curva * t * t + (grado == 3 ? curva * t * t * t / n : 0) +
+                        100 * dispersion * (U(g) - 0.5)));
     }
     const std::string caso = Estrecho{base, paso, n}.Caso() + ", grado " + std::to_string(grado);
-    respondidos += ComprobarPolinomio(grado, x, y, x[1] + paso / 3, 1, caso);
+    respondidos += ComprobarPolinomio(grado, x, y, Celda(x[1] + paso / 3), kMedia, caso);
   }
-  EXPECT_GE(respondidos, 1900);
+  EXPECT_EQ(respondidos, 2000);
 }

@@ -400,9 +400,11 @@ TEST(ReportesRegresion, PolynomialAndPairReports) {
 }
 
 // ---------------------------------------------------------------- data as users bring them
-// References: exact least squares in 60-digit arithmetic (mpmath) on the
-// doubles nearest to the typed values; R² = 1 − SSE/SST, Se from the
-// residuals on the data as entered.
+// References: exact least squares on the typed values; R² = 1 − SSE/SST, Se
+// from the residuals on the data as entered. Where the doubles nearest to
+// the typed values give the same digits, mpmath at 60 digits on those
+// doubles; on narrow data, where they do not, Python fractions (and decimal
+// logarithms to 90 digits) on the decimals the grid shows, as each test says.
 
 TEST(RegresionLineal, LargeNarrowXKeepsItsDigitsAndRNeverPassesOne) {
   const V x{100000.000, 100000.001, 100000.002, 100000.003, 100000.004,
@@ -410,11 +412,12 @@ TEST(RegresionLineal, LargeNarrowXKeepsItsDigitsAndRNeverPassesOne) {
   const V y{0.1, 0.9, 2.2, 2.8, 4.1, 5.0, 5.9, 7.2, 8.0, 8.9};
   const auto r = CalcularRegresionLineal(x, y);
   ASSERT_FALSE(r.aviso);
-  // A: -99454545.42 for the exact decimals, -99454545.387 for these doubles.
-  EXPECT_NEAR(r.A, -99454545.387202950748, 0.05);
-  EXPECT_NEAR(r.B, 994.54545421748406943, 1e-6);
-  EXPECT_TRUE(r.fila.ecuacion.starts_with("Y = -99454545.3")) << r.fila.ecuacion;
-  EXPECT_TRUE(r.fila.ecuacion.ends_with(" + 994.54545 * X")) << r.fila.ecuacion;
+  // For the decimals the grid shows (exact, Python fractions): A =
+  // −99454545.42, B = 994.5454545… (10940/11); these doubles would give
+  // A = −99454545.387.
+  EXPECT_NEAR(r.A, -99454545.42, 1e-6);
+  EXPECT_NEAR(r.B, 10940.0 / 11, 1e-9);
+  EXPECT_EQ(r.fila.ecuacion, "Y = -99454545.42 + 994.54545 * X");
   EXPECT_EQ(r.fila.r, "0.99898");
   EXPECT_EQ(r.fila.r2, "0.99796");
   EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuacion, 100000.0045)), "4.5100");
@@ -422,7 +425,7 @@ TEST(RegresionLineal, LargeNarrowXKeepsItsDigitsAndRNeverPassesOne) {
   // The simple screen fits through the same line.
   const auto s = CalcularRegresionSimple(x, y);
   ASSERT_FALSE(s.aviso);
-  EXPECT_TRUE(s.filas[0].ecuacion.ends_with(" + 994.5454542 * X")) << s.filas[0].ecuacion;
+  EXPECT_EQ(s.filas[0].ecuacion, "Y = -99454545.42 + 994.5454545 * X");
   EXPECT_EQ(s.filas[0].r, "0.99898");
 
   // Narrow ranges at other sizes: |R| ≤ 1 and R² ≤ 1 whatever the rounding.
@@ -540,37 +543,55 @@ TEST(RegresionMultiple, PotentialFitOverYearsComputesFromLogarithms) {
   EXPECT_NEAR(r.lineal[2], -591293240.36697312224, 1e-3);
 }
 
+// Values as typed in the grid's cells.
+namespace {
+V Leer(std::initializer_list<const char*> textos) {
+  V v;
+  for (const char* t : textos) v.push_back(std::stod(t));
+  return v;
+}
+}  // namespace
+
 TEST(RegresionMultiple, JulianDatesAnHourApartAreFittedAndSingularSetsStayRefused) {
-  V x1;
-  for (int k = 0; k < 8; ++k) x1.push_back(2460310.5 + k / 24.0);
+  // Julian dates an hour apart as the grid shows them (8 decimals).
+  // Reference: least squares on these decimals (exact with Python fractions;
+  // the logarithms to 90 digits with Python decimal): a =
+  // −45641562.286002842, b = 18.551145014886574, c = 1.9385948290990365,
+  // R² = 0.99740862274, Se = 0.24544590161, Y(2460310.875, 5) =
+  // 31.230798778822595; potential: ln a = −27861305.056594009 (a =
+  // 9.0219009434E-12100012), b = 1893292.3322413951, c = 0.30537708488497,
+  // R² = 0.99298464859, Se = 0.39440095371, Y(2460310.875, 5) = 32.003475657.
+  const V x1 = Leer({"2460310.5", "2460310.54166667", "2460310.58333333", "2460310.625", "2460310.66666667",
+                     "2460310.70833333", "2460310.75", "2460310.79166667"});
   const V x2{3.1, 2.7, 4.4, 3.9, 5.2, 4.8, 6.1, 5.5}, y{20.3, 20.9, 24.6, 24.4, 27.9, 27.8, 31.2, 30.4};
   const auto r = CalcularRegresionMultiple({x1, x2}, y);
   ASSERT_FALSE(r.aviso) << r.aviso->texto;
-  EXPECT_EQ(r.filas[0].ecuacion, "Y = -45641563.1027 +18.5511 *X1 +1.9386 *X2");
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -45641562.2860 +18.5511 *X1 +1.9386 *X2");
   EXPECT_EQ(r.filas[0].r, "0.9987");
   EXPECT_EQ(r.filas[0].r2, "0.9974");
   EXPECT_EQ(r.filas[0].se, "0.2454");
-  EXPECT_NEAR(r.lineal[1], 18.551145346819110487, 1e-7);
-  EXPECT_NEAR(r.lineal[2], 1.9385948014653615265, 1e-9);
+  EXPECT_NEAR(r.lineal[1], 18.551145014886574252, 1e-7);
+  EXPECT_NEAR(r.lineal[2], 1.9385948290990364851, 1e-9);
   const auto v = EvaluarMultiple(r.ecuaciones[0], {2460310.875, 5.0});
   ASSERT_TRUE(v);
-  EXPECT_NEAR(*v, 31.230798848126950413, 1e-6);
+  EXPECT_NEAR(*v, 31.230798778822594954, 1e-6);
   EXPECT_EQ(TextoEvaluado(*v), "31.2308");
-  // The potential row: ln a = −27861305.67, b = 1893292.3739717.
-  EXPECT_EQ(r.filas[1].ecuacion, "Y= 4.882023E-12100012*X1^(1893292.3740) *X2^(0.3054)");
+  EXPECT_EQ(EvaluadoMultiple(r.ecuaciones[0], {2460310.875, 5.0})->texto, "31.2308");
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 9.021901E-12100012*X1^(1893292.3322) *X2^(0.3054)");
   EXPECT_EQ(r.filas[1].r, "0.9965");
   EXPECT_EQ(r.filas[1].r2, "0.9930");
   EXPECT_EQ(r.filas[1].se, "0.3944");
   EXPECT_EQ(TextoEvaluado(*EvaluarMultiple(r.ecuaciones[1], {2460310.875, 5.0})), "32.0035");
+  EXPECT_EQ(EvaluadoMultiple(r.ecuaciones[1], {2460310.875, 5.0})->texto, "32.0035");
 
   // Truly singular sets stay refused: X1 constant, X3 = X1 + X2, fewer
   // distinct X1 than coefficients in the same Julian range.
   const V constante(8, 2460310.5);
   EXPECT_EQ(CalcularRegresionMultiple({constante, x2}, y).aviso->texto, kTextoInfinitasSoluciones);
-  V suma;
-  for (std::size_t i = 0; i < x1.size(); ++i) suma.push_back(x1[i] - 2460310.0 + x2[i]);
-  V x1c;
-  for (double v1 : x1) x1c.push_back(v1 - 2460310.0);
+  const V x1c = Leer({"0.5", "0.54166667", "0.58333333", "0.625", "0.66666667", "0.70833333", "0.75",
+                      "0.79166667"});
+  const V suma = Leer({"3.6", "3.24166667", "4.98333333", "4.525", "5.86666667", "5.50833333", "6.85",
+                       "6.29166667"});
   EXPECT_EQ(CalcularRegresionMultiple({x1c, x2, suma}, y).aviso->texto, kTextoInfinitasSoluciones);
   const V dos{2460310.5, 2460310.5, 2460310.5, 2460310.5, 2460310.55, 2460310.55, 2460310.55, 2460310.55};
   V dosCuadrado;
@@ -580,77 +601,77 @@ TEST(RegresionMultiple, JulianDatesAnHourApartAreFittedAndSingularSetsStayRefuse
 
 // ---------------------------------------------------------------- narrow data at large offsets
 
-namespace {
-V Leer(std::initializer_list<const char*> textos) {
-  V v;
-  for (const char* t : textos) v.push_back(std::stod(t));
-  return v;
-}
-}  // namespace
-
 TEST(RegresionLineal, JulianDatesASecondApartShowTheLineOfTheExactMeans) {
-  // Reference: least squares on the same doubles, 60 digits (mpmath):
-  // A = −7790766309107.3502568, B = 3177900.5929756361, r = 0.9999632091,
-  // Y(2451545.00004630) = 246.2416058869.
+  // Reference: exact least squares (Python fractions) on the decimals the
+  // grid shows: A = −7790770225508.8837519038, B = 3177902.1904994560867,
+  // r = 0.99996319907, Y(2451545.00004630) = 246.24219163234. (On the doubles
+  // nearest to them the line would be A = −7790766309107.35, B =
+  // 3177900.59298: their 2e-10 of difference moves the slope in the sixth
+  // digit.)
   const V x = Leer({"2451545.00000000", "2451545.00001157", "2451545.00002315", "2451545.00003472",
                     "2451545.00004630", "2451545.00005787", "2451545.00006944", "2451545.00008102",
                     "2451545.00009259", "2451545.00010417"});
   const V y{100.2, 135.1, 171.3, 210.8, 246.0, 282.4, 320.9, 355.7, 393.2, 430.6};
   const auto r = CalcularRegresionLineal(x, y);
   ASSERT_FALSE(r.aviso);
-  EXPECT_NEAR(r.A, -7790766309107.350, 0.05);  // was −7790766308969.781
-  EXPECT_NEAR(r.B, 3177900.5929756361, 1e-7);
-  // A is the difference of terms near 7.8e12, known to about 0.005: the
-  // decimals past that are not written.
-  EXPECT_EQ(r.fila.ecuacion, "Y = -7790766309107.4 + 3177900.59298 * X");
+  EXPECT_NEAR(r.A, -7790770225508.8837519038, 2e-3);
+  EXPECT_NEAR(r.B, 3177902.1904994560867, 1e-9);
+  // Computed on the decimals, every digit of the masks is known.
+  EXPECT_EQ(r.fila.ecuacion, "Y = -7790770225508.88375 + 3177902.1905 * X");
   EXPECT_EQ(r.fila.r, "0.99996");
   EXPECT_EQ(r.fila.r2, "0.99993");
-  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuacion, x[4])), "246.2416");  // was 246.2420
-  // And back: the X of Y = 246.2416058869 is x[4].
-  const auto xv = XDeRecta(r.ecuacion, 246.24160588691834227);
+  EXPECT_EQ(TextoEvaluado(*EvaluarSimple(r.ecuacion, x[4])), "246.2422");
+  EXPECT_EQ(EvaluadoSimple(r.ecuacion, x[4])->texto, "246.2422");
+  // And back: the X of Y = 246.24219163234 is x[4].
+  const auto xv = XDeRecta(r.ecuacion, 246.24219163234164545);
   ASSERT_FALSE(xv.aviso);
   EXPECT_NEAR(xv.valor, x[4], 1e-9);
 }
 
 TEST(RegresionMultiple, LinearEvaluationAtLargeNarrowXIsTakenAroundTheMeans) {
-  // X1 = 1e9 + a few ten-thousandths. Reference: least squares on the same
-  // doubles, 60 digits (mpmath): a = −199894572039096.64, b = 199894.57203912,
-  // c = 2.9173551408; ln a = −10769872001659.105 (a = 1.3225E-4677295981125),
-  // b = 519699553458.54, c = 0.099237342.
+  // X1 = 1e9 + a few ten-thousandths. Reference: least squares on the
+  // decimals the grid shows (exact with Python fractions; the logarithms to
+  // 90 digits with Python decimal): a = −199894169921970.13771, b =
+  // 199894.16992199084, c = 2.9174909270; ln a = −10769861417098.827134
+  // (a = 1.7511985595E-4677291384309), b = 519699042701.19156, c =
+  // 0.099239326698. (On the doubles nearest to the decimals, 6e-8 away from
+  // them, the slope was 199894.5720 and a two-digit 1.3E-4677295981125.)
   const V x1 = Leer({"1000000000.0015", "1000000000.0002", "1000000000.0043", "1000000000.0024",
                      "1000000000.0036", "1000000000.0044", "1000000000.0036", "1000000000.0046"});
   const V x2{4.6, 8.2, 5.0, 9.4, 8.9, 1.9, 2.2, 3.0};
   const V y{334.32, 84.49, 894.70, 527.91, 766.21, 905.68, 746.21, 949.54};
   const auto r = CalcularRegresionMultiple({x1, x2}, y);
   ASSERT_FALSE(r.aviso) << r.aviso->texto;
-  EXPECT_EQ(r.filas[0].ecuacion, "Y = -1.998946E+14 +199894.5720 *X1 +2.9174 *X2");
-  // ln a is a difference of terms near 1.1e13, known to a few thousandths:
-  // a has two digits known; the exponent of X1 has no four decimals.
-  EXPECT_EQ(r.filas[1].ecuacion, "Y= 1.3E-4677295981125*X1^(5.196996E+11) *X2^(0.0992)");
+  EXPECT_EQ(r.filas[0].ecuacion, "Y = -199894169921970.1377 +199894.1699 *X1 +2.9175 *X2");
+  EXPECT_EQ(r.filas[1].ecuacion, "Y= 1.751199E-4677291384309*X1^(519699042701.1916) *X2^(0.0992)");
   const auto lin = EvaluarMultiple(r.ecuaciones[0], {x1[0], 4.6});
   const auto pot = EvaluarMultiple(r.ecuaciones[1], {x1[0], 4.6});
   ASSERT_TRUE(lin && pot);
-  EXPECT_NEAR(*lin, 333.96305883159754861, 1e-6);  // was 333.9511
-  EXPECT_EQ(TextoEvaluado(*lin), "333.9631");
-  EXPECT_NEAR(*pot, 235.34232016608590934, 1e-6);
-  EXPECT_EQ(TextoEvaluado(*pot), "235.3423");
+  EXPECT_NEAR(*lin, 333.96518963124362020, 1e-6);
+  EXPECT_EQ(TextoEvaluado(*lin), "333.9652");
+  EXPECT_NEAR(*pot, 235.34349295862113966, 1e-6);
+  EXPECT_EQ(TextoEvaluado(*pot), "235.3435");
+  EXPECT_EQ(EvaluadoMultiple(r.ecuaciones[0], {x1[0], 4.6})->texto, "333.9652");
+  EXPECT_EQ(EvaluadoMultiple(r.ecuaciones[1], {x1[0], 4.6})->texto, "235.3435");
 }
 
 TEST(RegresionSimple, FactorFromALogarithmShowsOnlyTheDigitsItKnows) {
-  // Millisecond timestamps. Reference (mpmath, 80 digits, on the same
-  // doubles): ln a of the potential curve = −32609602848.943685, a =
-  // 4.43810333E-14162170575, b = 1157943642.6592021; exponential: a =
-  // 1.80275226E-502888533, base 1.00068137535; line: A = −61404000009.059995,
-  // B = 0.03612. ln a of the potential curve is known to about 2e-5: four
-  // digits of a (it showed 4.438068E-14162170575).
+  // Millisecond timestamps. Reference: least squares on the decimals the
+  // grid shows (the line exact with Python fractions, the logarithms to 90
+  // digits with Python decimal): ln a of the potential curve =
+  // −32609602848.943686495, a = 4.4380981537E-14162170575, b =
+  // 1157943642.6592021215; exponential: a = 1.8027521816E-502888533, base
+  // 1.0006813753492; line: A = −61404000009.06, B = 0.03612. Computed on
+  // the decimals, a has all seven of its digits known (on the doubles
+  // nearest to them it was 4.43810333E-14162170575, 21.3 being 1.8e-15 off).
   V x;
   for (int k = 0; k < 5; ++k) x.push_back(1700000000000.0 + 1000.0 * k);
   const V y{10.5, 21.3, 40.8, 83.1, 160.2};
   const auto r = CalcularRegresionSimple(x, y);
   ASSERT_FALSE(r.aviso) << r.aviso->texto;
   EXPECT_EQ(r.filas[0].ecuacion, "Y = -61404000009.06 + 0.03612 * X");
-  EXPECT_EQ(r.filas[1].ecuacion, "Y = 1.80275E-502888533 * ( 1.0006814 )  ^ X");
-  EXPECT_EQ(r.filas[2].ecuacion, "Y = 4.438E-14162170575 *  X ^ (1157943642.6592)");
+  EXPECT_EQ(r.filas[1].ecuacion, "Y = 1.802752E-502888533 * ( 1.0006814 )  ^ X");
+  EXPECT_EQ(r.filas[2].ecuacion, "Y = 4.438098E-14162170575 *  X ^ (1157943642.6592021)");
   EXPECT_EQ(r.filas[2].r, "0.9999");
   EXPECT_EQ(r.filas[2].r2, "0.9998");
 }
@@ -677,19 +698,20 @@ TEST(RegresionMultiple, DesignsCollinearAsTypedAreRefusedAtLargeOffsets) {
   EXPECT_EQ(CalcularRegresionMultiple({p1, x2, p3}, y).aviso->texto, kTextoInfinitasSoluciones);
 
   // X1 near 1e9 in thousandths beside an independent X2 is well posed as
-  // typed, and answered. Reference: mpmath, 60 digits, on the same doubles.
+  // typed, and answered. Reference: exact least squares (Python fractions)
+  // on the decimals the grid shows.
   V m1;
   for (int k = 0; k < 8; ++k) m1.push_back(std::stod("1000000000.00" + std::to_string(k)));
   const V m2{4.6, 8.2, 5.0, 9.4, 8.9, 1.9, 2.2, 3.0};
   const V my{334.32, 84.49, 894.70, 527.91, 766.21, 905.68, 746.21, 949.54};
   const auto m = CalcularRegresionMultiple({m1, m2}, my);
   ASSERT_FALSE(m.aviso) << m.aviso->texto;
-  // a = −81194007983255.157, b = 81194.007983735, c = −20.902515123; R =
-  // 0.76361366, Se = 236.72308.
-  EXPECT_NEAR(m.lineal[1], 81194.007983734983948, 1e-6);
-  EXPECT_NEAR(m.lineal[2], -20.902515123289492708, 1e-9);
-  EXPECT_EQ(m.filas[0].ecuacion, "Y = -8.119401E+13 +81194.0080 *X1 -20.9025 *X2");
+  // a = −81194868264744.594382, b = 81194.868265224417, c = −20.902177759238;
+  // R = 0.76361960, Se = 236.72050.
+  EXPECT_NEAR(m.lineal[1], 81194.868265224416603, 1e-6);
+  EXPECT_NEAR(m.lineal[2], -20.902177759238215791, 1e-9);
+  EXPECT_EQ(m.filas[0].ecuacion, "Y = -81194868264744.5944 +81194.8683 *X1 -20.9022 *X2");
   EXPECT_EQ(m.filas[0].r, "0.7636");
   EXPECT_EQ(m.filas[0].r2, "0.5831");
-  EXPECT_EQ(m.filas[0].se, "236.7231");
+  EXPECT_EQ(m.filas[0].se, "236.7205");
 }

@@ -81,14 +81,16 @@ TEST(TextoCoeficiente, OnlyTheDigitsTheErrorLeavesKnownAreWritten) {
       {-7790766309107.3516, "#0.0####", 5e-3, "-7790766309107.35"},
       {-7790766309107.3516, "#0.0####", 0.02, "-7790766309107.4"},
       {1.23456789, "#0.0######", 4e-6, "1.23457"},
-      // A decimal the mask must write is not known: scientific form with
-      // the digits that are.
-      {-7790766309107.3516, "#0.0####", 0.3, "-7.790766E+12"},
-      {123.456, "#####0.##00", 0.3, "1.23E+02"},
+      // Only the decimals that are not known go, also those the mask
+      // writes always; whole digits not all known: scientific form with
+      // every digit that is.
+      {-7790766309107.3516, "#0.0####", 0.3, "-7790766309107"},
+      {123.456, "#####0.##00", 0.3, "123"},
       {199894.57203911734, "#####0.##00", 4e-5, "199894.5720"},
-      {519699553458.5384, "#####0.##00", 1e-3, "5.196996E+11"},
-      // A value within its error of 0 is 0.
-      {0.004, "#####0.##00", 0.01, "0.0000"},
+      {519699553458.5384, "#####0.##00", 1e-3, "519699553458.54"},
+      {519699553458.5384, "#####0.##00", 30, "5.196995535E+11"},
+      // A value within its error of 0 is 0, to the decimals that error leaves known.
+      {0.004, "#####0.##00", 0.01, "0.0"},
       // No error: the mask as always.
       {1.5, "#####0.##00", 0, "1.5000"},
   };
@@ -110,19 +112,20 @@ TEST(TextoCoeficiente, AFactorFromALargeLogarithmShowsTheDigitsItsErrorLeaves) {
   EXPECT_EQ(TextoFactor(-10769872001659.105, "#####0.##00", 0.5), "");
   EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 0.6), "");
   // Inside the double range the mask keeps what it can: 2 known to 2e-3.
-  EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 1e-3), "2.00E+00");
+  EXPECT_EQ(TextoFactor(std::log(2.0), "#####0.##00", 1e-3), "2.00");
   EXPECT_EQ(TextoFactor(std::log(2.0), "#0.0######", 1e-3), "2.0");
   // 9.99999996E-400 to five digits rounds up to the next power of ten.
   EXPECT_EQ(TextoFactor(std::log(9.99999996) - 400 * std::log(10.0), "#0.0", 1e-6), "1.0000E-399");
 }
 
 TEST(TextoCoeficiente, ZeroAndUnknownFactorsUnderAnyError) {
-  // 0 is 0 however large its error, also when the error leaves none of the
-  // mask's fixed decimals known (0 has no order of magnitude to count
-  // digits from).
-  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 0.01), "0.0000");
-  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 1e6), "0.0000");
-  EXPECT_EQ(TextoCoeficiente(-0.0, "#0.0####", 0, 0.3), "0.0");
+  // 0 is 0 however large its error (0 has no order of magnitude to count
+  // digits from), with only the decimals the error leaves known, also when
+  // those are fewer than the mask's fixed ones.
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 1e-6), "0.0000");
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 0.01), "0.0");
+  EXPECT_EQ(TextoCoeficiente(0.0, "#####0.##00", 0, 1e6), "0");
+  EXPECT_EQ(TextoCoeficiente(-0.0, "#0.0####", 0, 0.3), "0");
   // A factor whose logarithm's error is unbounded has no digit known.
   EXPECT_EQ(TextoFactor(1.0, "#####0.##00", std::numeric_limits<double>::infinity()), "");
 }
