@@ -1174,7 +1174,7 @@ std::string Reg(std::uint16_t id, const std::string& cuerpo) {
 }
 std::string Le(std::uint64_t v, int bytes) {
   std::string s;
-  for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  for (int i = 0; i < bytes; ++i) s.push_back(i < 8 ? static_cast<char>((v >> (8 * i)) & 0xFF) : '\0');
   return s;
 }
 std::string Doble(double v) {
