@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextFragment>
 #include <cmath>
@@ -240,6 +241,7 @@ struct MedidaBloque : QTextBlockUserData {
 
 // Forgets the measure of every paragraph a change touches.
 class SeguidorMedida : public QObject {
+  Q_OBJECT
  public:
   explicit SeguidorMedida(QTextDocument* d) : QObject(d) {
     connect(d, &QTextDocument::contentsChange, this, [d](int posicion, int, int agregados) {
@@ -252,6 +254,18 @@ class SeguidorMedida : public QObject {
   }
 };
 
+// What the measure takes of a character format: its size, style and font.
+struct FormatoMedido {
+  int medioPuntos = 0;
+  int estilo = 0;
+  MetricaQt* metrica = nullptr;
+};
+
+int Estilo(const QFont& f) {
+  return (f.weight() >= QFont::DemiBold ? kEstiloNegrita : 0) | (f.italic() ? kEstiloCursiva : 0) |
+         (f.underline() ? kEstiloSubrayado : 0);
+}
+
 // The size and font of each character format of a document, found once per
 // format (a document may hold a million runs, and a few hundred formats).
 class FormatosMedidos {
@@ -260,11 +274,11 @@ class FormatosMedidos {
   const QFont& Defecto() const { return defecto_; }
   // The format at `indice` of the document's table, which `formato()` gives.
   template <class F>
-  std::pair<int, MetricaQt*> De(int indice, F&& formato) {
+  const FormatoMedido& De(int indice, F&& formato) {
     auto it = formatos_.find(indice);
     if (it == formatos_.end()) {
       const QFont f = formato().font().resolve(defecto_);
-      it = formatos_.emplace(indice, std::make_pair(MedioPuntos(f), &metricas_.De(f))).first;
+      it = formatos_.emplace(indice, FormatoMedido{MedioPuntos(f), Estilo(f), &metricas_.De(f)}).first;
     }
     return it->second;
   }
@@ -272,7 +286,7 @@ class FormatosMedidos {
  private:
   const QFont defecto_;
   MetricasQt metricas_;
-  std::unordered_map<int, std::pair<int, MetricaQt*>> formatos_;
+  std::unordered_map<int, FormatoMedido> formatos_;
 };
 
 MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
@@ -282,14 +296,24 @@ MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
   for (auto it = b.begin(); !it.atEnd(); ++it) {
     const QTextFragment fr = it.fragment();
     if (!fr.isValid()) continue;
-    const auto [medioPuntos, metrica] = formatos.De(fr.charFormatIndex(), [&] { return fr.charFormat(); });
-    m.Texto(Utf8(fr.text()), medioPuntos, metrica);
+    const FormatoMedido& f = formatos.De(fr.charFormatIndex(), [&] { return fr.charFormat(); });
+    m.Texto(Utf8(fr.text()), f.medioPuntos, f.metrica, f.estilo);
   }
   if (b.begin() == b.end()) {
-    const auto [medioPuntos, metrica] = formatos.De(b.charFormatIndex(), [&] { return b.charFormat(); });
-    m.Texto({}, medioPuntos, metrica);
+    const FormatoMedido& f = formatos.De(b.charFormatIndex(), [&] { return b.charFormat(); });
+    m.Texto({}, f.medioPuntos, f.metrica, f.estilo);
   }
   return m.Medida();
+}
+
+// The font table a save writes for the document: its default font and the
+// font of each character format it holds.
+void AgregarFuentes(const QTextDocument& doc, MedidaRtf& m) {
+  const QFont defecto = doc.defaultFont();
+  QSet<QString> familias{defecto.family()};
+  for (const QTextFormat& f : doc.allFormats())
+    if (f.isCharFormat()) familias.insert(f.toCharFormat().font().resolve(defecto).family());
+  for (const QString& familia : familias) AgregarFuenteRtf(m, Utf8(familia));
 }
 
 }  // namespace
@@ -315,11 +339,13 @@ MedidaRtf MedirDocumento(const QTextDocument& doc) {
       total += MedirBloque(b, formatos);
     }
   }
+  AgregarFuentes(doc, total);
   return total;
 }
 
 MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocument& destino) {
   const QFont defecto = destino.defaultFont();
+  const int tamDocumento = MedioPuntos(defecto);
   MetricasQt metricas;
   FormatosTramo formatos;
   std::unordered_map<const QTextCharFormat*, MetricaQt*> porFormato;
@@ -328,21 +354,111 @@ MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocumen
     auto it = porFormato.find(&cf);
     if (it == porFormato.end()) it = porFormato.emplace(&cf, &metricas.De(cf.font().resolve(defecto))).first;
     return it->second;
-  });
+  }, tamDocumento);
 }
 
 MedidaRtf MedirTextoPlano(std::string_view utf8, const QTextCharFormat& formato, const QTextBlockFormat& parrafo,
                           const QTextDocument& destino) {
   const QFont fuente = formato.font().resolve(destino.defaultFont());
   MetricasQt metricas;
-  return pluvi::MedirTextoPlano(utf8, MedioPuntos(fuente), &metricas.De(fuente), ATwips(parrafo.leftMargin()),
-                                ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()));
+  MedidaRtf m = pluvi::MedirTextoPlano(utf8, MedioPuntos(fuente), &metricas.De(fuente), ATwips(parrafo.leftMargin()),
+                                       ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()), Estilo(fuente),
+                                       MedioPuntos(destino.defaultFont()));
+  AgregarFuenteRtf(m, Utf8(fuente.family()));
+  return m;
 }
 
 ExcesoRtf ExcesoAlAgregar(const QTextDocument& doc, const MedidaRtf& agregado) {
   MedidaRtf total = MedirDocumento(doc);
   total += agregado;
   return Exceso(total);
+}
+
+namespace {
+// The characters of a text, as the rules read them.
+template <class F>
+void PorCaracter(const QString& t, F&& f) {
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    char32_t c = t.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(t.at(i), t.at(i + 1));
+      f(c, i);
+      ++i;
+      continue;
+    }
+    f(c, i);
+  }
+}
+}  // namespace
+
+ReglaParrafo ReglaEn(const QTextCursor& c) {
+  ReglaParrafo regla;
+  if (!c.document()) return regla;
+  const int inicio = c.selectionStart();
+  const QTextBlock b = c.document()->findBlock(inicio);
+  PorCaracter(b.text().left(inicio - b.position()), [&](char32_t x, qsizetype) { regla.Leer(x); });
+  return regla;
+}
+
+CambiosCola CambiosDeCola(const QTextCursor& c, ReglaParrafo regla) {
+  CambiosCola cola;
+  if (!c.document()) return cola;
+  const int fin = c.selectionEnd();
+  const QTextBlock b = c.document()->findBlock(fin);
+  const QString resto = b.text().mid(fin - b.position());
+  PorCaracter(resto, [&](char32_t x, qsizetype i) {
+    bool corte = false;
+    regla.Agregar(
+        x, [&] { corte = true; },
+        [&](char32_t puesto) {
+          if (puesto == x) {
+            if (corte) cola.cambios.emplace_back(static_cast<int>(i), true);
+            corte = false;
+            return;
+          }
+          // A U+034F before x (a break before it comes first).
+          if (corte) cola.cambios.emplace_back(static_cast<int>(i), true);
+          corte = false;
+          cola.cambios.emplace_back(static_cast<int>(i), false);
+        });
+  });
+  if (cola.Vacios()) return cola;
+  // Each break a paragraph, each joiner a character: their bytes, at most a
+  // paragraph's heading or a \u escape each; a break may add a line of the
+  // paragraph's tallest letters.
+  double linea = 0;
+  const QFont defecto = c.document()->defaultFont();
+  for (auto it = b.begin(); !it.atEnd(); ++it)
+    if (it.fragment().isValid())
+      linea = std::max(linea, 1.5 * MedioPuntos(it.fragment().charFormat().font().resolve(defecto)) / 2.0);
+  for (const auto& [lugar, parrafo] : cola.cambios) {
+    if (parrafo) {
+      ++cola.medida.parrafos;
+      cola.medida.bytes += 64;
+      cola.medida.alto += linea;
+    } else {
+      ++cola.medida.caracteres;
+      cola.medida.bytes += 8;
+    }
+  }
+  return cola;
+}
+
+void AplicarCola(const QTextCursor& tras, const CambiosCola& cola) {
+  if (cola.Vacios() || !tras.document()) return;
+  QTextCursor c(tras);
+  c.clearSelection();
+  const int inicio = tras.position();
+  c.beginEditBlock();
+  // From the end, so that each place still holds.
+  for (auto it = cola.cambios.rbegin(); it != cola.cambios.rend(); ++it) {
+    c.setPosition(inicio + it->first);
+    if (it->second)
+      c.insertBlock();
+    else
+      c.insertText(QString(QChar(kUnionGrafemas)));
+  }
+  c.endEditBlock();
 }
 
 namespace {
@@ -419,3 +535,5 @@ QByteArray RtfDeSeleccion(const QTextCursor& c) {
 }
 
 }  // namespace pluvi
+
+#include "RtfQt.moc"
