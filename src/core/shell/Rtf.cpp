@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -827,7 +828,7 @@ void MedidorRtf::CerrarParte() {
   const double alto = maximo_ > 0 ? maximo_ : linea_;
   // A part no wider than the line is one line.
   double lineas = 1.0;
-  if (ancho_ > renglon_) {
+  if (ancho_ > renglon_ && Componer() > 1.0) {
     lineas = 1.0 + 2.0 * ancho_ / renglon_;
     if (!guionSuave_) {
       // (A soft hyphen adds its hyphen to the line it ends: such a part
@@ -853,6 +854,7 @@ void MedidorRtf::CerrarParte() {
         lleno += static_cast<double>(k) * paso;
       }
       lineas = std::min(lineas, 1.0 + static_cast<double>(antes) + largas_);
+      lineas = std::min(lineas, Componer());
     }
   }
   if (letras_ > 0 && lineas > static_cast<double>(letras_)) lineas = static_cast<double>(letras_);
@@ -860,12 +862,52 @@ void MedidorRtf::CerrarParte() {
   m_.alto += lineas * alto;
   for (int b : usadas_) cuentas_[b] = 0;
   usadas_.clear();
+  piezas_.clear();
   largas_ = 0;
   antes_ = 0;
   guionSuave_ = false;
   ancho_ = 0;
   maximo_ = 0;
   letras_ = 0;
+}
+
+double MedidorRtf::Componer() const {
+  // The part laid out line by line, breaking only where a word may begin:
+  // a line takes the next word while the word's end is within the line
+  // (spaces after it may pass the end; tabs may not, as in Qt), a tab
+  // reaching the next stop from the line's start. Every line breaker breaks at least there, and taking
+  // as much as fits at fewer places never takes fewer lines. A word wider
+  // than a whole line is laid out otherwise: no count.
+  const double tabulacion = kTabulacionRtf / 20.0;
+  const auto avanzar = [&](double x, const Pieza& p) {
+    return p.ancho < 0 ? (std::floor(x / tabulacion) + 1) * tabulacion : x + p.ancho;
+  };
+  double lineas = 1, x = 0;
+  bool vacia = true;
+  size_t k = 0;
+  while (k < piezas_.size()) {
+    // The word: from here to its last letter before the next place to break.
+    size_t fin = k + 1;
+    while (fin < piezas_.size() && !piezas_[fin].corte) ++fin;
+    size_t letras = fin;
+    while (letras > k && piezas_[letras - 1].blanco && piezas_[letras - 1].ancho >= 0) --letras;
+    const auto poner = [&](double desde) {
+      for (size_t j = k; j < letras; ++j) desde = avanzar(desde, piezas_[j]);
+      return desde;
+    };
+    double final = poner(x);
+    if (final > renglon_ && !vacia) {
+      ++lineas;
+      x = 0;
+      final = poner(0);
+    }
+    if (final > renglon_) return std::numeric_limits<double>::infinity();
+    x = final;
+    for (size_t j = letras; j < fin; ++j) x = avanzar(x, piezas_[j]);
+    vacia = false;
+    k = fin;
+  }
+  return lineas;
 }
 
 void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPrimera) {
@@ -916,6 +958,7 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
     ancho_ += ancho;
     ++letras_;
     if (c == U' ' || c == U'\t') {
+      piezas_.push_back({c == U'\t' ? -1.0 : ancho, true, false});
       // Blanks that begin the part are taken with its first word.
       if (enPalabra_)
         blancos_ += ancho;
@@ -925,15 +968,21 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
       continue;
     }
     if (c == 0xAD) guionSuave_ = true;
+    bool corte = false;
     if (blancos_ > 0) {
       // Blanks between two words: a break, or the word goes on over them.
       if (CortePosibleRtf(antes_, c)) {
         CerrarPalabra();
+        corte = true;
       } else {
         palabra_ += blancos_;
         blancos_ = 0;
       }
     }
+    if (!corte && !piezas_.empty() && !piezas_.back().blanco)
+      piezas_.back().ancho += ancho;
+    else
+      piezas_.push_back({ancho, false, corte});
     palabra_ += ancho;
     enPalabra_ = true;
     antes_ = c;

@@ -211,6 +211,15 @@ class MedidorRtf {
   bool enPalabra_ = false;
   char32_t antes_ = 0;   // the last character that was not a blank
   bool guionSuave_ = false;  // the part has a soft hyphen
+  // The part as pieces for laying it out as a line breaker would: runs of
+  // letters (width), blanks (a tab as -1), and where a word may begin.
+  struct Pieza {
+    double ancho;
+    bool blanco;
+    bool corte;
+  };
+  std::vector<Pieza> piezas_;
+  double Componer() const;
 };
 
 // A document model as the window will hold it (an empty paragraph takes the

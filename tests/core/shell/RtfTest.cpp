@@ -503,13 +503,16 @@ TEST(Rtf, TheEstimatedHeightBoundsWhatQtCanLayOut) {
       {"{\\rtf1 xxxxxxxxxxxxxxxxx}", 1.2 * 12, 17, 1},
       {"{\\rtf1 xxxxxxxxxxxxxxxxxx}", (1 + 2 * 216.0 / 208) * 1.2 * 12, 18, 1},
       // 30 words of four letters (48 pt) and a space (12 pt): 1 788 pt. A
-      // line ends only before a word that does not fit, so each line but
-      // the last holds more than 208 - 48 = 160 pt: at most 11 of them
-      // (11 * 160 < 1 788 <= 12 * 160), 12 lines; two lines in a row would
-      // allow 1 + 2*1788/208 = 18.2. (Qt lays out three words a line: 10.)
+      // line takes a word while its end is within the line: three words
+      // (168 pt; a fourth would end at 228 pt), ten lines. (Two lines in a
+      // row would allow 1 + 2*1788/208 = 18.2.)
       {"{\\rtf1 xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx "
        "xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx}",
-       12 * 1.2 * 12, 149, 1},
+       10 * 1.2 * 12, 149, 1},
+      // Tabs reach the next stop of 36 pt from the line's start: "x", a tab,
+      // "x", a tab, "xxxxxxxxx" end at 36 + 36 + 108 = 180 pt, one line
+      // (as whole stops they would be 228 pt).
+      {"{\\rtf1 x\\tab x\\tab xxxxxxxxx}", 1.2 * 12, 13, 1},
       // The same with "(" ending each word: no line breaker breaks after an
       // opening bracket and its blanks, so the words are one: 18.2 lines.
       {"{\\rtf1 xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( "
