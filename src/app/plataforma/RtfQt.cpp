@@ -1,6 +1,9 @@
 #include "app/plataforma/RtfQt.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QHash>
 #include <QSet>
 #include <QTextBlock>
@@ -178,8 +181,22 @@ namespace {
 // it from. Each character is measured once, by shaping it alone.
 class MetricaQt : public MetricaFuente {
  public:
-  MetricaQt(const QFont& f, long& presupuesto) : presupuesto_(presupuesto), fm_(EnReferencia(f)) {
+  MetricaQt(const QFont& f, long& presupuesto)
+      : presupuesto_(presupuesto), fuente_(EnReferencia(f)), fm_(fuente_) {
     interlineado_ = fm_.lineSpacing() / kReferencia;
+  }
+  // The line of the font that draws c: this one, or the one Qt takes a
+  // character it lacks from.
+  double Interlineado(char32_t c) override {
+    if (c < 0x80) return interlineado_;
+    if (c < kBajos) {
+      float& v = lineasBajos_[c];
+      if (v < 0) v = static_cast<float>(MedirLinea(c));
+      return v;
+    }
+    const auto it = lineasOtros_.find(c);
+    if (it != lineasOtros_.end()) return it->second;
+    return lineasOtros_.emplace(c, MedirLinea(c)).first->second;
   }
   double Ancho(char32_t c) override {
     if (c < kBajos) {
@@ -207,11 +224,30 @@ class MetricaQt : public MetricaFuente {
     --presupuesto_;
     return fm_.horizontalAdvance(QString::fromUcs4(&c, 1)) / kReferencia;
   }
+  double MedirLinea(char32_t c) {
+    if (fm_.inFontUcs4(c)) return interlineado_;
+    // Past the budget, three ems: no font's line is taller.
+    if (presupuesto_ <= 0) return std::max(interlineado_, 3.0);
+    --presupuesto_;
+    QTextLayout capa(QString::fromUcs4(&c, 1), fuente_);
+    capa.beginLayout();
+    capa.createLine();
+    capa.endLayout();
+    double linea = interlineado_;
+    for (const QGlyphRun& r : capa.glyphRuns()) {
+      const QRawFont f = r.rawFont();
+      linea = std::max(linea, (f.ascent() + f.descent() + f.leading()) / kReferencia);
+    }
+    return linea;
+  }
   long& presupuesto_;
+  QFont fuente_;
   QFontMetricsF fm_;
   double interlineado_ = 1.2;
   std::vector<float> bajos_ = std::vector<float>(kBajos, -1.0f);
   std::unordered_map<char32_t, double> otros_;
+  std::vector<float> lineasBajos_ = std::vector<float>(kBajos, -1.0f);
+  std::unordered_map<char32_t, double> lineasOtros_;
 };
 
 // The fonts of one measurement. Real text uses a few hundred distinct
@@ -478,6 +514,9 @@ QString MotivoExceso(ExcesoRtf e) {
       // Pages of ten inches of text.
       return QString::fromUtf8("con el tamaño de sus letras ocuparía más de %1 páginas")
           .arg(Miles(static_cast<long long>(kAltoMaximoRtf / 720.0)));
+    case ExcesoRtf::Direcciones:
+      return QString::fromUtf8("tiene controles de dirección del texto anidados en más de %1 niveles")
+          .arg(kMaximoDireccionesRtf);
     case ExcesoRtf::Ninguno: break;
   }
   return {};

@@ -68,7 +68,8 @@ int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto);
 
 // Why a document passes the window's bounds, for a message: "máximo 8 MB",
 // "máximo 150 000 párrafos", "con el tamaño de sus letras ocuparía más de
-// 6 250 páginas".
+// 6 250 páginas", "tiene controles de dirección del texto anidados en más de
+// 125 niveles".
 QString MotivoExceso(ExcesoRtf e);
 
 // The file bytes of the whole document / of the cursor's selection.

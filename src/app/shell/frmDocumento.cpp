@@ -173,7 +173,9 @@ constexpr int kPalabraLarga = 256;
 bool TienePalabraLarga(const QString& texto) {
   int seguidas = 0;
   for (QChar c : texto) {
-    seguidas = c.isSpace() ? 0 : seguidas + 1;
+    // Qt never breaks a line at a no-break space: it is a letter of its word.
+    const bool corte = c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007);
+    seguidas = corte ? 0 : seguidas + 1;
     if (seguidas > kPalabraLarga) return true;
   }
   return false;

@@ -914,6 +914,7 @@ void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPr
   if (abierto_) CerrarParte();
   abierto_ = true;
   ++m_.parrafos;
+  direcciones_ = 0;
   // Indents narrow the line (a negative one is not counted as widening it);
   // a line of less than one point takes one letter.
   const double sangrias = (std::max(0, sangriaIzquierda) + std::max(0, sangriaDerecha) +
@@ -968,6 +969,11 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
       continue;
     }
     if (c == 0xAD) guionSuave_ = true;
+    if ((c >= 0x202A && c <= 0x202E && c != 0x202C) || (c >= 0x2066 && c <= 0x2068)) {
+      m_.direcciones = std::max(m_.direcciones, ++direcciones_);
+    } else if ((c == 0x202C || c == 0x2069) && direcciones_ > 0) {
+      --direcciones_;
+    }
     bool corte = false;
     if (blancos_ > 0) {
       // Blanks between two words: a break, or the word goes on over them.
@@ -1031,6 +1037,7 @@ MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente*
 ExcesoRtf Exceso(const MedidaRtf& m) {
   if (m.caracteres > kBytesMaximoRtf || BytesRtf(m) > kBytesMaximoRtf) return ExcesoRtf::Bytes;
   if (m.parrafos > kMaximoParrafosRtf) return ExcesoRtf::Parrafos;
+  if (m.direcciones > kMaximoDireccionesRtf) return ExcesoRtf::Direcciones;
   if (!(m.alto <= kAltoMaximoRtf)) return ExcesoRtf::Alto;
   return ExcesoRtf::Ninguno;
 }

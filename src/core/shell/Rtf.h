@@ -129,6 +129,8 @@ struct MedidaRtf {
   long long bytes = 0;
   long long tramos = 0;
   long long fuentes = 0;
+  // The deepest nesting of direction embeddings and isolates in a paragraph.
+  int direcciones = 0;
 
   // Two texts one after the other: a bound for the two joined (a paragraph
   // that joins another adds no line to the lines of both).
@@ -139,6 +141,7 @@ struct MedidaRtf {
     bytes += o.bytes;
     tramos += o.tramos;
     fuentes += o.fuentes;
+    if (o.direcciones > direcciones) direcciones = o.direcciones;
     return *this;
   }
 };
@@ -211,6 +214,7 @@ class MedidorRtf {
   bool enPalabra_ = false;
   char32_t antes_ = 0;   // the last character that was not a blank
   bool guionSuave_ = false;  // the part has a soft hyphen
+  int direcciones_ = 0;      // embeddings and isolates open in the paragraph
   // The part as pieces for laying it out as a line breaker would: runs of
   // letters (width), blanks (a tab as -1), and where a word may begin.
   struct Pieza {
@@ -240,7 +244,12 @@ MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente*
 // mark). The measure breaks words only there.
 bool CortePosibleRtf(char32_t antes, char32_t despues);
 
-enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto };
+// Unicode's bidirectional algorithm (UAX #9) takes 125 levels of nested
+// embeddings and isolates and ignores deeper ones; Qt takes a time that
+// grows with their square. A paragraph nested deeper is not taken in.
+inline constexpr int kMaximoDireccionesRtf = 125;
+
+enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto, Direcciones };
 // The first bound the measure passes, if any.
 ExcesoRtf Exceso(const MedidaRtf& m);
 

@@ -797,6 +797,9 @@ double PicoMemoriaMb() {
 }
 void ReiniciarPicoMemoria() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+std::string RtfProsa(std::size_t bytes);
+std::string RtfDe(const QString& texto);
+
 }  // namespace
 
 // Not a timed test: run with --gtest_also_run_disabled_tests to print how
@@ -835,6 +838,16 @@ TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
       {"46 pilas de 30 000 acentos", [](std::size_t) { return pruebas::RtfMarcasApiladas(30'000, 46); }, 0},
       {"U+2031 x 98 000 a 64 pt", [](std::size_t) { return pruebas::RtfLetrasAnchas(98'000); }, 0},
       {"U+2031 x 40 000 a 64 pt", [](std::size_t) { return pruebas::RtfLetrasAnchas(40'000); }, 0},
+      {"prosa, 2.8 MB", RtfProsa, 2'800'000},
+      {"16 000 U+2066 anidados", [](std::size_t) {
+         return RtfDe(QString(16000, QChar(0x2066)) + QChar(0x05D0) + QString(16000, QChar(0x2069)));
+       }, 0},
+      {"Thai y 32 000 U+0E33", [](std::size_t) { return RtfDe(QChar(0x0E01) + QString(32000, QChar(0x0E33))); }, 0},
+      {"32 000 letras con U+00A0", [](std::size_t) {
+         QString s;
+         for (int k = 0; k < 16000; ++k) s += QStringLiteral("a") + QChar(0x00A0);
+         return RtfDe(s);
+       }, 0},
   };
   QTemporaryDir dir;
   const char* solo = std::getenv("PLUVINORA_CASO");
@@ -1520,6 +1533,22 @@ TEST(Reporte, DISABLED_TiempoPegadosHostiles) {
       {"RTF, U+FDD0 x 650 000", [](frmPadre* p) { PegarRtf(p, pruebas::RtfSeparadores(650'000, -560)); }},
       {"texto, 40 pilas de 30 000 acentos", [&](frmPadre* p) { PegarTexto(p, pilas); }},
       {"RTF, U+2031 x 98 000 a 64 pt", [](frmPadre* p) { PegarRtf(p, pruebas::RtfLetrasAnchas(98'000)); }},
+      {"texto, 16 000 U+2066 anidados",
+       [](frmPadre* p) { PegarTexto(p, QString(16000, QChar(0x2066)) + QChar(0x05D0) + QString(16000, QChar(0x2069))); }},
+      {"texto, 8 000 U+2067 anidados",
+       [](frmPadre* p) { PegarTexto(p, QString(8000, QChar(0x2067)) + QStringLiteral("texto") + QString(8000, QChar(0x2069))); }},
+      {"texto, Thai y 32 000 U+0E33",
+       [](frmPadre* p) { PegarTexto(p, QChar(0x0E01) + QString(32000, QChar(0x0E33))); }},
+      {"texto, 32 000 letras con U+00A0", [](frmPadre* p) {
+         QString s;
+         for (int k = 0; k < 16000; ++k) s += QStringLiteral("a") + QChar(0x00A0);
+         PegarTexto(p, s);
+       }},
+      {"texto, 32 000 letras con U+202F", [](frmPadre* p) {
+         QString s;
+         for (int k = 0; k < 16000; ++k) s += QStringLiteral("a") + QChar(0x202F);
+         PegarTexto(p, s);
+       }},
   };
   for (const Caso& caso : casos) {
     frmPadre* padre = PadreLimpio();
@@ -1824,4 +1853,56 @@ TEST(Reporte, SpanishProseOpensAndTheEstimateIsNearTheLayout) {
   }
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
   Cerrar(padre);
+}
+
+namespace {
+// Text nested in n direction controls of one kind, closed again.
+QString Anidado(int n, QChar abre, QChar cierra, const QString& dentro) {
+  return QString(n, abre) + dentro + QString(n, cierra);
+}
+std::string RtfDe(const QString& texto) {
+  std::string rtf = "{\\rtf1\\uc0 ";
+  for (QChar c : texto) rtf += "\\u" + std::to_string(static_cast<int>(static_cast<short>(c.unicode()))) + " ";
+  return rtf + "}";
+}
+}  // namespace
+
+TEST(Reporte, DirectionControlsNestedPastTheAlgorithmsLevelsAreRefused) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("anidado.rtf"));
+  const QString hondo = Anidado(16000, QChar(0x2066), QChar(0x2069), QStringLiteral("\u05D0"));
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, RtfDe(hondo)));
+  frmPadre* padre = PadreLimpio();
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  PegarTexto(padre, Anidado(8000, QChar(0x2067), QChar(0x2069), QStringLiteral("texto")));
+  PegarRtf(padre, RtfDe(hondo));
+  const QString motivo = QString::fromUtf8("tiene controles de dirección del texto anidados en más de 125 niveles)");
+  EXPECT_EQ(mensajes.Textos(), QStringList({QStringLiteral("El archivo ") + ruta + kDemasiado + motivo,
+                                            kPegadoGrande + motivo, kPegadoGrande + motivo}));
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  // 125 levels go in, and save.
+  mensajes.mensajes.clear();
+  PegarTexto(padre, Anidado(125, QChar(0x202B), QChar(0x202C), QStringLiteral("\u05D0")));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  Cerrar(padre);
+}
+
+TEST(Reporte, WordsJoinedByNoBreakSpacesAreOneLongWord) {
+  // Qt never breaks at U+00A0, U+202F or U+2007: 300 letters joined by them
+  // make a word too long to lay out between words.
+  for (QChar junta : {QChar(0x00A0), QChar(0x202F), QChar(0x2007)}) {
+    frmPadre* padre = PadreLimpio();
+    CajaRtf* caja = padre->DocumentoActivo()->rtfText();
+    QString palabras;
+    for (int k = 0; k < 100; ++k) palabras += QStringLiteral("ab") + junta;
+    PegarTexto(padre, palabras);
+    EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAnywhere);
+    Cerrar(padre);
+  }
 }
