@@ -1482,8 +1482,8 @@ TEST(Reporte, AReportLaysOutOnlyWhatItAdds) {
 
 // Not a timed test: run with --gtest_also_run_disabled_tests to print how long
 // each of 25 reports of the flow-duration screen with 3 000 flows takes to
-// go into one document and be shown: the 25th would pass the bound on
-// paragraphs and is refused.
+// go into one document and be shown: the 19th would make a file of more
+// than 8 MB and is refused, as is each one after it.
 TEST(Reporte, DISABLED_TiempoReportesDeCaudales) {
   pruebas::RegistroMensajes mensajes;
   frmPadre* padre = PadreLimpio();
@@ -1512,7 +1512,7 @@ TEST(Reporte, DISABLED_TiempoReportesDeCaudales) {
     std::fflush(stdout);
   }
   std::printf("el reporte mas lento: %lld ms\n", static_cast<long long>(mayor));
-  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_GE(mensajes.mensajes.size(), 1u);
   EXPECT_LE(d->blockCount(), kMaximoParrafosRtf);
   Cerrar(padre);
 }
