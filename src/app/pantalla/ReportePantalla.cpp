@@ -23,9 +23,10 @@ std::function<QTextEdit*()>& Destino() {
 // A report's text goes in as pasted text does: its marks in short stacks and
 // its paragraphs no longer than the window takes (a name or a text typed in a
 // box reaches the report as it was typed).
-QString ComoLaVentana(const QString& texto) {
+QString ComoLaVentana(const QString& texto, ReglaParrafo& regla) {
   const QByteArray u = texto.toUtf8();
-  return QString::fromStdString(PrepararTextoPlano(std::string_view(u.constData(), static_cast<size_t>(u.size()))));
+  return QString::fromStdString(
+      PrepararTextoPlano(std::string_view(u.constData(), static_cast<size_t>(u.size())), &regla));
 }
 
 QTextBlockFormat FormatoParrafo(Qt::Alignment alineacion) {
@@ -58,11 +59,16 @@ ReportePantalla::~ReportePantalla() {
   // The document with the report must stay within the window's bounds (it
   // could not be laid out, or saved and opened again): a report that would
   // pass one is refused and the document stays as it was.
-  const QString encabezado = ComoLaVentana(encabezado_), cuerpo = ComoLaVentana(pendiente_);
+  // It joins the paragraph at the cursor, whose rest it may change.
+  ReglaParrafo regla = ReglaEn(cursor_);
+  const QString encabezado = ComoLaVentana(encabezado_, regla);
+  const QString cuerpo = ComoLaVentana(pendiente_, regla);
+  const CambiosCola cola = CambiosDeCola(cursor_, regla);
   const QByteArray texto = (encabezado + cuerpo).toUtf8();
-  const ExcesoRtf e = ExcesoAlAgregar(
-      *caja_->document(), MedirTextoPlano(std::string_view(texto.constData(), static_cast<size_t>(texto.size())),
-                                          cursor_.charFormat(), FormatoParrafo(Qt::AlignLeft), *caja_->document()));
+  MedidaRtf medida = MedirTextoPlano(std::string_view(texto.constData(), static_cast<size_t>(texto.size())),
+                                     cursor_.charFormat(), FormatoParrafo(Qt::AlignLeft), *caja_->document());
+  medida += cola.medida;
+  const ExcesoRtf e = ExcesoAlAgregar(*caja_->document(), medida);
   if (e != ExcesoRtf::Ninguno) {
     Rechazar(e);
     return;
@@ -74,6 +80,7 @@ ReportePantalla::~ReportePantalla() {
   cursor_.insertText(encabezado);
   cursor_.mergeBlockFormat(FormatoParrafo(Qt::AlignLeft));
   cursor_.insertText(cuerpo);
+  AplicarCola(cursor_, cola);
   cursor_.endEditBlock();
   // The caret stays after the report, so the next one follows it. The box's
   // own caret, where the report went in, has moved there with the text;

@@ -1,7 +1,11 @@
 #include "app/plataforma/RtfQt.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextFragment>
 #include <cmath>
@@ -177,8 +181,22 @@ namespace {
 // it from. Each character is measured once, by shaping it alone.
 class MetricaQt : public MetricaFuente {
  public:
-  MetricaQt(const QFont& f, long& presupuesto) : presupuesto_(presupuesto), fm_(EnReferencia(f)) {
+  MetricaQt(const QFont& f, long& presupuesto)
+      : presupuesto_(presupuesto), fuente_(EnReferencia(f)), fm_(fuente_) {
     interlineado_ = fm_.lineSpacing() / kReferencia;
+  }
+  // The line of the font that draws c: this one, or the one Qt takes a
+  // character it lacks from.
+  double Interlineado(char32_t c) override {
+    if (c < 0x80) return interlineado_;
+    if (c < kBajos) {
+      float& v = lineasBajos_[c];
+      if (v < 0) v = static_cast<float>(MedirLinea(c));
+      return v;
+    }
+    const auto it = lineasOtros_.find(c);
+    if (it != lineasOtros_.end()) return it->second;
+    return lineasOtros_.emplace(c, MedirLinea(c)).first->second;
   }
   double Ancho(char32_t c) override {
     if (c < kBajos) {
@@ -206,11 +224,30 @@ class MetricaQt : public MetricaFuente {
     --presupuesto_;
     return fm_.horizontalAdvance(QString::fromUcs4(&c, 1)) / kReferencia;
   }
+  double MedirLinea(char32_t c) {
+    if (fm_.inFontUcs4(c)) return interlineado_;
+    // Past the budget, three ems: no font's line is taller.
+    if (presupuesto_ <= 0) return std::max(interlineado_, 3.0);
+    --presupuesto_;
+    QTextLayout capa(QString::fromUcs4(&c, 1), fuente_);
+    capa.beginLayout();
+    capa.createLine();
+    capa.endLayout();
+    double linea = interlineado_;
+    for (const QGlyphRun& r : capa.glyphRuns()) {
+      const QRawFont f = r.rawFont();
+      linea = std::max(linea, (f.ascent() + f.descent() + f.leading()) / kReferencia);
+    }
+    return linea;
+  }
   long& presupuesto_;
+  QFont fuente_;
   QFontMetricsF fm_;
   double interlineado_ = 1.2;
   std::vector<float> bajos_ = std::vector<float>(kBajos, -1.0f);
   std::unordered_map<char32_t, double> otros_;
+  std::vector<float> lineasBajos_ = std::vector<float>(kBajos, -1.0f);
+  std::unordered_map<char32_t, double> lineasOtros_;
 };
 
 // The fonts of one measurement. Real text uses a few hundred distinct
@@ -240,6 +277,7 @@ struct MedidaBloque : QTextBlockUserData {
 
 // Forgets the measure of every paragraph a change touches.
 class SeguidorMedida : public QObject {
+  Q_OBJECT
  public:
   explicit SeguidorMedida(QTextDocument* d) : QObject(d) {
     connect(d, &QTextDocument::contentsChange, this, [d](int posicion, int, int agregados) {
@@ -252,6 +290,18 @@ class SeguidorMedida : public QObject {
   }
 };
 
+// What the measure takes of a character format: its size, style and font.
+struct FormatoMedido {
+  int medioPuntos = 0;
+  int estilo = 0;
+  MetricaQt* metrica = nullptr;
+};
+
+int Estilo(const QFont& f) {
+  return (f.weight() >= QFont::DemiBold ? kEstiloNegrita : 0) | (f.italic() ? kEstiloCursiva : 0) |
+         (f.underline() ? kEstiloSubrayado : 0);
+}
+
 // The size and font of each character format of a document, found once per
 // format (a document may hold a million runs, and a few hundred formats).
 class FormatosMedidos {
@@ -260,11 +310,11 @@ class FormatosMedidos {
   const QFont& Defecto() const { return defecto_; }
   // The format at `indice` of the document's table, which `formato()` gives.
   template <class F>
-  std::pair<int, MetricaQt*> De(int indice, F&& formato) {
+  const FormatoMedido& De(int indice, F&& formato) {
     auto it = formatos_.find(indice);
     if (it == formatos_.end()) {
       const QFont f = formato().font().resolve(defecto_);
-      it = formatos_.emplace(indice, std::make_pair(MedioPuntos(f), &metricas_.De(f))).first;
+      it = formatos_.emplace(indice, FormatoMedido{MedioPuntos(f), Estilo(f), &metricas_.De(f)}).first;
     }
     return it->second;
   }
@@ -272,7 +322,7 @@ class FormatosMedidos {
  private:
   const QFont defecto_;
   MetricasQt metricas_;
-  std::unordered_map<int, std::pair<int, MetricaQt*>> formatos_;
+  std::unordered_map<int, FormatoMedido> formatos_;
 };
 
 MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
@@ -282,14 +332,24 @@ MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
   for (auto it = b.begin(); !it.atEnd(); ++it) {
     const QTextFragment fr = it.fragment();
     if (!fr.isValid()) continue;
-    const auto [medioPuntos, metrica] = formatos.De(fr.charFormatIndex(), [&] { return fr.charFormat(); });
-    m.Texto(Utf8(fr.text()), medioPuntos, metrica);
+    const FormatoMedido& f = formatos.De(fr.charFormatIndex(), [&] { return fr.charFormat(); });
+    m.Texto(Utf8(fr.text()), f.medioPuntos, f.metrica, f.estilo);
   }
   if (b.begin() == b.end()) {
-    const auto [medioPuntos, metrica] = formatos.De(b.charFormatIndex(), [&] { return b.charFormat(); });
-    m.Texto({}, medioPuntos, metrica);
+    const FormatoMedido& f = formatos.De(b.charFormatIndex(), [&] { return b.charFormat(); });
+    m.Texto({}, f.medioPuntos, f.metrica, f.estilo);
   }
   return m.Medida();
+}
+
+// The font table a save writes for the document: its default font and the
+// font of each character format it holds.
+void AgregarFuentes(const QTextDocument& doc, MedidaRtf& m) {
+  const QFont defecto = doc.defaultFont();
+  QSet<QString> familias{defecto.family()};
+  for (const QTextFormat& f : doc.allFormats())
+    if (f.isCharFormat()) familias.insert(f.toCharFormat().font().resolve(defecto).family());
+  for (const QString& familia : familias) AgregarFuenteRtf(m, Utf8(familia));
 }
 
 }  // namespace
@@ -315,11 +375,13 @@ MedidaRtf MedirDocumento(const QTextDocument& doc) {
       total += MedirBloque(b, formatos);
     }
   }
+  AgregarFuentes(doc, total);
   return total;
 }
 
 MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocument& destino) {
   const QFont defecto = destino.defaultFont();
+  const int tamDocumento = MedioPuntos(defecto);
   MetricasQt metricas;
   FormatosTramo formatos;
   std::unordered_map<const QTextCharFormat*, MetricaQt*> porFormato;
@@ -328,21 +390,111 @@ MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocumen
     auto it = porFormato.find(&cf);
     if (it == porFormato.end()) it = porFormato.emplace(&cf, &metricas.De(cf.font().resolve(defecto))).first;
     return it->second;
-  });
+  }, tamDocumento);
 }
 
 MedidaRtf MedirTextoPlano(std::string_view utf8, const QTextCharFormat& formato, const QTextBlockFormat& parrafo,
                           const QTextDocument& destino) {
   const QFont fuente = formato.font().resolve(destino.defaultFont());
   MetricasQt metricas;
-  return pluvi::MedirTextoPlano(utf8, MedioPuntos(fuente), &metricas.De(fuente), ATwips(parrafo.leftMargin()),
-                                ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()));
+  MedidaRtf m = pluvi::MedirTextoPlano(utf8, MedioPuntos(fuente), &metricas.De(fuente), ATwips(parrafo.leftMargin()),
+                                       ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()), Estilo(fuente),
+                                       MedioPuntos(destino.defaultFont()));
+  AgregarFuenteRtf(m, Utf8(fuente.family()));
+  return m;
 }
 
 ExcesoRtf ExcesoAlAgregar(const QTextDocument& doc, const MedidaRtf& agregado) {
   MedidaRtf total = MedirDocumento(doc);
   total += agregado;
   return Exceso(total);
+}
+
+namespace {
+// The characters of a text, as the rules read them.
+template <class F>
+void PorCaracter(const QString& t, F&& f) {
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    char32_t c = t.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(t.at(i), t.at(i + 1));
+      f(c, i);
+      ++i;
+      continue;
+    }
+    f(c, i);
+  }
+}
+}  // namespace
+
+ReglaParrafo ReglaEn(const QTextCursor& c) {
+  ReglaParrafo regla;
+  if (!c.document()) return regla;
+  const int inicio = c.selectionStart();
+  const QTextBlock b = c.document()->findBlock(inicio);
+  PorCaracter(b.text().left(inicio - b.position()), [&](char32_t x, qsizetype) { regla.Leer(x); });
+  return regla;
+}
+
+CambiosCola CambiosDeCola(const QTextCursor& c, ReglaParrafo regla) {
+  CambiosCola cola;
+  if (!c.document()) return cola;
+  const int fin = c.selectionEnd();
+  const QTextBlock b = c.document()->findBlock(fin);
+  const QString resto = b.text().mid(fin - b.position());
+  PorCaracter(resto, [&](char32_t x, qsizetype i) {
+    bool corte = false;
+    regla.Agregar(
+        x, [&] { corte = true; },
+        [&](char32_t puesto) {
+          if (puesto == x) {
+            if (corte) cola.cambios.emplace_back(static_cast<int>(i), true);
+            corte = false;
+            return;
+          }
+          // A U+034F before x (a break before it comes first).
+          if (corte) cola.cambios.emplace_back(static_cast<int>(i), true);
+          corte = false;
+          cola.cambios.emplace_back(static_cast<int>(i), false);
+        });
+  });
+  if (cola.Vacios()) return cola;
+  // Each break a paragraph, each joiner a character: their bytes, at most a
+  // paragraph's heading or a \u escape each; a break may add a line of the
+  // paragraph's tallest letters.
+  double linea = 0;
+  const QFont defecto = c.document()->defaultFont();
+  for (auto it = b.begin(); !it.atEnd(); ++it)
+    if (it.fragment().isValid())
+      linea = std::max(linea, 1.5 * MedioPuntos(it.fragment().charFormat().font().resolve(defecto)) / 2.0);
+  for (const auto& [lugar, parrafo] : cola.cambios) {
+    if (parrafo) {
+      ++cola.medida.parrafos;
+      cola.medida.bytes += 64;
+      cola.medida.alto += linea;
+    } else {
+      ++cola.medida.caracteres;
+      cola.medida.bytes += 8;
+    }
+  }
+  return cola;
+}
+
+void AplicarCola(const QTextCursor& tras, const CambiosCola& cola) {
+  if (cola.Vacios() || !tras.document()) return;
+  QTextCursor c(tras);
+  c.clearSelection();
+  const int inicio = tras.position();
+  c.beginEditBlock();
+  // From the end, so that each place still holds.
+  for (auto it = cola.cambios.rbegin(); it != cola.cambios.rend(); ++it) {
+    c.setPosition(inicio + it->first);
+    if (it->second)
+      c.insertBlock();
+    else
+      c.insertText(QString(QChar(kUnionGrafemas)));
+  }
+  c.endEditBlock();
 }
 
 namespace {
@@ -362,6 +514,9 @@ QString MotivoExceso(ExcesoRtf e) {
       // Pages of ten inches of text.
       return QString::fromUtf8("con el tamaño de sus letras ocuparía más de %1 páginas")
           .arg(Miles(static_cast<long long>(kAltoMaximoRtf / 720.0)));
+    case ExcesoRtf::Direcciones:
+      return QString::fromUtf8("tiene controles de dirección del texto anidados en más de %1 niveles")
+          .arg(kMaximoDireccionesRtf);
     case ExcesoRtf::Ninguno: break;
   }
   return {};
@@ -419,3 +574,5 @@ QByteArray RtfDeSeleccion(const QTextCursor& c) {
 }
 
 }  // namespace pluvi
+
+#include "RtfQt.moc"

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/shell/Rtf.h"
 
@@ -45,12 +47,29 @@ MedidaRtf MedirTextoPlano(std::string_view utf8, const QTextCharFormat& formato,
 // The first bound the document would pass with `agregado` added to it.
 ExcesoRtf ExcesoAlAgregar(const QTextDocument& doc, const MedidaRtf& agregado);
 
+// A text inserted at a cursor joins the paragraph there: the paragraph rules
+// (ReglaParrafo) go on from the paragraph's text before the cursor (before
+// its selection), and after the text they may change the rest of that
+// paragraph (after the selection), as a save and a new "Abrir" would.
+ReglaParrafo ReglaEn(const QTextCursor& c);
+struct CambiosCola {
+  std::vector<std::pair<int, bool>> cambios;  // place in the rest, and a paragraph break (else a U+034F)
+  MedidaRtf medida;                           // what they add to the document, as a bound
+  bool Vacios() const { return cambios.empty(); }
+};
+// What the rules change in the rest of the cursor's paragraph (after the
+// selection), going on from `regla`.
+CambiosCola CambiosDeCola(const QTextCursor& c, ReglaParrafo regla);
+// Makes the changes; `tras` is where the rest now begins.
+void AplicarCola(const QTextCursor& tras, const CambiosCola& cola);
+
 // The size in half points of a character format (0 when it names none).
 int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto);
 
 // Why a document passes the window's bounds, for a message: "máximo 8 MB",
 // "máximo 150 000 párrafos", "con el tamaño de sus letras ocuparía más de
-// 6 250 páginas".
+// 6 250 páginas", "tiene controles de dirección del texto anidados en más de
+// 125 niveles".
 QString MotivoExceso(ExcesoRtf e);
 
 // The file bytes of the whole document / of the cursor's selection.

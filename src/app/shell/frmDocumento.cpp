@@ -125,22 +125,38 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
         return;
       }
       // The text comes in as a file's text would: its paragraph breaks as
-      // the paragraphs they make, overlong paragraphs going on in new ones.
-      const QByteArray u = t.toUtf8();
-      const std::string partido = PrepararTextoPlano(std::string_view(u.constData(), static_cast<size_t>(u.size())));
+      // the paragraphs they make, its control characters as a file holds
+      // them, the paragraph it joins going on in new ones when overlong.
       QTextCursor c = textCursor();
-      if (!PegadoCabe(*document(), MedirTextoPlano(partido, c.charFormat(), c.blockFormat(), *document()))) return;
+      ReglaParrafo regla = ReglaEn(c);
+      const QByteArray u = t.toUtf8();
+      const std::string partido =
+          PrepararTextoPlano(std::string_view(u.constData(), static_cast<size_t>(u.size())), &regla);
+      const CambiosCola cola = CambiosDeCola(c, regla);
+      MedidaRtf medida = MedirTextoPlano(partido, c.charFormat(), c.blockFormat(), *document());
+      medida += cola.medida;
+      if (!PegadoCabe(*document(), medida)) return;
+      c.beginEditBlock();
       c.insertText(QString::fromUtf8(partido.data(), static_cast<qsizetype>(partido.size())));
+      AplicarCola(c, cola);
+      c.endEditBlock();
       setTextCursor(c);
       return;
     }
   }
   if (!rico) return;
-  if (!PegadoCabe(*document(), MedirModelo(*rico, tamano, *document()))) return;
+  // The first paragraph joins the cursor's, and the last the rest of it.
   QTextCursor c = textCursor();
+  ReglaParrafo regla = ReglaEn(c);
+  AcotarParrafos(*rico, regla);
+  const CambiosCola cola = CambiosDeCola(c, regla);
+  MedidaRtf medida = MedirModelo(*rico, tamano, *document());
+  medida += cola.medida;
+  if (!PegadoCabe(*document(), medida)) return;
   c.beginEditBlock();
   c.removeSelectedText();
   InsertarRtf(c, *rico, false);
+  AplicarCola(c, cola);
   c.endEditBlock();
   setTextCursor(c);
 }
@@ -157,7 +173,9 @@ constexpr int kPalabraLarga = 256;
 bool TienePalabraLarga(const QString& texto) {
   int seguidas = 0;
   for (QChar c : texto) {
-    seguidas = c.isSpace() ? 0 : seguidas + 1;
+    // Qt never breaks a line at a no-break space: it is a letter of its word.
+    const bool corte = c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007);
+    seguidas = corte ? 0 : seguidas + 1;
     if (seguidas > kPalabraLarga) return true;
   }
   return false;

@@ -313,12 +313,15 @@ void frmPadre::GuardarComo() {
 bool frmPadre::Escribir(frmDocumento* doc, const QString& ruta) {
   const QTextDocument& texto = *doc->rtfText()->document();
   const QByteArray bytes = RtfDeDocumento(texto);
-  // What is written must open again: the file gets the same checks "Abrir"
-  // makes, and one that would not pass them is written only if the user says so.
+  // What is written must open again: the document gets the measure every
+  // way in takes (a paste, a report, "Abrir"), the file the checks "Abrir"
+  // makes, and one that would not pass them is written only if the user
+  // says so (what the window took in always passes).
   {
+    ExcesoRtf exceso = Exceso(MedirDocumento(texto));
     std::optional<DocumentoRtf> leido;
-    ExcesoRtf exceso = RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), leido);
-    if (exceso == ExcesoRtf::Ninguno) exceso = Exceso(MedirDocumento(texto));
+    if (exceso == ExcesoRtf::Ninguno)
+      exceso = RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), leido);
     if (exceso != ExcesoRtf::Ninguno) {
       Mensaje m;
       m.texto = QString::fromUtf8("El documento es demasiado grande para volver a abrirlo en la ventana de reportes (") +

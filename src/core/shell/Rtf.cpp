@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,51 +36,68 @@ char32_t SiguienteCodigo(std::string_view s, size_t& i) {
   return c == kSinUtf8 ? DesdeCp1252(b0) : c;
 }
 
-// UTF-8 to code points, as SiguienteCodigo reads them.
-std::vector<char32_t> DecodificarUtf8(std::string_view s) {
-  std::vector<char32_t> r;
-  r.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) r.push_back(SiguienteCodigo(s, i));
-  return r;
-}
-
 void EscribirEntero(std::string& s, long long v) { s += std::to_string(v); }
+
+// What the writer writes for one character of text (at most 16 bytes, in
+// `out`), and its length: the one rule of the writer and of the measure.
+size_t PiezaCaracter(char32_t c, char* out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  size_t n = 0;
+  const auto poner = [&](std::string_view s) {
+    for (char x : s) out[n++] = x;
+  };
+  if (c == '\\' || c == '{' || c == '}') {
+    out[n++] = '\\';
+    out[n++] = static_cast<char>(c);
+  } else if (c == '\t') {
+    poner("\\tab ");
+  } else if (c == kSeparadorLinea || c == '\n' || c == 0x0B) {
+    poner("\\line ");
+  } else if (c >= 0x20 && c < 0x7F) {
+    out[n++] = static_cast<char>(c);
+  } else if (c < 0x20 || c == 0x7F) {
+    // Other control characters carry nothing printable.
+  } else if (auto b = HaciaCp1252(c)) {
+    poner("\\'");
+    out[n++] = kHex[*b >> 4];
+    out[n++] = kHex[*b & 0x0F];
+  } else {
+    auto unidad = [&](unsigned u) {
+      poner("\\u");
+      const std::string v = std::to_string(u >= 0x8000 ? static_cast<long long>(u) - 0x10000 : static_cast<long long>(u));
+      poner(v);
+      out[n++] = '?';
+    };
+    if (c >= 0x10000) {
+      const char32_t v = c - 0x10000;
+      unidad(0xD800 + (v >> 10));
+      unidad(0xDC00 + (v & 0x3FF));
+    } else {
+      unidad(c);
+    }
+  }
+  return n;
+}
 
 // Text of a run or a font name as RTF.
 void EscribirTexto(std::string& out, std::string_view utf8) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (char32_t c : DecodificarUtf8(utf8)) {
-    if (c == '\\' || c == '{' || c == '}') {
-      out.push_back('\\');
-      out.push_back(static_cast<char>(c));
-    } else if (c == '\t') {
-      out += "\\tab ";
-    } else if (c == kSeparadorLinea || c == '\n' || c == 0x0B) {
-      out += "\\line ";
-    } else if (c >= 0x20 && c < 0x7F) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x20 || c == 0x7F) {
-      // Other control characters carry nothing printable.
-    } else if (auto b = HaciaCp1252(c)) {
-      out += "\\'";
-      out.push_back(kHex[*b >> 4]);
-      out.push_back(kHex[*b & 0x0F]);
-    } else {
-      auto unidad = [&](unsigned u) {
-        out += "\\u";
-        EscribirEntero(out, u >= 0x8000 ? static_cast<long long>(u) - 0x10000 : static_cast<long long>(u));
-        out.push_back('?');
-      };
-      if (c >= 0x10000) {
-        const char32_t v = c - 0x10000;
-        unidad(0xD800 + (v >> 10));
-        unidad(0xDC00 + (v & 0x3FF));
-      } else {
-        unidad(c);
-      }
-    }
-  }
+  char pieza[24];
+  size_t i = 0;
+  while (i < utf8.size()) out.append(pieza, PiezaCaracter(SiguienteCodigo(utf8, i), pieza));
+}
+
+// The fixed parts of a file, and of each font table entry, paragraph and run.
+constexpr std::string_view kCabecera = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl";
+constexpr std::string_view kTrasFuentes = "}\r\n{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\viewkind4\\uc1";
+constexpr std::string_view kFin = "}\r\n";
+constexpr std::string_view kFuenteAntes = "{\\f", kFuenteMedio = "\\fnil\\fcharset0 ", kFuenteFin = ";}";
+constexpr std::string_view kParrafo = "\\pard", kParrafoFuente = "\\f0\\fs", kFinParrafo = "\\par\r\n";
+constexpr std::string_view kTramo = "{\\f", kTramoTamano = "\\fs";
+
+long long Digitos(long long v) {
+  long long n = v < 0 ? 2 : 1;
+  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
+  return n;
 }
 
 // ---- reader ----
@@ -459,20 +477,12 @@ class Lector {
     // The window's own marks for the edges of a frame, not characters to
     // exchange; the window would take each as a paragraph break.
     if (c == 0xFDD0 || c == 0xFDD1) c = kReemplazo;
-    if (flujo_.AntesDe(c)) Agregar(kUnionGrafemas);
-    Agregar(c);
+    regla_.Agregar(c, [this] { CerrarParrafo(false); }, [this](char32_t x) { Agregar(x); });
   }
 
   // A character of the text, in the format in force.
   void Agregar(char32_t c) {
     const Estado& e = E();
-    if (partir_) {
-      // An overlong paragraph going on: c is already counted among the marks
-      // in a row, which go on counting.
-      const FlujoSeguro flujo = flujo_;
-      CerrarParrafo();
-      flujo_ = flujo;
-    }
     const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
                            e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
     if (tramos_.empty() || !(clave == claveUltima_)) {
@@ -488,13 +498,6 @@ class Lector {
       claveUltima_ = clave;
     }
     AgregarUtf8(tramos_.back().texto, c);
-    // An overlong paragraph goes on in a new one, after a blank when it has
-    // one soon enough. The new paragraph begins with the next character, so
-    // one that ends there anyway (a file this reader wrote) gains no empty
-    // paragraph.
-    ++letras_;
-    const bool blanco = c == ' ' || c == '\t' || c == kSeparadorLinea;
-    if ((blanco && letras_ >= kLargoParrafoRtf) || letras_ >= 2 * kLargoParrafoRtf) partir_ = true;
   }
 
   void GuardarFuente() {
@@ -598,7 +601,11 @@ class Lector {
     return primero_;
   }
 
-  void CerrarParrafo() {
+  // A paragraph ends: at a break of the file, or (`fin` false) where an
+  // overlong paragraph goes on in a new one, after a blank when it has one
+  // soon enough. That new paragraph begins with the next character, so one
+  // that ends there anyway (a file this reader wrote) gains no empty one.
+  void CerrarParrafo(bool fin = true) {
     const Estado& e = E();
     ParrafoRtf p;
     p.alineacion = e.alineacion;
@@ -607,9 +614,7 @@ class Lector {
     p.sangriaPrimera = e.fi;
     p.tramos = std::move(tramos_);
     tramos_.clear();
-    letras_ = 0;
-    partir_ = false;
-    flujo_.Reiniciar();
+    if (fin) regla_.Parrafo();
     parrafos_.push_back(std::move(p));
   }
 
@@ -641,9 +646,7 @@ class Lector {
   std::unordered_map<std::uint32_t, std::set<int>> grupos_;
   std::uint64_t primero_ = 0;
   long cambios_ = 0;  // runs begun inside a paragraph
-  long letras_ = 0;   // characters of the paragraph being read
-  bool partir_ = false;  // the next character begins a new paragraph
-  FlujoSeguro flujo_;    // marks stacked on the last letter
+  ReglaParrafo regla_;  // the paragraph's length, and marks stacked on its last letter
   unsigned versionTabla_ = 0;
   ClaveTramo claveUltima_;
   int fuenteLeida_ = kSinFuente;
@@ -694,19 +697,19 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
   for (const auto& p : doc.parrafos)
     for (const auto& t : p.tramos) indice(t.fuente);
 
-  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl";
+  std::string out(kCabecera);
   for (size_t k = 0; k < fuentes.size(); ++k) {
-    out += "{\\f";
+    out += kFuenteAntes;
     EscribirEntero(out, static_cast<long long>(k));
-    out += "\\fnil\\fcharset0 ";
+    out += kFuenteMedio;
     EscribirTexto(out, fuentes[k]);
-    out += ";}";
+    out += kFuenteFin;
   }
-  out += "}\r\n{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\viewkind4\\uc1";
+  out += kTrasFuentes;
   const int tamDefecto = doc.medioPuntos > 0 ? doc.medioPuntos : 20;
   for (size_t j = 0; j < doc.parrafos.size(); ++j) {
     const ParrafoRtf& p = doc.parrafos[j];
-    out += "\\pard";
+    out += kParrafo;
     switch (p.alineacion) {
       case AlineacionRtf::Izquierda: out += "\\ql"; break;
       case AlineacionRtf::Centro: out += "\\qc"; break;
@@ -725,14 +728,14 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
       out += "\\fi";
       EscribirEntero(out, p.sangriaPrimera);
     }
-    out += "\\f0\\fs";
+    out += kParrafoFuente;
     EscribirEntero(out, tamDefecto);
     out.push_back(' ');
     for (const TramoRtf& t : p.tramos) {
       if (t.texto.empty()) continue;
-      out += "{\\f";
+      out += kTramo;
       EscribirEntero(out, static_cast<long long>(indice(t.fuente)));
-      out += "\\fs";
+      out += kTramoTamano;
       EscribirEntero(out, t.medioPuntos > 0 ? t.medioPuntos : tamDefecto);
       if (t.negrita) out += "\\b";
       if (t.cursiva) out += "\\i";
@@ -741,58 +744,210 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
       EscribirTexto(out, t.texto);
       out.push_back('}');
     }
-    if (j + 1 < doc.parrafos.size()) out += "\\par\r\n";
+    if (j + 1 < doc.parrafos.size()) out += kFinParrafo;
   }
-  out += "}\r\n";
+  out += kFin;
   return out;
 }
 
 namespace {
 // The height of a line in ems: the program's own fonts take 1.2 (DejaVu's
 // 1.164 and the pixels Qt rounds it to); a taller font, its own.
-double Interlineado(const MetricaFuente* f) {
-  const double i = f ? f->Interlineado() : 0.0;
-  return std::isfinite(i) && i > 1.2 ? i : 1.2;
-}
+double Interlineado(double i) { return std::isfinite(i) && i > 1.2 ? i : 1.2; }
+
+// Word measures are counted by whole points, up to the widest line.
+constexpr int kCubetas = static_cast<int>(kAnchoMinimoLineaRtf) + 2;
 }  // namespace
 
-MedidorRtf::MedidorRtf(int medioPuntos) : default_(medioPuntos > 0 ? medioPuntos / 2.0 : 12.0), linea_(1.2 * default_) {}
+long long BytesTextoRtf(std::string_view utf8) {
+  char pieza[24];
+  long long n = 0;
+  size_t i = 0;
+  while (i < utf8.size()) n += static_cast<long long>(PiezaCaracter(SiguienteCodigo(utf8, i), pieza));
+  return n;
+}
+
+void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre) {
+  ++m.fuentes;
+  m.bytes += static_cast<long long>(kFuenteAntes.size() + kFuenteMedio.size() + kFuenteFin.size()) +
+             BytesTextoRtf(nombre.empty() ? std::string_view("Arial") : nombre);
+}
+
+long long BytesRtf(const MedidaRtf& m) {
+  // Every font and run names a font by a number below the count of fonts.
+  const long long numero = Digitos(std::max<long long>(m.fuentes - 1, 0));
+  return static_cast<long long>(kCabecera.size() + kTrasFuentes.size() + kFin.size()) + m.bytes +
+         (m.tramos + m.fuentes) * numero;
+}
+
+bool CortePosibleRtf(char32_t antes, char32_t despues) {
+  const auto letra = [](char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x388 && c <= 0x3FF) ||
+           (c >= 0x400 && c <= 0x481) || (c >= 0x48A && c <= 0x52F);
+  };
+  if (!letra(despues)) return false;
+  // Before the blanks: printable ASCII but an opening bracket, Latin-1
+  // and Latin Extended but the opening marks (¡, ¿) and the no-break space,
+  // or a Greek or Cyrillic letter.
+  if (antes >= 0x21 && antes <= 0x7E) return antes != U'(' && antes != U'[' && antes != U'{';
+  if (antes >= 0xA2 && antes <= 0x24F) return antes != 0xBF;
+  return letra(antes);
+}
+
+MedidorRtf::MedidorRtf(int medioPuntos, int medioPuntosDocumento)
+    : default_(medioPuntos > 0 ? medioPuntos / 2.0 : 12.0),
+      linea_(1.2 * default_),
+      tamDocumento_(medioPuntosDocumento > 0 ? medioPuntosDocumento : (medioPuntos > 0 ? medioPuntos : 20)),
+      cuentas_(kCubetas, 0) {}
+
+void MedidorRtf::CerrarPalabra() {
+  if (enPalabra_) {
+    if (palabra_ <= renglon_) {
+      const int b = std::clamp(static_cast<int>(std::ceil(palabra_)), 0, kCubetas - 1);
+      if (cuentas_[b]++ == 0) usadas_.push_back(b);
+    } else {
+      largas_ += 2.0 + 2.0 * palabra_ / renglon_;
+    }
+  }
+  palabra_ = 0;
+  blancos_ = 0;
+  enPalabra_ = false;
+}
 
 void MedidorRtf::CerrarParte() {
+  // Blanks that end the part count as a word of their own.
+  const double finales = blancos_;
+  CerrarPalabra();
+  if (finales > 0) {
+    palabra_ = finales;
+    enPalabra_ = true;
+    CerrarPalabra();
+  }
   // An empty part is one line in the size and font in force.
   const double alto = maximo_ > 0 ? maximo_ : linea_;
   // A part no wider than the line is one line.
-  double lineas = ancho_ <= renglon_ ? 1.0 : 1.0 + 2.0 * ancho_ / renglon_;
+  double lineas = 1.0;
+  if (ancho_ > renglon_ && Componer() > 1.0) {
+    lineas = 1.0 + 2.0 * ancho_ / renglon_;
+    if (!guionSuave_) {
+      // (A soft hyphen adds its hyphen to the line it ends: such a part
+      // takes the first bound.) The lines that end before a word no wider
+      // than the line, at most one a word: each holds more than the line
+      // less that word, and all of them at most the part.
+      std::sort(usadas_.begin(), usadas_.end(), std::greater<int>());
+      double lleno = 0;
+      long long antes = 0;
+      for (int b : usadas_) {
+        const long long k = cuentas_[b];
+        const double paso = renglon_ - std::min<double>(b, renglon_);
+        if (!(paso > 0)) {
+          antes += k;
+          continue;
+        }
+        const long long j = static_cast<long long>(std::ceil((ancho_ - lleno) / paso)) - 1;
+        if (j < k) {
+          antes += std::max<long long>(j, 0);
+          break;
+        }
+        antes += k;
+        lleno += static_cast<double>(k) * paso;
+      }
+      lineas = std::min(lineas, 1.0 + static_cast<double>(antes) + largas_);
+      lineas = std::min(lineas, Componer());
+    }
+  }
   if (letras_ > 0 && lineas > static_cast<double>(letras_)) lineas = static_cast<double>(letras_);
   if (lineas < 1.0) lineas = 1.0;
   m_.alto += lineas * alto;
+  for (int b : usadas_) cuentas_[b] = 0;
+  usadas_.clear();
+  piezas_.clear();
+  largas_ = 0;
+  antes_ = 0;
+  guionSuave_ = false;
   ancho_ = 0;
   maximo_ = 0;
   letras_ = 0;
+}
+
+double MedidorRtf::Componer() const {
+  // The part laid out line by line, breaking only where a word may begin:
+  // a line takes the next word while the word's end is within the line
+  // (spaces after it may pass the end; tabs may not, as in Qt), a tab
+  // reaching the next stop from the line's start. Every line breaker breaks at least there, and taking
+  // as much as fits at fewer places never takes fewer lines. A word wider
+  // than a whole line is laid out otherwise: no count.
+  const double tabulacion = kTabulacionRtf / 20.0;
+  const auto avanzar = [&](double x, const Pieza& p) {
+    return p.ancho < 0 ? (std::floor(x / tabulacion) + 1) * tabulacion : x + p.ancho;
+  };
+  double lineas = 1, x = 0;
+  bool vacia = true;
+  size_t k = 0;
+  while (k < piezas_.size()) {
+    // The word: from here to its last letter before the next place to break.
+    size_t fin = k + 1;
+    while (fin < piezas_.size() && !piezas_[fin].corte) ++fin;
+    size_t letras = fin;
+    while (letras > k && piezas_[letras - 1].blanco && piezas_[letras - 1].ancho >= 0) --letras;
+    const auto poner = [&](double desde) {
+      for (size_t j = k; j < letras; ++j) desde = avanzar(desde, piezas_[j]);
+      return desde;
+    };
+    double final = poner(x);
+    if (final > renglon_ && !vacia) {
+      ++lineas;
+      x = 0;
+      final = poner(0);
+    }
+    if (final > renglon_) return std::numeric_limits<double>::infinity();
+    x = final;
+    for (size_t j = letras; j < fin; ++j) x = avanzar(x, piezas_[j]);
+    vacia = false;
+    k = fin;
+  }
+  return lineas;
 }
 
 void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPrimera) {
   if (abierto_) CerrarParte();
   abierto_ = true;
   ++m_.parrafos;
+  direcciones_ = 0;
   // Indents narrow the line (a negative one is not counted as widening it);
   // a line of less than one point takes one letter.
   const double sangrias = (std::max(0, sangriaIzquierda) + std::max(0, sangriaDerecha) +
                            std::max(0, sangriaPrimera)) / 20.0;
-  renglon_ = std::max(1.0, kAnchoMinimoLineaRtf - sangrias);
+  renglon_ = std::max(1.0, kAnchoMinimoLineaRtf - 2 * kMargenLineaRtf - sangrias);
+  // What the writer writes for the paragraph: \pard, its alignment, its
+  // indents, the document's font and size, and its \par.
+  m_.bytes += static_cast<long long>(kParrafo.size() + 3 + kParrafoFuente.size() + 1 + kFinParrafo.size()) +
+              Digitos(tamDocumento_);
+  for (int sangria : {sangriaIzquierda, sangriaDerecha, sangriaPrimera})
+    if (sangria) m_.bytes += 3 + Digitos(sangria);
 }
 
-void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente) {
+void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int estilo) {
   if (!abierto_) Parrafo();
   const double tam = medioPuntos > 0 ? medioPuntos / 2.0 : default_;
-  linea_ = tam * Interlineado(fuente);
+  linea_ = tam * Interlineado(fuente ? fuente->Interlineado() : 0.0);
+  if (!utf8.empty()) {
+    // The run's braces, font, size and style.
+    ++m_.tramos;
+    m_.bytes += static_cast<long long>(kTramo.size() + kTramoTamano.size() + 2) +
+                Digitos(medioPuntos > 0 ? medioPuntos : tamDocumento_) + ((estilo & kEstiloNegrita) ? 2 : 0) +
+                ((estilo & kEstiloCursiva) ? 2 : 0) + ((estilo & kEstiloSubrayado) ? 3 : 0);
+  }
   // A tab reaches the next stop, at most a whole stop away.
   const double tabulacion = kTabulacionRtf / 20.0;
+  char pieza[24];
   size_t i = 0;
   while (i < utf8.size()) {
     const char32_t c = SiguienteCodigo(utf8, i);
     ++m_.caracteres;
-    maximo_ = std::max(maximo_, linea_);
+    m_.bytes += static_cast<long long>(PiezaCaracter(c, pieza));
+    maximo_ = std::max(maximo_, fuente ? tam * Interlineado(fuente->Interlineado(c)) : linea_);
     // A line break ends the part, its line in the font of its own run.
     if (c == kSeparadorLinea) {
       CerrarParte();
@@ -803,6 +958,40 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
     if (!(ancho < renglon_)) ancho = renglon_;
     ancho_ += ancho;
     ++letras_;
+    if (c == U' ' || c == U'\t') {
+      piezas_.push_back({c == U'\t' ? -1.0 : ancho, true, false});
+      // Blanks that begin the part are taken with its first word.
+      if (enPalabra_)
+        blancos_ += ancho;
+      else
+        palabra_ += ancho;
+      enPalabra_ = true;
+      continue;
+    }
+    if (c == 0xAD) guionSuave_ = true;
+    if ((c >= 0x202A && c <= 0x202E && c != 0x202C) || (c >= 0x2066 && c <= 0x2068)) {
+      m_.direcciones = std::max(m_.direcciones, ++direcciones_);
+    } else if ((c == 0x202C || c == 0x2069) && direcciones_ > 0) {
+      --direcciones_;
+    }
+    bool corte = false;
+    if (blancos_ > 0) {
+      // Blanks between two words: a break, or the word goes on over them.
+      if (CortePosibleRtf(antes_, c)) {
+        CerrarPalabra();
+        corte = true;
+      } else {
+        palabra_ += blancos_;
+        blancos_ = 0;
+      }
+    }
+    if (!corte && !piezas_.empty() && !piezas_.back().blanco)
+      piezas_.back().ancho += ancho;
+    else
+      piezas_.push_back({ancho, false, corte});
+    palabra_ += ancho;
+    enPalabra_ = true;
+    antes_ = c;
   }
 }
 
@@ -813,33 +1002,42 @@ MedidaRtf MedidorRtf::Medida() {
 }
 
 MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
-                   const std::function<MetricaFuente*(const TramoRtf&)>& fuentes) {
-  MedidorRtf m(medioPuntos);
+                   const std::function<MetricaFuente*(const TramoRtf&)>& fuentes, int medioPuntosDocumento) {
+  MedidorRtf m(medioPuntos, medioPuntosDocumento);
+  std::unordered_set<std::string_view> nombres;
   for (const ParrafoRtf& p : d.parrafos) {
     m.Parrafo(p.sangriaIzquierda, p.sangriaDerecha, p.sangriaPrimera);
-    for (const TramoRtf& t : p.tramos)
-      if (!t.texto.empty()) m.Texto(t.texto, t.medioPuntos, fuentes ? fuentes(t) : nullptr);  // an empty run is not inserted
+    for (const TramoRtf& t : p.tramos) {
+      if (t.texto.empty()) continue;  // an empty run is not inserted
+      m.Texto(t.texto, t.medioPuntos, fuentes ? fuentes(t) : nullptr, EstiloDe(t));
+      nombres.insert(t.fuente);
+    }
   }
-  return m.Medida();
+  MedidaRtf r = m.Medida();
+  AgregarFuenteRtf(r, d.fuente);
+  for (std::string_view n : nombres)
+    if (!n.empty()) AgregarFuenteRtf(r, n);
+  return r;
 }
 
 MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int sangriaIzquierda,
-                          int sangriaDerecha, int sangriaPrimera) {
-  MedidorRtf m(medioPuntos);
+                          int sangriaDerecha, int sangriaPrimera, int estilo, int medioPuntosDocumento) {
+  MedidorRtf m(medioPuntos, medioPuntosDocumento);
   size_t desde = 0;
   while (desde <= utf8.size()) {
     size_t hasta = utf8.find('\n', desde);
     if (hasta == std::string_view::npos) hasta = utf8.size();
     m.Parrafo(sangriaIzquierda, sangriaDerecha, sangriaPrimera);
-    m.Texto(utf8.substr(desde, hasta - desde), medioPuntos, fuente);
+    m.Texto(utf8.substr(desde, hasta - desde), medioPuntos, fuente, estilo);
     desde = hasta + 1;
   }
   return m.Medida();
 }
 
 ExcesoRtf Exceso(const MedidaRtf& m) {
-  if (m.caracteres > kBytesMaximoRtf) return ExcesoRtf::Bytes;
+  if (m.caracteres > kBytesMaximoRtf || BytesRtf(m) > kBytesMaximoRtf) return ExcesoRtf::Bytes;
   if (m.parrafos > kMaximoParrafosRtf) return ExcesoRtf::Parrafos;
+  if (m.direcciones > kMaximoDireccionesRtf) return ExcesoRtf::Direcciones;
   if (!(m.alto <= kAltoMaximoRtf)) return ExcesoRtf::Alto;
   return ExcesoRtf::Ninguno;
 }
@@ -849,8 +1047,11 @@ ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>&
   if (bytes.size() > static_cast<size_t>(kBytesMaximoRtf)) return ExcesoRtf::Bytes;
   std::optional<DocumentoRtf> d = LeerRtf(bytes);
   if (!d) return ExcesoRtf::Ninguno;
-  // A file opened starts in the window's default size, 9 points.
-  const ExcesoRtf e = Exceso(MedirRtf(*d, 18));
+  // A file opened starts in the window's default size, 9 points. Its
+  // height is measured once the window has built it, in its fonts.
+  MedidaRtf m = MedirRtf(*d, 18);
+  m.alto = 0;
+  const ExcesoRtf e = Exceso(m);
   if (e != ExcesoRtf::Ninguno) return e;
   // What a save would write must open again.
   if (EscribirRtf(*d).size() > static_cast<size_t>(kBytesMaximoRtf)) return ExcesoRtf::Bytes;
@@ -858,38 +1059,56 @@ ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>&
   return ExcesoRtf::Ninguno;
 }
 
-std::string PrepararTextoPlano(std::string_view utf8) {
+std::string PrepararTextoPlano(std::string_view utf8, ReglaParrafo* regla) {
   std::string r;
   r.reserve(utf8.size() + utf8.size() / kLargoParrafoRtf + 16);
-  long letras = 0;
-  bool partir = false;
-  FlujoSeguro flujo;
-  const auto parrafo = [&] {
-    r.push_back('\n');
-    letras = 0;
-    partir = false;
-  };
-  const auto agregar = [&](char32_t c) {
-    if (partir) parrafo();  // as the reader does, the marks in a row go on counting
-    AgregarUtf8(r, c);
-    ++letras;
-    const bool blanco = c == ' ' || c == '\t' || c == kSeparadorLinea;
-    if ((blanco && letras >= kLargoParrafoRtf) || letras >= 2 * kLargoParrafoRtf) partir = true;
-  };
-  const std::vector<char32_t> cs = DecodificarUtf8(utf8);
-  for (size_t i = 0; i < cs.size(); ++i) {
-    char32_t c = cs[i];
-    if (c == '\r' && i + 1 < cs.size() && cs[i + 1] == '\n') continue;  // CR LF: the LF ends the paragraph
-    if (c == '\r' || c == '\n' || c == kSeparadorParrafo) {
-      parrafo();
-      flujo.Reiniciar();
+  ReglaParrafo propia;
+  ReglaParrafo& reglas = regla ? *regla : propia;
+  const auto corte = [&] { r.push_back('\n'); };
+  const auto poner = [&](char32_t x) { AgregarUtf8(r, x); };
+  size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t c = SiguienteCodigo(utf8, i);
+    if (c == '\r' && i < utf8.size() && utf8[i] == '\n') continue;  // CR LF: the LF ends the paragraph
+    if (c == '\r' || c == '\n' || c == kSeparadorParrafo || c == 0x0B || c == 0x0C || c == 0x85) {
+      r.push_back('\n');
+      reglas.Parrafo();
       continue;
     }
-    if (c == 0xFDD0 || c == 0xFDD1) c = kReemplazo;
-    if (flujo.AntesDe(c)) agregar(kUnionGrafemas);
-    agregar(c);
+    // What a file cannot hold, it holds as U+FFFD.
+    if ((c < 0x20 && c != '\t') || c == 0x7F || c == 0xFDD0 || c == 0xFDD1) c = kReemplazo;
+    reglas.Agregar(c, corte, poner);
   }
   return r;
+}
+
+void AcotarParrafos(DocumentoRtf& d, ReglaParrafo& regla) {
+  std::vector<ParrafoRtf> salida;
+  salida.reserve(d.parrafos.size());
+  for (size_t k = 0; k < d.parrafos.size(); ++k) {
+    if (k > 0) regla.Parrafo();
+    ParrafoRtf& p = d.parrafos[k];
+    ParrafoRtf actual = p;
+    actual.tramos.clear();
+    for (TramoRtf& t : p.tramos) {
+      TramoRtf nuevo = t;
+      nuevo.texto.clear();
+      const auto corte = [&] {
+        if (!nuevo.texto.empty()) actual.tramos.push_back(nuevo);
+        nuevo.texto.clear();
+        ParrafoRtf siguiente = actual;
+        siguiente.tramos.clear();
+        salida.push_back(std::move(actual));
+        actual = std::move(siguiente);
+      };
+      const auto poner = [&](char32_t x) { AgregarUtf8(nuevo.texto, x); };
+      size_t i = 0;
+      while (i < t.texto.size()) regla.Agregar(SiguienteCodigo(t.texto, i), corte, poner);
+      if (!nuevo.texto.empty()) actual.tramos.push_back(std::move(nuevo));
+    }
+    salida.push_back(std::move(actual));
+  }
+  d.parrafos = std::move(salida);
 }
 
 std::optional<DocumentoRtf> LeerRtf(std::string_view bytes) {

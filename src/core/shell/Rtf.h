@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/comun/FlujoSeguro.h"
+
 namespace pluvi {
 
 enum class AlineacionRtf { Izquierda, Centro, Derecha, Justificada };
@@ -85,15 +87,27 @@ inline constexpr long kLargoParrafoRtf = 16384;
 // first, since the file could not be opened again.
 //
 // The height is estimated as an upper bound at the narrowest line the window
-// lays out (kAnchoMinimoLineaRtf; a narrower box scrolls sideways): every
-// line as tall as the tallest line of the fonts in its paragraph part (up to
-// a line break), and a part of width a taking one line of width w when
-// a <= w, else at most 1 + 2a/w lines (two lines in a row hold more than one
-// line's width, or the second would have joined the first), and never more
-// lines than characters. Each character counts with its own advance in its
-// font (MetricaFuente), and a tab as a whole tab stop; a character wider than
-// the line counts as the line, which it fills. Indents narrow the line.
+// lays out (kAnchoMinimoLineaRtf, less the document's margins; a narrower
+// box scrolls sideways): every line as tall as the tallest line of the
+// characters in its paragraph part (up to a line break), each in the font
+// that draws it. A part no wider than the line is one line. A wider one is
+// cut into words, at blanks where any line breaker breaks (between a blank
+// and a letter, kept only where the character before the blanks cannot hold
+// the next word to it); Qt may break in more places, never in fewer. A line
+// ends only where the next piece does not fit, so the line before a word no
+// wider than the line holds more than the line less that word, and no two
+// lines begin inside one such word: the lines before these words, found from
+// the widest words down, hold at most the part's width. A word wider than the
+// line takes at most 2 + 2a/w lines. The part takes the fewer of that and
+// 1 + 2a/w lines (two lines in a row hold more than one line's width), and
+// never more lines than characters. Each character counts with its own
+// advance in its font (MetricaFuente), and a tab as a whole tab stop; a
+// character wider than the line counts as the line, which it fills. Indents
+// narrow the line.
 inline constexpr double kAnchoMinimoLineaRtf = 216.0;   // points: 3 inches
+// The document's margin on each side of the line (4 pixels), in points at
+// any screen of 72 dots an inch or more.
+inline constexpr double kMargenLineaRtf = 4.0;
 inline constexpr double kAltoMaximoRtf = 4'500'000.0;   // points: some 6 million pixels
 inline constexpr long long kMaximoParrafosRtf = 150'000;
 // What this program writes for the document (RTF bytes, by EscribirRtf),
@@ -109,6 +123,14 @@ struct MedidaRtf {
   long long caracteres = 0;  // characters of text, line breaks and tabs included
   long long parrafos = 0;
   double alto = 0;           // estimated height, points
+  // What EscribirRtf writes for the text, as a bound: the bytes of the
+  // paragraphs, their runs and the font table, less the digits of the
+  // font numbers; the runs and fonts that carry those numbers.
+  long long bytes = 0;
+  long long tramos = 0;
+  long long fuentes = 0;
+  // The deepest nesting of direction embeddings and isolates in a paragraph.
+  int direcciones = 0;
 
   // Two texts one after the other: a bound for the two joined (a paragraph
   // that joins another adds no line to the lines of both).
@@ -116,9 +138,20 @@ struct MedidaRtf {
     caracteres += o.caracteres;
     parrafos += o.parrafos;
     alto += o.alto;
+    bytes += o.bytes;
+    tramos += o.tramos;
+    fuentes += o.fuentes;
+    if (o.direcciones > direcciones) direcciones = o.direcciones;
     return *this;
   }
 };
+
+// The size of the file EscribirRtf writes for a measured text (at least).
+long long BytesRtf(const MedidaRtf& m);
+// What a font table entry adds to the measure (its name as written).
+void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre);
+// What the writer writes for a text (UTF-8), escapes included.
+long long BytesTextoRtf(std::string_view utf8);
 
 // What the measure knows of a font. The report window gives what Qt knows
 // of its fonts; without it every character counts as one em wide and a line
@@ -131,24 +164,36 @@ class MetricaFuente {
   virtual double Ancho(char32_t c) = 0;
   // The height of a line, in ems.
   virtual double Interlineado() const = 0;
+  // The height of a line holding c, in ems: the line of the font that draws
+  // it (another one when this font lacks it).
+  virtual double Interlineado(char32_t) { return Interlineado(); }
 };
+
+// The bits of a run's style in the measure.
+inline constexpr int kEstiloNegrita = 1, kEstiloCursiva = 2, kEstiloSubrayado = 4;
+inline int EstiloDe(const TramoRtf& t) {
+  return (t.negrita ? kEstiloNegrita : 0) | (t.cursiva ? kEstiloCursiva : 0) | (t.subrayado ? kEstiloSubrayado : 0);
+}
 
 // Measures a text fed in document order, paragraph by paragraph.
 class MedidorRtf {
  public:
   // medioPuntos: the size of an empty paragraph at the start (the format in
-  // force where the text goes).
-  explicit MedidorRtf(int medioPuntos);
+  // force where the text goes); medioPuntosDocumento: the document's own
+  // size, which the writer names in every paragraph (0: medioPuntos).
+  explicit MedidorRtf(int medioPuntos, int medioPuntosDocumento = 0);
   // Begins a paragraph with these indents (twips).
   void Parrafo(int sangriaIzquierda = 0, int sangriaDerecha = 0, int sangriaPrimera = 0);
   // Text of the paragraph begun (UTF-8; U+2028 is a line break), in a size
   // and font that stay in force after it (0: the default size; null: one em
   // a character).
-  void Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente = nullptr);
+  // estilo: kEstiloNegrita, kEstiloCursiva, kEstiloSubrayado.
+  void Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente = nullptr, int estilo = 0);
   MedidaRtf Medida();
 
  private:
   void CerrarParte();
+  void CerrarPalabra();
   MedidaRtf m_;
   double default_;      // the size of a run of size 0, points
   double linea_;        // the height of a line in the size and font in force, points
@@ -157,36 +202,121 @@ class MedidorRtf {
   long long letras_ = 0;
   double renglon_ = kAnchoMinimoLineaRtf;  // the width of the paragraph's lines, points
   bool abierto_ = false;
+  int tamDocumento_;    // the document's size, half points
+  // Words of the part read: the counts of the words no wider than the line
+  // by their width in whole points, the buckets used, and the lines the
+  // wider ones may take.
+  std::vector<int> cuentas_;
+  std::vector<int> usadas_;
+  double largas_ = 0;
+  double palabra_ = 0;   // width of the word being read
+  double blancos_ = 0;   // width of the blanks after it
+  bool enPalabra_ = false;
+  char32_t antes_ = 0;   // the last character that was not a blank
+  bool guionSuave_ = false;  // the part has a soft hyphen
+  int direcciones_ = 0;      // embeddings and isolates open in the paragraph
+  // The part as pieces for laying it out as a line breaker would: runs of
+  // letters (width), blanks (a tab as -1), and where a word may begin.
+  struct Pieza {
+    double ancho;
+    bool blanco;
+    bool corte;
+  };
+  std::vector<Pieza> piezas_;
+  double Componer() const;
 };
 
 // A document model as the window will hold it (an empty paragraph takes the
 // size of the text before it; the first one, medioPuntos), each run in the
 // font `fuentes` gives for it (none: one em a character).
 MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
-                   const std::function<MetricaFuente*(const TramoRtf&)>& fuentes = {});
+                   const std::function<MetricaFuente*(const TramoRtf&)>& fuentes = {}, int medioPuntosDocumento = 0);
 
 // Plain text ('\n' between paragraphs) as the window would hold it, in one
 // size and font, every paragraph with these indents (twips).
 MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int sangriaIzquierda = 0,
-                          int sangriaDerecha = 0, int sangriaPrimera = 0);
+                          int sangriaDerecha = 0, int sangriaPrimera = 0, int estilo = 0, int medioPuntosDocumento = 0);
 
-enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto };
+// Whether a line breaker may break between `antes` and `despues` when blanks
+// (spaces, tabs) stand between them: true only where every one does (a
+// letter or digit of the Latin, Greek or Cyrillic alphabets after the
+// blanks, and before them a character that is not an opening bracket or
+// mark). The measure breaks words only there.
+bool CortePosibleRtf(char32_t antes, char32_t despues);
+
+// Unicode's bidirectional algorithm (UAX #9) takes 125 levels of nested
+// embeddings and isolates and ignores deeper ones; Qt takes a time that
+// grows with their square. A paragraph nested deeper is not taken in.
+inline constexpr int kMaximoDireccionesRtf = 125;
+
+enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto, Direcciones };
 // The first bound the measure passes, if any.
 ExcesoRtf Exceso(const MedidaRtf& m);
 
 // The one check of a file the report window opens, also run on what a save
-// would write: the file's size, then the document it holds (its paragraphs,
-// its height, and what this program would write for it). `doc` gets the
-// document when the bytes are RTF (nullopt otherwise) and the bounds hold.
+// would write: the file's size, then the document it holds (its paragraphs
+// and what this program would write for it). The height is measured by the
+// window on the document it builds, with its fonts. `doc` gets the document
+// when the bytes are RTF (nullopt otherwise) and the bounds hold.
 ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc);
 
+// The rules the reader applies to the text of a paragraph, one character at
+// a time: a U+034F before the 31st non-starter in a row (FlujoSeguro), and
+// an overlong paragraph going on in a new one after the first blank at
+// kLargoParrafoRtf characters, or at twice that many. A text that joins a
+// paragraph goes on with the state of the paragraph's text before it.
+class ReglaParrafo {
+ public:
+  // c, a character of the paragraph: calls corte() where a new paragraph
+  // begins and poner(x) for each character that goes in.
+  template <class Corte, class Poner>
+  void Agregar(char32_t c, Corte&& corte, Poner&& poner) {
+    if (flujo_.AntesDe(c)) Uno(kUnionGrafemas, corte, poner);
+    Uno(c, corte, poner);
+  }
+  // Only the state: the text is already in the paragraph.
+  void Leer(char32_t c) {
+    Agregar(c, [] {}, [](char32_t) {});
+  }
+  // A paragraph break of the text.
+  void Parrafo() {
+    letras_ = 0;
+    partir_ = false;
+    flujo_.Reiniciar();
+  }
+
+ private:
+  template <class Corte, class Poner>
+  void Uno(char32_t c, Corte& corte, Poner& poner) {
+    if (partir_) {
+      // The marks in a row go on counting in the new paragraph.
+      corte();
+      letras_ = 0;
+      partir_ = false;
+    }
+    poner(c);
+    ++letras_;
+    const bool blanco = c == U' ' || c == U'\t' || c == 0x2028;
+    if ((blanco && letras_ >= kLargoParrafoRtf) || letras_ >= 2 * kLargoParrafoRtf) partir_ = true;
+  }
+  long letras_ = 0;
+  bool partir_ = false;
+  FlujoSeguro flujo_;
+};
+
 // Plain text (UTF-8) as the report window takes it in, the way the reader
-// takes a file's text: CR LF, CR, LF and U+2029 end paragraphs (as '\n');
-// U+FDD0 and U+FDD1 read as U+FFFD; a U+034F goes in before the 31st
-// combining mark in a row (FlujoSeguro); and an overlong paragraph is broken
-// with a '\n' after the first blank at kLargoParrafoRtf characters, or at
-// twice that many. Nothing else changes.
-std::string PrepararTextoPlano(std::string_view utf8);
+// takes a file's text, and as a save writes it: CR LF, CR, LF, U+2029, and
+// the vertical tab, form feed and next line (U+000B, U+000C, U+0085) end
+// paragraphs (as '\n'); every other control character but the tab, and
+// U+FDD0 and U+FDD1, read as U+FFFD; then the paragraph rules
+// (ReglaParrafo), from `regla` when given (the paragraph the text joins),
+// which is left as the text leaves it. Nothing else changes.
+std::string PrepararTextoPlano(std::string_view utf8, ReglaParrafo* regla = nullptr);
+
+// Applies the paragraph rules to a model that joins a paragraph whose text
+// before it left `regla` (a paste: the reader applied them from the start of
+// each paragraph). `regla` is left as the model's last paragraph leaves it.
+void AcotarParrafos(DocumentoRtf& d, ReglaParrafo& regla);
 
 // Reads a file; nullopt when the bytes are not RTF (no leading "{\rtf").
 // \'hh and undeclared 8-bit bytes are code page 1252. Each step costs a

@@ -797,6 +797,9 @@ double PicoMemoriaMb() {
 }
 void ReiniciarPicoMemoria() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+std::string RtfProsa(std::size_t bytes);
+std::string RtfDe(const QString& texto);
+
 }  // namespace
 
 // Not a timed test: run with --gtest_also_run_disabled_tests to print how
@@ -835,6 +838,16 @@ TEST(Reporte, DISABLED_TiempoAbrirArchivosHostiles) {
       {"46 pilas de 30 000 acentos", [](std::size_t) { return pruebas::RtfMarcasApiladas(30'000, 46); }, 0},
       {"U+2031 x 98 000 a 64 pt", [](std::size_t) { return pruebas::RtfLetrasAnchas(98'000); }, 0},
       {"U+2031 x 40 000 a 64 pt", [](std::size_t) { return pruebas::RtfLetrasAnchas(40'000); }, 0},
+      {"prosa, 2.8 MB", RtfProsa, 2'800'000},
+      {"16 000 U+2066 anidados", [](std::size_t) {
+         return RtfDe(QString(16000, QChar(0x2066)) + QChar(0x05D0) + QString(16000, QChar(0x2069)));
+       }, 0},
+      {"Thai y 32 000 U+0E33", [](std::size_t) { return RtfDe(QChar(0x0E01) + QString(32000, QChar(0x0E33))); }, 0},
+      {"32 000 letras con U+00A0", [](std::size_t) {
+         QString s;
+         for (int k = 0; k < 16000; ++k) s += QStringLiteral("a") + QChar(0x00A0);
+         return RtfDe(s);
+       }, 0},
   };
   QTemporaryDir dir;
   const char* solo = std::getenv("PLUVINORA_CASO");
@@ -1469,8 +1482,8 @@ TEST(Reporte, AReportLaysOutOnlyWhatItAdds) {
 
 // Not a timed test: run with --gtest_also_run_disabled_tests to print how long
 // each of 25 reports of the flow-duration screen with 3 000 flows takes to
-// go into one document and be shown: the 25th would pass the bound on
-// paragraphs and is refused.
+// go into one document and be shown: the 19th would make a file of more
+// than 8 MB and is refused, as is each one after it.
 TEST(Reporte, DISABLED_TiempoReportesDeCaudales) {
   pruebas::RegistroMensajes mensajes;
   frmPadre* padre = PadreLimpio();
@@ -1499,7 +1512,7 @@ TEST(Reporte, DISABLED_TiempoReportesDeCaudales) {
     std::fflush(stdout);
   }
   std::printf("el reporte mas lento: %lld ms\n", static_cast<long long>(mayor));
-  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_GE(mensajes.mensajes.size(), 1u);
   EXPECT_LE(d->blockCount(), kMaximoParrafosRtf);
   Cerrar(padre);
 }
@@ -1520,6 +1533,22 @@ TEST(Reporte, DISABLED_TiempoPegadosHostiles) {
       {"RTF, U+FDD0 x 650 000", [](frmPadre* p) { PegarRtf(p, pruebas::RtfSeparadores(650'000, -560)); }},
       {"texto, 40 pilas de 30 000 acentos", [&](frmPadre* p) { PegarTexto(p, pilas); }},
       {"RTF, U+2031 x 98 000 a 64 pt", [](frmPadre* p) { PegarRtf(p, pruebas::RtfLetrasAnchas(98'000)); }},
+      {"texto, 16 000 U+2066 anidados",
+       [](frmPadre* p) { PegarTexto(p, QString(16000, QChar(0x2066)) + QChar(0x05D0) + QString(16000, QChar(0x2069))); }},
+      {"texto, 8 000 U+2067 anidados",
+       [](frmPadre* p) { PegarTexto(p, QString(8000, QChar(0x2067)) + QStringLiteral("texto") + QString(8000, QChar(0x2069))); }},
+      {"texto, Thai y 32 000 U+0E33",
+       [](frmPadre* p) { PegarTexto(p, QChar(0x0E01) + QString(32000, QChar(0x0E33))); }},
+      {"texto, 32 000 letras con U+00A0", [](frmPadre* p) {
+         QString s;
+         for (int k = 0; k < 16000; ++k) s += QStringLiteral("a") + QChar(0x00A0);
+         PegarTexto(p, s);
+       }},
+      {"texto, 32 000 letras con U+202F", [](frmPadre* p) {
+         QString s;
+         for (int k = 0; k < 16000; ++k) s += QStringLiteral("a") + QChar(0x202F);
+         PegarTexto(p, s);
+       }},
   };
   for (const Caso& caso : casos) {
     frmPadre* padre = PadreLimpio();
@@ -1537,6 +1566,343 @@ TEST(Reporte, DISABLED_TiempoPegadosHostiles) {
                 mensajes.mensajes.empty() ? "pegado   " : "rechazado", static_cast<long long>(pegado),
                 static_cast<long long>(reloj.elapsed()));
     std::fflush(stdout);
+    Cerrar(padre);
+  }
+}
+
+namespace {
+
+// Spanish prose: sentences of common words, paragraphs of about 120 words,
+// in 12 points, about `bytes` long.
+std::string RtfProsa(std::size_t bytes) {
+  static const char* const kPalabras[] = {
+      "el", "la", "de", "que", "y", "en", "los", "del", "se", "las", "por", "un", "para", "con", "una", "su",
+      "al", "lo", "como", "m\\'e1s", "pero", "sus", "le", "ya", "o", "este", "s\\'ed", "porque", "esta",
+      "entre", "cuando", "muy", "sin", "sobre", "tambi\\'e9n", "me", "hasta", "hay", "donde", "quien",
+      "desde", "todo", "nos", "durante", "todos", "uno", "les", "ni", "contra", "otros", "ese", "eso",
+      "ante", "ellos", "esto", "antes", "algunos", "qu\\'e9", "unos", "otro", "otras", "otra", "tanto",
+      "esa", "estos", "mucho", "quienes", "nada", "muchos", "cual", "poco", "ella", "estar", "estas",
+      "caudal", "cuenca", "r\\'edo", "precipitaci\\'f3n", "escorrent\\'eda", "evapotranspiraci\\'f3n",
+      "hidrol\\'f3gico", "estaci\\'f3n", "medici\\'f3n", "aforo", "crecida", "avenida", "embalse",
+      "infiltraci\\'f3n", "subterr\\'e1neas", "acu\\'edfero", "distribuci\\'f3n", "probabilidad",
+      "regresi\\'f3n", "correlaci\\'f3n", "serie", "registro", "anual", "mensual", "diario", "m\\'e1ximo",
+      "m\\'ednimo", "promedio", "caracter\\'edsticas", "aproximadamente", "correspondiente",
+      "independientemente", "administraci\\'f3n", "responsabilidad", "aprovechamiento", "sedimentos",
+      "vertiente", "pendiente", "longitud", "superficie", "kil\\'f3metros", "cuadrados", "ingenieros"};
+  constexpr std::size_t n = sizeof(kPalabras) / sizeof(kPalabras[0]);
+  std::string s = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}\r\n\\pard\\f0\\fs24 ";
+  unsigned semilla = 2718;
+  const auto azar = [&](unsigned m) {
+    semilla = semilla * 1103515245u + 12345u;
+    return (semilla >> 8) % m;
+  };
+  while (s.size() < bytes) {
+    const unsigned palabras = 80 + azar(80);
+    bool mayuscula = true;
+    for (unsigned k = 0; k < palabras; ++k) {
+      std::string p = kPalabras[azar(n)];
+      if (mayuscula && p[0] >= 'a' && p[0] <= 'z') p[0] = static_cast<char>(p[0] - 'a' + 'A');
+      mayuscula = false;
+      s += p;
+      const unsigned signo = azar(20);
+      if (signo == 0 || k + 1 == palabras) {
+        s += ".";
+        mayuscula = true;
+      } else if (signo < 3) {
+        s += ",";
+      }
+      s += k + 1 == palabras ? "" : " ";
+    }
+    s += "\\par\r\n";
+  }
+  s += "}";
+  return s;
+}
+
+// A program listing: lines of 60 characters of code.
+QString Listado(int lineas) {
+  QString s;
+  for (int k = 0; k < lineas; ++k) {
+    QString l = QStringLiteral("      CALL CAUDAL(Q(%1), A(I,J) * 0.5D0 + B, N, IERR)").arg(k % 1000);
+    while (l.size() < 60) l += QLatin1Char(' ');
+    s += l.left(60) + QLatin1Char('\n');
+  }
+  return s;
+}
+
+// What the document holds at this moment is saved with no question and
+// opens again the same, character for character and paragraph for
+// paragraph.
+void GuardaSinPreguntaYAbreIgual(frmPadre* padre, pruebas::RegistroMensajes& mensajes) {
+  QTemporaryDir dir;
+  const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
+  const QTextDocument* d = Texto(padre)->document();
+  const QString texto = d->toPlainText();
+  const int bloques = d->blockCount();
+  mensajes.mensajes.clear();
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
+  EXPECT_LE(QFileInfo(copia).size(), kBytesMaximoRtf);
+  Accion(padre, "mnuFileNew")->trigger();
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
+  EXPECT_EQ(Texto(padre)->document()->blockCount(), bloques);
+  EXPECT_TRUE(Texto(padre)->document()->toPlainText() == texto);
+}
+
+// The height Qt lays the document out at, in the window narrowed to its
+// narrowest line, and the estimate, in document units.
+std::pair<double, double> AltoYEstimado(frmPadre* padre) {
+  CajaRtf* caja = padre->DocumentoActivo()->rtfText();
+  caja->resize(50, caja->height());
+  EXPECT_EQ(caja->lineWrapColumnOrWidth(), TwipsAPixeles(static_cast<int>(kAnchoMinimoLineaRtf * 20), caja));
+  const QTextDocument* d = caja->document();
+  // Less the document's top margin, which the layout's limit leaves aside.
+  const double alto = d->documentLayout()->blockBoundingRect(d->lastBlock()).bottom() - d->documentMargin();
+  return {alto, TwipsADocumento(MedirDocumento(*d).alto * 20)};
+}
+
+}  // namespace
+
+TEST(Reporte, AParagraphGrownByTypingAndPastingIsMeasuredWhole) {
+  frmPadre* padre = PadreLimpio();
+  QTextEdit* t = Texto(padre);
+  t->setPlainText(QStringLiteral("caudal medio"));
+  QTextDocument* d = t->document();
+  const MedidaRtf antes = MedirDocumento(*d);  // kept with the paragraph
+  QTextCursor c(d);
+  c.movePosition(QTextCursor::End);
+  t->setTextCursor(c);
+  QTest::keyClicks(t, QStringLiteral(" anual del rio"));
+  PegarTexto(padre, QString(2000, QLatin1Char('x')) + QStringLiteral(" y"));
+  const MedidaRtf despues = MedirDocumento(*d);
+  const std::unique_ptr<QTextDocument> copia(d->clone());  // measured afresh
+  copia->setDefaultFont(d->defaultFont());
+  const MedidaRtf nueva = MedirDocumento(*copia);
+  EXPECT_EQ(d->blockCount(), 1);
+  EXPECT_EQ(despues.caracteres, d->characterCount() - 1);
+  EXPECT_EQ(despues.caracteres, 12 + 14 + 2002);
+  EXPECT_EQ(despues.caracteres, nueva.caracteres);
+  EXPECT_DOUBLE_EQ(despues.alto, nueva.alto);
+  EXPECT_EQ(despues.bytes, nueva.bytes);
+  EXPECT_GT(despues.alto, 10 * antes.alto);
+  // The bytes measured bound what a save writes, closely.
+  const long long escritos = RtfDeDocumento(*d).size();
+  EXPECT_GE(BytesRtf(despues), escritos);
+  EXPECT_LE(BytesRtf(despues), escritos + 16);
+  Cerrar(padre);
+}
+
+TEST(Reporte, RepeatedPastesIntoOneParagraphComeBackAfterASave) {
+  // A 16 000-character line pasted 60 times into one paragraph: the
+  // paragraph goes on in new ones where a file would, counting what it held.
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  QString linea;
+  while (linea.size() < 16000) linea += QStringLiteral("caudal ");
+  linea.truncate(16000);
+  QApplication::clipboard()->setText(linea);
+  for (int k = 0; k < 60; ++k) Accion(padre, "mnuEditPaste")->trigger();
+  const QTextDocument* d = Texto(padre)->document();
+  EXPECT_EQ(d->toPlainText().remove(QLatin1Char('\n')).size(), 60 * 16000);
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) EXPECT_LE(b.length() - 1, kLargoParrafoRtf + 7);
+  EXPECT_GT(d->blockCount(), 58);
+  GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  // Pasted in the middle of a paragraph, the rest of it goes on too.
+  Texto(padre)->setPlainText(QString(kLargoParrafoRtf / 7, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("abc de ")));
+  QTextCursor c(Texto(padre)->document());
+  c.setPosition(7 * 100);
+  Texto(padre)->setTextCursor(c);
+  PegarTexto(padre, QString(kLargoParrafoRtf / 2, QLatin1Char('y')));
+  EXPECT_EQ(Texto(padre)->document()->blockCount(), 2);
+  GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  Cerrar(padre);
+}
+
+TEST(Reporte, PastedControlCharactersBecomeWhatTheFileHolds) {
+  // Form feed, vertical tab and next line end paragraphs; NUL, U+0001, ESC
+  // and DEL become U+FFFD; the tab stays.
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  const QString pegado = QStringLiteral("p\u00E1gina 1\fp\u00E1gina 2\vfin") + QChar(0x85) + QStringLiteral("a") +
+                         QChar(0) + QStringLiteral("b\u0001c\u001Bd\u007Fe\tf");
+  PegarTexto(padre, pegado);
+  EXPECT_EQ(Bloques(Texto(padre)->document()),
+            QStringList({QStringLiteral("p\u00E1gina 1"), QStringLiteral("p\u00E1gina 2"), QStringLiteral("fin"),
+                         QStringLiteral("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\tf")}));
+  GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  // A screen's report takes them the same way.
+  Accion(padre, "mnuFileNew")->trigger();
+  {
+    ReportePantalla r(kTitulo, 0);
+    r.Linea(QStringLiteral("a\fb\u0001c"));
+  }
+  EXPECT_TRUE(Texto(padre)->document()->toPlainText().endsWith(QStringLiteral("a\nb\uFFFDc\n")));
+  GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  Cerrar(padre);
+}
+
+TEST(Reporte, WhatPastesAndReportsBringSavesWithNoQuestionOrIsRefused) {
+  QTemporaryDir dir;
+  const QString lineas = dir.filePath(QStringLiteral("lineas.rtf"));
+  ASSERT_TRUE(pruebas::EscribirBytes(lineas, pruebas::RtfLineasReporte(4'200'000)));
+  frmPadre* padre = PadreLimpio();
+  pruebas::RegistroMensajes mensajes;
+  {
+    pruebas::RespuestasDialogo respuestas({lineas});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  ASSERT_TRUE(mensajes.mensajes.empty());
+  QTextCursor c(Texto(padre)->document());
+  c.movePosition(QTextCursor::End);
+  Texto(padre)->setTextCursor(c);
+  const QString abierto = Texto(padre)->toPlainText();
+  // 2.8 MB of short lines: the file would pass 8 MB.
+  QString cortas;
+  for (int k = 0; cortas.size() < 2'800'000; ++k) cortas += QStringLiteral("%1\t12.5\t0.333\tx\n").arg(k % 10000);
+  PegarTexto(padre, cortas);
+  EXPECT_EQ(mensajes.Textos(), QStringList{kPegadoGrande + QString::fromUtf8("máximo 8 MB)")});
+  EXPECT_TRUE(Texto(padre)->toPlainText() == abierto);
+  // Reports go in until one would pass a bound; what went in saves.
+  mensajes.mensajes.clear();
+  int reportes = 0;
+  while (mensajes.mensajes.empty() && reportes < 60) {
+    ReporteLargo();
+    ++reportes;
+  }
+  EXPECT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_GT(reportes, 2);
+  mensajes.mensajes.clear();
+  GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  // 1.5 million letters outside code page 1252 (each written as an escape
+  // of seven bytes) are refused; the bytes a file of raw double-byte text
+  // would be written in, too.
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  QString otras;
+  for (int k = 0; k < 750'000; ++k) otras += QStringLiteral("\u0436\uFE0F");
+  PegarTexto(padre, otras);
+  std::string dbcs = "{\\rtf1\\ansi\\ansicpg932 ";
+  for (int k = 0; k < 2'200'000; ++k) dbcs += static_cast<char>(0x81 + k % 0x7C);
+  PegarRtf(padre, dbcs + "}");
+  EXPECT_EQ(mensajes.Textos(), QStringList({kPegadoGrande + QString::fromUtf8("máximo 8 MB)"),
+                                            kPegadoGrande + QString::fromUtf8("máximo 8 MB)")}));
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  // A listing of 80 000 lines of 60 characters: in, and it saves.
+  mensajes.mensajes.clear();
+  Texto(padre)->clear();
+  PegarTexto(padre, Listado(80'000));
+  if (mensajes.mensajes.empty())
+    GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  else
+    EXPECT_TRUE(Texto(padre)->toPlainText().isEmpty());
+  Cerrar(padre);
+}
+
+TEST(Reporte, SpanishProseOpensAndTheEstimateIsNearTheLayout) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString grande = dir.filePath(QStringLiteral("prosa.rtf"));
+  const QString pequena = dir.filePath(QStringLiteral("prosa-breve.rtf"));
+  ASSERT_TRUE(pruebas::EscribirBytes(grande, RtfProsa(2'800'000)));
+  ASSERT_TRUE(pruebas::EscribirBytes(pequena, RtfProsa(150'000)));
+  frmPadre* padre = PadreLimpio();
+  {
+    pruebas::RespuestasDialogo respuestas({grande});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
+  EXPECT_GT(Texto(padre)->document()->characterCount(), 2'500'000);
+  // Laid out whole at the narrowest line, prose, report lines, a listing
+  // and a screen's reports: the estimate is above Qt's height, and within
+  // 1.5 times it.
+  struct Caso {
+    const char* nombre;
+    std::function<void()> llenar;
+  };
+  const Caso casos[] = {
+      {"prosa", [&] {
+         pruebas::RespuestasDialogo respuestas({pequena});
+         Accion(padre, "mnuFileOpen")->trigger();
+       }},
+      {"lineas de reporte", [&] {
+         const QString ruta = dir.filePath(QStringLiteral("lineas.rtf"));
+         ASSERT_TRUE(pruebas::EscribirBytes(ruta, pruebas::RtfLineasReporte(150'000)));
+         pruebas::RespuestasDialogo respuestas({ruta});
+         Accion(padre, "mnuFileOpen")->trigger();
+       }},
+      {"listado", [&] { PegarTexto(padre, Listado(2000)); }},
+      {"reportes", [&] {
+         PantallaPrueba p;
+         for (int k = 0; k < 3; ++k) ReporteLargo();
+         p.Reporte();
+       }},
+  };
+  for (const Caso& caso : casos) {
+    Accion(padre, "mnuFileNew")->trigger();
+    caso.llenar();
+    const auto [alto, estimado] = AltoYEstimado(padre);
+    std::printf("%-20s alto %9.0f, estimado %9.0f (%.2f)\n", caso.nombre, alto, estimado, estimado / alto);
+    EXPECT_LE(alto, estimado) << caso.nombre;
+    EXPECT_LT(estimado, 1.5 * alto) << caso.nombre;
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join('\n').toStdString();
+  Cerrar(padre);
+}
+
+namespace {
+// Text nested in n direction controls of one kind, closed again.
+QString Anidado(int n, QChar abre, QChar cierra, const QString& dentro) {
+  return QString(n, abre) + dentro + QString(n, cierra);
+}
+std::string RtfDe(const QString& texto) {
+  std::string rtf = "{\\rtf1\\uc0 ";
+  for (QChar c : texto) rtf += "\\u" + std::to_string(static_cast<int>(static_cast<short>(c.unicode()))) + " ";
+  return rtf + "}";
+}
+}  // namespace
+
+TEST(Reporte, DirectionControlsNestedPastTheAlgorithmsLevelsAreRefused) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("anidado.rtf"));
+  const QString hondo = Anidado(16000, QChar(0x2066), QChar(0x2069), QStringLiteral("\u05D0"));
+  ASSERT_TRUE(pruebas::EscribirBytes(ruta, RtfDe(hondo)));
+  frmPadre* padre = PadreLimpio();
+  Texto(padre)->setPlainText(QStringLiteral("contenido"));
+  {
+    pruebas::RespuestasDialogo respuestas({ruta});
+    Accion(padre, "mnuFileOpen")->trigger();
+  }
+  PegarTexto(padre, Anidado(8000, QChar(0x2067), QChar(0x2069), QStringLiteral("texto")));
+  PegarRtf(padre, RtfDe(hondo));
+  const QString motivo = QString::fromUtf8("tiene controles de dirección del texto anidados en más de 125 niveles)");
+  EXPECT_EQ(mensajes.Textos(), QStringList({QStringLiteral("El archivo ") + ruta + kDemasiado + motivo,
+                                            kPegadoGrande + motivo, kPegadoGrande + motivo}));
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("contenido"));
+  // 125 levels go in, and save.
+  mensajes.mensajes.clear();
+  PegarTexto(padre, Anidado(125, QChar(0x202B), QChar(0x202C), QStringLiteral("\u05D0")));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  GuardaSinPreguntaYAbreIgual(padre, mensajes);
+  Cerrar(padre);
+}
+
+TEST(Reporte, WordsJoinedByNoBreakSpacesAreOneLongWord) {
+  // Qt never breaks at U+00A0, U+202F or U+2007: 300 letters joined by them
+  // make a word too long to lay out between words.
+  for (QChar junta : {QChar(0x00A0), QChar(0x202F), QChar(0x2007)}) {
+    frmPadre* padre = PadreLimpio();
+    CajaRtf* caja = padre->DocumentoActivo()->rtfText();
+    QString palabras;
+    for (int k = 0; k < 100; ++k) palabras += QStringLiteral("ab") + junta;
+    PegarTexto(padre, palabras);
+    EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAnywhere);
     Cerrar(padre);
   }
 }

@@ -490,25 +490,41 @@ TEST(Rtf, FontNamesOutsideTheCodePageAreWrittenAsUnicodeAndReadBack) {
 }
 
 TEST(Rtf, TheEstimatedHeightBoundsWhatQtCanLayOut) {
-  // Worked by hand: lines = min(letters, 1 + 2 * width / 216 pt), or one
-  // line for a width up to 216 pt, each letter one em wide; each line 1.2
-  // times the largest size.
+  // Worked by hand: lines = min(letters, 1 + 2 * width / 208 pt), or one
+  // line for a width up to 208 pt (216 pt less 4 pt of margin each side),
+  // each letter one em wide; each line 1.2 times the largest size.
   struct Caso {
     const char* rtf;
     double alto;  // points
     long long caracteres, parrafos;
   } casos[] = {
-      // 18 letters of 12 pt fill one line of 216 pt; 19 take
-      // 1 + 2*228/216 lines.
-      {"{\\rtf1 xxxxxxxxxxxxxxxxxx}", 1.2 * 12, 18, 1},
-      {"{\\rtf1 xxxxxxxxxxxxxxxxxxx}", (1 + 2 * 228.0 / 216) * 1.2 * 12, 19, 1},
+      // 17 letters of 12 pt fit one line of 208 pt; 18 take
+      // 1 + 2*216/208 lines.
+      {"{\\rtf1 xxxxxxxxxxxxxxxxx}", 1.2 * 12, 17, 1},
+      {"{\\rtf1 xxxxxxxxxxxxxxxxxx}", (1 + 2 * 216.0 / 208) * 1.2 * 12, 18, 1},
+      // 30 words of four letters (48 pt) and a space (12 pt): 1 788 pt. A
+      // line takes a word while its end is within the line: three words
+      // (168 pt; a fourth would end at 228 pt), ten lines. (Two lines in a
+      // row would allow 1 + 2*1788/208 = 18.2.)
+      {"{\\rtf1 xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx "
+       "xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx}",
+       10 * 1.2 * 12, 149, 1},
+      // Tabs reach the next stop of 36 pt from the line's start: "x", a tab,
+      // "x", a tab, "xxxxxxxxx" end at 36 + 36 + 108 = 180 pt, one line
+      // (as whole stops they would be 228 pt).
+      {"{\\rtf1 x\\tab x\\tab xxxxxxxxx}", 1.2 * 12, 13, 1},
+      // The same with "(" ending each word: no line breaker breaks after an
+      // opening bracket and its blanks, so the words are one: 18.2 lines.
+      {"{\\rtf1 xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( "
+       "xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx( xxx(}",
+       (1 + 2 * 1788.0 / 208) * 1.2 * 12, 149, 1},
       // Four letters of 1500 pt: one line each.
       {"{\\rtf1\\fs3000 xxxx}", 4 * 1.2 * 1500, 4, 1},
       // A line break ends a part; a part never has more lines than
       // letters, and an empty one is one line in its size.
       {"{\\rtf1\\fs40 x\\line\\line x}", 3 * 1.2 * 20, 4, 1},
-      // 40 letters of 10 pt and one of 20 pt: 1 + 2*420/216 lines of 24 pt.
-      {"{\\rtf1\\fs20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\fs40 x}", (1 + 2 * 420.0 / 216) * 24, 41, 1},
+      // 40 letters of 10 pt and one of 20 pt: 1 + 2*420/208 lines of 24 pt.
+      {"{\\rtf1\\fs20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\fs40 x}", (1 + 2 * 420.0 / 208) * 24, 41, 1},
       // An empty paragraph takes the size of the text before it; the first
       // one, the window's 9 pt.
       {"{\\rtf1\\par\\fs100 x\\par\\par}", 1.2 * 9 + 1.2 * 50 + 1.2 * 50 + 1.2 * 50, 1, 4},
@@ -528,9 +544,11 @@ TEST(Rtf, TheEstimatedHeightBoundsWhatQtCanLayOut) {
 TEST(Rtf, TheOpenCheckRefusesWhatTheWindowCannotHoldAndKeepsTheRest) {
   std::optional<DocumentoRtf> d;
   // The tall paragraph of the report: 3 800 letters of 1500 points, some
-  // 8.8 million pixels of layout.
-  EXPECT_EQ(RevisarArchivoRtf("{\\rtf1\\fs3000 " + std::string(3800, 'x') + "}", d), ExcesoRtf::Alto);
-  EXPECT_FALSE(d);
+  // 8.8 million pixels of layout. Its height is the window's to measure,
+  // in its fonts, once built: the file check passes it on.
+  EXPECT_EQ(RevisarArchivoRtf("{\\rtf1\\fs3000 " + std::string(3800, 'x') + "}", d), ExcesoRtf::Ninguno);
+  ASSERT_TRUE(d);
+  EXPECT_GT(MedirRtf(*d, 18).alto, kAltoMaximoRtf);
   // The same letters in 12 points open.
   EXPECT_EQ(RevisarArchivoRtf("{\\rtf1 " + std::string(3800, 'x') + "}", d), ExcesoRtf::Ninguno);
   ASSERT_TRUE(d);
@@ -680,7 +698,7 @@ class FuentePrueba : public MetricaFuente {
 }  // namespace
 
 TEST(Rtf, EachCharacterCountsWithItsAdvanceATabAsAWholeStop) {
-  // Worked by hand at the narrowest line, 216 pt.
+  // Worked by hand at the narrowest line, 208 pt.
   const auto alto = [](std::u32string_view texto, int medioPuntos, MetricaFuente* f) {
     MedidorRtf m(medioPuntos);
     m.Parrafo();
@@ -689,25 +707,25 @@ TEST(Rtf, EachCharacterCountsWithItsAdvanceATabAsAWholeStop) {
   };
   FuentePrueba fuente(1.5), baja(1.0);
   const std::u32string diez(10, U'\u2031');
-  // Ten signs of 64 pt, 110.72 pt each: 1 + 2 * 1107.2 / 216 = 11.25 lines,
+  // Ten signs of 64 pt, 110.72 pt each: 1 + 2 * 1107.2 / 208 = 11.6 lines,
   // no more than the 10 letters, of 64 * 1.5 pt.
   EXPECT_NEAR(alto(diez, 128, &fuente), 10 * 96.0, 1e-9);
-  // Taken as one em each: 1 + 2 * 640 / 216 lines of 1.2 em.
-  EXPECT_NEAR(alto(diez, 128, nullptr), (1 + 2 * 640.0 / 216) * 76.8, 1e-9);
+  // Taken as one em each: 1 + 2 * 640 / 208 lines of 1.2 em.
+  EXPECT_NEAR(alto(diez, 128, nullptr), (1 + 2 * 640.0 / 208) * 76.8, 1e-9);
   // A line is never taken as less than 1.2 em.
   EXPECT_NEAR(alto(diez, 128, &baja), 10 * 76.8, 1e-9);
-  // 36 letters of 0.6 em at 10 pt fill one line; 40 take
-  // 1 + 2 * 240 / 216 lines, of 15 pt.
-  EXPECT_NEAR(alto(std::u32string(36, U'x'), 20, &fuente), 15.0, 1e-9);
-  EXPECT_NEAR(alto(std::u32string(40, U'x'), 20, &fuente), (1 + 2 * 240.0 / 216) * 15.0, 1e-9);
+  // 34 letters of 0.6 em at 10 pt fit one line; 40 take
+  // 1 + 2 * 240 / 208 lines, of 15 pt.
+  EXPECT_NEAR(alto(std::u32string(34, U'x'), 20, &fuente), 15.0, 1e-9);
+  EXPECT_NEAR(alto(std::u32string(40, U'x'), 20, &fuente), (1 + 2 * 240.0 / 208) * 15.0, 1e-9);
   // A character of unknown width fills a line.
   EXPECT_NEAR(alto(U"\uFFFF\uFFFF\uFFFF", 20, &fuente), 3 * 15.0, 1e-9);
   // Plain text: a paragraph a line, each indented; 19 letters of 12 pt in
-  // a line narrowed by 24 pt of indents take 1 + 2*228/192 lines.
+  // a line narrowed by 24 pt of indents take 1 + 2*228/184 lines.
   const MedidaRtf plano = MedirTextoPlano("xx\n\n" + std::string(19, 'x'), 24, nullptr, 240, 240, 0);
   EXPECT_EQ(plano.parrafos, 3);
   EXPECT_EQ(plano.caracteres, 21);
-  EXPECT_NEAR(plano.alto, 14.4 + 14.4 + (1 + 2 * 228.0 / 192) * 14.4, 1e-9);
-  // Seven tabs reach seven stops of 36 pt: 1 + 2 * 252 / 216 lines of 12 pt.
-  EXPECT_NEAR(alto(U"\t\t\t\t\t\t\t", 20, nullptr), (1 + 2 * 252.0 / 216) * 12.0, 1e-9);
+  EXPECT_NEAR(plano.alto, 14.4 + 14.4 + (1 + 2 * 228.0 / 184) * 14.4, 1e-9);
+  // Seven tabs reach seven stops of 36 pt: 1 + 2 * 252 / 208 lines of 12 pt.
+  EXPECT_NEAR(alto(U"\t\t\t\t\t\t\t", 20, nullptr), (1 + 2 * 252.0 / 208) * 12.0, 1e-9);
 }
