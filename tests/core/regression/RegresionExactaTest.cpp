@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/regression/RegresionPantallas.h"
+#include "../../ayudantes/NumerosEcuacion.h"
 
 using namespace pluvi;
 
@@ -94,29 +95,6 @@ V DblV(const std::vector<std::string>& t) {
   return d;
 }
 
-// The numbers of an equation text in order (see RegresionEstrechaTest).
-std::vector<std::string> Numeros(const std::string& t) {
-  std::vector<std::string> r;
-  std::size_t i = 0;
-  while (i < t.size()) {
-    const bool digito = t[i] >= '0' && t[i] <= '9';
-    if (!digito || (i > 0 && (t[i - 1] == 'X' || t[i - 1] == '^'))) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < t.size() && ((t[j] >= '0' && t[j] <= '9') || t[j] == '.')) ++j;
-    if (j < t.size() && t[j] == 'E') {
-      ++j;
-      if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-      while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
-    }
-    const bool negativo = i > 0 && t[i - 1] == '-';
-    r.push_back((negativo ? "-" : "") + t.substr(i, j - i));
-    i = j;
-  }
-  return r;
-}
 
 // Half a unit, and the noise of a value computed to 1e-20 of itself lying
 // on the boundary.
