@@ -189,24 +189,10 @@ class MetricaQt : public MetricaFuente {
   // character it lacks from.
   double Interlineado(char32_t c) override {
     if (c < 0x80) return interlineado_;
-    if (c < kBajos) {
-      float& v = lineasBajos_[c];
-      if (v < 0) v = static_cast<float>(MedirLinea(c));
-      return v;
-    }
-    const auto it = lineasOtros_.find(c);
-    if (it != lineasOtros_.end()) return it->second;
-    return lineasOtros_.emplace(c, MedirLinea(c)).first->second;
+    return lineas_.Valor(c, [&] { return MedirLinea(c); });
   }
   double Ancho(char32_t c) override {
-    if (c < kBajos) {
-      float& v = bajos_[c];
-      if (v < 0) v = static_cast<float>(Medir(c));
-      return v;
-    }
-    const auto it = otros_.find(c);
-    if (it != otros_.end()) return it->second;
-    return otros_.emplace(c, Medir(c)).first->second;
+    return anchos_.Valor(c, [&] { return Medir(c); });
   }
   double Interlineado() const override { return interlineado_; }
 
@@ -244,10 +230,25 @@ class MetricaQt : public MetricaFuente {
   QFont fuente_;
   QFontMetricsF fm_;
   double interlineado_ = 1.2;
-  std::vector<float> bajos_ = std::vector<float>(kBajos, -1.0f);
-  std::unordered_map<char32_t, double> otros_;
-  std::vector<float> lineasBajos_ = std::vector<float>(kBajos, -1.0f);
-  std::unordered_map<char32_t, double> lineasOtros_;
+  // What was measured of each character: a table for the characters below
+  // kBajos, a map for the rest.
+  struct Recuerdo {
+    std::vector<float> bajos = std::vector<float>(kBajos, -1.0f);
+    std::unordered_map<char32_t, double> otros;
+    template <class Medida>
+    double Valor(char32_t c, Medida medir) {
+      if (c < kBajos) {
+        float& v = bajos[c];
+        if (v < 0) v = static_cast<float>(medir());
+        return v;
+      }
+      const auto it = otros.find(c);
+      if (it != otros.end()) return it->second;
+      return otros.emplace(c, medir()).first->second;
+    }
+  };
+  Recuerdo anchos_;
+  Recuerdo lineas_;
 };
 
 // The fonts of one measurement. Real text uses a few hundred distinct
