@@ -216,6 +216,12 @@ std::string FilasEcuaciones(const FilasTexto& ecuaciones) {
   return s;
 }
 
+// A value from a fit held only in double: its text by the ordinary rule.
+std::optional<Evaluado> SinCotaExtendida(std::optional<double> v) {
+  if (!v) return std::nullopt;
+  return Evaluado{*v, TextoEvaluado(*v)};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- multiple
@@ -385,9 +391,7 @@ std::optional<double> EvaluarMultiple(const EcuacionMultiple& e, const std::vect
 
 std::optional<Evaluado> EvaluadoMultiple(const EcuacionMultiple& e, const std::vector<double>& x) {
   if (!e.ajuste) {
-    const auto v = EvaluarMultiple(e, x);
-    if (!v) return std::nullopt;
-    return Evaluado{*v, TextoEvaluado(*v)};
+    return SinCotaExtendida(EvaluarMultiple(e, x));
   }
   const AjusteCuadruple& a = *e.ajuste;
   const std::size_t p = x.size();
@@ -602,9 +606,7 @@ std::optional<double> EvaluarPolinomio(const PolinomioAjustado& p, double x) {
 
 std::optional<Evaluado> EvaluadoPolinomio(const PolinomioAjustado& p, double x) {
   if (!p.ajuste) {
-    const auto v = EvaluarPolinomio(p, x);
-    if (!v) return std::nullopt;
-    return Evaluado{*v, TextoEvaluado(*v)};
+    return SinCotaExtendida(EvaluarPolinomio(p, x));
   }
   const AjusteCuadruple& a = *p.ajuste;
   const ValorCuad xq = DecimalDeDoble(x);
@@ -770,9 +772,7 @@ ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std:
 
 std::optional<Evaluado> EvaluadoSimple(const EcuacionPares& e, double x) {
   if (!e.ajuste) {
-    const auto v = EvaluarSimple(e, x);
-    if (!v) return std::nullopt;
-    return Evaluado{*v, TextoEvaluado(*v)};
+    return SinCotaExtendida(EvaluarSimple(e, x));
   }
   const AjusteCuadruple& a = *e.ajuste;
   const Cuad b = a.Beta()[0];
