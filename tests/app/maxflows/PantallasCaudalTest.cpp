@@ -919,9 +919,11 @@ class CaudalCopia : public Caudal {
   QString Archivo(bool trios) const { return dir.filePath(trios ? "trios.TDI" : "anios.X"); }
 
   // Opens the screen with the data file of the smaller series saved, the
-  // larger series in the grid, L = 1500, H = 60, T = 10 and the intensity
-  // computed.
+  // larger series in the grid, L = 1500, H = 60, T = 10, the intensity
+  // computed and copied, and Q computed from it; nothing when the intensity
+  // is not the expected one.
   PantallaCaudal* Preparar(const char* nombre) {
+    mensajes.mensajes.clear();
     auto* w = Abrir(nombre);
     if (!w) return nullptr;
     const bool trios = Trios(nombre);
@@ -937,7 +939,12 @@ class CaudalCopia : public Caudal {
     Poner(w, "txtHi", "60");
     Poner(w, "txtTi", "10");
     Clic(w, "bcalcularI");
-    return w;
+    const QString i = QString::fromLatin1((trios ? kTriosI : kDyckPeschkeI).inicial);
+    EXPECT_EQ(Texto(w, "txtiq"), i);
+    CalcularQ(w, Mac(nombre));
+    EXPECT_NEAR(Texto(w, "txtqmax").toDouble(), QDe(Mac(nombre), i.toDouble()), 0.0005 + 1e-12);
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    return Texto(w, "txtiq") == i && !Texto(w, "txtqmax").isEmpty() ? w : nullptr;
   }
   static bool Trios(const char* nombre) { return !QString::fromLatin1(nombre).contains("DyckPeschke"); }
   static bool Mac(const char* nombre) { return QString::fromLatin1(nombre).contains("MacMath"); }
@@ -1021,14 +1028,9 @@ TEST_F(CaudalCopia, LaIntensidadCopiadaYSuCaudalSeVanConLasEntradasDeLaIntensida
     for (const CasoCambio& c : kCambios) {
       if (c.cambio == Cambio::Opcion && !trios) continue;  // one source only
       SCOPED_TRACE(std::string(nombre) + " " + c.nombre);
-      mensajes.mensajes.clear();
       auto* w = Preparar(nombre);
       ASSERT_TRUE(w);
-      ASSERT_EQ(Texto(w, "txtiq"), ref.inicial);
-      CalcularQ(w, mac);
       const QString q0 = Texto(w, "txtqmax");
-      EXPECT_NEAR(q0.toDouble(), QDe(mac, QString::fromLatin1(ref.inicial).toDouble()), 0.0005 + 1e-12);
-      ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
       EXPECT_EQ(FinReporte(w, nombre), LineasIQ(ref.inicial, q0));
 
       const bool otraVez = Cambiar(w, nombre, c.cambio);
@@ -1084,12 +1086,8 @@ TEST_F(CaudalCopia, LaIntensidadTecleadaEnElCaudalQueda) {
     for (const CasoCambio& c : kCambios) {
       if (c.cambio == Cambio::Opcion && !trios) continue;
       SCOPED_TRACE(std::string(nombre) + " " + c.nombre);
-      mensajes.mensajes.clear();
       auto* w = Preparar(nombre);
       ASSERT_TRUE(w);
-      ASSERT_EQ(Texto(w, "txtiq"), ref.inicial);
-      CalcularQ(w, mac);
-      ASSERT_FALSE(Texto(w, "txtqmax").isEmpty());
       // Typed over the copy: the copy's Q goes at once.
       auto* iq = C<QLineEdit>(w, "txtiq");
       iq->setFocus();
