@@ -48,6 +48,14 @@ void EnlaceEvaluados::VaciarEvaluados() {
   Vaciar(evaluados);
 }
 
+void EnlaceEvaluados::VaciarEvaluado(QLineEdit* salida) {
+  if (!origen_.contains(salida)) return;
+  auto vaciar = Derivados({salida}, {});
+  vaciar.insert(salida);
+  Soltar(vaciar);
+  Vaciar(vaciar);
+}
+
 bool EnlaceEvaluados::EvaluadoDe(QLineEdit* salida, const std::vector<QLineEdit*>& entradas) const {
   const auto it = origen_.find(salida);
   if (it == origen_.end() || salida->text().isEmpty()) return false;

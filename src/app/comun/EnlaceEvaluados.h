@@ -37,6 +37,11 @@ class EnlaceEvaluados : public QObject {
   // evaluated value is emptied; the values the user typed stay, ready for
   // the next evaluation.
   void VaciarEvaluados();
+  // What `salida` was evaluated from outside the link changed (boxes of
+  // another tab, a grid, an option, a load): when it holds an evaluated
+  // value, that value goes with what was evaluated from it; a value the
+  // user typed stays, and so does what was evaluated from it.
+  void VaciarEvaluado(QLineEdit* salida);
 
   // Whether `salida` holds the value the fit in force evaluated from the
   // texts now in `entradas`, all of them and no other box.

@@ -20,6 +20,7 @@
 #include "app/comun/TextoQt.h"
 #include "app/comun/VigiaEntradas.h"
 #include "core/statistics/PantallasParametros.h"
+#include "app/maxflows/PestanaCaudal.h"
 #include "app/maxflows/PiezasPestanas.h"
 #include "app/grid/GridIngreso.h"
 #include "core/grid/TextoNumero.h"
@@ -152,7 +153,8 @@ void DatosIntensidad::VaciarT() {
 }
 
 void DatosIntensidad::Limpiartextbox() {
-  for (QLineEdit* c : {txtLi_, txtHi_, txtTi_, txttci_, txtImaxi_}) c->clear();
+  for (QLineEdit* c : {txtLi_, txtHi_, txtTi_}) c->clear();
+  MostrarResultados({}, {});
   txtLi_->setFocus();
 }
 
@@ -173,6 +175,7 @@ void DatosIntensidad::Foco() {
 void DatosIntensidad::MostrarResultados(const QString& tc, const QString& imax) {
   txttci_->setText(tc);
   txtImaxi_->setText(imax);
+  if (caudal_) caudal_->FijarIntensidad(imax);
 }
 
 void DatosIntensidad::MostrarDuracion(const QString& tc) { txttci_->setText(tc); }

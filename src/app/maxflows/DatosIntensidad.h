@@ -20,6 +20,8 @@ class QWidget;
 
 namespace pluvi {
 
+class PestanaCaudal;
+
 // What both intensity tabs share: L, H and T, the known-duration
 // question, the result boxes tc and I, and "Calcular I".
 struct PosicionesDatosIntensidad {
@@ -50,7 +52,11 @@ class DatosIntensidad : public QObject {
   void ElegirNo();
   // Entering the tab: focus on L, then "No".
   void Foco();
+  // tc and I, or none (the inputs changed); the intensity goes on into the
+  // flow tab, or its copy there goes with it.
   void MostrarResultados(const QString& tc, const QString& imax);
+  // The flow tab whose intensity box copies this tab's intensity.
+  void CopiarIntensidadEn(PestanaCaudal* caudal) { caudal_ = caudal; }
   void MostrarDuracion(const QString& tc);
 
   QPushButton* bcalcularI() const { return bcalcularI_; }
@@ -67,6 +73,7 @@ class DatosIntensidad : public QObject {
   QPushButton* bcalcularI_ = nullptr;
   QLineEdit* txttci_ = nullptr;
   QLineEdit* txtImaxi_ = nullptr;
+  PestanaCaudal* caudal_ = nullptr;
 };
 
 }  // namespace pluvi

@@ -15,9 +15,9 @@
 #include "app/comun/Ilustraciones.h"
 #include "app/comun/Avisos.h"
 #include "app/comun/Colocacion.h"
+#include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/LecturaCajas.h"
 #include "app/comun/TextoQt.h"
-#include "app/comun/VigiaEntradas.h"
 #include "app/maxflows/PiezasPestanas.h"
 #include "app/grid/GridIngreso.h"
 #include "core/grid/TextoNumero.h"
@@ -68,8 +68,15 @@ PestanaCaudal::PestanaCaudal(QWidget* pagina, MetodoCaudal metodo) : QObject(pag
   FiltroNumerico::Instalar(txtcq_, txtaq_);
   FiltroNumerico::Instalar(txtaq_, txtiq_);
   filtroIq_ = FiltroNumerico::Instalar(txtiq_);
-  // Q belongs to the inputs shown, typed or copied from the other tabs.
-  (new VigiaEntradas(this, [this] { txtqmax_->clear(); }))->Vigilar({txtsp_, txtcq_, txtaq_, txtiq_});
+  // Q belongs to the inputs shown, typed or copied from the other tabs; the
+  // copied intensity belongs to the intensity tab's inputs.
+  evaluados_ = new EnlaceEvaluados(this, {txtsp_, txtcq_, txtaq_, txtiq_, txtqmax_});
+}
+
+std::vector<QLineEdit*> PestanaCaudal::EntradasQ() const {
+  std::vector<QLineEdit*> e{txtcq_, txtaq_, txtiq_};
+  if (txtsp_) e.push_back(txtsp_);
+  return e;
 }
 
 void PestanaCaudal::FijarDestinoIntensidad(QWidget* destino) { filtroIq_->FijarDestino(destino); }
@@ -96,7 +103,10 @@ void PestanaCaudal::Calcular() {
     MostrarAviso(AvisoDatosInadecuados());
     return;
   }
-  txtqmax_->setText(Q(*q));
+  evaluados_->Evaluar(EntradasQ(), txtqmax_, [&] {
+    txtqmax_->setText(Q(*q));
+    return true;
+  });
 }
 
 void PestanaCaudal::Limpiar() {
@@ -112,11 +122,25 @@ void PestanaCaudal::FijarCoeficienteYArea(const QString& c, const QString& area)
   txtaq_->setText(area);
 }
 
-void PestanaCaudal::FijarIntensidad(const QString& i) { txtiq_->setText(i); }
+void PestanaCaudal::FijarIntensidad(const QString& i) {
+  if (i.isEmpty()) {
+    evaluados_->VaciarEvaluado(txtiq_);
+    return;
+  }
+  // Evaluated from the intensity tab's inputs, none of them a box here.
+  evaluados_->Evaluar(std::vector<QLineEdit*>{}, txtiq_, [&] {
+    txtiq_->setText(i);
+    return true;
+  });
+}
 
 TextosCaudal PestanaCaudal::Textos() const {
+  // An intensity shown is typed or the copy of the intensity tab's result
+  // (which goes with that tab's inputs); Q is stated only beside the inputs
+  // it was computed from.
+  const bool q = evaluados_->EvaluadoDe(txtqmax_, EntradasQ());
   return {txtsp_ ? S(txtsp_->text()) : std::string(), S(txtcq_->text()), S(txtaq_->text()),
-          S(txtiq_->text()), S(txtqmax_->text())};
+          S(txtiq_->text()), q ? S(txtqmax_->text()) : std::string()};
 }
 
 }  // namespace pluvi

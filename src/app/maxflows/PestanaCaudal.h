@@ -18,6 +18,7 @@ class QWidget;
 
 namespace pluvi {
 
+class EnlaceEvaluados;
 class FiltroNumerico;
 
 // "Cálculo de Q"
@@ -36,8 +37,13 @@ class PestanaCaudal : public QObject {
   void FijarDestinoIntensidad(QWidget* destino);
   // Written by the other two tabs.
   void FijarCoeficienteYArea(const QString& c, const QString& area);
+  // The design intensity the intensity tab shows, evaluated from its inputs:
+  // written into `txtiq`, or, when that tab shows none (its inputs changed),
+  // the copy written before goes with the Q computed from it. An intensity
+  // typed here stays, and so does its Q.
   void FijarIntensidad(const QString& i);
 
+  // The report's texts: Q only when it was computed from the boxes shown.
   TextosCaudal Textos() const;
 
  private:
@@ -48,6 +54,10 @@ class PestanaCaudal : public QObject {
   QLineEdit* txtiq_ = nullptr;
   QLineEdit* txtqmax_ = nullptr;
   FiltroNumerico* filtroIq_ = nullptr;
+  // Q is evaluated from the boxes above it; I is either typed or the copy
+  // of the intensity tab's result.
+  EnlaceEvaluados* evaluados_ = nullptr;
+  std::vector<QLineEdit*> EntradasQ() const;
 };
 
 }  // namespace pluvi

@@ -57,6 +57,8 @@ PestanaIntensidad::PestanaIntensidad(QWidget* pagina, GridIngreso* grid, Pestana
   txtecuacioni_->hide();
 
   connect(datos_->bcalcularI(), &QPushButton::clicked, this, &PestanaIntensidad::CalcularI);
+  // The flow tab copies the intensity shown here, and loses the copy with it.
+  datos_->CopiarIntensidadEn(caudal_);
   // The intensity belongs to the trios and the curve chosen.
   auto* vigia = new VigiaEntradas(this, [this] {
     datos_->MostrarResultados({}, {});
@@ -201,7 +203,6 @@ void PestanaIntensidad::CalcularI() {
   }
   const QString textoI = Q(FormatoMascara(I, "0.#0"));
   datos_->MostrarResultados(Q(FormatoMascara(*D, "0.#0")), textoI);
-  caudal_->FijarIntensidad(textoI);
 }
 
 void PestanaIntensidad::Limpiar() {

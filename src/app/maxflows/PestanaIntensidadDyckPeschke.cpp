@@ -65,6 +65,8 @@ PestanaIntensidadDyckPeschke::PestanaIntensidadDyckPeschke(QWidget* pagina, Grid
   lblImax->move(x, tabla.top() + titulo + (tabla.height() - titulo - lblImax->height()) / 2);
 
   connect(datos_->bcalcularI(), &QPushButton::clicked, this, &PestanaIntensidadDyckPeschke::CalcularI);
+  // The flow tab copies the intensity shown here, and loses the copy with it.
+  datos_->CopiarIntensidadEn(caudal_);
   // The tables and the intensity belong to the rainfall series shown.
   (new VigiaEntradas(this, [this] {
     InicializarEcua();
@@ -126,7 +128,6 @@ void PestanaIntensidadDyckPeschke::CalcularI() {
   }
   if (r.intensidad) {
     datos_->MostrarResultados(Q(FormatoMascara(*D, "0.#0")), Q(*r.intensidad));
-    caudal_->FijarIntensidad(Q(*r.intensidad));
   }
   if (r.filaEcuacion)
     for (int c = 0; c < 4; ++c) FijarTextoTabla(grdecua_, 1, c, Q((*r.filaEcuacion)[static_cast<std::size_t>(c)]));

@@ -7,6 +7,7 @@
 #include "app/comun/Botones.h"
 #include "app/comun/Cajas.h"
 #include "app/comun/Colocacion.h"
+#include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/LecturaCajas.h"
 #include "app/comun/TablasResultados.h"
 #include "app/comun/VigiaEntradas.h"
@@ -133,13 +134,14 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
   FilaBotones()->hide();
 
   connect(bCalcular, &QPushButton::clicked, this, &frmCurvaDuracion::Calcular);
-  // The curve belongs to the series shown; the design flow to the P shown.
+  // The design flow belongs to the P shown and to the curve that evaluated
+  // it; the curve belongs to the series shown. Other flows keep a typed P.
+  evaluados_ = new EnlaceEvaluados(this, {txtxp_, txtxq_});
   (new VigiaEntradas(this, [this] {
     InicializarDistri();
     LimpiarGrafico();
-    LimpiarDatos();
+    LimpiarCalculo();
   }))->Vigilar(grid_);
-  (new VigiaEntradas(this, [this] { txtxq_->clear(); }))->Vigilar(txtxp_);
   connect(bGraficar, &QPushButton::clicked, this, &frmCurvaDuracion::Graficar);
   connect(bLimpiar, &QPushButton::clicked, this, [this] {
     IniciarGrid();
@@ -203,12 +205,17 @@ void frmCurvaDuracion::LimpiarEtiqueta() {
   lblQQm_->hide();
 }
 
-void frmCurvaDuracion::LimpiarDatos() {
-  txtxq_->clear();
+void frmCurvaDuracion::LimpiarCalculo() {
+  evaluados_->VaciarEvaluados();
   fraTipoGrafico_->hide();
-  txtxp_->clear();
   Estado().calculado = false;
   LimpiarEtiqueta();
+}
+
+void frmCurvaDuracion::LimpiarDatos() {
+  LimpiarCalculo();
+  txtxq_->clear();
+  txtxp_->clear();
 }
 
 // ---- calculation -------------------------------------------------------------
@@ -271,6 +278,8 @@ void frmCurvaDuracion::Calcular() {
   e.QA = std::move(c.QA);
   e.P = std::move(c.P);
   e.calculado = true;
+  // A new curve: what the former one evaluated goes.
+  evaluados_->VaciarEvaluados();
 }
 
 // ---- graph -------------------------------------------------------------------
@@ -340,7 +349,10 @@ void frmCurvaDuracion::CaudalDiseno() {
     txtxp_->selectAll();
     return;
   }
-  txtxq_->setText(Q8(TextoNumero(*q)));
+  evaluados_->Evaluar(txtxp_, txtxq_, [&] {
+    txtxq_->setText(Q8(TextoNumero(*q)));
+    return true;
+  });
 }
 
 bool frmCurvaDuracion::FiltrarTeclaProbabilidad(QKeyEvent* k) {
@@ -412,8 +424,10 @@ void frmCurvaDuracion::Reporte() {
   r.Regla(30);
   r.Linea(QStringLiteral("Caudal de diseño:"));
   r.Regla(30);
-  r.Linea(QStringLiteral("El caudal de diseño: Q = ") + txtxq_->text() +
-          QStringLiteral(" m3/s, tiene una probalidad del ") + txtxp_->text() +
+  // Q and P are stated only as a pair the curve shown evaluated.
+  const bool par = evaluados_->EvaluadoDe(txtxq_, {txtxp_});
+  r.Linea(QStringLiteral("El caudal de diseño: Q = ") + (par ? txtxq_->text() : QString()) +
+          QStringLiteral(" m3/s, tiene una probalidad del ") + (par ? txtxp_->text() : QString()) +
           QStringLiteral(" % de ser igualado o excedido"));
 }
 

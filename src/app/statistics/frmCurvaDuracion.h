@@ -17,6 +17,7 @@ class QTableWidget;
 
 namespace pluvi {
 
+class EnlaceEvaluados;
 class Grafico;
 
 // Working values of the screen, kept by the screen registry.
@@ -45,7 +46,7 @@ class frmCurvaDuracion : public Pantalla {
 
   // Procedures the data-file loaders and the saver call.
   Q_INVOKABLE void LimpiarGrafico();
-  Q_INVOKABLE void LimpiarDatos();
+  Q_INVOKABLE void LimpiarDatos();  // the P typed too
   Q_INVOKABLE void LimpiarEtiqueta();
   Q_INVOKABLE void InicializarDistri();
   Q_INVOKABLE void IniciarGrid();
@@ -62,6 +63,8 @@ class frmCurvaDuracion : public Pantalla {
   void Graficar();
   void DibujarCurva(bool adimensional);
   void CaudalDiseno();
+  // The curve and what it evaluated; the P typed stays.
+  void LimpiarCalculo();
   bool FiltrarTeclaProbabilidad(QKeyEvent* e);
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void FijarFilasResultado(int filas);
@@ -80,6 +83,8 @@ class frmCurvaDuracion : public Pantalla {
   QLineEdit* txtxp_ = nullptr;
   QLineEdit* txtxq_ = nullptr;
   QPushButton* bQ_ = nullptr;
+  // Q is evaluated from P by the curve in force.
+  EnlaceEvaluados* evaluados_ = nullptr;
 };
 
 }  // namespace pluvi

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include "Ayudantes.h"
 #include "app/pantalla/BotonesParametros.h"
@@ -251,22 +252,26 @@ TEST_F(Caudal, IntensidadAjustadaSobreTriosRegistrados) {
   EXPECT_EQ(Texto(w, "txtecuacioni"), U("Imáx = 500.0000*T^(0.2000) *D^(-0.6000)"));
 
   // A trio with Imáx = 0 and another T: the failure message; the T changed
-  // cleared the I of T = 10 and the refusal wrote none.
+  // cleared the I of T = 10, and its copy on the Q tab, and the refusal
+  // wrote none.
   g->SetTextMatrix(5, 3, "0");
   Poner(w, "txtTi", "25");
   EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
+  EXPECT_TRUE(Texto(w, "txtiq").isEmpty());
   Clic(w, "bcalcularI");
   ASSERT_EQ(mensajes.mensajes.size(), 2u);
   EXPECT_EQ(mensajes.mensajes[1].icono, QMessageBox::NoIcon);
   EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
 
-  // Clearing the tab resets the trio grid and hides the equation; txtiq stays.
+  // Clearing the tab resets the trio grid and hides the equation; an
+  // intensity typed on the Q tab stays.
+  Poner(w, "txtiq", "150");
   Clic(w, "bLimpiar");
   EXPECT_EQ(g->Rows(), 2);
   EXPECT_FALSE(C(w, "txtecuacioni")->isVisible());
   EXPECT_TRUE(Texto(w, "txtLi").isEmpty());
   EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
-  EXPECT_EQ(Texto(w, "txtiq"), "173.15");
+  EXPECT_EQ(Texto(w, "txtiq"), "150");
   // Choosing the provinces empties and hides the grid.
   CargarTrios(g);
   Clic(w, "optProvincias");
@@ -446,15 +451,17 @@ TEST_F(Caudal, DyckPeschkeIntensidadCaudalYReporte) {
     EXPECT_EQ(Fila(w, "grdecua", 1, 4).at(3), "5.1896");
 
     // A design duration of 0 ends with the data failure; the table stays.
+    // The other duration took the intensity of the former one, and its copy.
     Clic(w, "optDuracionAdiSi");
     Poner(w, "txtDuracionAdi", "0");
     Clic(w, "bcalcularI");
     ASSERT_EQ(mensajes.mensajes.size(), 2u);
     EXPECT_EQ(mensajes.mensajes[1].texto, "Ingresar datos adecuadamente ");
-    EXPECT_EQ(Texto(w, "txtiq"), "224.64");
+    EXPECT_EQ(Texto(w, "txtiq"), "");
     EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(0), "6.00");
     Clic(w, "optDuracionAdiNo");
     Clic(w, "bcalcularI");
+    EXPECT_EQ(Texto(w, "txtiq"), "224.64");
 
     Pestana(w, 0);
     if (mac) Poner(w, "txtsp", "10");
@@ -476,15 +483,18 @@ TEST_F(Caudal, DyckPeschkeIntensidadCaudalYReporte) {
     EXPECT_EQ(cuerpo.contains(U("Pendiente cauce S: ") + B(5) + "10 o/oo"), mac);
 
     // "&Limpiar" on the intensity tab empties the series, both tables and
-    // the tab's boxes; the Q tab keeps its values.
+    // the tab's boxes; the Q tab keeps what was typed there, and loses the
+    // intensity copied from the series and the Q computed from it.
     Pestana(w, 2);
     Clic(w, "bLimpiar");
     EXPECT_EQ(g->Rows(), 2);
     EXPECT_TRUE(Fila(w, "grdImaxOrdT", 1, 7).at(0).isEmpty());
     EXPECT_TRUE(Fila(w, "grdecua", 1, 4).at(0).isEmpty());
     EXPECT_TRUE(Texto(w, "txtImaxi").isEmpty());
-    EXPECT_EQ(Texto(w, "txtiq"), "224.64");
-    EXPECT_FALSE(Texto(w, "txtqmax").isEmpty());
+    EXPECT_EQ(Texto(w, "txtiq"), "");
+    EXPECT_EQ(Texto(w, "txtqmax"), "");
+    EXPECT_EQ(Texto(w, "txtcq"), "0.6");
+    EXPECT_EQ(Texto(w, "txtaq"), "40");
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -492,8 +502,8 @@ TEST_F(Caudal, DyckPeschkeIntensidadCaudalYReporte) {
 
 // Intensities past the range of their curve: refused naming the duration,
 // nothing written, the focus on the box the duration comes from. The change
-// of duration cleared tc and I of the former one; the intensity already
-// copied to the flow tab is that tab's input and stays. Cartago,
+// of duration cleared tc and I of the former one, and the copy of that I on
+// the flow tab. Cartago,
 // T = 10, reaches I = 0 at D = 221.4 min (Python); D = 286 gave -12.05.
 TEST_F(Caudal, IntensidadFueraDelAlcanceDeLaCurvaNoEscribeNada) {
   auto* w = Abrir("frmQmaxRacional");
@@ -517,7 +527,7 @@ TEST_F(Caudal, IntensidadFueraDelAlcanceDeLaCurvaNoEscribeNada) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, U("La curva de intensidad no alcanza una duración de 286.00 min con T = 10") + cola);
   EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
-  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), (QStringList{"", "", antes[2]}));
+  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), (QStringList{"", "", ""}));
 
   // From Kirpich: L = 20 km, H = 100 m give tc = 307 min.
   Clic(w, "optDuracionAdiNo");
@@ -528,7 +538,7 @@ TEST_F(Caudal, IntensidadFueraDelAlcanceDeLaCurvaNoEscribeNada) {
   EXPECT_TRUE(mensajes.mensajes[1].texto.startsWith(U("La curva de intensidad no alcanza una duración de 307.")))
       << mensajes.mensajes[1].texto.toStdString();
   EXPECT_TRUE(C(w, "txtLi")->hasFocus());
-  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), (QStringList{"", "", antes[2]}));
+  EXPECT_EQ((QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq")}), (QStringList{"", "", ""}));
 }
 
 TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
@@ -555,7 +565,7 @@ TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
   EXPECT_TRUE(C(w, "txtDuracionAdi")->hasFocus());
   EXPECT_EQ(Texto(w, "txttci"), "");
   EXPECT_EQ(Texto(w, "txtImaxi"), "");
-  EXPECT_EQ(Texto(w, "txtiq"), "102.97");
+  EXPECT_EQ(Texto(w, "txtiq"), "");
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -583,7 +593,7 @@ TEST_F(Caudal, IntensidadAjustadaFueraDeSuAlcanceNoEscribeNada) {
   // and the refusal wrote none of its own.
   EXPECT_EQ(Texto(w, "txttci"), "");
   EXPECT_EQ(Texto(w, "txtImaxi"), "");
-  EXPECT_EQ(Texto(w, "txtiq"), "224.64");
+  EXPECT_EQ(Texto(w, "txtiq"), "");
   EXPECT_EQ(Fila(w, "grdImaxOrdT", 1, 7).at(3), "");
   EXPECT_EQ(Fila(w, "grdecua", 1, 4).at(0), "");
 }
@@ -832,6 +842,279 @@ TEST_F(Caudal, GuardarMasDe1500FallaSinTocarElArchivo) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error desconocido al salvar el archivo "));
   EXPECT_FALSE(QFileInfo::exists(x));
+}
+
+}  // namespace
+
+// ------------------------------------------- the intensity copied to "Cálculo de Q"
+
+namespace {
+
+// Trios of the intensity tab: the 13 on the screen, the 12 of the data file
+// and of the workbook (the first 12 of the 13). Dyck-Peschke: 6 and 5 years.
+const std::vector<std::vector<QString>> kTrios12 = {
+    {"2", "10", "145"},  {"2", "30", "75.5"},  {"2", "60", "49"},  {"5", "10", "170"},
+    {"5", "30", "88"},   {"5", "60", "57.5"},  {"10", "10", "190"}, {"10", "30", "99"},
+    {"10", "60", "64"},  {"25", "10", "220"},  {"25", "30", "114"}, {"25", "60", "74.5"}};
+std::vector<std::vector<QString>> Trios13() {
+  auto t = kTrios12;
+  t.push_back({"50", "120", "52"});
+  return t;
+}
+const std::vector<std::vector<QString>> kAnios5 = {{"100"}, {"80"}, {"120"}, {"95"}, {"60"}};
+std::vector<std::vector<QString>> Anios6() {
+  auto a = kAnios5;
+  a.push_back({"110"});
+  return a;
+}
+
+// Design intensities (mask "0.#0") of L = 1500 m, H = 60 m (Kirpich tc =
+// 18.78589 min) worked with mpmath: least squares of ln I on ln T and ln D
+// over the trios (for Dyck-Peschke over the 6·Y trios of the sorted
+// intensities of the six durations, T = (Y + 1)/r).
+struct Intensidades {
+  const char* inicial;  // the 13 trios (6 years), T = 10: 129.5771 (160.0398)
+  const char* t20;      // T = 20: 144.6055 (201.0647)
+  const char* h80;      // H = 80, tc = 16.81630: 138.6688 (173.9018)
+  const char* celda;    // last I 52 -> 60 (last year 110 -> 90): 130.3133 (152.4701)
+  const char* cargada;  // the 12 trios (5 years): 129.8788 (166.6511)
+};
+constexpr Intensidades kTriosI{"129.58", "144.61", "138.67", "130.31", "129.88"};
+constexpr Intensidades kDyckPeschkeI{"160.04", "201.06", "173.90", "152.47", "166.65"};
+
+// Q of the "Cálculo de Q" boxes C = 0.5, A = 2.5 ha (Mac Math: S = 10 o/oo)
+// from the intensity shown, by the two methods' formulas.
+double QDe(bool mac, double i) {
+  return mac ? 0.0091 * 0.5 * i * std::pow(2.5, 0.8) * std::pow(10.0, 0.2) : 0.5 * i * 2.5 / 360;
+}
+
+enum class Cambio { T, H, Celda, Accesar, Excel, Opcion, Limpiar };
+struct CasoCambio {
+  Cambio cambio;
+  const char* nombre;
+};
+constexpr CasoCambio kCambios[] = {{Cambio::T, "T"},           {Cambio::H, "H"},
+                                   {Cambio::Celda, "celda"},   {Cambio::Accesar, "Accesar"},
+                                   {Cambio::Excel, "Excel"},   {Cambio::Opcion, "opción"},
+                                   {Cambio::Limpiar, "Limpiar"}};
+
+class CaudalCopia : public Caudal {
+ protected:
+  void SetUp() override {
+    Caudal::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    // The workbook of each kind of screen: the 12 trios in A:C, the 5 years in A.
+    for (const bool trios : {true, false}) {
+      lxw_workbook* wb = workbook_new(Libro(trios).toUtf8().constData());
+      lxw_worksheet* h = workbook_add_worksheet(wb, nullptr);
+      const auto& filas = trios ? kTrios12 : kAnios5;
+      for (std::size_t r = 0; r < filas.size(); ++r)
+        for (std::size_t c = 0; c < filas[r].size(); ++c)
+          worksheet_write_number(h, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), filas[r][c].toDouble(),
+                                 nullptr);
+      ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
+  }
+  QString Libro(bool trios) const { return dir.filePath(trios ? "trios.xlsx" : "anios.xlsx"); }
+  QString Archivo(bool trios) const { return dir.filePath(trios ? "trios.TDI" : "anios.X"); }
+
+  // Opens the screen with the data file of the smaller series saved, the
+  // larger series in the grid, L = 1500, H = 60, T = 10, the intensity
+  // computed and copied, and Q computed from it; nothing when the intensity
+  // is not the expected one.
+  PantallaCaudal* Preparar(const char* nombre) {
+    mensajes.mensajes.clear();
+    auto* w = Abrir(nombre);
+    if (!w) return nullptr;
+    const bool trios = Trios(nombre);
+    Pestana(w, 2);
+    if (trios) Clic(w, "optRegistros");
+    w->Grid()->CargarFilas(trios ? kTrios12 : kAnios5);
+    {
+      pruebas::RespuestasDialogo d({Archivo(trios)});
+      Clic(w, "bCrear");
+    }
+    w->Grid()->CargarFilas(trios ? Trios13() : Anios6());
+    Poner(w, "txtLi", "1500");
+    Poner(w, "txtHi", "60");
+    Poner(w, "txtTi", "10");
+    Clic(w, "bcalcularI");
+    const QString i = QString::fromLatin1((trios ? kTriosI : kDyckPeschkeI).inicial);
+    EXPECT_EQ(Texto(w, "txtiq"), i);
+    CalcularQ(w, Mac(nombre));
+    EXPECT_NEAR(Texto(w, "txtqmax").toDouble(), QDe(Mac(nombre), i.toDouble()), 0.0005 + 1e-12);
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    return Texto(w, "txtiq") == i && !Texto(w, "txtqmax").isEmpty() ? w : nullptr;
+  }
+  static bool Trios(const char* nombre) { return !QString::fromLatin1(nombre).contains("DyckPeschke"); }
+  static bool Mac(const char* nombre) { return QString::fromLatin1(nombre).contains("MacMath"); }
+  // "Calc&ular" on "Cálculo de Q" with C = 0.5, A = 2.5 (and S = 10).
+  void CalcularQ(PantallaCaudal* w, bool mac) {
+    Pestana(w, 0);
+    if (mac) Poner(w, "txtsp", "10");
+    Poner(w, "txtcq", "0.5");
+    Poner(w, "txtaq", "2.5");
+    Clic(w, "bCalcular");
+  }
+  // The change to the intensity tab's inputs; false when it leaves no
+  // intensity to compute again (no province chosen, the tab cleared).
+  bool Cambiar(PantallaCaudal* w, const char* nombre, Cambio cambio) {
+    const bool trios = Trios(nombre);
+    Pestana(w, 2);
+    switch (cambio) {
+      case Cambio::T: Poner(w, "txtTi", "20"); return true;
+      case Cambio::H: Poner(w, "txtHi", "80"); return true;
+      case Cambio::Celda: {
+        GridIngreso* g = w->Grid();
+        g->grdt()->setFocus();
+        g->SetRow(trios ? 13 : 6);
+        g->SetCol(trios ? 3 : 1);
+        // The first key opens the cell editor, which takes the rest.
+        for (const QChar ch : QString::fromLatin1(trios ? "60" : "90"))
+          QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(g->TextMatrix(trios ? 13 : 6, trios ? 3 : 1).toDouble(), trios ? 60.0 : 90.0);
+        return true;
+      }
+      case Cambio::Accesar: {
+        pruebas::RespuestasDialogo d({Archivo(trios)});
+        Clic(w, "bAccesar");
+        EXPECT_EQ(w->Grid()->Rows(), trios ? 14 : 7);
+        return true;
+      }
+      case Cambio::Excel: {
+        pruebas::RespuestasDialogo d({Libro(trios)});
+        Clic(w, "bCargarExcel");
+        EXPECT_EQ(w->Grid()->Rows(), trios ? 14 : 7);
+        return true;
+      }
+      case Cambio::Opcion: Clic(w, "optProvincias"); return false;
+      case Cambio::Limpiar: Clic(w, "bLimpiar"); return false;
+    }
+    return false;
+  }
+  static const char* IntensidadTras(const Intensidades& i, Cambio cambio) {
+    switch (cambio) {
+      case Cambio::T: return i.t20;
+      case Cambio::H: return i.h80;
+      case Cambio::Celda: return i.celda;
+      default: return i.cargada;
+    }
+  }
+  // The last two lines of the results ("I máx" and "Q máx").
+  QString FinReporte(PantallaCaudal* w, const char* nombre) {
+    Clic(w, "bReporte");
+    QString cuerpo = CuerpoReporte(w->windowTitle());
+    if (!Trios(nombre) && cuerpo.endsWith('\n')) cuerpo.chop(1);
+    const int i = cuerpo.lastIndexOf(U("I máx: "));
+    return i < 0 ? cuerpo : cuerpo.mid(i);
+  }
+  static QString LineasIQ(const QString& i, const QString& q) {
+    return U("I máx: ") + B(5) + i + " mm/hr\n" + U("Q máx: ") + B(5) + q + " m3/s";
+  }
+
+  QTemporaryDir dir;
+};
+
+// The intensity "Calcular I" copies into "Cálculo de Q" was evaluated from
+// the intensity tab's inputs: a T or H typed, a grid cell edited, a data
+// file loaded, a workbook imported, the other source option or "&Limpiar" on
+// that tab empty it, and the Q computed from it goes too; the report states
+// neither. "Calcular I" on the new inputs copies the new intensity.
+TEST_F(CaudalCopia, LaIntensidadCopiadaYSuCaudalSeVanConLasEntradasDeLaIntensidad) {
+  for (const char* nombre : kPantallas) {
+    const bool trios = Trios(nombre), mac = Mac(nombre);
+    const Intensidades& ref = trios ? kTriosI : kDyckPeschkeI;
+    for (const CasoCambio& c : kCambios) {
+      if (c.cambio == Cambio::Opcion && !trios) continue;  // one source only
+      SCOPED_TRACE(std::string(nombre) + " " + c.nombre);
+      auto* w = Preparar(nombre);
+      ASSERT_TRUE(w);
+      const QString q0 = Texto(w, "txtqmax");
+      EXPECT_EQ(FinReporte(w, nombre), LineasIQ(ref.inicial, q0));
+
+      const bool otraVez = Cambiar(w, nombre, c.cambio);
+      ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+      EXPECT_EQ(Texto(w, "txtImaxi"), "");
+      EXPECT_EQ(Texto(w, "txtiq"), "");
+      EXPECT_EQ(Texto(w, "txtqmax"), "");
+      // What the Q tab's user typed stays.
+      EXPECT_EQ(Texto(w, "txtcq"), "0.5");
+      EXPECT_EQ(Texto(w, "txtaq"), "2.5");
+      // No intensity or flow of the former data in the report.
+      const QString fin = FinReporte(w, nombre);
+      EXPECT_EQ(fin, LineasIQ("", "")) << fin.toStdString();
+      EXPECT_FALSE(CuerpoReporte(w->windowTitle()).contains(ref.inicial));
+      if (c.cambio == Cambio::Accesar || c.cambio == Cambio::Excel) {
+        // The report lists the series loaded, not the former one.
+        const QString cuerpo = CuerpoReporte(w->windowTitle());
+        if (trios) {
+          EXPECT_TRUE(cuerpo.contains(" 12\t\t25.0\t\t60.0\t\t74.5\t\t\n")) << cuerpo.toStdString();
+          EXPECT_FALSE(cuerpo.contains(" 13\t\t")) << cuerpo.toStdString();
+        } else {
+          EXPECT_TRUE(cuerpo.contains(" 5\t\t60.0\t\t\n")) << cuerpo.toStdString();
+          EXPECT_FALSE(cuerpo.contains(" 6\t\t")) << cuerpo.toStdString();
+        }
+      }
+      if (otraVez) {
+        Clic(w, "bcalcularI");
+        ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+        const char* i = IntensidadTras(ref, c.cambio);
+        EXPECT_EQ(Texto(w, "txtiq"), i);
+        CalcularQ(w, mac);
+        const QString q = Texto(w, "txtqmax");
+        EXPECT_NEAR(q.toDouble(), QDe(mac, QString::fromLatin1(i).toDouble()), 0.0005 + 1e-12);
+        EXPECT_EQ(FinReporte(w, nombre), LineasIQ(i, q));
+      }
+      w->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
+// An intensity typed into "Cálculo de Q" is that tab's input: the same
+// changes leave it and the Q computed from it, and the report states both.
+// The next "Calcular I" writes its intensity over the typed one, and the Q
+// of the typed one goes.
+TEST_F(CaudalCopia, LaIntensidadTecleadaEnElCaudalQueda) {
+  for (const char* nombre : kPantallas) {
+    const bool trios = Trios(nombre), mac = Mac(nombre);
+    const Intensidades& ref = trios ? kTriosI : kDyckPeschkeI;
+    // Q of I = 100 typed: 0.5·100·2.5/360 = 0.34722; Mac Math
+    // 0.0091·0.5·100·2.5^0.8·10^0.2 = 1.50094.
+    const QString q100 = mac ? "1.501" : "0.347";
+    for (const CasoCambio& c : kCambios) {
+      if (c.cambio == Cambio::Opcion && !trios) continue;
+      SCOPED_TRACE(std::string(nombre) + " " + c.nombre);
+      auto* w = Preparar(nombre);
+      ASSERT_TRUE(w);
+      // Typed over the copy: the copy's Q goes at once.
+      auto* iq = C<QLineEdit>(w, "txtiq");
+      iq->setFocus();
+      iq->selectAll();
+      QTest::keyClicks(iq, "100");
+      ASSERT_EQ(Texto(w, "txtiq"), "100");
+      EXPECT_EQ(Texto(w, "txtqmax"), "");
+      Clic(w, "bCalcular");
+      ASSERT_EQ(Texto(w, "txtqmax"), q100);
+
+      const bool otraVez = Cambiar(w, nombre, c.cambio);
+      ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+      EXPECT_EQ(Texto(w, "txtImaxi"), "");
+      EXPECT_EQ(Texto(w, "txtiq"), "100");
+      EXPECT_EQ(Texto(w, "txtqmax"), q100);
+      EXPECT_EQ(FinReporte(w, nombre), LineasIQ("100", q100));
+      if (otraVez) {
+        Clic(w, "bcalcularI");
+        EXPECT_EQ(Texto(w, "txtiq"), IntensidadTras(ref, c.cambio));
+        EXPECT_EQ(Texto(w, "txtqmax"), "");
+        EXPECT_EQ(FinReporte(w, nombre), LineasIQ(IntensidadTras(ref, c.cambio), ""));
+      }
+      ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+      w->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
 }
 
 }  // namespace

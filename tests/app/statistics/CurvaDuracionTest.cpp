@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -361,6 +362,80 @@ TEST(CurvaDuracion, Report) {
   EXPECT_EQ(b.mid(i), esperado);
   EXPECT_TRUE(mensajes.mensajes.empty());
   padre->close();
+}
+
+// A flow evaluated from P belongs to P and to the curve that evaluated it:
+// other flows (a cell typed) empty it and keep the typed P, and the report
+// states Q and P only as such a pair. A data file loaded empties both.
+// Hand-worked: 5, 3, 3, 2, 1, 1, 1 give P = 14.29, 42.86, 57.14, 100 for
+// Q = 5, 3, 2, 1, and P = 50 lies halfway between 3 and 2: Q = 2.5. With a
+// flow of 4 added, Q >= 3 is 4 of 8 days: P = 50 gives Q = 3.
+TEST(CurvaDuracion, OtherFlowsKeepTheTypedProbabilityAndEmptyItsFlow) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("caudales.CD");
+  Pantalla_ p;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p.w));
+  auto linea = [&p] {
+    p.Click("bReporte");
+    const QStringList b = Bloques(frmPadre::Abierta()->DocumentoActivo()->rtfText()->document());
+    return b.size() >= 2 ? b[b.size() - 2] : QString();
+  };
+  auto frase = [](const QString& q, const QString& pr) {
+    return QString::fromUtf8("El caudal de diseño: Q = ") + q + " m3/s, tiene una probalidad del " + pr +
+           " % de ser igualado o excedido";
+  };
+  p.Caudales({"5", "3", "3", "2", "1", "1", "1"});
+  {
+    pruebas::RespuestasDialogo d({archivo});
+    p.Click("bCrear");
+  }
+  p.Click("bCalcular");
+  EXPECT_EQ(p.Q("50"), "2.5");
+  EXPECT_EQ(linea(), frase("2.5", "50"));
+
+  // A flow typed into the grid's next row.
+  GridIngreso* g = p.w->Grid();
+  g->grdt()->setFocus();
+  g->SetRow(8);
+  g->SetCol(1);
+  QTest::keyClicks(g->grdt(), "4");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(g->TextMatrix(8, 1).toDouble(), 4.0);
+  EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "50");
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
+  EXPECT_FALSE(p.w->Estado().calculado);
+  EXPECT_EQ(linea(), frase("", ""));
+  // The kept P evaluates on the new curve.
+  p.Click("bCalcular");
+  EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "50");
+  p.Click("bQ");
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "3");
+  EXPECT_EQ(linea(), frase("3", "50"));
+  // A new calculation: what the former one evaluated goes, P stays.
+  p.Click("bCalcular");
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
+  EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "50");
+  EXPECT_EQ(linea(), frase("", ""));
+  // A P typed with no flow evaluated from it, or another P typed after the
+  // evaluation: no pair to state.
+  p.Click("bQ");
+  p.C<QLineEdit>("txtxp")->setText("60");
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
+  EXPECT_EQ(linea(), frase("", ""));
+
+  // A data file loaded empties both, as "&Limpiar" does.
+  p.Click("bQ");
+  ASSERT_FALSE(p.C<QLineEdit>("txtxq")->text().isEmpty());
+  {
+    pruebas::RespuestasDialogo d({archivo});
+    p.Click("bAccesar");
+  }
+  EXPECT_EQ(g->Rows(), 9);
+  EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "");
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+  frmPadre::Abierta()->close();
 }
 
 // Not a timed test: run with --gtest_also_run_disabled_tests to print how long
