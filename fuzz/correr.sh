@@ -19,6 +19,7 @@ mkdir -p "$corpus"
 # and the test files of its format; a pattern that finds no file adds none.
 case $lector in
   xls | xls_lector) semillas="$raiz/tests/data/*.xls" ;;
+  xlsx) semillas="$raiz/tests/data/*.xlsx" ;;
   rtf) semillas="$raiz/tests/data/reporte/*.rtf" ;;
   *) semillas= ;;
 esac

@@ -64,6 +64,33 @@ bool CeldaSinDato(const CeldaHoja& celda) {
          (celda.tipo == CeldaHoja::Tipo::Texto && celda.texto.find_first_not_of(" \t\r\n") == std::string::npos);
 }
 
+bool AntesDeMasAlla(const HojaLeida& hoja, std::size_t fila, std::size_t columna) {
+  return hoja.filaMasAlla == 0 || fila < hoja.filaMasAlla ||
+         (fila == hoja.filaMasAlla && columna < hoja.columnaMasAlla);
+}
+
+void AnotarMasAlla(HojaLeida& hoja, std::size_t fila, std::size_t columna) {
+  if (!AntesDeMasAlla(hoja, fila, columna)) return;
+  hoja.filaMasAlla = fila;
+  hoja.columnaMasAlla = columna;
+}
+
+void ColocarCompartidas(HojaLeida& hoja, std::size_t columnas, const std::vector<CeldaCompartida>& leidas,
+                        const std::vector<CeldaCompartida>& masAlla, const std::map<std::size_t, std::string>& textos) {
+  const auto texto = [&](std::size_t i) {
+    const auto it = textos.find(i);
+    return CeldaHoja::DeTexto(it == textos.end() ? std::string() : it->second);
+  };
+  for (const auto& p : leidas) {
+    CeldaHoja celda = texto(p.indice);
+    if (celda.EsVacia() || p.fila == 0 || p.columna == 0 || p.columna > columnas) continue;
+    if (hoja.filas.size() < p.fila) hoja.filas.resize(p.fila, std::vector<CeldaHoja>(columnas));
+    hoja.filas[p.fila - 1][p.columna - 1] = std::move(celda);
+  }
+  for (const auto& p : masAlla)
+    if (!CeldaSinDato(texto(p.indice))) AnotarMasAlla(hoja, p.fila, p.columna);
+}
+
 std::size_t UltimaFilaConDatos(const HojaLeida& hoja, std::size_t columnas) {
   for (std::size_t r = hoja.filas.size(); r > 0; --r)
     for (std::size_t c = 1; c <= columnas; ++c)

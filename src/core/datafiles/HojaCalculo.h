@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -187,6 +188,29 @@ std::string MensajeCeldaRechazada(const CeldaRechazada& celda);
 // date or time part (y, m, d, h, s, AM/PM outside quoted and escaped text,
 // or an elapsed-time bracket such as [h]). Linear in the code's length.
 bool FormatoEsFecha(unsigned id, std::string_view codigo);
+
+// ---- what both workbook readers share
+
+// A cell holding a text of the workbook's table of shared strings (.xls and
+// .xlsx alike), waiting for that text: the table is read once, after the
+// sheet.
+struct CeldaCompartida {
+  std::size_t fila = 0, columna = 0;
+  std::size_t indice = 0;  // in the table, from 0
+};
+// Past the rows read: whether the cell comes before the first one known to
+// hold something (row by row), and taking it as that one when it does.
+bool AntesDeMasAlla(const HojaLeida& hoja, std::size_t fila, std::size_t columna);
+void AnotarMasAlla(HojaLeida& hoja, std::size_t fila, std::size_t columna);
+// Gives the cells of the shared strings their texts, `textos` holding the
+// text of every index they use: in the rows read (`leidas`, columns
+// 1..columnas), each one; past them (`masAlla`), only a text that is not
+// empty or blanks alone counts as something there, whether a cell stores it
+// or a formula gives it as its result. A blank text is an empty cell either
+// way (see CeldaSinDato): below the data it ends the series, inside the data
+// it is a gap.
+void ColocarCompartidas(HojaLeida& hoja, std::size_t columnas, const std::vector<CeldaCompartida>& leidas,
+                        const std::vector<CeldaCompartida>& masAlla, const std::map<std::size_t, std::string>& textos);
 
 // Internals, for tests of each format.
 HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& opciones);

@@ -471,12 +471,6 @@ CeldaHoja CeldaNumero(double v, bool fecha) {
   return CeldaHoja::DeFecha(std::string(texto, r.ptr));
 }
 
-// A cell of the rows read that holds a shared string, waiting for its text.
-struct Pendiente {
-  std::size_t fila, columna;
-  std::uint32_t indice;
-};
-
 constexpr std::size_t kFilasHoja = 65536, kColumnasHoja = 256;
 
 // Reads the workbook stream of a checked file.
@@ -580,25 +574,11 @@ class LectorLibro {
     return true;
   }
 
-  // Past the rows read, the first cell that holds something, row by row
-  // (the records need not come in order).
-  void MasAlla(std::size_t fila, std::size_t columna) {
-    if (hoja_.filaMasAlla == 0 || fila < hoja_.filaMasAlla ||
-        (fila == hoja_.filaMasAlla && columna < hoja_.columnaMasAlla)) {
-      hoja_.filaMasAlla = fila;
-      hoja_.columnaMasAlla = columna;
-    }
-  }
-  bool AntesDeMasAlla(std::size_t fila, std::size_t columna) const {
-    return hoja_.filaMasAlla == 0 || fila < hoja_.filaMasAlla ||
-           (fila == hoja_.filaMasAlla && columna < hoja_.columnaMasAlla);
-  }
-
   void Guardar(std::uint16_t rw, std::uint16_t col, CeldaHoja celda) {
     const std::size_t fila = rw + 1u, columna = col + 1u;
     if (columna > op_.columnas || celda.EsVacia()) return;
     if (fila > op_.maximoFilas) {
-      if (!CeldaSinDato(celda)) MasAlla(fila, columna);
+      if (!CeldaSinDato(celda)) AnotarMasAlla(hoja_, fila, columna);
       return;
     }
     AsegurarFila(fila);
@@ -723,7 +703,7 @@ class LectorLibro {
             // blanks alone counts: its text is looked up with the others.
             if (rw + 1u <= op_.maximoFilas)
               pendientes_.push_back({rw + 1u, col + 1u, U32(c, 6)});
-            else if (AntesDeMasAlla(rw + 1u, col + 1u))
+            else if (AntesDeMasAlla(hoja_, rw + 1u, col + 1u))
               pendientesMasAlla_.push_back({rw + 1u, col + 1u, U32(c, 6)});
           }
           break;
@@ -757,44 +737,31 @@ class LectorLibro {
            " no trae el texto de su resultado";
   }
 
-  // The texts of the shared strings that the cells read use, and whether
-  // those past the rows read are blanks alone: the table is read up to the
-  // largest index needed, keeping only those.
+  // The texts of the shared strings that the cells use: the table is read
+  // up to the largest index needed, keeping only those.
   bool LeerCompartidas() {
     if (pendientes_.empty() && pendientesMasAlla_.empty()) return true;
-    const Pendiente& alguna = pendientes_.empty() ? pendientesMasAlla_.front() : pendientes_.front();
+    const CeldaCompartida& alguna = pendientes_.empty() ? pendientesMasAlla_.front() : pendientes_.front();
     if (!sst_)
       return Danado("la celda " + NombreCeldaA1(alguna.fila, alguna.columna) +
                     " lleva un texto de la tabla de textos compartidos, que el libro no tiene");
-    std::map<std::uint32_t, std::string> tabla;
-    std::map<std::uint32_t, bool> blancos;  // past the rows read: the text is blanks alone
-    std::uint32_t ultimo = 0;
-    for (const auto& p : pendientes_) {
-      ultimo = std::max(ultimo, p.indice);
-      tabla.emplace(p.indice, std::string());
-    }
-    for (const auto& p : pendientesMasAlla_) {
-      ultimo = std::max(ultimo, p.indice);
-      blancos.emplace(p.indice, true);
-    }
+    std::map<std::size_t, std::string> tabla;
+    std::size_t ultimo = 0;
+    for (const auto* lista : {&pendientes_, &pendientesMasAlla_})
+      for (const auto& p : *lista) {
+        ultimo = std::max(ultimo, p.indice);
+        tabla.emplace(p.indice, std::string());
+      }
     Trozos t(flujo_, *sst_, 8);  // (after the counts of strings)
-    for (std::uint32_t i = 0;; ++i) {
+    for (std::size_t i = 0;; ++i) {
       auto texto = Texto8(t);
       if (!texto)
         return Danado("la tabla de textos compartidos termina antes del texto " + std::to_string(ultimo + 1u) +
                       ", que usa la primera hoja");
-      if (auto b = blancos.find(i); b != blancos.end()) b->second = CeldaSinDato(CeldaHoja::DeTexto(*texto));
       if (auto it = tabla.find(i); it != tabla.end()) it->second = std::move(*texto);
       if (i == ultimo) break;
     }
-    for (const auto& p : pendientes_) {
-      CeldaHoja celda = CeldaHoja::DeTexto(tabla[p.indice]);
-      if (celda.EsVacia()) continue;
-      AsegurarFila(p.fila);
-      hoja_.filas[p.fila - 1][p.columna - 1] = std::move(celda);
-    }
-    for (const auto& p : pendientesMasAlla_)
-      if (!blancos[p.indice]) MasAlla(p.fila, p.columna);
+    ColocarCompartidas(hoja_, op_.columnas, pendientes_, pendientesMasAlla_, tabla);
     return true;
   }
 
@@ -808,7 +775,7 @@ class LectorLibro {
   std::optional<Registro> sst_;
   std::size_t inicioHoja_ = 0;
   std::vector<std::uint8_t> vistas_;
-  std::vector<Pendiente> pendientes_, pendientesMasAlla_;
+  std::vector<CeldaCompartida> pendientes_, pendientesMasAlla_;
   std::optional<std::pair<std::uint16_t, std::uint16_t>> textoFormula_;
 };
 

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/datafiles/HojaCalculo.h"
 #include "core/datafiles/LectorXml.h"
@@ -130,33 +131,37 @@ bool LeerTextoRico(LectorXml& x, std::string& texto) {
   }
 }
 
-// A cell of the rows read that holds a shared string, waiting for its text.
-struct Pendiente {
-  std::size_t fila, columna, indice;
+// The cells that hold shared strings: in the rows read, and past them those
+// that may be the first cell holding something there (the first cell of
+// each text: a later cell of the same text comes after it).
+struct Compartidas {
+  std::vector<CeldaCompartida> leidas, masAlla;
+  std::set<std::size_t> indicesMasAlla;
+  bool Vacias() const { return leidas.empty() && masAlla.empty(); }
 };
 
 // The texts of the shared strings that the cells need, and no others: a
 // part of millions of tiny strings costs no more memory than the cells
-// read. Reading stops past the largest index needed. False when a needed
-// string is missing (a broken or cut part).
-bool LeerCompartidas(const std::string& xml, const std::vector<Pendiente>& pendientes,
-                     std::map<std::size_t, std::string>& tabla) {
-  if (pendientes.empty()) return true;
+// read. Reading stops past the largest index needed, or where the part ends
+// or breaks; returns how many strings were read.
+std::size_t LeerCompartidas(const std::string& xml, const Compartidas& pendientes,
+                            std::map<std::size_t, std::string>& tabla) {
   std::size_t ultimo = 0;
-  for (const auto& p : pendientes) {
-    ultimo = std::max(ultimo, p.indice);
-    tabla.emplace(p.indice, std::string());
-  }
+  for (const auto* lista : {&pendientes.leidas, &pendientes.masAlla})
+    for (const auto& p : *lista) {
+      ultimo = std::max(ultimo, p.indice);
+      tabla.emplace(p.indice, std::string());
+    }
   LectorXml x(xml);
   std::size_t i = 0;
   std::string t;
   for (;;) {
     auto e = x.Siguiente();
-    if (e == LectorXml::Evento::FinDocumento || e == LectorXml::Evento::Error) return false;
+    if (e == LectorXml::Evento::FinDocumento || e == LectorXml::Evento::Error) return i;
     if (e == LectorXml::Evento::Inicio && x.Nombre() == "si") {
-      if (!LeerTextoRico(x, t)) return false;
+      if (!LeerTextoRico(x, t)) return i;
       if (auto it = tabla.find(i); it != tabla.end()) it->second = std::move(t);
-      if (i == ultimo) return true;
+      if (i == ultimo) return i + 1;
       ++i;
     }
   }
@@ -258,7 +263,7 @@ bool LeerEstilos(const std::string& xml, Formatos& f) {
 // sheet that breaks that is damaged (`hoja.danado` says where). Returns
 // false on a broken or damaged part; a part `cortada` at the bound may end
 // anywhere past the rows read.
-bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos, std::vector<Pendiente>& compartidas,
+bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos, Compartidas& compartidas,
                  const OpcionesHoja& op, HojaLeida& hoja) {
   LectorXml x(xml);
   std::size_t fila = 0;
@@ -363,7 +368,8 @@ bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos,
       } else if (tipo == "s") {
         const auto i = EnteroCompleto(valor);
         if (!i) return roto();
-        if (leida) compartidas.push_back({fila, c, *i});
+        if (leida) compartidas.leidas.push_back({fila, c, *i});
+        else if (compartidas.indicesMasAlla.insert(*i).second) compartidas.masAlla.push_back({fila, c, *i});
         compartida = true;  // its text comes from the shared strings
       } else if (tipo == "d") {
         celda = valor.empty() ? CeldaHoja{} : CeldaHoja::DeFecha(valor);
@@ -377,11 +383,9 @@ bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos,
         celda = CeldaHoja::DeTexto(valor);
       }
       if (!leida) {
-        // Past the rows read: a shared string counts as something, whatever its text.
-        if (compartida || !CeldaSinDato(celda)) {
-          hoja.filaMasAlla = fila;
-          hoja.columnaMasAlla = c;
-        }
+        // Past the rows read: a shared string counts as something when its
+        // text is not blank, which the table tells afterwards.
+        if (!compartida && !CeldaSinDato(celda)) AnotarMasAlla(hoja, fila, c);
         continue;
       }
       if (!compartida && !celda.EsVacia()) {
@@ -480,7 +484,7 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
   bool cortada = false;
   if (auto p = LeerParte(zip.z, parteHoja, op.maximoParte, true, xml, &cortada); p != Parte::Bien)
     return fallo(p, parteHoja, op.maximoParte);
-  std::vector<Pendiente> pendientes;
+  Compartidas pendientes;
   if (!LeerHojaXml(xml, cortada, formatos, pendientes, op, hoja)) {
     std::string detalle = std::move(hoja.danado);
     fallo(!detalle.empty() || !cortada ? Parte::Error : Parte::Demasiado, parteHoja, op.maximoParte);
@@ -490,7 +494,7 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
 
   // The shared strings those rows use (a workbook of numbers alone may have
   // none), cut at the same bound.
-  if (!pendientes.empty()) {
+  if (!pendientes.Vacias()) {
     std::string parteCompartidas;
     for (const auto& [id, r] : rels)
       if (TerminaEn(r.tipo, "/sharedStrings")) parteCompartidas = Resolver(carpeta, r.destino);
@@ -503,14 +507,14 @@ HojaLeida LeerHojaXlsx(const std::string& ruta, const OpcionesHoja& op) {
     auto p = LeerParte(zip.z, parteCompartidas, op.maximoParte, true, xml, &cortadas);
     if (p != Parte::Bien) return fallo(p == Parte::Falta ? Parte::Error : p, parteCompartidas, op.maximoParte);
     std::map<std::size_t, std::string> tabla;
-    if (!LeerCompartidas(xml, pendientes, tabla))
+    const std::size_t leidos = LeerCompartidas(xml, pendientes, tabla);
+    const auto falta = [&](const CeldaCompartida& c) { return c.indice >= leidos; };
+    if (std::ranges::any_of(pendientes.leidas, falta) || (!cortadas && std::ranges::any_of(pendientes.masAlla, falta)))
       return fallo(cortadas ? Parte::Demasiado : Parte::Error, parteCompartidas, op.maximoParte);
-    for (const auto& pd : pendientes) {
-      CeldaHoja celda = CeldaHoja::DeTexto(tabla[pd.indice]);
-      if (celda.EsVacia()) continue;
-      if (hoja.filas.size() < pd.fila) hoja.filas.resize(pd.fila, std::vector<CeldaHoja>(op.columnas));
-      hoja.filas[pd.fila - 1][pd.columna - 1] = std::move(celda);
-    }
+    // Past the rows read, a text beyond where the part was cut may hold anything.
+    for (const auto& c : pendientes.masAlla)
+      if (falta(c)) AnotarMasAlla(hoja, c.fila, c.columna);
+    ColocarCompartidas(hoja, op.columnas, pendientes.leidas, pendientes.masAlla, tabla);
   }
   hoja.estado = HojaLeida::Estado::Bien;
   return hoja;

@@ -702,7 +702,8 @@ ResultadoLineal CalcularRegresionLineal(const std::vector<double>& x, const std:
     res.aviso = AvisoFueraDeRango();
     return res;
   }
-  res.ecuacion = {EcuacionSimple::Lineal, recta->B, recta->mediaU, recta->mediaV, 1, recta->restoU, q->ajuste};
+  res.ecuacion = {EcuacionSimple::Lineal, recta->B, recta->mediaU, recta->mediaV, 1, recta->restoU, q->ajuste,
+                  recta->ceroB};
   res.A = ADoble(q->A.v);
   res.B = ADoble(q->B.v);
   res.fila.ecuacion = EcuacionRecta(TextoCoeficiente(q->A.v, kMascara5, recta->ceroA, q->A.error),
@@ -743,11 +744,12 @@ ResultadoSimple CalcularRegresionSimple(const std::vector<double>& x, const std:
     return res;
   }
   const double lnRefY = ly.LnReferencia();
-  res.ecuaciones[0] = {EcuacionSimple::Lineal, lin->B, lin->mediaU, lin->mediaV, 1, lin->restoU, linQ->ajuste};
+  res.ecuaciones[0] = {EcuacionSimple::Lineal, lin->B, lin->mediaU, lin->mediaV, 1, lin->restoU, linQ->ajuste,
+                       lin->ceroB};
   res.ecuaciones[1] = {EcuacionSimple::Exponencial, exp->B, exp->mediaU, exp->mediaV + lnRefY, 1, exp->restoU,
-                       expQ->ajuste};
+                       expQ->ajuste, exp->ceroB};
   res.ecuaciones[2] = {EcuacionSimple::Potencial, pot->B, pot->mediaU, pot->mediaV + lnRefY, lx.referencia,
-                       pot->restoU, potQ->ajuste};
+                       pot->restoU, potQ->ajuste, pot->ceroB};
   // The factors and the base as the equations write them: none when their
   // logarithm is not finite or so large that no digit of them is known.
   const std::string aExp = TextoFactor(expQ->A.v, kMascara7, expQ->A.error);
@@ -851,7 +853,11 @@ std::optional<double> EvaluarSimple(const EcuacionPares& e, double x) {
 
 ValorEvaluado XDeRecta(const EcuacionPares& recta, double y) {
   ValorEvaluado r;
-  if (recta.B == 0) {
+  // The slope as the equation writes it: from the fit of the grid's values
+  // when there is one, with its error bound.
+  const ValorCuad pendiente =
+      recta.ajuste ? Coeficiente(*recta.ajuste, 1) : ValorCuad{DecimalDeDoble(recta.B).v, 0};
+  if (CoeficienteNulo(pendiente.v, recta.ceroB, pendiente.error)) {
     r.aviso = Simple("El coeficiente b tiene un valor de 0");
     return r;
   }
@@ -859,7 +865,7 @@ ValorEvaluado XDeRecta(const EcuacionPares& recta, double y) {
     // X = (Y − A) / B; its error from those of A and B (the functional
     // −(A + X·B) / B to first order) and of the typed Y.
     const AjusteCuadruple& a = *recta.ajuste;
-    const Cuad b = a.Beta()[0];
+    const Cuad b = pendiente.v;
     const ValorCuad yq = DecimalDeDoble(y);
     const Cuad cero[1] = {0};
     const Cuad c0 = a.Funcional(1, cero).v;

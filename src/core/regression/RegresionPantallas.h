@@ -124,6 +124,9 @@ struct EcuacionPares {
   // The fit in quadruple precision on the values as the grid shows them
   // (u = X or ln X, v = Y or ln Y).
   std::shared_ptr<const AjusteCuadruple> ajuste;
+  // The size at or below which B is 0 as far as the fit can tell (the
+  // equation writes it as 0, see CoeficienteNulo).
+  double ceroB = 0;
 };
 
 struct ResultadoLineal {
@@ -150,7 +153,8 @@ std::optional<double> EvaluarSimple(const EcuacionPares& e, double x);
 std::optional<Evaluado> EvaluadoSimple(const EcuacionPares& e, double x);
 
 // X of the line for a given Y: the value, or the refusal ("El coeficiente b
-// tiene un valor de 0" for a slope of 0).
+// tiene un valor de 0" for a slope that is 0 as far as the fit of the values
+// as the grid shows them can tell: the one the equation writes as 0).
 struct ValorEvaluado {
   std::optional<AvisoCalculo> aviso;
   double valor = 0;

@@ -118,8 +118,7 @@ std::string TextoCoeficiente(Cuad v, std::string_view mascara, double cero, Cuad
   // with the decimals the error leaves known.
   const long long k = DecimalesConocidos(error);
   const std::string nada = FormatoMascara(0.0, MascaraConDecimales(mascara, std::max<long long>(k, 0)));
-  const Cuad limite = error > static_cast<Cuad>(cero) ? error : static_cast<Cuad>(cero);
-  if (!(AbsQ(v) > limite)) return nada;
+  if (CoeficienteNulo(v, cero, error)) return nada;
   const DigitosCuad d = Digitos(v);
   if (k >= 0) {
     const std::string t = FormatoMascaraDigitos(d.negativo, d.digitos, d.exponente, MascaraConDecimales(mascara, k));
@@ -134,6 +133,11 @@ std::string TextoCoeficiente(Cuad v, std::string_view mascara, double cero, Cuad
   const long long digitos = k == kSinError ? kDigitosCientificos : 1 + orden + k;
   if (digitos < 1) return nada;
   return CientificoDigitos(d, static_cast<int>(std::min(digitos, tope)), d.exponente);
+}
+
+bool CoeficienteNulo(Cuad v, double cero, Cuad error) {
+  const Cuad limite = error > static_cast<Cuad>(cero) ? error : static_cast<Cuad>(cero);
+  return !(AbsQ(v) > limite);
 }
 
 std::string TextoCifra(Cuad v, std::string_view mascara, Cuad error) {

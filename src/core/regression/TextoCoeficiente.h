@@ -36,6 +36,11 @@ std::string TextoFactor(double ln, std::string_view mascara, double errorLn = 0)
 
 // The same on values held in quadruple precision (see AjusteCuadruple).
 std::string TextoCoeficiente(Cuad v, std::string_view mascara, double cero, Cuad error);
+
+// Whether a coefficient is 0 as far as its fit can tell, and is written so:
+// within its error of 0, or at or below `cero`. What divides by it has no
+// value then.
+bool CoeficienteNulo(Cuad v, double cero, Cuad error);
 std::string TextoFactor(Cuad ln, std::string_view mascara, Cuad errorLn);
 
 // A figure of a fit (R, R², Se) or an evaluated value: the mask as always

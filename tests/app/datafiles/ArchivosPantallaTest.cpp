@@ -560,6 +560,15 @@ TEST(ArchivosPantalla, ImportFromTheCommittedXlsFixture) {
   EXPECT_TRUE(guardadas.empty());
 }
 
+namespace {
+// 102.5, 105.0, ..., 175.0 as the grid shows them.
+QStringList Serie30() {
+  QStringList s;
+  for (int i = 1; i <= 30; ++i) s << QString::number(100 + 2.5 * i, 'f', 1);
+  return s;
+}
+}  // namespace
+
 TEST(ArchivosPantalla, ImportFromXlsFormulasWithTheirResultsAndNumbersWithAUnit) {
   // Four values, then =A1*1.1 .. =A4*1.1 with their results stored: eight
   // values. Numbers shown with a unit ("mm/día", "m3/s", "msnm", ...) are
@@ -577,6 +586,20 @@ TEST(ArchivosPantalla, ImportFromXlsFormulasWithTheirResultsAndNumbersWithAUnit)
       {"libreoffice_vacias_debajo.xls", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
       {"gnumeric_vacias_debajo.xls", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
       {"gnumeric95_vacias_debajo.xls", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
+      // Their .xlsx twins (Gnumeric's empty results are shared strings of
+      // no text), and the formula filled down to A1600 over 30 values, or
+      // 30 values and a single space in A1600, past the 1500 rows of the
+      // screen, as .xls and .xlsx.
+      {"libreoffice_vacias_debajo.xlsx", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
+      {"gnumeric_vacias_debajo.xlsx", {"1.5", "3.0", "4.5", "6.0", "7.5"}},
+      {"libreoffice_vacias_1600.xls", Serie30()},
+      {"libreoffice_vacias_1600.xlsx", Serie30()},
+      {"gnumeric_vacias_1600.xls", Serie30()},
+      {"gnumeric_vacias_1600.xlsx", Serie30()},
+      {"libreoffice_blanco_1600.xls", Serie30()},
+      {"libreoffice_blanco_1600.xlsx", Serie30()},
+      {"gnumeric_blanco_1600.xls", Serie30()},
+      {"gnumeric_blanco_1600.xlsx", Serie30()},
       // The first sheet beside a second one with cells at A1 and IP20000; a
       // styled cell at IV65536; a shared string of blanks at A5000.
       {"hoja2_grande.xls", {"1.0", "2.0", "3.0", "4.0", "5.0"}},
@@ -1043,6 +1066,8 @@ TEST(ArchivosPantalla, ImportRefusesWhatIsNoValueTheUserWroteAndKeepsTheGrid) {
       // Gnumeric save it.
       {Datos("libreoffice_vacia_dentro.xls"), "La celda A2 está vacía"},
       {Datos("gnumeric_vacia_dentro.xls"), "La celda A2 está vacía"},
+      {Datos("libreoffice_vacia_dentro.xlsx"), "La celda A2 está vacía"},
+      {Datos("gnumeric_vacia_dentro.xlsx"), "La celda A2 está vacía"},
       // A one-letter text of an Excel 5.0/95 workbook in a code page whose
       // converter holds its last character back, whole.
       {Datos("pagina_1258.xls"), "La celda A3 no contiene un número: ư"},

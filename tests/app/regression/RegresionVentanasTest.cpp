@@ -468,6 +468,20 @@ TEST_F(Pantallas, LinearRegressionEvaluatesBothWaysAndDrawsThePairs) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(mensajes.mensajes[0].texto, "El coeficiente b tiene un valor de 0");
   EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "");
+  // B is exactly 0 on these decimals too (Python fractions), though in
+  // double the slope comes out near 1e-17.
+  mensajes.mensajes.clear();
+  p.w->Grid()->CargarFilas({{"0.35", "12.4"}, {"0.70", "15.9"}, {"1.05", "13.1"}, {"1.40", "15.9"}, {"1.75", "12.4"}});
+  p.Click("bCalcular");
+  EXPECT_EQ(Celda(p, 1, 1), "Y = 13.94 + 0.0 * X");
+  for (const char* y : {"14", "20"}) {
+    mensajes.mensajes.clear();
+    p.C<QLineEdit>("txtvyy")->setText(y);
+    p.Click("bCalX");
+    ASSERT_EQ(mensajes.mensajes.size(), 1u) << y;
+    EXPECT_EQ(mensajes.mensajes[0].texto, "El coeficiente b tiene un valor de 0");
+    EXPECT_EQ(p.C<QLineEdit>("txtvxx")->text(), "") << y;
+  }
 
   // Every X equal: refused; the line of the former pairs went with them.
   mensajes.mensajes.clear();

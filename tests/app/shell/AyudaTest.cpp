@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -672,4 +674,60 @@ TEST(Ayuda, WorkedExamplesAreWhatTheScreensShow) {
     if (!conEjemplo.contains(e.pantalla)) conEjemplo << e.pantalla;
   }
   EXPECT_EQ(conEjemplo.size(), 40);
+}
+
+namespace {
+
+// The texts of the program: the string literals of its sources, with
+// adjacent literals joined and the access keys of captions taken out
+// ("Calc&ular" is Calcular).
+QString TextosPrograma() {
+  QString todo;
+  static const QRegularExpression juntos(QStringLiteral("\"\\s+\""));
+  static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+  QDirIterator it(QStringLiteral(PLUVINORA_TEST_DATA "/../../src"), {"*.cpp", "*.h"}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QString fuente = QString::fromUtf8(f.readAll()).replace(juntos, QString());
+    for (auto m = literal.globalMatch(fuente); m.hasNext();) todo += m.next().captured(1) + '\n';
+  }
+  return todo.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+}
+
+}  // namespace
+
+// Every message, caption and title the help quotes («…») is one of the
+// program's own texts: each piece of it between numbers and ellipses is
+// found among them. Equations and numbers the help quotes are results, and
+// so are the quotes a worked example's screen shows (checked above).
+TEST(Ayuda, EveryTextTheHelpQuotesIsTheProgramsOwn) {
+  QTextDocument d;
+  d.setHtml(HtmlAyuda());
+  const QString ayuda = d.toPlainText();
+  const QString programa = TextosPrograma();
+  ASSERT_TRUE(programa.contains(U("El coeficiente b tiene un valor de 0")));
+  QStringList mostrados;
+  for (const Ejemplo& e : Ejemplos())
+    for (const Esperado& x : e.esperados) mostrados << x.texto;
+  // Quotes that are no text of the program as a whole: the printer of Qt's
+  // print dialog, a name of a byte order, and a verdict joined with its
+  // distribution's name.
+  const QStringList ajenos = {U("Imprimir a archivo (PDF)"), U("little-endian"),
+                              U("Los datos se ajustan a la distribución Log-Pearson tipo 3")};
+  static const QRegularExpression cita(QStringLiteral("«([^»]*)»"));
+  static const QRegularExpression resultado(U("^(Y ?=|Imáx =|[-+]?[0-9])"));
+  static const QRegularExpression corte(U("[-+]?[0-9]+(\\.[0-9]+)?(E[-+]?[0-9]+)?|…"));
+  int citas = 0;
+  for (auto m = cita.globalMatch(ayuda); m.hasNext();) {
+    const QString q = m.next().captured(1);
+    ++citas;
+    if (resultado.match(q).hasMatch() || ajenos.contains(q)) continue;
+    if (std::any_of(mostrados.begin(), mostrados.end(), [&](const QString& t) { return t.contains(q); })) continue;
+    for (const QString& trozo : q.split(corte, Qt::SkipEmptyParts))
+      if (trozo.trimmed().size() > 1)
+        EXPECT_TRUE(programa.contains(trozo)) << "«" << q.toStdString() << "»: " << trozo.toStdString();
+  }
+  EXPECT_GT(citas, 150);
 }

@@ -574,11 +574,13 @@ namespace {
 // A workbook of one worksheet part (and, when given, a styles part and the
 // workbook's calculation properties).
 fs::path LibroXml(const std::string& nombre, const std::string& filas, const std::string& estilos = {},
-                  const std::string& calculo = {}) {
+                  const std::string& calculo = {}, const std::string& compartidas = {}) {
   std::string rels =
       R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)";
   if (!estilos.empty())
     rels += R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)";
+  if (!compartidas.empty())
+    rels += R"(<Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)";
   std::vector<std::pair<std::string, std::string>> partes = {
       {"[Content_Types].xml", kTipos},
       {"xl/workbook.xml",
@@ -586,6 +588,7 @@ fs::path LibroXml(const std::string& nombre, const std::string& filas, const std
       {"xl/_rels/workbook.xml.rels", Rels(rels)},
       {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + filas + "</sheetData></worksheet>"}};
   if (!estilos.empty()) partes.push_back({"xl/styles.xml", estilos});
+  if (!compartidas.empty()) partes.push_back({"xl/sharedStrings.xml", compartidas});
   auto ruta = Temporal(nombre);
   EscribirZip(ruta, partes);
   return ruta;
@@ -1245,6 +1248,115 @@ TEST(LibroXls, EmptyFormulaResultsOfSpreadsheetProgramsAreEmptyCells) {
   ASSERT_TRUE(sinRecalcid.Bien());
   EXPECT_EQ(sinRecalcid.Celda(5, 1).numero, 7.5);
   EXPECT_EQ(sinRecalcid.Celda(6, 1).tipo, CeldaHoja::Tipo::SinCalcular);
+}
+
+TEST(LibroXlsx, EmptyAndBlankTextsReadAsTheirXlsTwins) {
+  // The same sheets saved as .xlsx and .xls by LibreOffice and Gnumeric
+  // (tests/data/generar_formulas_vacias.py): A1:A10 =IF(C1="";"";C1) over
+  // five values; the formula filled down to A1600 over 30 values; 30 values
+  // and one space in A1600. Gnumeric's .xlsx stores an empty result as a
+  // shared string of no text, LibreOffice's the space as a shared string.
+  // Each pair reads alike, whatever rows are read: below the data a blank
+  // text ends the series.
+  const struct {
+    const char* nombre;
+    std::size_t valores;
+  } casos[] = {{"vacias_debajo", 5}, {"vacias_1600", 30}, {"blanco_1600", 30}};
+  for (const auto& c : casos)
+    for (const char* programa : {"libreoffice", "gnumeric"})
+      for (std::size_t filas : {3001, 1501, 8, 6}) {
+        const std::string base = std::string(programa) + "_" + c.nombre;
+        const std::string donde = base + " " + std::to_string(filas);
+        const auto xls = LeerDatos((base + ".xls").c_str(), filas, 1);
+        const auto xlsx = LeerDatos((base + ".xlsx").c_str(), filas, 1);
+        ASSERT_TRUE(xls.Bien()) << donde << " " << xls.danado;
+        ASSERT_TRUE(xlsx.Bien()) << donde << " " << xlsx.danado;
+        const std::size_t capacidad = filas - 1;
+        const std::size_t valores = std::min(c.valores, capacidad);
+        for (const HojaLeida* h : {&xls, &xlsx}) {
+          const char* tipo = h == &xls ? ".xls" : ".xlsx";
+          const auto e = MedirDatos(*h, 1, capacidad);
+          if (valores < c.valores) {
+            // More values than the rows read: the series is too long.
+            EXPECT_EQ(e.tipo, ExtensionDatos::Tipo::Demasiadas) << donde << tipo;
+            continue;
+          }
+          EXPECT_EQ(h->filaMasAlla, 0u) << donde << tipo;
+          ASSERT_EQ(e.tipo, ExtensionDatos::Tipo::Bien) << donde << tipo;
+          ASSERT_EQ(e.ultima, valores) << donde << tipo;
+          EXPECT_FALSE(BuscarCeldaRechazada(*h, 1, e.ultima, 1)) << donde << tipo;
+          for (std::size_t r = 1; r <= valores; ++r) {
+            ASSERT_EQ(h->Celda(r, 1).tipo, CeldaHoja::Tipo::Numero) << donde << tipo << " " << r;
+            // 1.5·r, or 100 + 2.5·r: exact in binary.
+            EXPECT_EQ(h->Celda(r, 1).numero, c.valores == 5 ? 1.5 * static_cast<double>(r)
+                                                            : 100 + 2.5 * static_cast<double>(r))
+                << donde << tipo << " " << r;
+          }
+          for (std::size_t r = valores + 1; r < filas; ++r)
+            EXPECT_TRUE(CeldaSinDato(h->Celda(r, 1))) << donde << tipo << " " << r;
+        }
+      }
+  // Inside the data an empty result is a gap, named as in the .xls.
+  for (const char* archivo : {"libreoffice_vacia_dentro.xlsx", "gnumeric_vacia_dentro.xlsx"})
+    for (std::size_t filas : {3001, 6}) {
+      auto h = LeerDatos(archivo, filas, 1);
+      ASSERT_TRUE(h.Bien()) << archivo;
+      const auto e = MedirDatos(h, 1, filas - 1);
+      EXPECT_EQ(e.ultima, 5u) << archivo;
+      const auto r = BuscarCeldaRechazada(h, 1, e.ultima, 1);
+      ASSERT_TRUE(r) << archivo;
+      EXPECT_EQ(MensajeCeldaRechazada(*r), "La celda A2 está vacía") << archivo;
+    }
+}
+
+TEST(LibroXlsx, PastTheRowsReadOnlyASharedStringThatIsNotBlankCounts) {
+  // Shared strings: 0 "", 1 " \t", 2 "Año", 3 "7".
+  const std::string tabla = R"(<sst><si><t></t></si><si><t xml:space="preserve"> 	</t></si><si><t>Año</t></si>)"
+                            R"(<si><r><t>7</t></r></si></sst>)";
+  const struct {
+    const char* filas;
+    std::size_t fila, columna;
+  } casos[] = {
+      // Blank texts alone: nothing below the data.
+      {R"(<row r="4"><c r="A4" t="s"><v>0</v></c></row><row r="9"><c r="B9" t="s"><v>1</v></c></row>)", 0, 0},
+      // The first text that is not blank, however many blank ones come first
+      // (and the same blank index again after it).
+      {R"(<row r="4"><c r="A4" t="s"><v>0</v></c><c r="B4" t="s"><v>1</v></c></row>)"
+       R"(<row r="6"><c r="B6" t="s"><v>2</v></c></row><row r="7"><c r="A7" t="s"><v>0</v></c></row>)", 6, 2},
+      // A rich text, before a number; a number before a text.
+      {R"(<row r="5"><c r="A5" t="s"><v>1</v></c><c r="B5" t="s"><v>3</v></c></row><row r="8"><c r="A8"><v>1</v></c></row>)",
+       5, 2},
+      {R"(<row r="5"><c r="A5" t="s"><v>1</v></c><c r="B5"><v>2</v></c><c r="C5" t="s"><v>2</v></c></row>)", 5, 2},
+      // A formula whose result is a blank shared string, as Gnumeric saves it.
+      {R"(<row r="4"><c r="A4" t="s"><f>IF(C4="","",C4)</f><v>0</v></c></row>)", 0, 0},
+  };
+  for (const auto& c : casos) {
+    const std::string filas = std::string(R"(<row r="1"><c r="A1"><v>1.5</v></c></row>)") + c.filas;
+    const auto ruta = LibroXml("compartidas.xlsx", filas, {}, {}, tabla);
+    const auto h = LeerPrimeraHoja(ruta.string(), Opciones(3, 2));
+    ASSERT_TRUE(h.Bien()) << c.filas << " " << h.danado;
+    EXPECT_EQ(h.filaMasAlla, c.fila) << c.filas;
+    EXPECT_EQ(h.columnaMasAlla, c.columna) << c.filas;
+    fs::remove(ruta);
+  }
+  // A table cut at the bound before the text a cell past the rows read uses:
+  // that text may be anything, and counts; one of the rows read is refused.
+  const std::string largo = "<sst><si><t>" + std::string(3000, 'a') + "</t></si><si><t> </t></si></sst>";
+  OpcionesHoja pequeno = Opciones(3, 1);
+  pequeno.maximoParte = 2048;
+  for (const char* fila : {"5", "2"}) {
+    const std::string filas = std::string(R"(<row r="1"><c r="A1"><v>1.5</v></c></row><row r=")") + fila +
+                              R"("><c r="A)" + fila + R"(" t="s"><v>1</v></c></row>)";
+    const auto ruta = LibroXml("cortada.xlsx", filas, {}, {}, largo);
+    const auto h = LeerPrimeraHoja(ruta.string(), pequeno);
+    if (std::string(fila) == "5") {
+      ASSERT_TRUE(h.Bien()) << h.danado;
+      EXPECT_EQ(h.filaMasAlla, 5u);
+    } else {
+      EXPECT_EQ(h.estado, HojaLeida::Estado::Demasiado);
+    }
+    fs::remove(ruta);
+  }
 }
 
 TEST(LibroXls, Excel5TextsAreWholeInEveryCodePage) {

@@ -2,6 +2,7 @@
 // annual maxima, the table boundaries, the refusals and the report layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -145,4 +146,45 @@ TEST(CrecidaReportes, LabelsAreStoredAtTheirLengthsAndFollowedByTheirBlanks) {
                    "de 25 años es: 259.8984 m3/s\n" + r100 + "\n"),
             std::string::npos);
   EXPECT_EQ(n.find(r130), std::string::npos);
+}
+
+TEST(CrecidaGumbel, ReducedMeanAndDeviationComeAsCloseToTheClassicTableAsTheHelpSays) {
+  // The classic table: the mean and the standard deviation (divisor n) of
+  // the reduced variates −ln(−ln(i/(n + 1))), i = 1..n, computed here in
+  // long double. The help gives the largest distances from 10 to 1500 years:
+  // 0.0027 for the mean (at n = 10; below 0.0007 from n = 15) and 0.0131 for
+  // the deviation (at n = 29, 1.2 %); and n = 5.
+  auto tabla = [](int n) {
+    long double suma = 0, suma2 = 0;
+    std::vector<long double> y;
+    for (int i = 1; i <= n; ++i) y.push_back(-std::log(-std::log(static_cast<long double>(i) / (n + 1))));
+    for (long double v : y) suma += v;
+    const long double media = suma / n;
+    for (long double v : y) suma2 += (v - media) * (v - media);
+    return std::pair<double, double>{static_cast<double>(media), static_cast<double>(std::sqrt(suma2 / n))};
+  };
+  double maxMedia = 0, maxMedia15 = 0, maxDesv = 0, maxRel = 0;
+  int nMedia = 0, nDesv = 0;
+  for (int n = 10; n <= 1500; ++n) {
+    const auto [m, s] = tabla(n);
+    const double dm = std::fabs(*MediaReducidaGumbel(n) - m), ds = std::fabs(*DesviacionReducidaGumbel(n) - s);
+    if (dm > maxMedia) maxMedia = dm, nMedia = n;
+    if (n >= 15) maxMedia15 = std::max(maxMedia15, dm);
+    if (ds > maxDesv) maxDesv = ds, nDesv = n;
+    maxRel = std::max(maxRel, ds / s);
+  }
+  EXPECT_EQ(nMedia, 10);
+  EXPECT_NEAR(maxMedia, 0.0027, 0.00005);
+  EXPECT_LT(maxMedia15, 0.0007);
+  EXPECT_EQ(nDesv, 29);
+  EXPECT_NEAR(maxDesv, 0.0131, 0.00005);
+  EXPECT_NEAR(maxRel, 0.012, 0.0005);
+  // n = 10: the table's 0.4952 and 0.9496 (printed 0.9497); n = 5.
+  EXPECT_NEAR(tabla(10).first, 0.4952, 0.00005);
+  EXPECT_NEAR(tabla(10).second, 0.9496, 0.00005);
+  EXPECT_NEAR(*DesviacionReducidaGumbel(10), 0.9535, 0.00005);
+  EXPECT_NEAR(tabla(5).first, 0.4588, 0.00005);
+  EXPECT_NEAR(tabla(5).second, 0.7928, 0.00005);
+  EXPECT_NEAR(*MediaReducidaGumbel(5), 0.4446, 0.00005);
+  EXPECT_NEAR(*DesviacionReducidaGumbel(5), 0.8578, 0.00005);
 }

@@ -499,3 +499,41 @@ TEST(RegresionExacta, RandomSetsShowNoWrongDigit) {
     if (::testing::Test::HasFailure()) break;
   }
 }
+
+TEST(RegresionExacta, XOfALineWhoseSlopeIsZeroOnTheGridsDecimalsIsRefused) {
+  // Exact least squares on these decimals (Python fractions): B = 0, with
+  // A = 697/50, 1/5 and 22/5. In double the first slope comes out near
+  // 1e-17, not 0.
+  const struct {
+    std::vector<std::string> x, y;
+    const char* a;
+  } ceros[] = {
+      {{"0.35", "0.70", "1.05", "1.40", "1.75"}, {"12.4", "15.9", "13.1", "15.9", "12.4"}, "13.94"},
+      {{"1990", "1991", "1992", "1993"}, {"0.1", "0.3", "0.3", "0.1"}, "0.2"},
+      {{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}, {"7.7", "2.2", "3.3", "3.3", "2.2", "7.7"}, "4.4"},
+  };
+  for (const auto& c : ceros) {
+    const auto r = CalcularRegresionLineal(DblV(c.x), DblV(c.y));
+    ASSERT_FALSE(r.aviso) << c.a;
+    const auto n = Numeros(r.fila.ecuacion);
+    ASSERT_EQ(n.size(), 2u) << r.fila.ecuacion;
+    EXPECT_EQ(Dbl(n[0]), Dbl(c.a)) << r.fila.ecuacion;
+    EXPECT_EQ(Dbl(n[1]), 0.0) << r.fila.ecuacion;
+    for (double y : {14.0, 20.0, Dbl(c.a), 0.0}) {
+      const auto x = XDeRecta(r.ecuacion, y);
+      ASSERT_TRUE(x.aviso) << c.a << " " << y << " " << x.texto;
+      EXPECT_EQ(x.aviso->texto, "El coeficiente b tiene un valor de 0");
+      EXPECT_TRUE(x.texto.empty());
+    }
+  }
+  // The last Y of the first set 12.5 instead: B = 2/35, A = 139/10, and
+  // X = (Y − A)/B is 7/4 at Y = 14 and 427/4 at Y = 20.
+  const auto r = CalcularRegresionLineal({0.35, 0.70, 1.05, 1.40, 1.75}, {12.4, 15.9, 13.1, 15.9, 12.5});
+  ASSERT_FALSE(r.aviso);
+  EXPECT_EQ(r.fila.ecuacion, "Y = 13.9 + 0.05714 * X");
+  const auto x14 = XDeRecta(r.ecuacion, 14), x20 = XDeRecta(r.ecuacion, 20);
+  ASSERT_FALSE(x14.aviso);
+  ASSERT_FALSE(x20.aviso);
+  EXPECT_EQ(x14.texto, "1.7500");
+  EXPECT_EQ(x20.texto, "106.7500");
+}
