@@ -134,11 +134,12 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   for (int i = 0; i < 4; ++i)
     modelo_[static_cast<std::size_t>(i)] = Caja(frmModelo, nombresM[i], etiquetasM[i], i, 840, 2340);
   // The statistics of a series of flows in the thousands show whole (a
-  // variance of seven digits): the boxes widen, and their frames with them.
+  // variance, the square of such flows, of nine digits): the boxes widen,
+  // and their frames with them.
   int extra = 0;
   for (auto* cajas : {&historicos_, &generados_})
     for (QLineEdit* c : *cajas) {
-      AnchoParaMuestra(c, kMuestraCaudal);
+      AnchoParaMuestra(c, QStringLiteral("-000000000.0000"));
       extra = std::max(extra, c->geometry().right() + 1 + TwipsAPixeles(120, this) - frmMuestra->width());
     }
 
