@@ -27,6 +27,8 @@ QString EtiquetaVecina(const QLineEdit* caja) {
   int mejorIzq = 0, mejorArriba = 0;
   for (const QLabel* l : ventana->findChildren<QLabel*>()) {
     if (!l->isVisibleTo(ventana) || LimpiarEtiqueta(l->text()).isEmpty() || !l->pixmap().isNull()) continue;
+    // The cut mark inside another box is no caption.
+    if (qobject_cast<const QLineEdit*>(l->parentWidget())) continue;
     const QRect e(l->mapTo(ventana, QPoint(0, 0)), l->size());
     const int centro = e.center().y();
     if (centro >= r.top() - 4 && centro <= r.bottom() + 4 && e.right() <= r.left() + 4) {

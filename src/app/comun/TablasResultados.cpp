@@ -54,6 +54,7 @@ void FormatearTabla(QTableWidget* t, const QStringList& titulos, const std::vect
   const int altoFila = t->verticalHeader()->defaultSectionSize();
   const int visibles = filasVisibles > 0 ? filasVisibles : filasDatos;
   t->setFixedSize(ancho + TwipsAPixeles(300, t) + marco, visibles * altoFila + altoTitulo + marco);
+  t->setProperty("altoConBarra", false);
 }
 
 namespace {

@@ -162,6 +162,8 @@ void AjusteDistribucion::Construir() {
       auto* caja = CajaTexto(grupo, c.nombre);
       cajas_.push_back(caja);
       capaGrupo->addWidget(caja, f++, 1);
+      // A parameter of flows of seven digits shows whole.
+      AnchoParaMuestra(caja, kMuestraCaudal);
     }
   }
   derecha->addWidget(grupo);
@@ -344,6 +346,7 @@ void AjusteDistribucion::MostrarResultado(const ResultadoAjuste& r) {
     columnas[5] << Formato(r.delta[i], m4);
   }
   LlenarColumnas(grddis_, 0, columnas);
+  AnchoMinimoTitulos(grddis_);
   for (size_t k = 0; k < config_.cajas.size(); ++k) {
     const auto& cp = config_.cajas[k];
     const Parametros& p = cp.metodo == MetodoAjuste::Lineal ? r.lineal : r.ordinario;

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "app/comun/Cajas.h"
+#include "app/plataforma/Twips.h"
 #include "app/comun/Avisos.h"
 #include "app/comun/Botones.h"
 #include "app/comun/Colocacion.h"
@@ -54,15 +56,18 @@ QLineEdit* PantallaRadiacion::Fila(QGroupBox* marco, int r, const char* caja, co
 }
 
 void PantallaRadiacion::FilasLatitudMes(QGroupBox* marco, int filaLatitud, int filaMes, int xCaja) {
+  // A latitude as a map gives it, with four decimals, shows whole; the
+  // hemisphere list keeps its place past the box and its unit.
+  const int ancho = std::max(735, PixelesATwips(AnchoCajaPara(marco, QStringLiteral("00.0000")), marco));
   txtLatitud_ = Fila(marco, filaLatitud, "txtLatitud", QStringLiteral("Latitud:"), QStringLiteral("º"), 120, xCaja,
-                     735, false);
+                     ancho, false);
   txtLatitud_->setText(QStringLiteral("10"));
   cobNS_ = new QComboBox(marco);
   cobNS_->setObjectName(QStringLiteral("cobNS"));
   cobNS_->setEditable(true);
   cobNS_->addItems({QStringLiteral("N"), QStringLiteral("S")});
   cobNS_->setCurrentText(QStringLiteral("N"));
-  Colocar(cobNS_, xCaja + 1020, kPrimeraFila + filaLatitud * kAltoFila, 735, 315);
+  Colocar(cobNS_, xCaja + ancho + 285, kPrimeraFila + filaLatitud * kAltoFila, 735, 315);
   Colocar(new QLabel(QStringLiteral("Mes:"), marco), 120, kPrimeraFila + filaMes * kAltoFila + 40);
   cobMes_ = new QComboBox(marco);
   cobMes_->setObjectName(QStringLiteral("cobMes"));

@@ -940,7 +940,10 @@ void GridIngreso::AjustarContenedores() {
     if (!p || p->isWindow() || p->layout()) continue;
     if (w != grdt_) w->resize(w->size().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize()));
     const QRect g = w->geometry();
-    p->setMinimumSize(p->minimumSize().expandedTo(QSize(g.right() + 1 + margen, g.bottom() + 1 + margen)));
+    // A tab control's frame already surrounds its pages: no margin past them,
+    // or the control would grow each time the grid is set up again.
+    const int m = qobject_cast<QTabWidget*>(p) ? 0 : margen;
+    p->setMinimumSize(p->minimumSize().expandedTo(QSize(g.right() + 1 + m, g.bottom() + 1 + m)));
     if (!p->parentWidget() || !p->parentWidget()->layout()) p->resize(p->size().expandedTo(p->minimumSize()));
   }
 }

@@ -132,6 +132,8 @@ void PestanaCoeficiente::InicializarTablaC() {
   };
   AnchoMinimoColumna(grdC_, 2, items({cboCobertura_, cboZUrbana_}));
   AnchoMinimoColumna(grdC_, 3, items({cboTextura_}));
+  // An area of seven digits with its decimals shows whole.
+  AnchoMinimoColumna(grdC_, 1, {QStringLiteral("0000000.00")});
   for (int c = 0; c < 6; ++c) AlinearColumna(grdC_, c, Qt::AlignCenter);
 }
 
@@ -184,6 +186,7 @@ void PestanaCoeficiente::Agregar() {
     FijarTextoTabla(grdC_, k, 4, Q(TextoNumero(s)));
   }
   FijarTextoTabla(grdC_, k, 5, Q(TextoNumero(c, Precision::Simple)));
+  AnchoMinimoTitulos(grdC_);
   grdC_->scrollToItem(grdC_->item(k - 1, 0));
   txtgrupo_->setText(Q(TextoEtiqueta(static_cast<long long>(k + 1))));
   txtac_->clear();

@@ -199,6 +199,10 @@ void PantallaCrecida::InicializarDistri() {
   grddis_->horizontalHeader()->setFixedHeight(TwipsAPixeles(350, grddis_));
   grddis_->setRowHeight(0, TwipsAPixeles(350, grddis_));
   AnchoMinimoTitulos(grddis_);
+  // The flows' columns show a flow of seven digits whole, the interval two.
+  for (int c : nash_ ? std::vector<int>{1, 2, 3, 4, 5, 6, 8} : std::vector<int>{1, 2, 5, 6, 8})
+    AnchoMinimoColumna(grddis_, c, {kMuestraCaudal});
+  AnchoMinimoColumna(grddis_, 7, {kMuestraCaudal + QStringLiteral(" - ") + kMuestraCaudal});
   // Exactly as wide as its columns.
   int ancho = 2 * grddis_->frameWidth();
   for (int c = 0; c < grddis_->columnCount(); ++c) ancho += grddis_->columnWidth(c);
@@ -213,8 +217,8 @@ void PantallaCrecida::InicializarTablaQX() {
                  kFilasTablaQX, kFilasVisiblesTablaQX, true);
   AnchoMinimoTitulos(grdTablaQX_);
   // The sums' boxes stand under their columns: those columns are as wide as
-  // a box showing a sum of nine digits with its sign and two decimals.
-  const int caja = AnchoCajaPara(grdTablaQX_, QStringLiteral("-000000000.00")) + 2;
+  // a box showing a sum of twelve digits with its sign and two decimals.
+  const int caja = AnchoCajaPara(grdTablaQX_, kMuestraSuma) + 2;
   int extra = 0;
   for (int c : kColumnasSumas)
     if (grdTablaQX_->columnWidth(c) < caja) {
@@ -299,6 +303,7 @@ void PantallaCrecida::Calcular() {
     grdTablaQX_->viewport()->update();
   }
   for (int c = 0; c < 9; ++c) FijarTextoTabla(grddis_, 1, c, Q(fila[static_cast<std::size_t>(c)]));
+  AnchoMinimoTitulos(grddis_);
 }
 
 // ---- report -------------------------------------------------------------------

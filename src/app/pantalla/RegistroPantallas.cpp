@@ -1,5 +1,6 @@
 #include "app/pantalla/RegistroPantallas.h"
 
+#include "app/comun/Cajas.h"
 #include "app/datafiles/ArchivosPantalla.h"
 #include "app/hottrack/ResaltadoBotones.h"
 #include "app/plataforma/Ventanas.h"
@@ -21,6 +22,7 @@ Pantalla* RegistroPantallas::Mostrar(const QString& nombre) {
     ventanas_[nombre] = w;
     w->Cargar();
     InstalarResaltado(w);  // hover pictures of the graphical buttons
+    MostrarInicioEnCajas(w);  // a number wider than its box shows its start
   }
   TraerAlFrente(w);
   return w;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/comun/AnchoColumnas.h"
 #include "app/comun/FiltroNumerico.h"
 #include "app/comun/Botones.h"
 #include "app/comun/Colocacion.h"
@@ -153,12 +154,7 @@ void HerramientasIntensidad::FijarAjuste(const EcuacionIDT& e,
   ajusteRealizado_ = true;
   for (int c = 0; c < 4; ++c) FijarTextoTabla(grdecua_, 1, c, Q(filaEcuacion[c]));
   // An equation longer than its column widens the column (and the grid).
-  const int necesario = grdecua_->fontMetrics().horizontalAdvance(Q(filaEcuacion[0])) + 12;
-  const int extra = necesario - grdecua_->columnWidth(0);
-  if (extra > 0) {
-    grdecua_->setColumnWidth(0, necesario);
-    grdecua_->setFixedWidth(grdecua_->width() + extra);
-  }
+  AnchoMinimoTitulos(grdecua_);
   txtvT_->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
+#include "app/comun/Cajas.h"
 #include "app/comun/Avisos.h"
 #include "app/comun/Botones.h"
 #include "app/pantalla/BotonesParametros.h"
@@ -132,6 +133,15 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
                                  QStringLiteral("Se:")};
   for (int i = 0; i < 4; ++i)
     modelo_[static_cast<std::size_t>(i)] = Caja(frmModelo, nombresM[i], etiquetasM[i], i, 840, 2340);
+  // The statistics of a series of flows in the thousands show whole (a
+  // variance, the square of such flows, of nine digits): the boxes widen,
+  // and their frames with them.
+  int extra = 0;
+  for (auto* cajas : {&historicos_, &generados_})
+    for (QLineEdit* c : *cajas) {
+      AnchoParaMuestra(c, QStringLiteral("-000000000.0000"));
+      extra = std::max(extra, c->geometry().right() + 1 + TwipsAPixeles(120, this) - frmMuestra->width());
+    }
 
   // ---- the generated series
   auto* frmSerie = Marco(pagina1, "frmSerie", QStringLiteral("Generación de serie sintética con modelo AR(1):"), 6660,
@@ -153,6 +163,13 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   auto* bCrearExcel = BotonPantalla(frmExcel, "bCrearExcel", QStringLiteral("Crear Excel"), QString(), "excel");
   bCrearExcel->setToolTip(QString());
   Colocar(bCrearExcel, 120, 180, 1860, 600);
+  if (extra > 0) {
+    for (QWidget* w : {static_cast<QWidget*>(frmMuestra), static_cast<QWidget*>(frmGenerada),
+                       static_cast<QWidget*>(frmModelo)})
+      w->resize(w->width() + extra, w->height());
+    for (QWidget* w : {static_cast<QWidget*>(frmSerie), static_cast<QWidget*>(frmExcel)}) w->move(w->x() + extra, w->y());
+    SSTab1_->resize(SSTab1_->width() + extra, SSTab1_->height());
+  }
 
   // ---- graphs
   Graph2_ = new Grafico(pagina2);
@@ -168,7 +185,7 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   bCalcular_ = b.bCalcular;
   b.bGraficar->setToolTip(QStringLiteral("Mostrar serie ordenada"));
   FilaBotones()->hide();
-  z->setMinimumSize(TwipsAPixeles(11760, z), TwipsAPixeles(9360, z));
+  z->setMinimumSize(TwipsAPixeles(11760, z) + std::max(extra, 0), TwipsAPixeles(9360, z));
 
   connect(bCalcular_, &QPushButton::clicked, this, &PantallaAutoregresiva::Calcular);
   connect(b.bGraficar, &QPushButton::clicked, this, &PantallaAutoregresiva::Graficar);

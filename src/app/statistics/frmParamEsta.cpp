@@ -8,6 +8,7 @@
 #include "app/plataforma/Twips.h"
 #include "app/pantalla/ReportePantalla.h"
 #include "core/statistics/Estadistica.h"
+#include "app/comun/Cajas.h"
 #include "app/comun/Avisos.h"
 #include "app/pantalla/BotonesParametros.h"
 #include "app/comun/Colocacion.h"
@@ -50,6 +51,8 @@ frmParamEsta::frmParamEsta(QWidget* parent) : PantallaGrid(QStringLiteral("frmPa
     txtL_[i]->setObjectName(nombres[i]);
     txtL_[i]->setStyleSheet("color: black;");
     Colocar(txtL_[i], 480, 240 + 480 * i, 1095, 285);
+    // L1 is the mean: a flow of seven digits shows whole.
+    AnchoParaMuestra(txtL_[i], kMuestraCaudal);
   }
 
   vista_ = new VistaOrdenada(z, 5280, 720, 5640, 240, true);
