@@ -48,6 +48,12 @@ QString Mascara(int r, int c) {
 // brought forward).
 void Enfocar(GridIngreso* g) { g->EnfocarCelda(g->Rows() - 1, 1); }
 
+// A screen open with its grid focused, its messages recorded.
+struct Abierta : GridAbierta {
+  explicit Abierta(const char* nombre) : GridAbierta(nombre) { Enfocar(g); }
+  RegistroMensajes mensajes;
+};
+
 // Types data row r across the entry row: every value but the last with
 // `entre`, the last with `ultima`.
 void FilaConTeclas(GridIngreso* g, int r, Qt::Key entre, Qt::Key ultima,
@@ -72,10 +78,8 @@ void EsperarDatos(GridIngreso* g, int n, const std::string& donde) {
 
 TEST(TeclasFilaEntrada, TabCommitsAsEnterAndCalcularCountsTheValue) {
   for (const Caso& s : kPantallas) {
-    GridAbierta p(s.nombre);
+    Abierta p(s.nombre);
     GridIngreso* g = p.g;
-    RegistroMensajes mensajes;
-    Enfocar(g);
     constexpr int n = 6;
     for (int r = 1; r < n; ++r) FilaConTeclas(g, r, Qt::Key_Return, Qt::Key_Return);
     // The last row: its last value is followed by Tab, not Enter.
@@ -94,7 +98,7 @@ TEST(TeclasFilaEntrada, TabCommitsAsEnterAndCalcularCountsTheValue) {
       QTest::mouseClick(b, Qt::LeftButton);
       EXPECT_EQ(g->NumDatos(), n) << s.nombre;
     }
-    EXPECT_TRUE(mensajes.mensajes.empty()) << s.nombre << ": " << mensajes.Textos().join("|").toStdString();
+    EXPECT_TRUE(p.mensajes.mensajes.empty()) << s.nombre << ": " << p.mensajes.Textos().join("|").toStdString();
   }
 }
 
@@ -113,10 +117,12 @@ TEST(TeclasFilaEntrada, TabThenCalcularCountsTheFourthValueOfTheStatistics) {
   }
   // On the fit: the value typed is the fourth of the series fitted.
   GridAbierta p("frmDisGumbel");
+  RegistroMensajes mensajes;
   for (const char* v : {"10", "12", "15"}) Entrar(v);
   Escribir("19");
   Tecla(Qt::Key_Tab);
   QTest::mouseClick(Buscar<QPushButton>(p.w, "bCalcular"), Qt::LeftButton);
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
   EXPECT_EQ(static_cast<AjusteDistribucion*>(p.w)->Estado().numValores, 4);
 }
 
@@ -141,10 +147,8 @@ TEST(TeclasFilaEntrada, TabWithATextThatIsNoNumberIsRefusedAndTheTextStays) {
 
 TEST(TeclasFilaEntrada, DownDownDownBuildsTheRows) {
   for (const Caso& s : kPantallas) {
-    GridAbierta p(s.nombre);
+    Abierta p(s.nombre);
     GridIngreso* g = p.g;
-    RegistroMensajes mensajes;
-    Enfocar(g);
     constexpr int n = 4;
     // As a spreadsheet is filled: each value followed by Down, across the
     // entry row (where Down commits and moves right) and down to the next.
@@ -154,16 +158,15 @@ TEST(TeclasFilaEntrada, DownDownDownBuildsTheRows) {
     EXPECT_EQ(g->Col(), 1) << s.nombre;
     EXPECT_EQ(g->TextMatrix(n + 1, 0), "[->]") << s.nombre;
     EXPECT_FALSE(g->EditorAbierto()) << s.nombre;
-    EXPECT_TRUE(mensajes.mensajes.empty()) << s.nombre << ": " << mensajes.Textos().join("|").toStdString();
+    EXPECT_TRUE(p.mensajes.mensajes.empty()) << s.nombre << ": " << p.mensajes.Textos().join("|").toStdString();
   }
 }
 
 TEST(TeclasFilaEntrada, UpOnTheEntryRowKeepsTheValue) {
   for (const Caso& s : kPantallas) {
-    GridAbierta p(s.nombre);
+    Abierta p(s.nombre);
     GridIngreso* g = p.g;
     const int k = g->Cols() - 1;
-    Enfocar(g);
     // On a grid without data rows: the value becomes row 1, and the cursor
     // stays on it (nothing is above).
     FilaConTeclas(g, 1, Qt::Key_Return, Qt::Key_Up);
@@ -198,11 +201,9 @@ TEST(TeclasFilaEntrada, UpOnTheEntryRowKeepsTheValue) {
 TEST(TeclasFilaEntrada, AHalfTypedEntryRowIsNamedBeforeAnythingReadsTheGrid) {
   for (const char* nombre : {"frmRegreLineal", "frmIntensidadMax", "frmRegMul3Var"}) {
     for (const char* boton : {"bCalcular", "bCrear", "bReporte"}) {
-      GridAbierta p(nombre);
+      Abierta p(nombre);
       GridIngreso* g = p.g;
-      RegistroMensajes mensajes;
       RespuestasDialogo dialogos({QString()});  // a save would be cancelled
-      Enfocar(g);
       constexpr int n = 5;
       for (int r = 1; r <= n; ++r) FilaConTeclas(g, r, Qt::Key_Return, Qt::Key_Return);
       // The first value of the next row typed and left in the editor: the
@@ -212,7 +213,7 @@ TEST(TeclasFilaEntrada, AHalfTypedEntryRowIsNamedBeforeAnythingReadsTheGrid) {
       ASSERT_NE(b, nullptr) << nombre << " " << boton;
       QTest::mouseClick(b, Qt::LeftButton);
       const std::string donde = std::string(nombre) + " " + boton;
-      EXPECT_EQ(mensajes.Textos(),
+      EXPECT_EQ(p.mensajes.Textos(),
                 QStringList{QStringLiteral("Fila 6: la fila de ingreso tiene valores que todavía no son datos. "
                                            "Complete la fila con ENTER en cada columna, o pase a otra fila para "
                                            "descartarla")})
