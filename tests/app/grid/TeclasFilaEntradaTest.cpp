@@ -244,3 +244,16 @@ TEST(TeclasFilaEntrada, AHalfTypedEntryRowIsNamedBeforeAnythingReadsTheGrid) {
   EXPECT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_EQ(p.g->Rows(), 2);
 }
+
+TEST(TeclasFilaEntrada, AClickOnAnotherCellKeepsTheValueTypedOnTheEntryRow) {
+  Abierta p("frmParamEsta");
+  for (const char* v : {"10", "20", "30"}) Entrar(v);
+  Escribir("8");
+  ASSERT_TRUE(p.g->EditorAbierto());
+  auto* grdt = p.g->grdt();
+  QTest::mouseClick(grdt->viewport(), Qt::LeftButton, {}, grdt->visualRect(grdt->model()->index(0, 0)).center());
+  EXPECT_FALSE(p.g->EditorAbierto());
+  EXPECT_EQ(Columna(p.g, 1), QStringList({"X", "10.0", "20.0", "30.0", "8.0", ""}));
+  EXPECT_EQ(p.g->Row(), 1);
+  EXPECT_TRUE(p.mensajes.mensajes.empty());
+}
