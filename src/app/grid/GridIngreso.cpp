@@ -1,6 +1,7 @@
 #include "app/grid/GridIngreso.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -84,12 +85,20 @@ bool BotonSinLectura(const QObject* b) {
   return nombres.contains(b->objectName());
 }
 
+// Buttons that clear the data or print the window: a half-typed entry row
+// does not stop them.
+bool BotonSinRevision(const QObject* b) {
+  return BotonSinLectura(b) || b->objectName() == QLatin1String("bImprimir") ||
+         b->objectName() == QLatin1String("bLimpiarDatos");
+}
+
 // Watches the buttons of every window with a grid: a click, an access key or
 // a key press that reaches a button while a grid's editor is open commits the
 // editor as Enter does, before the button reads the grid; a refused text stops
 // the button. A button that never takes the focus (or an access key in a
 // window that is not active) would otherwise read the grid without the value
-// typed.
+// typed. A command button that reads the grid is also stopped by a half-typed
+// entry row, which no reading counts.
 class VigiaBotones : public QObject {
  public:
   using QObject::QObject;
@@ -109,8 +118,11 @@ class VigiaBotones : public QObject {
       return false;
     }
     QWidget* ventana = b->window();
-    for (GridIngreso* g : ventana->findChildren<GridIngreso*>())
-      if (g->EditorAbierto() && g->grdt()->window() == ventana && !g->ConfirmarEntrada()) return true;
+    const bool orden = qobject_cast<QPushButton*>(b) && !BotonSinRevision(b);
+    for (GridIngreso* g : ventana->findChildren<GridIngreso*>()) {
+      if (g->grdt()->window() != ventana) continue;
+      if (orden ? !g->ConfirmarEntrada() : (g->EditorAbierto() && !g->ConfirmarValorEditor())) return true;
+    }
     return false;
   }
 };
@@ -568,12 +580,41 @@ void GridIngreso::CerrarEditor(Cierre modo) {
 
 void GridIngreso::ConfirmarEditor() {
   if (!EditorAbierto() || grdt_->isHidden()) return;
+  // On the entry row, where no reading looks, the value goes in as Enter
+  // puts it (a text that is not one number is refused there).
+  if (EnFilaEntrada()) {
+    AceptarEditor();
+    return;
+  }
   CerrarEditor(Cierre::Escribir);
 }
 
-bool GridIngreso::ConfirmarEntrada() {
+bool GridIngreso::ConfirmarValorEditor() {
   if (!EditorAbierto() || grdt_->isHidden()) return true;
   return AceptarEditor();
+}
+
+bool GridIngreso::ConfirmarEntrada() {
+  if (!ConfirmarValorEditor()) return false;
+  if (grdt_->isHidden()) return true;
+  // What is left on the entry row is a row typed in part: shown, and read by
+  // nothing. It is named, and the cursor goes to its first empty cell.
+  const int fila = Rows() - 1;
+  int vacia = 0, escritas = 0;
+  for (int c = 1; c < Cols(); ++c) {
+    if (TextMatrix(fila, c).trimmed().isEmpty()) {
+      if (vacia == 0) vacia = c;
+    } else {
+      ++escritas;
+    }
+  }
+  if (escritas == 0) return true;
+  MostrarMensaje(QStringLiteral("Fila %1: la fila de ingreso tiene valores que todavía no son datos. Complete la fila "
+                                "con ENTER en cada columna, o pase a otra fila para descartarla")
+                     .arg(fila),
+                 QStringLiteral("Pluvinora"), QMessageBox::Information);
+  EnfocarCelda(fila, vacia == 0 ? Cols() - 1 : vacia);
+  return false;
 }
 
 void GridIngreso::InstalarConfirmacionBotones() {
@@ -645,6 +686,10 @@ void GridIngreso::AlRecibirFocoGrid() {
   if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) {
     // A text that is not one number never reaches a cell.
     RechazarTexto(MensajeRechazo(S(txtt_->text())));
+    return;
+  }
+  if (EnFilaEntrada()) {
+    AceptarEditor();
     return;
   }
   SetTextMatrix(row_, col_, txtt_->text());
@@ -776,10 +821,11 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
         // the next procedure that reads the grid refuses it.
         if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) return false;
         // The focus goes to a button that reads the grid (a click gives it
-        // the focus before the button sees the click): the value goes in as
-        // Enter puts it, so that a value typed in the entry row is a data row.
+        // the focus before the button sees the click), or leaves the entry
+        // row, where no reading looks: the value goes in as Enter puts it,
+        // so that a value typed in the entry row is a data row.
         auto* boton = qobject_cast<QAbstractButton*>(nuevo);
-        if (boton && !BotonSinLectura(boton) && !grdt_->isHidden()) {
+        if (!grdt_->isHidden() && ((boton && !BotonSinLectura(boton)) || EnFilaEntrada())) {
           AceptarEditor();
           return false;
         }
@@ -868,7 +914,15 @@ bool GridIngreso::TeclaEditor(QEvent* evento) {
   }
   const int tecla = static_cast<QKeyEvent*>(evento)->key();
   const bool enter = EsEnter(tecla);
-  if (!enter && tecla != Qt::Key_Escape && tecla != Qt::Key_Up && tecla != Qt::Key_Down) return false;
+  const bool tab = tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab;
+  if (!enter && !tab && tecla != Qt::Key_Escape && tecla != Qt::Key_Up && tecla != Qt::Key_Down) return false;
+  if (tab) {
+    // Tab commits the value as Enter does (a text that is not one number is
+    // refused and stays), then moves the focus on from the grid.
+    if (grdt_->isHidden()) return false;
+    if (!AceptarEditor()) return true;
+    return QApplication::focusWidget() != grdt_;  // the latitude hand-over already moved it
+  }
   if (grdt_->isHidden()) {
     // The grid was hidden under the open editor: close it, write nothing.
     CerrarEditor(Cierre::Descartar);
@@ -886,7 +940,17 @@ bool GridIngreso::TeclaEditor(QEvent* evento) {
     AceptarEditor();  // refused: the arrows do not leave a text that is not a number
     return true;
   }
-  CerrarEditor(Cierre::Escribir);  // the arrows commit the text as typed
+  if (EnFilaEntrada()) {
+    // The entry row is never read: the value goes in as Enter puts it (a
+    // completed row joins the data, the cursor going to the new entry row),
+    // and Up then moves to the row above, where the value now is. A row
+    // still incomplete keeps the cursor on it, as leaving would drop it.
+    const int filas = Rows();
+    AceptarEditor();
+    if (tecla == Qt::Key_Up && Rows() > filas) SetRow(row_ - 1);
+    return true;
+  }
+  CerrarEditor(Cierre::Escribir);  // on a data row the arrows commit the text as typed
   if (tecla == Qt::Key_Down) {
     if (row_ < Rows() - 1) SetRow(row_ + 1);
   } else if (row_ > 1) {

@@ -115,17 +115,21 @@ class GridIngreso : public QObject {
 
   bool EditorAbierto() const;
   // Writes an open editor's text into its cell as typed and closes it, as the
-  // grid's focus rule does. For controls that read the grid without taking
-  // the focus (a button that never takes it).
+  // grid's focus rule does; on the entry row, which no reading looks at, it
+  // commits as ConfirmarEntrada does. For controls that read the grid
+  // without taking the focus (a button that never takes it).
   void ConfirmarEditor();
   // Commits an open editor exactly as Enter does: a text that is not one
   // number is refused with a message, the editor staying open with its text
   // selected (false); otherwise the value goes into the cell, masked, and the
   // cursor advances (the entry row grows at its last column). True when no
   // editor was open.
+  bool ConfirmarValorEditor();
+  // Before a procedure reads the grid: the editor committed as above, then a
+  // half-typed entry row (values shown that no reading counts) refused with a
+  // message naming its row, the cursor on its first empty cell (false).
   bool ConfirmarEntrada();
-  // The same for every grid of a window, before a procedure reads them; false
-  // when one refused.
+  // The same for every grid of a window; false when one refused.
   static bool ConfirmarEntradas(QWidget* ventana);
   // A click, access key or key press on a button of a window commits an open
   // editor of its grids first (a refused text stops the button); installed
@@ -158,6 +162,7 @@ class GridIngreso : public QObject {
   void CerrarEditor(Cierre modo);
   void GridEdit(int codigo, const QString& caracter);
   void AlRecibirFocoGrid();
+  bool EnFilaEntrada() const { return row_ == Rows() - 1; }
   bool TeclaGrid(QEvent* evento);
   bool TeclaEditor(QEvent* evento);
   bool AceptarEditor();

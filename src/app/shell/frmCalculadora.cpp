@@ -115,7 +115,8 @@ int CodigoTeclaCalculadora(int k, Qt::KeyboardModifiers modificadores, quint32 f
       default: return 0;
     }
   }
-  if (k == Qt::Key_Period) return kTeclaPunto;
+  // The comma key types the decimal point, as in every number box.
+  if (k == Qt::Key_Period || k == Qt::Key_Comma) return kTeclaPunto;
   // The main keyboard's +, -, * and = do nothing. A digit key with Shift
   // held types another symbol on most layouts; its physical code still names
   // the digit (X11 key codes 10-19, Windows scan codes 2-11, "1" to "0").

@@ -17,7 +17,7 @@ class PortapapelesQt;
 
 // Virtual key code of a released key for the calculator's key table (Enter
 // 13, digits 48-57, keypad digits 96-105, keypad * + - . / 106 107 109 110
-// 111, full stop 190, backspace 8); 0 for every other key. A digit key held
+// 111, full stop and comma 190, backspace 8); 0 for every other key. A digit key held
 // with Shift gives its digit by its physical code on X11 and Windows.
 int CodigoTeclaCalculadora(int teclaQt, Qt::KeyboardModifiers modificadores, quint32 codigoFisico,
                            const QString& plataforma);

@@ -102,7 +102,19 @@ LecturaArchivo LeerArchivoDatos(const std::string& ruta, TipoRegistro tipo,
   }
   r.valores = DecodificarRegistros(bytes, tipo);
   r.estado = LecturaArchivo::Estado::Bien;
+  const auto campos = static_cast<std::size_t>(CamposRegistro(tipo));
+  for (std::size_t i = 0; i < r.valores.size(); ++i)
+    if (!std::isfinite(r.valores[i])) {
+      r.estado = LecturaArchivo::Estado::NoFinito;
+      r.filaNoFinita = static_cast<std::int64_t>(i / campos) + 1;
+      break;
+    }
   return r;
+}
+
+std::string MensajeValorNoFinito(const std::string& archivo, std::int64_t fila) {
+  return "La fila " + std::to_string(fila) + " del archivo " + archivo +
+         " tiene un valor que no es un número (NaN o infinito): el archivo no se carga";
 }
 
 std::string TextoValorArchivo(float valor, std::string_view mascara) {

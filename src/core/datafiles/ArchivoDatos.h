@@ -50,15 +50,20 @@ std::vector<float> DecodificarRegistros(std::string_view bytes, TipoRegistro tip
 
 // Reading a data file (opened read-only; a missing file is never created).
 struct LecturaArchivo {
-  enum class Estado { Bien, NoSeAbre, Demasiados, ErrorLectura };
+  // NoFinito: a record holds a NaN or an infinity, which no grid cell can
+  // show and no calculation can use; `filaNoFinita` is the first such record
+  // (from 1), and the values are there for a caller that reports on them.
+  enum class Estado { Bien, NoSeAbre, Demasiados, ErrorLectura, NoFinito };
   Estado estado = Estado::NoSeAbre;
   std::int64_t registros = 0;  // whole records counted in the file
   std::vector<float> valores;  // registros * CamposRegistro(tipo) values
+  std::int64_t filaNoFinita = 0;
   bool Bien() const { return estado == Estado::Bien; }
 };
 
 // Reads every whole record; a file of more than `maximoRegistros` records is
-// refused before anything is read.
+// refused before anything is read, and one with a value that is not a finite
+// number (a NaN, an infinity) once it has been read.
 LecturaArchivo LeerArchivoDatos(const std::string& ruta, TipoRegistro tipo,
                                 std::int64_t maximoRegistros = kMaximoRegistrosCarga);
 
@@ -67,6 +72,10 @@ LecturaArchivo LeerArchivoDatos(const std::string& ruta, TipoRegistro tipo,
 // number of records (or worksheet rows, or table values) last counted.
 std::string& ArchivoActual();
 std::int16_t& RegistrosLeidos();
+
+// The refusal of a file with a NaN or an infinity, naming the file and the
+// record (the row of the data file, from 1).
+std::string MensajeValorNoFinito(const std::string& archivo, std::int64_t fila);
 
 // The text of a stored single through a display mask: the single rounded to
 // seven significant digits first, so 0.1 shows "0.1" and 98.765432 "98.76543".

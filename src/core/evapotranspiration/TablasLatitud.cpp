@@ -105,7 +105,8 @@ TablaLatitud LeerTablaLatitud(TablaLatitudId id, const std::string& carpeta) {
   // A table holds a few hundred values; anything far larger is not a table.
   const LecturaArchivo l = LeerArchivoDatos(t.ruta, TipoRegistro::Valor, 100000);
   RegistrosLeidos() = static_cast<std::int16_t>(std::clamp<std::int64_t>(l.registros, 0, 32767));
-  if (!l.Bien()) {
+  // A NaN or an infinity in a table is told as damage, below.
+  if (!l.Bien() && l.estado != LecturaArchivo::Estado::NoFinito) {
     t.aviso = AvisoCalculo{"No se puede leer la tabla de latitudes " + t.ruta, "Mensaje de error", false};
     return t;
   }

@@ -249,6 +249,31 @@ TEST_F(VentanaCalc, KeysActOnReleaseByTheTable) {
   EXPECT_EQ(Display(), "14.");
 }
 
+TEST_F(VentanaCalc, TheCommaKeyTypesTheDecimalPoint) {
+  // Main keyboard and keypad (a Spanish keypad's decimal key gives a comma):
+  // "12,5" is 12.5, and 12,5 + 0,25 is 12.75.
+  for (Qt::KeyboardModifiers coma : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    Pulsar("cmdClear(0)");
+    QTest::keyClicks(display, "12,5");
+    EXPECT_EQ(Display(), "12.5") << coma;
+    Pulsar("cmdClear(0)");
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Comma, Qt::Key_5}) QTest::keyClick(display, k, k == Qt::Key_Comma ? coma : Qt::NoModifier);
+    EXPECT_EQ(Display(), "12.5") << coma;
+    QTest::keyClick(display, Qt::Key_Plus, Qt::KeypadModifier);
+    for (Qt::Key k : {Qt::Key_0, Qt::Key_Comma, Qt::Key_2, Qt::Key_5}) QTest::keyClick(display, k, k == Qt::Key_Comma ? coma : Qt::NoModifier);
+    QTest::keyClick(display, Qt::Key_Return);
+    EXPECT_EQ(Display(), "12.75") << coma;
+  }
+  // A second comma in one number adds nothing, as a second point does.
+  Pulsar("cmdClear(0)");
+  QTest::keyClicks(display, "1,2,3");
+  EXPECT_EQ(Display(), "1.23");
+  // Pasting keeps the leading-number rule: "12,5" pasted is 12.
+  QGuiApplication::clipboard()->setText("12,5");
+  Accion("mnuEdit(1)")->trigger();
+  EXPECT_EQ(Display(), "12.");
+}
+
 TEST_F(VentanaCalc, DisplayKeepsTheKeyboardWhileButtonsArePressed) {
   Pulsar("2 cmdOp(4)");
   EXPECT_TRUE(display->hasFocus());
@@ -274,6 +299,8 @@ TEST_F(VentanaCalc, KeyCodesOfTheTable) {
       {Qt::Key_Asterisk, Qt::KeypadModifier, 0, "xcb", 106}, {Qt::Key_Plus, Qt::KeypadModifier, 0, "xcb", 107},
       {Qt::Key_Minus, Qt::KeypadModifier, 0, "xcb", 109},   {Qt::Key_Period, Qt::KeypadModifier, 0, "xcb", 110},
       {Qt::Key_Slash, Qt::KeypadModifier, 0, "xcb", 111},   {Qt::Key_Period, Qt::NoModifier, 0, "xcb", 190},
+      {Qt::Key_Comma, Qt::NoModifier, 0, "xcb", 190},       {Qt::Key_Comma, Qt::KeypadModifier, 0, "xcb", 110},
+      {Qt::Key_Comma, Qt::NoModifier, 0, "windows", 190},
       {Qt::Key_Return, Qt::NoModifier, 0, "xcb", 13},       {Qt::Key_Enter, Qt::KeypadModifier, 0, "xcb", 13},
       {Qt::Key_Backspace, Qt::NoModifier, 0, "xcb", 8},     {Qt::Key_Plus, Qt::NoModifier, 0, "xcb", 0},
       {Qt::Key_Equal, Qt::NoModifier, 0, "xcb", 0},         {Qt::Key_Escape, Qt::NoModifier, 9, "xcb", 0},

@@ -5,6 +5,7 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Ayudantes.h"
 #include "core/datafiles/EsquemaArchivo.h"
@@ -97,5 +98,50 @@ TEST(TodasLasPantallas, GuardanCarganEImportanSuSerie) {
     }
     EsperarSerie(g, campos, e.pantalla + " libro");
     EXPECT_TRUE(mensajes.mensajes.empty()) << e.pantalla << " " << mensajes.Textos().join("|").toStdString();
+  }
+}
+
+TEST(TodasLasPantallas, UnNanOUnInfinitoSeRechazaNombrandoSuFilaYLaTablaQuedaComoEstaba) {
+  QTemporaryDir dir;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const EsquemaArchivo& e : Esquemas()) {
+    pruebas::PantallaAbierta<Pantalla> p(QString::fromStdString(e.pantalla));
+    ASSERT_NE(p.w, nullptr) << e.pantalla;
+    auto* g = p.w->findChild<GridIngreso*>();
+    ASSERT_NE(g, nullptr) << e.pantalla;
+    const int campos = e.Campos();
+    // The bad value in a data row (row 2, last field) or in the record
+    // after the data (row 5 of a file of four data rows and that record).
+    const int registros = e.registroFinal == RegistroFinal::Ninguno ? 4 : 5;
+    std::vector<std::pair<int, int>> lugares = {{2, campos - 1}, {1, 0}};
+    if (e.registroFinal != RegistroFinal::Ninguno) lugares.push_back({5, 0});
+    for (const auto& [fila, campo] : lugares) {
+      for (float malo : {nan, inf, -inf}) {
+        std::string bytes;
+        for (int r = 1; r <= registros; ++r)
+          for (int j = 0; j < campos; ++j) {
+            const float v = (r == fila && j == campo) ? malo : static_cast<float>(r == 5 ? 1990 : Valor(r, j + 1));
+            bytes.append(reinterpret_cast<const char*>(&v), 4);  // little-endian on every target here
+          }
+        const QString ruta = dir.filePath(QString::fromStdString("malo" + e.extension));
+        ASSERT_TRUE(pruebas::EscribirBytes(ruta, bytes));
+        // The series typed before stays, rows and values.
+        g->CargarFilas(Filas(campos));
+        pruebas::RegistroMensajes mensajes;
+        {
+          pruebas::RespuestasDialogo d({ruta});
+          p.Click("bAccesar");
+        }
+        const std::string donde = e.pantalla + " fila " + std::to_string(fila) + " " + std::to_string(malo);
+        EXPECT_EQ(mensajes.Textos(),
+                  QStringList{QStringLiteral("La fila %1 del archivo %2 tiene un valor que no es un número (NaN o "
+                                             "infinito): el archivo no se carga")
+                                  .arg(fila)
+                                  .arg(ruta)})
+            << donde;
+        EsperarSerie(g, campos, donde);
+      }
+    }
   }
 }

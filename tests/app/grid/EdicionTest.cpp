@@ -167,30 +167,42 @@ TEST(Edicion, ArrowsCommitAsTypedAndStopAtTheBounds) {
   EXPECT_EQ(g->TextMatrix(2, 1), "6");
   EXPECT_EQ(g->Row(), 3);
   EXPECT_EQ(g->TextMatrix(3, 0), "[->]");
-  // Down on the entry row writes there and stays
+  // Down on the entry row commits as Enter does: along the row, then
+  // growing it into a data row
   Escribir("9");
   Tecla(Qt::Key_Down);
-  EXPECT_EQ(g->TextMatrix(3, 1), "9");
+  EXPECT_EQ(g->TextMatrix(3, 1), "9.0");
   EXPECT_EQ(g->Row(), 3);
-  // Up from the entry row: the half-typed row is dropped
+  EXPECT_EQ(g->Col(), 2);
+  Escribir("1e1");
+  Tecla(Qt::Key_Down);
+  EXPECT_EQ(Columna(g, 2), QStringList({"Y", "2", "4", "10.0", ""}));
+  EXPECT_EQ(g->Row(), 4);
+  EXPECT_EQ(g->Col(), 1);
+  // Up from the entry row: the row is kept as Enter keeps it, and the
+  // cursor goes up onto it
   Escribir("8");
+  Tecla(Qt::Key_Return);
+  Escribir("2");
   Tecla(Qt::Key_Up);
-  EXPECT_EQ(g->Row(), 2);
-  EXPECT_EQ(g->TextMatrix(3, 1), "");
-  EXPECT_EQ(g->TextMatrix(3, 0), "[?]");
-  EXPECT_EQ(g->Rows(), 4);
+  EXPECT_EQ(g->Row(), 4);
+  EXPECT_EQ(g->TextMatrix(4, 1), "8.0");
+  EXPECT_EQ(g->TextMatrix(4, 2), "2.0");
+  EXPECT_EQ(g->TextMatrix(5, 0), "[?]");
+  EXPECT_EQ(g->Rows(), 6);
   // Shift with an arrow acts as the plain arrow
   Escribir("7");
   Tecla(Qt::Key_Up, Qt::ShiftModifier);
-  EXPECT_EQ(g->TextMatrix(2, 1), "7");
-  EXPECT_EQ(g->Row(), 1);
-  // on a grid without data rows Up writes and stays on the entry row
+  EXPECT_EQ(g->TextMatrix(4, 1), "7");
+  EXPECT_EQ(g->Row(), 3);
+  // on a grid without data rows Up commits as Enter and stays on the entry row
   g->IniciarGrid();
   g->grdt()->setFocus();
   Escribir("4");
   Tecla(Qt::Key_Up);
-  EXPECT_EQ(g->TextMatrix(1, 1), "4");
+  EXPECT_EQ(g->TextMatrix(1, 1), "4.0");
   EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(g->Col(), 2);
 }
 
 TEST(Edicion, FiveColumnEntryRowMovesRightThenGrows) {
@@ -203,9 +215,11 @@ TEST(Edicion, FiveColumnEntryRowMovesRightThenGrows) {
   EXPECT_EQ(g->TextMatrix(1, 1), "1.0");
   Entrar("2");
   Escribir("3e0");
-  Tecla(Qt::Key_Down);  // the entry row keeps "3e0" as typed
-  EXPECT_EQ(g->Col(), 3);
+  Tecla(Qt::Key_Down);  // on the entry row Down commits as Enter does
+  EXPECT_EQ(g->TextMatrix(1, 3), "3.0");
+  EXPECT_EQ(g->Col(), 4);
   EXPECT_EQ(g->Rows(), 2);
+  g->SetCol(3);
   Tecla(Qt::Key_Return);  // Enter on the grid moves right
   EXPECT_EQ(g->Col(), 4);
   Entrar("4");
@@ -367,26 +381,45 @@ TEST(Edicion, FocusToAnotherControlCommitsAsTyped) {
   caja->setObjectName("otraCaja");
   caja->show();
   p.g->grdt()->setFocus();
+  // On the entry row, which no reading looks at, the value goes in as Enter
+  // puts it: it becomes a data row.
   Escribir("7e0");
   ASSERT_TRUE(p.g->EditorAbierto());
   caja->setFocus(Qt::MouseFocusReason);
   EXPECT_FALSE(p.g->EditorAbierto());
-  EXPECT_EQ(p.g->TextMatrix(1, 1), "7e0");
+  EXPECT_EQ(Columna(p.g, 1), QStringList({"X", "7.0", ""}));
+  EXPECT_EQ(Foco(), caja);
   EXPECT_EQ(Pista(p.w), "");
-  // Tab: the same
+  // On a data row the text goes in as typed.
+  p.g->grdt()->setFocus();
+  p.g->SetRow(1);
+  Escribir("6e0");
+  caja->setFocus(Qt::MouseFocusReason);
+  EXPECT_FALSE(p.g->EditorAbierto());
+  EXPECT_EQ(Columna(p.g, 1), QStringList({"X", "6e0", ""}));
+  // Tab: the same as Enter
   p.g->grdt()->setFocus();
   p.g->SetRow(1);
   Escribir("8");
   Tecla(Qt::Key_Tab);
   EXPECT_NE(Foco(), p.g->txtt());
   EXPECT_FALSE(p.g->EditorAbierto());
-  EXPECT_EQ(p.g->TextMatrix(1, 1), "8");
-  // the explicit confirmation of an editor left open
+  EXPECT_EQ(p.g->TextMatrix(1, 1), "8.0");
+  // the explicit confirmation of an editor left open: as typed on a data
+  // row, as Enter on the entry row
   p.g->grdt()->setFocus();
+  p.g->SetRow(1);
   Escribir("7e0");
   p.g->ConfirmarEditor();
   EXPECT_FALSE(p.g->EditorAbierto());
   EXPECT_EQ(p.g->TextMatrix(1, 1), "7e0");
+  p.g->SetRow(2);
+  p.g->grdt()->setFocus();
+  Escribir("5e0");
+  p.g->ConfirmarEditor();
+  EXPECT_FALSE(p.g->EditorAbierto());
+  EXPECT_EQ(Columna(p.g, 1), QStringList({"X", "7e0", "5.0", ""}));
+  p.g->SetRow(1);
   // deactivating the window commits nothing
   p.g->grdt()->setFocus();
   p.g->SetRow(1);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ComunGrid.h"
 #include "app/distributions/AjusteDistribucion.h"
 #include "core/grid/TextoNumero.h"
@@ -169,6 +171,53 @@ TEST(EntradaSegura, ASaveWithoutExtensionIsFoundByTheOpenDialog) {
   EXPECT_TRUE(QDir(dir.path()).entryList(patrones.split(' '), QDir::Files).contains("serie.X"));
   EXPECT_EQ(Columna(gumbel.g, 1).mid(1, 3), (QStringList{"10.0", "12.5", "15.0"}));
   EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+TEST(EntradaSegura, ADataFileWithANanOrAnInfinityIsRefusedAndTheTypedSeriesStays) {
+  QTemporaryDir dir;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Caso {
+    const char* pantalla;
+    const char* extension;
+    std::vector<float> registros;  // the file, record after record
+    int fila;                      // the row the message names
+  } casos[] = {
+      {"frmDisGumbel", ".X", {112, nan, 154.7f, 130.2f, 99.9f}, 2},
+      {"frmDisGumbel", ".X", {112, 120, 154.7f, 130.2f, inf}, 5},
+      {"frmRegreLineal", ".XY", {1, 2, 3, -inf, 5, 6}, 2},
+      {"frmRegreLineal", ".XY", {nan, 2, 3, 4}, 1},
+      {"frmIntensidadMax", ".TDI", {2, 10, 50, 5, 20, 40, 10, 30, inf}, 3},
+      {"frmIntensidadMax", ".TDI", {2, 10, 50, 5, nan, 40}, 2},
+  };
+  for (const Caso& c : casos) {
+    GridAbierta p(c.pantalla);
+    RegistroMensajes mensajes;
+    p.g->EnfocarCelda(p.g->Rows() - 1, 1);
+    // A series typed with Enter.
+    const int k = p.g->Cols() - 1;
+    QStringList tecleados;
+    for (int i = 1; i <= 3 * k; ++i) {
+      tecleados << QString::number(10 * i) + ".5";
+      Entrar(tecleados.back());
+    }
+    ASSERT_EQ(p.g->NumDatos(), 3) << c.pantalla;
+    const QString ruta = dir.filePath(QStringLiteral("malo") + c.extension);
+    QByteArray bytes;
+    for (float v : c.registros) bytes.append(reinterpret_cast<const char*>(&v), 4);  // little-endian here
+    ASSERT_TRUE(EscribirBytes(ruta, bytes));
+    {
+      RespuestasDialogo d({ruta});
+      Click(p.w, "bAccesar");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{QStringLiteral("La fila %1 del archivo %2 tiene un valor que no es un "
+                                                            "número (NaN o infinito): el archivo no se carga")
+                                                 .arg(c.fila)
+                                                 .arg(ruta)})
+        << c.pantalla << " " << c.fila;
+    ASSERT_EQ(p.g->NumDatos(), 3) << c.pantalla;
+    for (int i = 0; i < 3 * k; ++i) EXPECT_EQ(p.g->TextMatrix(1 + i / k, 1 + i % k), tecleados[i]) << c.pantalla;
+  }
 }
 
 TEST(EntradaSegura, ExtensionIsAddedOnlyToANameWithoutOne) {

@@ -189,3 +189,52 @@ TEST(ArchivoDatos, StoredSinglesReadBackWithSevenSignificantDigits) {
     EXPECT_EQ(TextoValorArchivo(v[0], c.mascara), c.texto) << c.tecleado << " " << c.mascara;
   }
 }
+
+TEST(ArchivoDatos, ANanOrAnInfinityIsRefusedNamingItsRecord) {
+  CarpetaTemporal t;
+  // Little-endian single bit patterns: quiet NaN 7FC00000, negative NaN
+  // FFC00000, signalling NaN 7F800001, +inf 7F800000, -inf FF800000.
+  const std::string quieta = Bytes({0x00, 0x00, 0xC0, 0x7F}), negativa = Bytes({0x00, 0x00, 0xC0, 0xFF}),
+                    senal = Bytes({0x01, 0x00, 0x80, 0x7F}), masInf = Bytes({0x00, 0x00, 0x80, 0x7F}),
+                    menosInf = Bytes({0x00, 0x00, 0x80, 0xFF});
+  const std::string uno = Bytes({0x00, 0x00, 0x80, 0x3F});  // 1.0
+  struct Caso {
+    TipoRegistro tipo;
+    int registros;
+    int registro;  // from 1
+    int campo;     // from 0
+    const std::string* malo;
+  } casos[] = {
+      {TipoRegistro::Valor, 5, 2, 0, &quieta},    {TipoRegistro::Valor, 5, 1, 0, &masInf},
+      {TipoRegistro::Valor, 5, 5, 0, &menosInf},  {TipoRegistro::Par, 3, 2, 1, &quieta},
+      {TipoRegistro::Par, 3, 3, 0, &senal},       {TipoRegistro::Trio, 4, 2, 2, &masInf},
+      {TipoRegistro::Trio, 4, 4, 1, &negativa},   {TipoRegistro::Cuarteto, 2, 2, 3, &menosInf},
+      {TipoRegistro::Cuarteto, 2, 1, 0, &senal},
+  };
+  for (const Caso& c : casos) {
+    const int k = CamposRegistro(c.tipo);
+    std::string bytes;
+    for (int r = 1; r <= c.registros; ++r)
+      for (int j = 0; j < k; ++j) bytes += (r == c.registro && j == c.campo) ? *c.malo : uno;
+    bytes += "\x01\x02";  // a partial record at the end is never read
+    const auto ruta = t.Escribir("malo.X", bytes);
+    const auto l = LeerArchivoDatos(ruta, c.tipo);
+    EXPECT_EQ(l.estado, LecturaArchivo::Estado::NoFinito) << k << " " << c.registro;
+    EXPECT_FALSE(l.Bien());
+    EXPECT_EQ(l.filaNoFinita, c.registro) << k << " " << c.registro;
+    EXPECT_EQ(l.registros, c.registros);
+  }
+  // The first of several is named.
+  const auto dos = LeerArchivoDatos(t.Escribir("dos.X", uno + uno + masInf + quieta), TipoRegistro::Valor);
+  EXPECT_EQ(dos.filaNoFinita, 3);
+  // The largest singles, the smallest subnormal and a negative zero are numbers.
+  const auto bien = LeerArchivoDatos(
+      t.Escribir("bien.X", Bytes({0xFF, 0xFF, 0x7F, 0x7F, 0xFF, 0xFF, 0x7F, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0x80})),
+      TipoRegistro::Valor);
+  ASSERT_TRUE(bien.Bien());
+  EXPECT_EQ(bien.filaNoFinita, 0);
+  EXPECT_EQ(bien.valores, (std::vector<float>{FLT_MAX, -FLT_MAX, std::numeric_limits<float>::denorm_min(), -0.0f}));
+  EXPECT_EQ(MensajeValorNoFinito("/datos/serie.X", 2),
+            "La fila 2 del archivo /datos/serie.X tiene un valor que no es un número (NaN o infinito): el archivo "
+            "no se carga");
+}
