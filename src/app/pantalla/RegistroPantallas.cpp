@@ -41,8 +41,15 @@ Pantalla* RegistroPantallas::Ventana(const QString& nombre) const {
 }
 
 void RegistroPantallas::Reiniciar() {
-  for (auto& [n, w] : ventanas_)
-    if (w) delete w.data();
+  // Hidden first, while the whole screen still exists: hiding moves the
+  // focus, and a box or list that loses it may report a change that the
+  // screen's watchers act on. Deleting a shown window would do that from
+  // QWidget's destructor, after the screen's own parts are gone.
+  for (auto& [n, w] : ventanas_) {
+    if (!w) continue;
+    w->hide();
+    delete w.data();
+  }
   ventanas_.clear();
   estados_.clear();
 }
