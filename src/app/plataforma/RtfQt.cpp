@@ -142,9 +142,13 @@ std::optional<ClaseFuenteRtf> ClaseDe(const QTextCharFormat& cf) {
 // ---- pictures ----
 //
 // A picture stands in the document on a U+FFFC whose image format names it.
-// The document holds, under that name, the picture as the file gave it (its
-// bytes and size, written back on a save) and the image drawn.
+// The document holds, under that name, the image drawn, and under the name
+// DatosImagen gives, the picture as the file gave it (its bytes and size,
+// written back on a save). A document keeps one resource a name, whatever
+// its type.
 constexpr int kRecursoImagenRtf = QTextDocument::UserResource + 0x57;
+
+QUrl DatosImagen(const QString& nombre) { return QUrl(nombre + QStringLiteral("/datos")); }
 
 QUrl NombreImagen(const ImagenRtf& im) {
   const QByteArray suma = QCryptographicHash::hash(
@@ -189,8 +193,9 @@ QImage Decodificar(const ImagenRtf& im, long long& presupuesto) {
 QTextImageFormat FormatoImagen(QTextDocument& doc, const std::shared_ptr<const ImagenRtf>& im,
                                long long& presupuesto) {
   const QUrl nombre = NombreImagen(*im);
-  if (!doc.resource(kRecursoImagenRtf, nombre).isValid()) {
-    doc.addResource(kRecursoImagenRtf, nombre, QVariant::fromValue(im));
+  const QUrl datos = DatosImagen(nombre.toString());
+  if (!doc.resource(kRecursoImagenRtf, datos).isValid()) {
+    doc.addResource(kRecursoImagenRtf, datos, QVariant::fromValue(im));
     doc.addResource(QTextDocument::ImageResource, nombre, Decodificar(*im, presupuesto));
   }
   QTextImageFormat f;
@@ -204,7 +209,7 @@ QTextImageFormat FormatoImagen(QTextDocument& doc, const std::shared_ptr<const I
 
 std::shared_ptr<const ImagenRtf> ImagenDe(const QTextDocument& doc, const QTextFormat& f) {
   if (!f.isImageFormat()) return nullptr;
-  const QVariant v = doc.resource(kRecursoImagenRtf, QUrl(f.toImageFormat().name()));
+  const QVariant v = doc.resource(kRecursoImagenRtf, DatosImagen(f.toImageFormat().name()));
   return v.canConvert<std::shared_ptr<const ImagenRtf>>() ? v.value<std::shared_ptr<const ImagenRtf>>() : nullptr;
 }
 
@@ -213,10 +218,11 @@ void CopiarImagenes(const QTextDocument& de, QTextDocument& a) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat cf = it.fragment().charFormat();
       if (!cf.isImageFormat()) continue;
-      const QUrl nombre(cf.toImageFormat().name());
-      for (int tipo : {kRecursoImagenRtf, static_cast<int>(QTextDocument::ImageResource)}) {
-        const QVariant v = de.resource(tipo, nombre);
-        if (v.isValid()) a.addResource(tipo, nombre, v);
+      const QString nombre = cf.toImageFormat().name();
+      for (const auto& [tipo, url] : {std::pair<int, QUrl>{kRecursoImagenRtf, DatosImagen(nombre)},
+                                      {QTextDocument::ImageResource, QUrl(nombre)}}) {
+        const QVariant v = de.resource(tipo, url);
+        if (v.isValid()) a.addResource(tipo, url, v);
       }
     }
 }
