@@ -104,8 +104,10 @@ long long Digitos(long long v) {
 // ---- reader ----
 
 // Omitido: a group of what the window leaves out (OmisionRtf), walked to
-// see whether it holds anything; Imagen: a \pict group.
-enum class Destino { Texto, Fuentes, Saltar, Omitido, Imagen };
+// see whether it holds anything; Imagen: a \pict group; Forma: a drawing
+// shape's properties (\shpinst), where its picture may be; NombreForma: the
+// name of one of them (\sn).
+enum class Destino { Texto, Fuentes, Saltar, Omitido, Imagen, Forma, NombreForma };
 
 struct Estado {
   bool negrita = false;
@@ -125,7 +127,7 @@ enum class Clave {
   Otra, Bin, Rtf, TablaFuentes, Saltar, F, U, Uc, Deff, Parrafo, Linea, Tab, Emdash, Endash, Espacio,
   Vineta, Lquote, Rquote, Ldblquote, Rdblquote, B, I, Ul, Ulnone, Plain, Fs, Pard, Li, Ri, Fi, Ql, Qc,
   Qr, Qj, Pagina, Pagebb, Seccion, Sectd, SbkPagina, SbkOtro, Pict, Shppict, Nota, Encabezado, Objeto,
-  Comentario, Familia, Fprq
+  Comentario, Familia, Fprq, Shp, Shpinst, Shprslt
 };
 
 // The family words of a font table entry, in the order of FamiliaFuenteRtf.
@@ -143,7 +145,8 @@ const std::unordered_map<std::string_view, Clave>& Palabras() {
         {"sbkeven", Clave::SbkPagina}, {"sbkodd", Clave::SbkPagina}, {"sbknone", Clave::SbkOtro},
         {"sbkcol", Clave::SbkOtro},  {"pict", Clave::Pict},       {"shppict", Clave::Shppict},
         {"footnote", Clave::Nota},   {"object", Clave::Objeto},   {"annotation", Clave::Comentario},
-        {"fprq", Clave::Fprq},
+        {"fprq", Clave::Fprq},       {"shp", Clave::Shp},         {"shpinst", Clave::Shpinst},
+        {"shprslt", Clave::Shprslt},
         {"line", Clave::Linea},      {"tab", Clave::Tab},         {"cell", Clave::Tab},
         {"nestcell", Clave::Tab},    {"emdash", Clave::Emdash},   {"endash", Clave::Endash},
         {"emspace", Clave::Espacio}, {"enspace", Clave::Espacio}, {"qmspace", Clave::Espacio},
@@ -165,7 +168,7 @@ const std::unordered_map<std::string_view, Clave>& Palabras() {
           "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
           "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl", "fldinst", "atnid",
           "atnauthor", "bkmkstart", "bkmkend", "txe", "xe", "tc", "template", "userprops", "docvar",
-          "mmathPr", "shpinst", "sp", "sv", "sn", "fchars", "lchars", "pn", "pntext", "pntxta", "pntxtb",
+          "mmathPr", "sp", "sv", "sn", "fchars", "lchars", "pn", "pntext", "pntxta", "pntxtb",
           "listpicture", "wgrffmtfilter", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
           "protusertbl", "mmath", "oldcprops", "oldpprops", "oldtprops", "oldsprops"})
       t.emplace(d, Clave::Saltar);
@@ -393,7 +396,7 @@ class Lector {
     if (asterisco_) {
       asterisco_ = false;
       if (k == Clave::Shppict || k == Clave::Comentario || k == Clave::Nota || k == Clave::Encabezado ||
-          k == Clave::Objeto)
+          k == Clave::Objeto || k == Clave::Shpinst || k == Clave::Shprslt)
         e.destino = destinoAsterisco_;
       if (k == Clave::Shppict) return;
     }
@@ -404,6 +407,10 @@ class Lector {
     }
     if (e.destino == Destino::Omitido) {
       if (k == Clave::Pict || k == Clave::U) contenidoOmitido_ = true;
+      return;
+    }
+    if (e.destino == Destino::Forma || e.destino == Destino::NombreForma) {
+      Forma(p, k, v);
       return;
     }
     if (e.destino == Destino::Texto) {
@@ -425,9 +432,25 @@ class Lector {
         return;
       }
       if (k == Clave::Pict) {
-        e.destino = Destino::Imagen;
-        imagen_ = LectorImagenRtf();
-        profundidadImagen_ = pila_.size();
+        EmpezarImagen();
+        return;
+      }
+      if (k == Clave::Shp) {
+        formaConImagen_ = false;
+        return;
+      }
+      if (k == Clave::Shpinst) {
+        // A drawing shape (LibreOffice writes a picture anchored as a
+        // character so): its picture is the value of its property "pib".
+        e.destino = Destino::Forma;
+        formaConImagen_ = false;
+        nombreForma_.clear();
+        forma_ = {0, 0, 0, 0};
+        return;
+      }
+      if (k == Clave::Shprslt) {
+        // What a reader without shapes shows: the shape's picture again.
+        if (formaConImagen_) e.destino = Destino::Saltar;
         return;
       }
     }
@@ -578,7 +601,11 @@ class Lector {
     // Control characters other than the tab carry nothing printable.
     if ((c < 0x20 && c != '\t') || c == 0x7F) return;
     Estado& e = E();
-    if (e.destino == Destino::Saltar || e.destino == Destino::Imagen) return;
+    if (e.destino == Destino::Saltar || e.destino == Destino::Imagen || e.destino == Destino::Forma) return;
+    if (e.destino == Destino::NombreForma) {
+      if (nombreForma_.size() < 16 && c < 0x80) nombreForma_.push_back(static_cast<char>(c));
+      return;
+    }
     if (e.destino == Destino::Omitido) {
       if (c != ' ' && c != '\t' && c != 0xA0) contenidoOmitido_ = true;
       return;
@@ -639,6 +666,36 @@ class Lector {
     claseLeida_ = {};
   }
 
+  void EmpezarImagen() {
+    E().destino = Destino::Imagen;
+    imagen_ = LectorImagenRtf();
+    profundidadImagen_ = pila_.size();
+  }
+
+  // A control word among a shape's properties: its place and size, the
+  // name of a property, and the value of "pib", its picture (taken once).
+  void Forma(std::string_view p, Clave k, long long v) {
+    Estado& e = E();
+    if (e.destino == Destino::NombreForma) return;
+    if (p == "sn") {
+      e.destino = Destino::NombreForma;
+      nombreForma_.clear();
+    } else if (p == "sv") {
+      if (nombreForma_ != "pib" || formaConImagen_) e.destino = Destino::Saltar;
+    } else if (k == Clave::Pict) {
+      EmpezarImagen();
+      imagen_.TamanoForma(forma_[2] - forma_[0], forma_[3] - forma_[1]);
+    } else if (p == "shpleft") {
+      forma_[0] = v;
+    } else if (p == "shptop") {
+      forma_[1] = v;
+    } else if (p == "shpright") {
+      forma_[2] = v;
+    } else if (p == "shpbottom") {
+      forma_[3] = v;
+    }
+  }
+
   // The end of a \pict group: a picture the window draws goes in as one
   // character of the paragraph; any other is named as left out.
   void TerminarImagen() {
@@ -648,6 +705,7 @@ class Lector {
       omitidos_ |= kOmiteImagenes;
       return;
     }
+    formaConImagen_ = true;
     regla_.Agregar(
         kObjeto, [this] { CerrarParrafo(false); },
         [&](char32_t x) {
@@ -825,6 +883,11 @@ class Lector {
   bool seccionPagina_ = true;
   bool continuacion_ = false;
   bool incompleto_ = false;  // walking stopped: the file holds more than the bounds
+  // The drawing shape being read: the name of the property, its place
+  // (left, top, right, bottom, twips), and whether its picture was taken.
+  std::string nombreForma_;
+  std::array<long long, 4> forma_{};
+  bool formaConImagen_ = false;
   std::unordered_map<int, FuenteDeclarada> fuentes_;
   // Kept font names (the first one, empty, is the default font) and formats.
   std::vector<std::string> nombres_{std::string()};

@@ -161,15 +161,24 @@ std::shared_ptr<const ImagenRtf> LectorImagenRtf::Terminar() {
   if (tipo_ == Tipo::Otro) return nullptr;
   auto im = std::make_shared<ImagenRtf>();
   im->formato = tipo_ == Tipo::Png ? FormatoImagenRtf::Png : FormatoImagenRtf::Jpeg;
+  // Writers mislabel one as the other (LibreOffice's shape fill): the bytes
+  // say which it is.
+  for (FormatoImagenRtf f : {FormatoImagenRtf::Png, FormatoImagenRtf::Jpeg})
+    if (PixelesImagen(datos_, f)) im->formato = f;
   const auto pixeles = PixelesImagen(datos_, im->formato);
   if (!pixeles) return nullptr;
   im->pixelesAncho = pixeles->first;
   im->pixelesAlto = pixeles->second;
-  // The size it is meant to show at, scaled; without one, its pixels at
-  // 96 dots an inch (15 twips a pixel).
+  // The size it is meant to show at, scaled; without one, the shape's it
+  // fills, else its pixels at 96 dots an inch (15 twips a pixel).
   const auto escala = [](long long s) { return s > 0 ? std::min<long long>(s, 100000) : 100; };
-  const long long w = goalW_ > 0 ? std::min<long long>(goalW_, 1'000'000) : 15LL * im->pixelesAncho;
-  const long long h = goalH_ > 0 ? std::min<long long>(goalH_, 1'000'000) : 15LL * im->pixelesAlto;
+  const auto lado = [](long long goal, long long forma, int pixeles) {
+    if (goal > 0) return std::min<long long>(goal, 1'000'000);
+    if (forma > 0) return std::min<long long>(forma, 1'000'000);
+    return 15LL * pixeles;
+  };
+  const long long w = lado(goalW_, formaW_, im->pixelesAncho);
+  const long long h = lado(goalH_, formaH_, im->pixelesAlto);
   im->ancho = Lado(w * escala(escalaX_) / 100);
   im->alto = Lado(h * escala(escalaY_) / 100);
   im->datos = std::move(datos_);

@@ -41,6 +41,12 @@ class LectorImagenRtf {
   void Hexadecimal(std::string_view texto);
   // The bytes of picture data read so far.
   size_t Bytes() const { return datos_.size(); }
+  // The size of the drawing shape the picture fills (twips), for a picture
+  // that gives none of its own.
+  void TamanoForma(long long ancho, long long alto) {
+    formaW_ = ancho;
+    formaH_ = alto;
+  }
   // Bytes given whole by \binN.
   void Binario(std::string_view datos);
   // The picture, when it is PNG or JPEG with a readable header; null when
@@ -53,6 +59,7 @@ class LectorImagenRtf {
   std::string datos_;
   int nibble_ = -1;
   long long picw_ = 0, pich_ = 0, goalW_ = 0, goalH_ = 0, escalaX_ = 100, escalaY_ = 100;
+  long long formaW_ = 0, formaH_ = 0;
 };
 
 }  // namespace pluvi

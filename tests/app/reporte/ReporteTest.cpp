@@ -1970,6 +1970,9 @@ const std::vector<DocumentoAjeno>& DocumentosAjenos() {
       {"abiword_paginas.rtf", "figura.png", 1199 * 141 / 100, 800 * 141 / 100, {QString(), QString()},
        "Capítulo tres"},
       {"lo_foto.rtf", "foto.jpg", 1200 * 189 / 100, 900 * 189 / 100, {}, "Foto del vertedero:"},
+      // A drawing shape's picture (LibreOffice's own PNG of the figure): the
+      // shape's size.
+      {"lo_forma.rtf", "figura.png", 1699, 1134 - 2, {}, "Una figura como forma:"},
   };
   return d;
 }
@@ -2003,8 +2006,16 @@ TEST(Reporte, DocumentsOfOtherWritersOpenSaveAndReopenWithPicturesPageBreaksAndT
     const QByteArray escrito = RtfDeDocumento(*d);
     EXPECT_GE(BytesRtf(m), escrito.size());
     EXPECT_LE(BytesRtf(m), escrito.size() + 64);
-    // The picture's bytes go back as they came.
-    const QByteArray hex = Bytes(Fijo(c.imagen)).toHex();
+    // The picture's bytes go back as they came in the file.
+    const QByteArray archivo = Bytes(Fijo(c.archivo));
+    const auto leido = LeerRtf(std::string_view(archivo.constData(), static_cast<size_t>(archivo.size())));
+    ASSERT_TRUE(leido);
+    std::string datos;
+    for (const auto& p : leido->parrafos)
+      for (const auto& t : p.tramos)
+        if (t.imagen) datos = t.imagen->datos;
+    ASSERT_FALSE(datos.empty());
+    const QByteArray hex = QByteArray(datos.data(), static_cast<qsizetype>(datos.size())).toHex();
     QByteArray seguido = escrito;
     seguido.replace("\r\n", "");
     EXPECT_TRUE(seguido.contains(hex));

@@ -86,6 +86,39 @@ TEST(RtfImagen, PicturesOfTheThreeWritersAreReadWithTheirBytesAndSize) {
   }
 }
 
+TEST(RtfImagen, APictureLibreOfficeWritesAsADrawingShapeIsReadOnce) {
+  // Its picture is the shape's "pib" property, a PNG of LibreOffice's own
+  // making; no size of its own: the shape's, 1699 by 1134 - 2 twips. The
+  // shape's fill picture is not another one.
+  const auto d = LeerRtf(Leer("lo_forma.rtf"));
+  ASSERT_TRUE(d);
+  const auto im = Imagenes(*d);
+  ASSERT_EQ(im.size(), 1u);
+  EXPECT_EQ(im[0]->formato, FormatoImagenRtf::Png);
+  EXPECT_EQ(im[0]->pixelesAncho, 60);
+  EXPECT_EQ(im[0]->pixelesAlto, 40);
+  EXPECT_EQ(im[0]->ancho, 1699);
+  EXPECT_EQ(im[0]->alto, 1132);
+  EXPECT_EQ(d->omitidos, 0u);
+  EXPECT_EQ(d->Texto(), "Una figura como forma:\n\xEF\xBF\xBC\nFin.\n");
+  // A reader without shapes is given the picture again in \shprslt: not
+  // taken twice; without a picture in the shape, what \shprslt holds is read.
+  const std::string png = Leer("figura.png");
+  std::string hex;
+  for (unsigned char c : png) {
+    static const char* const kHex = "0123456789abcdef";
+    hex += kHex[c >> 4];
+    hex += kHex[c & 15];
+  }
+  const std::string pict = "{\\pict\\pngblip " + hex + "}";
+  const auto doble = LeerRtf("{\\rtf1 {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv " + pict + "}}}{\\shprslt " + pict + "}}}");
+  ASSERT_TRUE(doble);
+  EXPECT_EQ(Imagenes(*doble).size(), 1u);
+  const auto resultado = LeerRtf("{\\rtf1 {\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 255}}}{\\shprslt texto}}}");
+  ASSERT_TRUE(resultado);
+  EXPECT_EQ(resultado->Texto(), "texto");
+}
+
 TEST(RtfImagen, LeftOutPartsAreNamedOnlyWhenTheFileHasThem) {
   const std::pair<const char*, unsigned> casos[] = {
       {"lo_informe.rtf", kOmiteNotas | kOmiteEncabezados},

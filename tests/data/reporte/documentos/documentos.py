@@ -3,7 +3,9 @@
 #                 a PNG figure, Verdana and Courier New text, two page breaks;
 #   foto.fodt     one JPEG photo;
 #   wmf.fodt      a picture only in WMF;
-#   paginas.fodt  a PNG figure and three chapters, each on a page (AbiWord).
+#   paginas.fodt  a PNG figure and three chapters, each on a page (AbiWord);
+#   forma.fodt    a PNG figure in a frame of no graphic style, which
+#                 LibreOffice writes as a drawing shape (\shp).
 import base64, sys
 
 carpeta = sys.argv[1]
@@ -32,6 +34,7 @@ def documento(cuerpo, encabezado=False):
 <style:style style:name="Salto" style:family="paragraph" style:parent-style-name="Standard"><style:paragraph-properties fo:break-before="page"/></style:style>
 <style:style style:name="Centro" style:family="paragraph" style:parent-style-name="Standard"><style:paragraph-properties fo:text-align="center"/></style:style>
 <style:style style:name="fr1" style:family="graphic" style:parent-style-name="Graphics"><style:graphic-properties style:vertical-pos="top" style:vertical-rel="baseline"/></style:style>
+<style:style style:name="fr2" style:family="graphic"><style:graphic-properties style:vertical-pos="top" style:vertical-rel="baseline"/></style:style>
 <style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="2cm" fo:margin-right="2cm"/></style:page-layout>
 </office:automatic-styles>
 <office:master-styles><style:master-page style:name="Standard" style:page-layout-name="pm1">{hdr}</style:master-page></office:master-styles>
@@ -40,8 +43,8 @@ def documento(cuerpo, encabezado=False):
 </office:text></office:body></office:document>
 '''
 
-def imagen(nombre, ancho, alto):
-    return (f'<draw:frame draw:style-name="fr1" draw:name="{nombre}" text:anchor-type="as-char" '
+def imagen(nombre, ancho, alto, estilo='fr1'):
+    return (f'<draw:frame draw:style-name="{estilo}" draw:name="{nombre}" text:anchor-type="as-char" '
             f'svg:width="{ancho}" svg:height="{alto}"><draw:image><office:binary-data>{datos(nombre)}'
             '</office:binary-data></draw:image></draw:frame>')
 
@@ -63,6 +66,10 @@ escribir('foto.fodt', documento(f'''<text:p text:style-name="Titulo">Informe de 
 
 escribir('wmf.fodt', documento(f'''<text:p text:style-name="Standard">Un dibujo en WMF:</text:p>
 <text:p text:style-name="Centro">{imagen("figura.wmf", "2cm", "3cm")}</text:p>
+<text:p text:style-name="Standard">Fin.</text:p>'''))
+
+escribir('forma.fodt', documento(f'''<text:p text:style-name="Standard">Una figura como forma:</text:p>
+<text:p text:style-name="Centro">{imagen("figura.png", "3cm", "2cm", "fr2")}</text:p>
 <text:p text:style-name="Standard">Fin.</text:p>'''))
 
 escribir('paginas.fodt', documento(f'''<text:p text:style-name="Titulo">Capítulo uno</text:p>
