@@ -95,11 +95,6 @@ constexpr std::string_view kSaltoPagina = "\\pagebb";
 constexpr std::string_view kParrafo = "\\pard", kParrafoFuente = "\\f0\\fs", kFinParrafo = "\\par\r\n";
 constexpr std::string_view kTramo = "{\\f", kTramoTamano = "\\fs";
 
-long long Digitos(long long v) {
-  long long n = v < 0 ? 2 : 1;
-  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
-  return n;
-}
 
 // ---- reader ----
 
@@ -907,6 +902,12 @@ class Lector {
 
 }  // namespace
 
+long long DigitosRtf(long long v) {
+  long long n = v < 0 ? 2 : 1;
+  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
+  return n;
+}
+
 char32_t DesdeCp1252(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return kCp1252Altos[b - 0x80];
   return b;
@@ -1055,7 +1056,7 @@ void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre, const ClaseFuenteRt
 
 long long BytesRtf(const MedidaRtf& m) {
   // Every font and run names a font by a number below the count of fonts.
-  const long long numero = Digitos(std::max<long long>(m.fuentes - 1, 0));
+  const long long numero = DigitosRtf(std::max<long long>(m.fuentes - 1, 0));
   return static_cast<long long>(kCabecera.size() + kTrasFuentes.size() + kFin.size()) + m.bytes +
          (m.tramos + m.fuentes) * numero;
 }
@@ -1203,9 +1204,9 @@ void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPr
   // What the writer writes for the paragraph: \pard, its alignment, its
   // indents, the document's font and size, and its \par.
   m_.bytes += static_cast<long long>(kParrafo.size() + 3 + kParrafoFuente.size() + 1 + kFinParrafo.size()) +
-              Digitos(tamDocumento_);
+              DigitosRtf(tamDocumento_);
   for (int sangria : {sangriaIzquierda, sangriaDerecha, sangriaPrimera})
-    if (sangria) m_.bytes += 3 + Digitos(sangria);
+    if (sangria) m_.bytes += 3 + DigitosRtf(sangria);
   if (saltoPagina) m_.bytes += static_cast<long long>(kSaltoPagina.size());
 }
 
@@ -1242,7 +1243,7 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
     // The run's braces, font, size and style.
     ++m_.tramos;
     m_.bytes += static_cast<long long>(kTramo.size() + kTramoTamano.size() + 2) +
-                Digitos(medioPuntos > 0 ? medioPuntos : tamDocumento_) + ((estilo & kEstiloNegrita) ? 2 : 0) +
+                DigitosRtf(medioPuntos > 0 ? medioPuntos : tamDocumento_) + ((estilo & kEstiloNegrita) ? 2 : 0) +
                 ((estilo & kEstiloCursiva) ? 2 : 0) + ((estilo & kEstiloSubrayado) ? 3 : 0);
   }
   // A tab reaches the next stop, at most a whole stop away.

@@ -196,6 +196,8 @@ long long BytesRtf(const MedidaRtf& m);
 void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre, const ClaseFuenteRtf& clase = {});
 // What the writer writes for a text (UTF-8), escapes included.
 long long BytesTextoRtf(std::string_view utf8);
+// The characters the writer writes for an integer.
+long long DigitosRtf(long long v);
 
 // What the measure knows of a font. The report window gives what Qt knows
 // of its fonts; without it every character counts as one em wide and a line

@@ -59,12 +59,6 @@ constexpr size_t kBytesLinea = 64;  // picture bytes a line of the file, as 128 
 
 void Entero(std::string& s, long long v) { s += std::to_string(v); }
 
-long long Digitos(long long v) {
-  long long n = v < 0 ? 2 : 1;
-  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
-  return n;
-}
-
 constexpr std::string_view kInicio = "{\\pict";
 constexpr std::string_view kPng = "\\pngblip", kJpeg = "\\jpegblip";
 constexpr std::string_view kPicw = "\\picw", kPich = "\\pich", kGoalW = "\\picwgoal", kGoalH = "\\pichgoal";
@@ -105,7 +99,8 @@ long long BytesImagenRtf(const ImagenRtf& im) {
   const long long lineas = (n + static_cast<long long>(kBytesLinea) - 1) / static_cast<long long>(kBytesLinea);
   return static_cast<long long>(kInicio.size() + (im.formato == FormatoImagenRtf::Png ? kPng : kJpeg).size() +
                                 kPicw.size() + kPich.size() + kGoalW.size() + kGoalH.size() + kFin.size()) +
-         Digitos(im.pixelesAncho) + Digitos(im.pixelesAlto) + Digitos(im.ancho) + Digitos(im.alto) + 2 * n +
+         DigitosRtf(im.pixelesAncho) + DigitosRtf(im.pixelesAlto) + DigitosRtf(im.ancho) + DigitosRtf(im.alto) +
+         2 * n +
          lineas * static_cast<long long>(kSalto.size());
 }
 
@@ -117,20 +112,12 @@ void LectorImagenRtf::Palabra(std::string_view p, bool conValor, long long v) {
   } else if (p == "emfblip" || p == "wmetafile" || p == "dibitmap" || p == "wbitmap" || p == "macpict" ||
              p == "pmmetafile") {
     tipo_ = Tipo::Otro;
-  } else if (!conValor) {
-    return;
-  } else if (p == "picw") {
-    picw_ = v;
-  } else if (p == "pich") {
-    pich_ = v;
-  } else if (p == "picwgoal") {
-    goalW_ = v;
-  } else if (p == "pichgoal") {
-    goalH_ = v;
-  } else if (p == "picscalex") {
-    escalaX_ = v;
-  } else if (p == "picscaley") {
-    escalaY_ = v;
+  } else if (conValor) {
+    static constexpr std::pair<std::string_view, long long LectorImagenRtf::*> kValores[] = {
+        {"picwgoal", &LectorImagenRtf::goalW_},    {"pichgoal", &LectorImagenRtf::goalH_},
+        {"picscalex", &LectorImagenRtf::escalaX_}, {"picscaley", &LectorImagenRtf::escalaY_}};
+    for (const auto& [nombre, valor] : kValores)
+      if (p == nombre) this->*valor = v;
   }
 }
 

@@ -58,7 +58,7 @@ class LectorImagenRtf {
   Tipo tipo_ = Tipo::Otro;
   std::string datos_;
   int nibble_ = -1;
-  long long picw_ = 0, pich_ = 0, goalW_ = 0, goalH_ = 0, escalaX_ = 100, escalaY_ = 100;
+  long long goalW_ = 0, goalH_ = 0, escalaX_ = 100, escalaY_ = 100;
   long long formaW_ = 0, formaH_ = 0;
 };
 

@@ -164,6 +164,16 @@ QTextEdit* Texto(frmPadre* p) {
   return d ? d->rtfText() : nullptr;
 }
 
+// Every print goes to the PDF file `salida` names at the time.
+void ImprimirEnPdf(const QString& salida) {
+  FijarProveedorImpresora([&salida] {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(salida);
+    return p;
+  });
+}
+
 int Paginas(const QString& pdf) {
   QFile f(pdf);
   if (!f.open(QIODevice::ReadOnly)) return -1;
@@ -635,12 +645,7 @@ TEST(Reporte, DISABLED_TiempoReporteLargo) {
 TEST(Reporte, PrintsTheSelectionOrTheWholeDocumentToPdf) {
   QTemporaryDir dir;
   QString salida;
-  FijarProveedorImpresora([&] {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(salida);
-    return p;
-  });
+  ImprimirEnPdf(salida);
   std::vector<PeticionImpresion> peticiones;
   bool aceptar = true;
   FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion& p, bool&) {
@@ -2040,12 +2045,7 @@ TEST(Reporte, DocumentsOfOtherWritersOpenSaveAndReopenWithPicturesPageBreaksAndT
 TEST(Reporte, PrintingStartsAPageAtEachBreakAndDrawsThePictures) {
   QTemporaryDir dir;
   QString salida;
-  FijarProveedorImpresora([&] {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(salida);
-    return p;
-  });
+  ImprimirEnPdf(salida);
   FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
   for (const auto& [archivo, paginas] : {std::pair<const char*, int>{"lo_informe.rtf", 3}, {"abiword_paginas.rtf", 3},
                                          {"pandoc_informe.rtf", 1}}) {
