@@ -701,6 +701,10 @@ class Lector {
       return;
     }
     formaConImagen_ = true;
+    // Pictures are bounded by what they are written in: past the bound on
+    // the file, the file is refused and not walked further.
+    bytesImagenes_ += BytesImagenRtf(*im);
+    if (bytesImagenes_ > kBytesMaximoRtf) incompleto_ = true;
     regla_.Agregar(
         kObjeto, [this] { CerrarParrafo(false); },
         [&](char32_t x) {
@@ -711,7 +715,6 @@ class Lector {
           TramoRtf t;
           AgregarUtf8(t.texto, kObjeto);
           t.imagen = std::move(im);
-          if (!tramos_.empty()) ++cambios_;
           tramos_.push_back(std::move(t));
         });
   }
@@ -883,6 +886,7 @@ class Lector {
   std::string nombreForma_;
   std::array<long long, 4> forma_{};
   bool formaConImagen_ = false;
+  long long bytesImagenes_ = 0;  // what the pictures kept are written in
   std::unordered_map<int, FuenteDeclarada> fuentes_;
   // Kept font names (the first one, empty, is the default font) and formats.
   std::vector<std::string> nombres_{std::string()};

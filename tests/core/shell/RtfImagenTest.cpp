@@ -278,6 +278,21 @@ TEST(RtfImagen, ALargeCopyBesideThePictureIsWalkedQuicklyAndCostsNothing) {
   std::string imagen = "{\\rtf1 {\\pict\\pngblip " + std::string(2 * kBytesMaximoRtf + 4, 'a') + "}}";
   EXPECT_EQ(RevisarArchivoRtf(imagen, d), ExcesoRtf::Bytes);
   EXPECT_FALSE(d);
+  // Many small pictures: the reader stops once what it keeps of them passes
+  // the bound, as a save would write them.
+  const auto unaImagen = LeerRtf(Leer("pandoc_informe.rtf"));
+  ASSERT_TRUE(unaImagen);
+  const auto im = Imagenes(*unaImagen)[0];
+  std::string pict;
+  EscribirImagenRtf(pict, *im);
+  std::string muchas = "{\\rtf1 ";
+  const long long cuantas = kBytesMaximoRtf / BytesImagenRtf(*im) + 2;
+  for (long long k = 0; k < cuantas; ++k) muchas += pict;
+  const auto leido = LeerRtf(muchas + "}");
+  ASSERT_TRUE(leido);
+  EXPECT_TRUE(leido->incompleto);
+  EXPECT_LE(static_cast<long long>(Imagenes(*leido).size()), cuantas - 1);
+  EXPECT_EQ(RevisarArchivoRtf(muchas + "}", d), ExcesoRtf::Bytes);
 }
 
 TEST(RtfImagen, PictureHeadersGiveTheirPixelsAndCutOnesGiveNothing) {
