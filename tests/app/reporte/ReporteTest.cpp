@@ -2193,3 +2193,17 @@ TEST(Reporte, ALibreOfficePhotoReportWithALargeCopyOfThePhotoOpensWithinTenSecon
   RevisarAjeno(Texto(padre)->document(), DocumentosAjenos()[3]);
   Cerrar(padre);
 }
+
+TEST(Reporte, CopiedAndPastedPicturesComeBackWithTheirPixelsAndSize) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  const DocumentoAjeno& c = DocumentosAjenos()[2];  // AbiWord: a picture and two page breaks
+  Abrir(padre, Fijo(c.archivo));
+  Texto(padre)->selectAll();
+  Accion(padre, "mnuEditCopy")->trigger();
+  Accion(padre, "mnuFileNew")->trigger();
+  Accion(padre, "mnuEditPaste")->trigger();
+  RevisarAjeno(Texto(padre)->document(), c);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Cerrar(padre);
+}
