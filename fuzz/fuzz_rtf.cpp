@@ -38,9 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     std::set<std::string> fuentes;
     std::set<std::tuple<std::string, bool, bool, bool, int>> formatos;
     long cambios = 0;
+    long long imagenes = 0;
     for (const auto& p : doc->parrafos) {
-      if (!p.tramos.empty()) cambios += static_cast<long>(p.tramos.size()) - 1;
+      // Format changes: a run of text after one of text (pictures are
+      // bounded by their bytes).
+      for (std::size_t k = 1; k < p.tramos.size(); ++k)
+        if (!p.tramos[k].imagen && !p.tramos[k - 1].imagen) ++cambios;
       for (const auto& t : p.tramos) {
+        if (t.imagen) {
+          imagenes += pluvi::BytesImagenRtf(*t.imagen);
+          continue;
+        }
         fuentes.insert(t.fuente);
         formatos.emplace(t.fuente, t.negrita, t.cursiva, t.subrayado, t.medioPuntos);
       }
@@ -48,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     fuzz::Comprobar(fuentes.size() <= static_cast<std::size_t>(pluvi::kMaximoFuentesRtf) + 2, "fuentes sin cota");
     fuzz::Comprobar(formatos.size() <= static_cast<std::size_t>(pluvi::kMaximoFormatosRtf), "formatos sin cota");
     fuzz::Comprobar(cambios <= pluvi::kMaximoCambiosFormatoRtf, "cambios de formato sin cota");
+    // The reader stops once its pictures pass the bound (the last one may be
+    // a picture of the bound's size, written in twice as many bytes).
+    fuzz::Comprobar(imagenes <= 4 * pluvi::kBytesMaximoRtf, "imagenes sin cota");
     // The bound check measures the paragraphs Qt builds, and no stack of
     // marks is taller than the stream-safe rule allows.
     long long parrafos = 0;

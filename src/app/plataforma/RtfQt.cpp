@@ -1,6 +1,11 @@
 #include "app/plataforma/RtfQt.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QImageReader>
+#include <QUrl>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -86,8 +91,143 @@ QTextBlockFormat FormatoBloque(const ParrafoRtf& p) {
   bf.setLeftMargin(TwipsADocumento(p.sangriaIzquierda));
   bf.setRightMargin(TwipsADocumento(p.sangriaDerecha));
   bf.setTextIndent(TwipsADocumento(p.sangriaPrimera));
+  if (p.saltoPagina) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   return bf;
 }
+
+bool SaltoPagina(const QTextBlockFormat& bf) {
+  return (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
+}
+
+// ---- fonts ----
+//
+// A family the machine lacks is drawn in the one Qt's font matching finds for
+// the format's style hint. Formats resolve against the reports' fixed-pitch
+// font, whose hint would give every such family a fixed-pitch font: a run
+// that names a font says its own kind, from the font table (family and
+// pitch) or, when the table says nothing, none, so that the system matches
+// the name.
+QFont::StyleHint Pista(const ClaseFuenteRtf& c) {
+  if (c.paso == 1) return QFont::TypeWriter;
+  switch (c.familia) {
+    case FamiliaFuenteRtf::Romana: return QFont::Serif;
+    case FamiliaFuenteRtf::Suiza: return QFont::SansSerif;
+    case FamiliaFuenteRtf::Moderna: return c.paso == 2 ? QFont::AnyStyle : QFont::TypeWriter;
+    case FamiliaFuenteRtf::Manuscrita: return QFont::Cursive;
+    case FamiliaFuenteRtf::Decorativa: return QFont::Decorative;
+    default: return QFont::AnyStyle;
+  }
+}
+
+// The kind a run's format says of its font, when it says one (a format read
+// from a file); nullopt for the program's own formats.
+std::optional<ClaseFuenteRtf> ClaseDe(const QTextCharFormat& cf) {
+  if (!cf.hasProperty(QTextFormat::FontStyleHint)) return std::nullopt;
+  ClaseFuenteRtf c;
+  switch (cf.fontStyleHint()) {
+    case QFont::Serif: c.familia = FamiliaFuenteRtf::Romana; break;
+    case QFont::SansSerif: c.familia = FamiliaFuenteRtf::Suiza; break;
+    case QFont::TypeWriter: c.familia = FamiliaFuenteRtf::Moderna; break;
+    case QFont::Cursive: c.familia = FamiliaFuenteRtf::Manuscrita; break;
+    case QFont::Decorative: c.familia = FamiliaFuenteRtf::Decorativa; break;
+    default: break;
+  }
+  if (cf.fontFixedPitch())
+    c.paso = 1;
+  else if (c.familia != FamiliaFuenteRtf::Ninguna)
+    c.paso = 2;
+  return c;
+}
+
+// ---- pictures ----
+//
+// A picture stands in the document on a U+FFFC whose image format names it.
+// The document holds, under that name, the image drawn, and under the name
+// DatosImagen gives, the picture as the file gave it (its bytes and size,
+// written back on a save). A document keeps one resource a name, whatever
+// its type.
+constexpr int kRecursoImagenRtf = QTextDocument::UserResource + 0x57;
+
+QUrl DatosImagen(const QString& nombre) { return QUrl(nombre + QStringLiteral("/datos")); }
+
+QUrl NombreImagen(const ImagenRtf& im) {
+  const QByteArray suma = QCryptographicHash::hash(
+      QByteArrayView(im.datos.data(), static_cast<qsizetype>(im.datos.size())), QCryptographicHash::Sha1);
+  return QUrl(QStringLiteral("pluvinora-imagen:%1-%2x%3.%4")
+                  .arg(QString::fromLatin1(suma.toHex()))
+                  .arg(im.ancho)
+                  .arg(im.alto)
+                  .arg(im.formato == FormatoImagenRtf::Png ? QStringLiteral("png") : QStringLiteral("jpg")));
+}
+
+// Pixels decoded for the pictures of one insertion: real documents hold a
+// few photos of some million pixels each. Past this budget, or past Qt's
+// own bound on one image, a picture is drawn as a grey box of its size (and
+// still saved with its bytes).
+constexpr long long kPixelesDecodificados = 256LL * 1024 * 1024;
+
+QImage Decodificar(const ImagenRtf& im, long long& presupuesto) {
+  const long long pixeles = static_cast<long long>(im.pixelesAncho) * im.pixelesAlto;
+  QImage imagen;
+  if (pixeles <= presupuesto) {
+    presupuesto -= pixeles;
+    QByteArray datos = QByteArray::fromRawData(im.datos.data(), static_cast<qsizetype>(im.datos.size()));
+    QBuffer b(&datos);
+    b.open(QIODevice::ReadOnly);
+    QImageReader lector(&b, im.formato == FormatoImagenRtf::Png ? "png" : "jpeg");
+    lector.setAutoTransform(false);
+    // Drawn at most twice as fine as the screen shows it (which prints
+    // well); a smaller picture keeps its own pixels.
+    const QSize objetivo(std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(im.ancho)))),
+                         std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(im.alto)))));
+    if (im.pixelesAncho > objetivo.width() && im.pixelesAlto > objetivo.height()) lector.setScaledSize(objetivo);
+    imagen = lector.read();
+  }
+  if (imagen.isNull()) {
+    imagen = QImage(1, 1, QImage::Format_RGB32);
+    imagen.fill(QColor(0xC0, 0xC0, 0xC0));
+  }
+  return imagen;
+}
+
+QTextImageFormat FormatoImagen(QTextDocument& doc, const std::shared_ptr<const ImagenRtf>& im,
+                               long long& presupuesto) {
+  const QUrl nombre = NombreImagen(*im);
+  const QUrl datos = DatosImagen(nombre.toString());
+  if (!doc.resource(kRecursoImagenRtf, datos).isValid()) {
+    doc.addResource(kRecursoImagenRtf, datos, QVariant::fromValue(im));
+    doc.addResource(QTextDocument::ImageResource, nombre, Decodificar(*im, presupuesto));
+  }
+  QTextImageFormat f;
+  f.setName(nombre.toString());
+  f.setWidth(TwipsADocumento(im->ancho));
+  f.setHeight(TwipsADocumento(im->alto));
+  return f;
+}
+
+}  // namespace
+
+std::shared_ptr<const ImagenRtf> ImagenDe(const QTextDocument& doc, const QTextFormat& f) {
+  if (!f.isImageFormat()) return nullptr;
+  const QVariant v = doc.resource(kRecursoImagenRtf, DatosImagen(f.toImageFormat().name()));
+  return v.canConvert<std::shared_ptr<const ImagenRtf>>() ? v.value<std::shared_ptr<const ImagenRtf>>() : nullptr;
+}
+
+void CopiarImagenes(const QTextDocument& de, QTextDocument& a) {
+  for (QTextBlock b = a.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat cf = it.fragment().charFormat();
+      if (!cf.isImageFormat()) continue;
+      const QString nombre = cf.toImageFormat().name();
+      for (const auto& [tipo, url] : {std::pair<int, QUrl>{kRecursoImagenRtf, DatosImagen(nombre)},
+                                      {QTextDocument::ImageResource, QUrl(nombre)}}) {
+        const QVariant v = de.resource(tipo, url);
+        if (v.isValid()) a.addResource(tipo, url, v);
+      }
+    }
+}
+
+namespace {
 
 // The document's format table finds a format by a hash of its properties,
 // and that hash takes every font family list for the same: with many fonts,
@@ -96,7 +236,7 @@ QTextBlockFormat FormatoBloque(const ParrafoRtf& p) {
 // own, so each insertion finds its format at once. Nothing else reads it.
 constexpr int kClaveFamilia = QTextFormat::UserProperty + 0x36;
 
-QTextCharFormat FormatoCaracter(const TramoRtf& t) {
+QTextCharFormat FormatoCaracter(const TramoRtf& t, const ClaseFuenteRtf* clase) {
   QTextCharFormat cf;
   cf.setFontWeight(t.negrita ? QFont::Bold : QFont::Normal);
   cf.setFontItalic(t.cursiva);
@@ -106,14 +246,24 @@ QTextCharFormat FormatoCaracter(const TramoRtf& t) {
     const QString familia = DesdeUtf8(t.fuente);
     cf.setFontFamilies(QStringList{familia});
     cf.setProperty(kClaveFamilia, static_cast<int>(qHash(familia, 0) & 0x7FFFFFFF));
+    // A font the file names is of its own kind, not the reports' fixed-pitch
+    // one; the program's own text (a report copied and pasted back) names no
+    // kind and keeps the reports' font.
+    if (clase) {
+      const QFont::StyleHint pista = Pista(*clase);
+      cf.setFontStyleHint(pista);
+      cf.setFontFixedPitch(pista == QFont::TypeWriter);
+    }
   }
   return cf;
 }
 
 // One character format per distinct run format of an insertion, built once
-// and reused for every run that has it.
+// and reused for every run that has it. A file's fonts are of the kind its
+// font table says; a font it names without a kind, of no particular kind.
 class FormatosTramo {
  public:
+  explicit FormatosTramo(const DocumentoRtf* d = nullptr) : d_(d) {}
   const QTextCharFormat& De(const TramoRtf& t) {
     std::string clave;
     clave.reserve(t.fuente.size() + 8);
@@ -122,11 +272,18 @@ class FormatosTramo {
     clave.push_back(';');
     clave += t.fuente;
     auto it = formatos_.find(clave);
-    if (it == formatos_.end()) it = formatos_.emplace(std::move(clave), FormatoCaracter(t)).first;
+    if (it == formatos_.end()) it = formatos_.emplace(std::move(clave), FormatoCaracter(t, Clase(t.fuente))).first;
     return it->second;
   }
 
  private:
+  const ClaseFuenteRtf* Clase(const std::string& fuente) {
+    if (!d_ || fuente.empty()) return nullptr;
+    const auto it = d_->clases.find(fuente);
+    return it != d_->clases.end() ? &it->second : &sinClase_;
+  }
+  const DocumentoRtf* d_;
+  ClaseFuenteRtf sinClase_;
   std::unordered_map<std::string, QTextCharFormat> formatos_;
 };
 
@@ -151,6 +308,7 @@ DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde, int hasta) {
     p.sangriaIzquierda = ATwips(bf.leftMargin());
     p.sangriaDerecha = ATwips(bf.rightMargin());
     p.sangriaPrimera = ATwips(bf.textIndent());
+    p.saltoPagina = SaltoPagina(bf);
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();
       if (!fr.isValid()) continue;
@@ -158,7 +316,21 @@ DocumentoRtf RtfDesdeTexto(const QTextDocument& doc, int desde, int hasta) {
       const int z = std::min(fr.position() + fr.length(), hasta);
       if (z <= a) continue;
       const QString texto = fr.text().mid(a - fr.position(), z - a);
-      TramoRtf t = Tramo(fr.charFormat(), defecto, texto);
+      const QTextCharFormat cf = fr.charFormat();
+      if (std::shared_ptr<const ImagenRtf> im = ImagenDe(doc, cf)) {
+        // A picture a character (Qt joins like pictures in one fragment).
+        for (QChar ch : texto) {
+          if (ch != QChar::ObjectReplacementCharacter) continue;
+          TramoRtf t;
+          t.texto = "\xEF\xBF\xBC";
+          t.imagen = im;
+          p.tramos.push_back(std::move(t));
+        }
+        continue;
+      }
+      if (const auto clase = ClaseDe(cf); clase && clase->Conocida())
+        d.clases.emplace(Utf8(cf.font().resolve(defecto).family()), *clase);
+      TramoRtf t = Tramo(cf, defecto, texto);
       if (t.texto.empty()) continue;
       if (!p.tramos.empty() && p.tramos.back().MismoFormato(t))
         p.tramos.back().texto += t.texto;
@@ -329,10 +501,15 @@ class FormatosMedidos {
 MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
   MedidorRtf m(MedioPuntos(formatos.Defecto()));
   const QTextBlockFormat bf = b.blockFormat();
-  m.Parrafo(ATwips(bf.leftMargin()), ATwips(bf.rightMargin()), ATwips(bf.textIndent()));
+  m.Parrafo(ATwips(bf.leftMargin()), ATwips(bf.rightMargin()), ATwips(bf.textIndent()), SaltoPagina(bf));
   for (auto it = b.begin(); !it.atEnd(); ++it) {
     const QTextFragment fr = it.fragment();
     if (!fr.isValid()) continue;
+    if (const auto im = ImagenDe(*b.document(), fr.charFormat())) {
+      for (QChar ch : fr.text())
+        if (ch == QChar::ObjectReplacementCharacter) m.Imagen(*im);
+      continue;
+    }
     const FormatoMedido& f = formatos.De(fr.charFormatIndex(), [&] { return fr.charFormat(); });
     m.Texto(Utf8(fr.text()), f.medioPuntos, f.metrica, f.estilo);
   }
@@ -347,10 +524,14 @@ MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
 // font of each character format it holds.
 void AgregarFuentes(const QTextDocument& doc, MedidaRtf& m) {
   const QFont defecto = doc.defaultFont();
-  QSet<QString> familias{defecto.family()};
-  for (const QTextFormat& f : doc.allFormats())
-    if (f.isCharFormat()) familias.insert(f.toCharFormat().font().resolve(defecto).family());
-  for (const QString& familia : familias) AgregarFuenteRtf(m, Utf8(familia));
+  QHash<QString, ClaseFuenteRtf> familias{{defecto.family(), ClaseFuenteRtf{}}};
+  for (const QTextFormat& f : doc.allFormats()) {
+    if (!f.isCharFormat() || f.isImageFormat()) continue;
+    const QTextCharFormat cf = f.toCharFormat();
+    ClaseFuenteRtf& c = familias[cf.font().resolve(defecto).family()];
+    if (const auto clase = ClaseDe(cf); clase && clase->Conocida() && !c.Conocida()) c = *clase;
+  }
+  for (auto it = familias.cbegin(); it != familias.cend(); ++it) AgregarFuenteRtf(m, Utf8(it.key()), it.value());
 }
 
 }  // namespace
@@ -384,7 +565,7 @@ MedidaRtf MedirModelo(const DocumentoRtf& d, int medioPuntos, const QTextDocumen
   const QFont defecto = destino.defaultFont();
   const int tamDocumento = MedioPuntos(defecto);
   MetricasQt metricas;
-  FormatosTramo formatos;
+  FormatosTramo formatos(&d);
   std::unordered_map<const QTextCharFormat*, MetricaQt*> porFormato;
   return MedirRtf(d, medioPuntos, [&](const TramoRtf& t) -> MetricaFuente* {
     const QTextCharFormat& cf = formatos.De(t);
@@ -518,9 +699,28 @@ QString MotivoExceso(ExcesoRtf e) {
     case ExcesoRtf::Direcciones:
       return QString::fromUtf8("tiene controles de dirección del texto anidados en más de %1 niveles")
           .arg(kMaximoDireccionesRtf);
+    case ExcesoRtf::Archivo:
+      return QString::fromUtf8("el archivo pasa de %1 MB, más de lo que se lee en unos segundos")
+          .arg(kMegabytesArchivoRtf);
     case ExcesoRtf::Ninguno: break;
   }
   return {};
+}
+
+QString ListaOmitidos(unsigned omitidos) {
+  const std::vector<std::string> nombres = NombresOmitidos(omitidos);
+  QString lista;
+  for (size_t k = 0; k < nombres.size(); ++k) {
+    if (k > 0) lista += k + 1 == nombres.size() ? QStringLiteral(" y ") : QStringLiteral(", ");
+    lista += DesdeUtf8(nombres[k]);
+  }
+  return lista;
+}
+
+QString AvisoOmitidos(const QString& origen, unsigned omitidos) {
+  if (!omitidos) return {};
+  return origen + QStringLiteral(" tiene ") + ListaOmitidos(omitidos) +
+         QString::fromUtf8(". La ventana de reportes no los muestra ni los guarda: se toma el resto.");
 }
 
 void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
@@ -529,7 +729,8 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
   // no break of its own and joins the paragraph it was pasted into, whose
   // format it keeps.
   const QTextBlockFormat destino = c.blockFormat();
-  FormatosTramo formatos;
+  FormatosTramo formatos(&d);
+  long long presupuesto = kPixelesDecodificados;
   const size_t n = d.parrafos.size();
   for (size_t k = 0; k < n; ++k) {
     const ParrafoRtf& p = d.parrafos[k];
@@ -539,6 +740,10 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
     else if (conFormato)
       c.setBlockFormat(FormatoBloque(p));
     for (const TramoRtf& t : p.tramos) {
+      if (t.imagen) {
+        c.insertImage(FormatoImagen(*c.document(), t.imagen, presupuesto));
+        continue;
+      }
       if (t.texto.empty()) continue;
       c.insertText(DesdeUtf8(t.texto), formatos.De(t));
     }

@@ -12,7 +12,22 @@
 
 #include "core/shell/Rtf.h"
 
+Q_DECLARE_METATYPE(std::shared_ptr<const pluvi::ImagenRtf>)
+
 namespace pluvi {
+
+// The picture a character format of the document stands for (a picture a
+// file or a paste brought in); null for any other format.
+std::shared_ptr<const ImagenRtf> ImagenDe(const QTextDocument& doc, const QTextFormat& f);
+// Gives `a` the pictures of `de` that its text uses (a copy of part of `de`).
+void CopiarImagenes(const QTextDocument& de, QTextDocument& a);
+
+// The one message naming what a file or a paste held that the window neither
+// shows nor saves (OmisionRtf bits): `origen` is "El archivo <ruta>" or "El
+// texto pegado". Empty when nothing was left out.
+QString AvisoOmitidos(const QString& origen, unsigned omitidos);
+// The names of what was left out, joined ("comentarios y objetos incrustados").
+QString ListaOmitidos(unsigned omitidos);
 
 // The text between two positions of the document (the whole document when
 // hasta < 0) as the file model: one paragraph per block touched.
@@ -69,7 +84,8 @@ int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto);
 // Why a document passes the window's bounds, for a message: "máximo 8 MB",
 // "máximo 150 000 párrafos", "con el tamaño de sus letras ocuparía más de
 // 6 250 páginas", "tiene controles de dirección del texto anidados en más de
-// 125 niveles".
+// 125 niveles"; for a file larger than the reader walks in a few seconds,
+// "el archivo pasa de 160 MB, más de lo que se lee en unos segundos".
 QString MotivoExceso(ExcesoRtf e);
 
 // The file bytes of the whole document / of the cursor's selection.

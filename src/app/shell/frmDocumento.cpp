@@ -104,8 +104,8 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
   const int tamano = MedioPuntosDe(textCursor().charFormat(), document()->defaultFont());
   std::optional<DocumentoRtf> rico;
   const auto leer = [&](const QByteArray& b) {
-    if (b.size() > kBytesMaximoRtf) {
-      RechazarPegado(ExcesoRtf::Bytes);
+    if (b.size() > kBytesArchivoRtf) {
+      RechazarPegado(ExcesoRtf::Archivo);
       return false;
     }
     rico = LeerRtf(std::string_view(b.constData(), static_cast<size_t>(b.size())));
@@ -145,6 +145,10 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
     }
   }
   if (!rico) return;
+  if (rico->incompleto) {
+    RechazarPegado(ExcesoRtf::Bytes);
+    return;
+  }
   // The first paragraph joins the cursor's, and the last the rest of it.
   QTextCursor c = textCursor();
   ReglaParrafo regla = ReglaEn(c);
@@ -159,6 +163,9 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
   AplicarCola(c, cola);
   c.endEditBlock();
   setTextCursor(c);
+  if (rico->omitidos)
+    MostrarMensaje(AvisoOmitidos(QStringLiteral("El texto pegado"), rico->omitidos), QStringLiteral("Guardar datos"),
+                   QMessageBox::Information);
 }
 
 namespace {

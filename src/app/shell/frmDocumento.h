@@ -50,9 +50,14 @@ class frmDocumento : public QMdiSubWindow {
  public:
   explicit frmDocumento(QWidget* parent = nullptr);
   CajaRtf* rtfText() const { return rtfText_; }
+  // What the file last opened into the document held that the window left
+  // out (OmisionRtf bits); a save over that file asks first.
+  unsigned Omitidos() const { return omitidos_; }
+  void PonerOmitidos(unsigned o) { omitidos_ = o; }
 
  private:
   CajaRtf* rtfText_ = nullptr;
+  unsigned omitidos_ = 0;
 };
 
 }  // namespace pluvi

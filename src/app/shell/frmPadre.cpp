@@ -260,12 +260,12 @@ void frmPadre::Abrir() {
     ErrorArchivo(error, ruta);
     return;
   }
-  if (f->size() > kBytesMaximoRtf) {
-    demasiado(ExcesoRtf::Bytes);
+  if (f->size() > kBytesArchivoRtf) {
+    demasiado(ExcesoRtf::Archivo);
     return;
   }
   // A file that grew since is cut at the limit and refused.
-  const QByteArray bytes = f->read(kBytesMaximoRtf + 1);
+  const QByteArray bytes = f->read(kBytesArchivoRtf + 1);
   if (f->error() != QFileDevice::NoError) {
     ErrorArchivo(error, ruta);
     return;
@@ -287,6 +287,11 @@ void frmPadre::Abrir() {
     return;
   }
   doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
+  // What the window left out is named once, now, before any save.
+  doc->PonerOmitidos(d->omitidos);
+  if (d->omitidos)
+    MostrarMensaje(AvisoOmitidos(QStringLiteral("El archivo ") + ruta, d->omitidos), QStringLiteral("Guardar datos"),
+                   QMessageBox::Information);
 }
 
 void frmPadre::Guardar() {
@@ -297,8 +302,18 @@ void frmPadre::Guardar() {
   if (ruta.left(8) == QStringLiteral("Document")) {
     ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar"), kFiltro, {}, kExtension});
     if (ruta.isEmpty()) return;
+  } else if (doc->Omitidos()) {
+    // Writing over the file opened would drop what the window left out of it.
+    Mensaje m;
+    m.texto = QStringLiteral("El archivo ") + ruta + QStringLiteral(" tiene ") + ListaOmitidos(doc->Omitidos()) +
+              QString::fromUtf8(", que la ventana de reportes no guarda: si lo guarda, los perderá. "
+                                "¿Guardarlo de todos modos?");
+    m.titulo = QStringLiteral("Guardar datos");
+    m.icono = QMessageBox::Warning;
+    m.botones = QMessageBox::Yes | QMessageBox::No;
+    if (MostrarMensaje(m) != QMessageBox::Yes) return;
   }
-  Escribir(doc, ruta);
+  if (Escribir(doc, ruta) && ruta == doc->windowTitle()) doc->PonerOmitidos(0);
 }
 
 void frmPadre::GuardarComo() {
@@ -306,8 +321,12 @@ void frmPadre::GuardarComo() {
   if (!doc) return;
   const QString ruta = ElegirArchivo({TipoDialogo::Guardar, QStringLiteral("Guardar como"), kFiltroComo, {}, kExtension});
   if (ruta.isEmpty()) return;
-  // The caption names the file only once the file is written.
-  if (Escribir(doc, ruta)) doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
+  // The caption names the file only once the file is written; that file
+  // holds all the document does.
+  if (Escribir(doc, ruta)) {
+    doc->setWindowTitle(QFileInfo(ruta).absoluteFilePath());
+    doc->PonerOmitidos(0);
+  }
 }
 
 bool frmPadre::Escribir(frmDocumento* doc, const QString& ruta) {
@@ -360,6 +379,7 @@ void frmPadre::Imprimir() {
   } else {
     copia.reset(texto->clone());
   }
+  CopiarImagenes(*texto, *copia);
   // A printer that fails prints nothing; the document stays as it was.
   copia->print(impresora.get());
 }

@@ -90,19 +90,19 @@ void EscribirTexto(std::string& out, std::string_view utf8) {
 constexpr std::string_view kCabecera = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl";
 constexpr std::string_view kTrasFuentes = "}\r\n{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\viewkind4\\uc1";
 constexpr std::string_view kFin = "}\r\n";
-constexpr std::string_view kFuenteAntes = "{\\f", kFuenteMedio = "\\fnil\\fcharset0 ", kFuenteFin = ";}";
+constexpr std::string_view kFuenteAntes = "{\\f", kFuenteMedio = "\\fcharset0 ", kFuenteFin = ";}";
+constexpr std::string_view kSaltoPagina = "\\pagebb";
 constexpr std::string_view kParrafo = "\\pard", kParrafoFuente = "\\f0\\fs", kFinParrafo = "\\par\r\n";
 constexpr std::string_view kTramo = "{\\f", kTramoTamano = "\\fs";
 
-long long Digitos(long long v) {
-  long long n = v < 0 ? 2 : 1;
-  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
-  return n;
-}
 
 // ---- reader ----
 
-enum class Destino { Texto, Fuentes, Saltar };
+// Omitido: a group of what the window leaves out (OmisionRtf), walked to
+// see whether it holds anything; Imagen: a \pict group; Forma: a drawing
+// shape's properties (\shpinst), where its picture may be; NombreForma: the
+// name of one of them (\sn).
+enum class Destino { Texto, Fuentes, Saltar, Omitido, Imagen, Forma, NombreForma };
 
 struct Estado {
   bool negrita = false;
@@ -114,22 +114,34 @@ struct Estado {
   Destino destino = Destino::Texto;
   AlineacionRtf alineacion = AlineacionRtf::Izquierda;
   int li = 0, ri = 0, fi = 0;
+  bool pagebb = false;
 };
 
 // The control words the reader acts on, found by one hash lookup.
 enum class Clave {
   Otra, Bin, Rtf, TablaFuentes, Saltar, F, U, Uc, Deff, Parrafo, Linea, Tab, Emdash, Endash, Espacio,
   Vineta, Lquote, Rquote, Ldblquote, Rdblquote, B, I, Ul, Ulnone, Plain, Fs, Pard, Li, Ri, Fi, Ql, Qc,
-  Qr, Qj
+  Qr, Qj, Pagina, Pagebb, Seccion, Sectd, SbkPagina, SbkOtro, Pict, Shppict, Nota, Encabezado, Objeto,
+  Comentario, Familia, Fprq, Shp, Shpinst, Shprslt
 };
+
+// The family words of a font table entry, in the order of FamiliaFuenteRtf.
+constexpr std::array<std::string_view, 7> kFamilias = {"fnil",    "froman", "fswiss", "fmodern",
+                                                       "fscript", "fdecor", "ftech"};
 
 const std::unordered_map<std::string_view, Clave>& Palabras() {
   static const std::unordered_map<std::string_view, Clave> m = [] {
     std::unordered_map<std::string_view, Clave> t = {
         {"bin", Clave::Bin},         {"rtf", Clave::Rtf},         {"fonttbl", Clave::TablaFuentes},
         {"f", Clave::F},             {"u", Clave::U},             {"uc", Clave::Uc},
-        {"deff", Clave::Deff},       {"par", Clave::Parrafo},     {"sect", Clave::Parrafo},
-        {"page", Clave::Parrafo},    {"row", Clave::Parrafo},     {"nestrow", Clave::Parrafo},
+        {"deff", Clave::Deff},       {"par", Clave::Parrafo},     {"sect", Clave::Seccion},
+        {"page", Clave::Pagina},     {"row", Clave::Parrafo},     {"nestrow", Clave::Parrafo},
+        {"pagebb", Clave::Pagebb},   {"sectd", Clave::Sectd},     {"sbkpage", Clave::SbkPagina},
+        {"sbkeven", Clave::SbkPagina}, {"sbkodd", Clave::SbkPagina}, {"sbknone", Clave::SbkOtro},
+        {"sbkcol", Clave::SbkOtro},  {"pict", Clave::Pict},       {"shppict", Clave::Shppict},
+        {"footnote", Clave::Nota},   {"object", Clave::Objeto},   {"annotation", Clave::Comentario},
+        {"fprq", Clave::Fprq},       {"shp", Clave::Shp},         {"shpinst", Clave::Shpinst},
+        {"shprslt", Clave::Shprslt},
         {"line", Clave::Linea},      {"tab", Clave::Tab},         {"cell", Clave::Tab},
         {"nestcell", Clave::Tab},    {"emdash", Clave::Emdash},   {"endash", Clave::Endash},
         {"emspace", Clave::Espacio}, {"enspace", Clave::Espacio}, {"qmspace", Clave::Espacio},
@@ -142,14 +154,16 @@ const std::unordered_map<std::string_view, Clave>& Palabras() {
         {"qc", Clave::Qc},           {"qr", Clave::Qr},           {"qj", Clave::Qj}};
     for (std::string_view u : {"ul", "uld", "uldb", "ulw", "uldash", "ulth", "ulwave", "uldashd", "uldashdd"})
       t.emplace(u, Clave::Ul);
+    for (std::string_view h : {"header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf"})
+      t.emplace(h, Clave::Encabezado);
+    for (std::string_view f : kFamilias) t.emplace(f, Clave::Familia);
     // Destinations whose content is not document text.
     for (std::string_view d :
-         {"colortbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
-          "footerl", "footerr", "footerf", "footnote", "object", "objdata", "nonshppict", "themedata",
+         {"colortbl", "stylesheet", "info", "objdata", "nonshppict", "themedata",
           "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
-          "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl", "fldinst", "annotation", "atnid",
+          "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl", "fldinst", "atnid",
           "atnauthor", "bkmkstart", "bkmkend", "txe", "xe", "tc", "template", "userprops", "docvar",
-          "mmathPr", "shpinst", "sp", "sv", "sn", "fchars", "lchars", "pn", "pntext", "pntxta", "pntxtb",
+          "mmathPr", "sp", "sv", "sn", "fchars", "lchars", "pn", "pntext", "pntxta", "pntxtb",
           "listpicture", "wgrffmtfilter", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
           "protusertbl", "mmath", "oldcprops", "oldpprops", "oldtprops", "oldsprops"})
       t.emplace(d, Clave::Saltar);
@@ -182,8 +196,15 @@ class Lector {
   DocumentoRtf Leer() {
     pila_.push_back(Estado{});
     size_t pasos = 0;
-    while (i_ < b_.size() && !terminado_) {
+    while (i_ < b_.size() && !terminado_ && !incompleto_) {
       if (++pasos > b_.size() + 16) break;  // every step consumes at least one byte
+      // Everything but skipped data and pictures' data costs work for each
+      // byte: past what a document within the bounds is written in, the file
+      // holds more than the window takes, and is not walked further.
+      if (pasos > kBytesMaximoRtf + kHolguraPasos) {
+        incompleto_ = true;
+        break;
+      }
       const char c = b_[i_];
       if (c == '{') {
         ++i_;
@@ -196,17 +217,37 @@ class Lector {
         Control();
       } else if (c == '\r' || c == '\n') {
         ++i_;
+      } else if (E().destino == Destino::Saltar ||
+                 (E().destino == Destino::Imagen && pila_.size() == profundidadImagen_)) {
+        // What is skipped (a picture's copy in another form, a theme) may
+        // be most of the file, and a picture's data much of the rest: each
+        // is walked to the next brace or backslash at once.
+        size_t n = b_.find_first_of("\\{}", i_);
+        if (n == std::string_view::npos) n = b_.size();
+        if (E().destino == Destino::Imagen) {
+          imagen_.Hexadecimal(b_.substr(i_, n - i_));
+          // A picture larger than the document may hold: the file is refused.
+          if (imagen_.Bytes() > static_cast<size_t>(kBytesMaximoRtf)) incompleto_ = true;
+        }
+        i_ = n;
+        continue;
       } else {
         ++i_;
         Byte(static_cast<unsigned char>(c));
       }
     }
-    if (!terminado_) CerrarParrafo();  // a file cut short
+    if (!terminado_) CerrarParrafo(true, true);  // a file cut short
     DocumentoRtf d;
     auto f = fuentes_.find(deff_);
-    if (f != fuentes_.end()) d.fuente = f->second.nombre;
+    if (f != fuentes_.end()) {
+      d.fuente = f->second.nombre;
+      if (f->second.clase.Conocida()) clases_.emplace(d.fuente, f->second.clase);
+    }
     d.medioPuntos = 24;
     d.parrafos = std::move(parrafos_);
+    d.clases = std::move(clases_);
+    d.omitidos = omitidos_;
+    d.incompleto = incompleto_;
     return d;
   }
 
@@ -215,6 +256,7 @@ class Lector {
 
   void AbrirGrupo() {
     omitir_ = 0;
+    asterisco_ = false;
     if (pila_.size() >= kProfundidadMaxima) {
       ++exceso_;
       return;
@@ -224,16 +266,20 @@ class Lector {
 
   void CerrarGrupo() {
     omitir_ = 0;
+    asterisco_ = false;
     if (exceso_ > 0) {
       --exceso_;
       return;
     }
     if (pila_.size() <= 1) return;  // a stray "}" past the file's group
     if (E().destino == Destino::Fuentes) GuardarFuente();
+    if (E().destino == Destino::Imagen && pila_.size() == profundidadImagen_) TerminarImagen();
+    if (E().destino == Destino::Omitido && pila_.size() == profundidadOmitida_ && contenidoOmitido_)
+      omitidos_ |= omisionActual_;
     if (pila_.size() == 2) {
       // The file's outer group closes: the last paragraph ends with the
       // properties in force inside it, and the document ends here.
-      CerrarParrafo();
+      CerrarParrafo(true, true);
       terminado_ = true;
     }
     pila_.pop_back();
@@ -279,14 +325,19 @@ class Lector {
         return;
       }
       i_ += 2;
-      if (E().destino == Destino::Saltar) return;
+      if (E().destino == Destino::Saltar || E().destino == Destino::Imagen) return;
       if (Omitir()) return;
       Caracter(DesdeCp1252(static_cast<unsigned char>(h * 16 + l)));
       return;
     }
     if (E().destino == Destino::Saltar) return;
+    if (E().destino == Destino::Imagen && c != '*') return;
     switch (c) {
       case '*':
+        // An optional destination: skipped, unless the next word names one
+        // this reader takes in (a picture's \shppict) or names as left out.
+        asterisco_ = true;
+        destinoAsterisco_ = E().destino;
         E().destino = Destino::Saltar;
         return;
       case '\\':
@@ -329,13 +380,75 @@ class Lector {
     const auto it = Palabras().find(p);
     const Clave k = it == Palabras().end() ? Clave::Otra : it->second;
     if (k == Clave::Bin) {
-      // Binary data: skip it whatever the destination.
+      // Binary data: a picture's bytes, else skipped whatever the destination.
       const auto n = static_cast<size_t>(std::max<long long>(0, v));
-      i_ = std::min(b_.size(), i_ + n);
+      const size_t fin = std::min(b_.size(), i_ + n);
+      if (E().destino == Destino::Imagen) imagen_.Binario(b_.substr(i_, fin - i_));
+      i_ = fin;
       return;
     }
     Estado& e = E();
+    if (asterisco_) {
+      asterisco_ = false;
+      if (k == Clave::Shppict || k == Clave::Comentario || k == Clave::Nota || k == Clave::Encabezado ||
+          k == Clave::Objeto || k == Clave::Shpinst || k == Clave::Shprslt)
+        e.destino = destinoAsterisco_;
+      if (k == Clave::Shppict) return;
+    }
     if (e.destino == Destino::Saltar) return;
+    if (e.destino == Destino::Imagen) {
+      if (pila_.size() == profundidadImagen_) imagen_.Palabra(p, conValor, v);
+      return;
+    }
+    if (e.destino == Destino::Omitido) {
+      if (k == Clave::Pict || k == Clave::U) contenidoOmitido_ = true;
+      return;
+    }
+    if (e.destino == Destino::Forma || e.destino == Destino::NombreForma) {
+      Forma(p, k, v);
+      return;
+    }
+    if (e.destino == Destino::Texto) {
+      unsigned omision = 0;
+      switch (k) {
+        case Clave::Nota: omision = kOmiteNotas; break;
+        case Clave::Encabezado: omision = kOmiteEncabezados; break;
+        case Clave::Objeto: omision = kOmiteObjetos; break;
+        case Clave::Comentario: omision = kOmiteComentarios; break;
+        default: break;
+      }
+      if (omision) {
+        // Its content is walked: a group that holds nothing visible (an
+        // empty header) is not named. An object is named whatever it holds.
+        e.destino = Destino::Omitido;
+        omisionActual_ = omision;
+        profundidadOmitida_ = pila_.size();
+        contenidoOmitido_ = k == Clave::Objeto;
+        return;
+      }
+      if (k == Clave::Pict) {
+        EmpezarImagen();
+        return;
+      }
+      if (k == Clave::Shp) {
+        formaConImagen_ = false;
+        return;
+      }
+      if (k == Clave::Shpinst) {
+        // A drawing shape (LibreOffice writes a picture anchored as a
+        // character so): its picture is the value of its property "pib".
+        e.destino = Destino::Forma;
+        formaConImagen_ = false;
+        nombreForma_.clear();
+        forma_ = {0, 0, 0, 0};
+        return;
+      }
+      if (k == Clave::Shprslt) {
+        // What a reader without shapes shows: the shape's picture again.
+        if (formaConImagen_) e.destino = Destino::Saltar;
+        return;
+      }
+    }
     if (k == Clave::Rtf) return;
     if (k == Clave::TablaFuentes) {
       e.destino = Destino::Fuentes;
@@ -349,6 +462,11 @@ class Lector {
       if (k == Clave::F) {
         GuardarFuente();
         fuenteLeida_ = static_cast<int>(v);
+      } else if (k == Clave::Familia) {
+        const auto it = std::find(kFamilias.begin(), kFamilias.end(), p);
+        claseLeida_.familia = static_cast<FamiliaFuenteRtf>(it - kFamilias.begin());
+      } else if (k == Clave::Fprq) {
+        claseLeida_.paso = (v == 1 || v == 2) ? static_cast<int>(v) : 0;
       } else if (k == Clave::Uc) {
         e.uc = static_cast<int>(std::clamp<long long>(v, 0, 16));
       } else if (k == Clave::U && omitir_ == 0) {
@@ -373,6 +491,21 @@ class Lector {
         deffLeido_ = true;
         break;
       case Clave::Parrafo: CerrarParrafo(); break;
+      case Clave::Pagina:
+        // A page break: what follows begins a page. At the start of a
+        // paragraph, that paragraph begins it.
+        if (!tramos_.empty()) CerrarParrafo();
+        saltoPendiente_ = true;
+        break;
+      case Clave::Seccion:
+        // The next section begins a page unless its break says otherwise.
+        CerrarParrafo();
+        seccionPendiente_ = true;
+        break;
+      case Clave::Sectd:
+      case Clave::SbkPagina: seccionPagina_ = true; break;
+      case Clave::SbkOtro: seccionPagina_ = false; break;
+      case Clave::Pagebb: e.pagebb = activo; break;
       case Clave::Linea: Caracter(kSeparadorLinea); break;
       case Clave::Tab: Caracter('\t'); break;
       case Clave::Emdash: Caracter(0x2014); break;
@@ -397,6 +530,7 @@ class Lector {
       case Clave::Pard:
         e.alineacion = AlineacionRtf::Izquierda;
         e.li = e.ri = e.fi = 0;
+        e.pagebb = false;
         break;
       case Clave::Li: e.li = Twips(v); break;
       case Clave::Ri: e.ri = Twips(v); break;
@@ -413,6 +547,9 @@ class Lector {
 
   void Byte(unsigned char c) {
     if (E().destino == Destino::Saltar) return;
+    // A picture's data is read where the file is walked; the text of a
+    // group inside a picture is not data.
+    if (E().destino == Destino::Imagen) return;
     if (Omitir()) return;
     if (c == '\t') {
       Caracter('\t');
@@ -459,7 +596,15 @@ class Lector {
     // Control characters other than the tab carry nothing printable.
     if ((c < 0x20 && c != '\t') || c == 0x7F) return;
     Estado& e = E();
-    if (e.destino == Destino::Saltar) return;
+    if (e.destino == Destino::Saltar || e.destino == Destino::Imagen || e.destino == Destino::Forma) return;
+    if (e.destino == Destino::NombreForma) {
+      if (nombreForma_.size() < 16 && c < 0x80) nombreForma_.push_back(static_cast<char>(c));
+      return;
+    }
+    if (e.destino == Destino::Omitido) {
+      if (c != ' ' && c != '\t' && c != 0xA0) contenidoOmitido_ = true;
+      return;
+    }
     if (e.destino == Destino::Fuentes) {
       // The rest of an overlong name is dropped.
       if (nombreFuente_.size() < kLargoNombreFuente) {
@@ -485,9 +630,10 @@ class Lector {
     const Estado& e = E();
     const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
                            e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
-    if (tramos_.empty() || !(clave == claveUltima_)) {
+    const bool trasImagen = !tramos_.empty() && tramos_.back().imagen;
+    if (tramos_.empty() || trasImagen || !(clave == claveUltima_)) {
       // Past the bound on format changes the text goes on in its run.
-      if (tramos_.empty() || cambios_ < kMaximoCambiosFormatoRtf) {
+      if (tramos_.empty() || trasImagen || cambios_ < kMaximoCambiosFormatoRtf) {
         TramoRtf formato = FormatoAcotado(clave);
         // Two font numbers may name one font: the run goes on.
         if (tramos_.empty() || !tramos_.back().MismoFormato(formato)) {
@@ -507,10 +653,70 @@ class Lector {
       size_t k = 0;
       while (k < n.size() && n[k] == ' ') ++k;
       n.erase(0, k);
-      if (!n.empty() && fuentes_.emplace(fuenteLeida_, FuenteDeclarada{std::move(n)}).second) ++versionTabla_;
+      if (!n.empty() && fuentes_.emplace(fuenteLeida_, FuenteDeclarada{std::move(n), -1, claseLeida_}).second)
+        ++versionTabla_;
     }
     nombreFuente_.clear();
     fuenteLeida_ = kSinFuente;
+    claseLeida_ = {};
+  }
+
+  void EmpezarImagen() {
+    E().destino = Destino::Imagen;
+    imagen_ = LectorImagenRtf();
+    profundidadImagen_ = pila_.size();
+  }
+
+  // A control word among a shape's properties: its place and size, the
+  // name of a property, and the value of "pib", its picture (taken once).
+  void Forma(std::string_view p, Clave k, long long v) {
+    Estado& e = E();
+    if (e.destino == Destino::NombreForma) return;
+    if (p == "sn") {
+      e.destino = Destino::NombreForma;
+      nombreForma_.clear();
+    } else if (p == "sv") {
+      if (nombreForma_ != "pib" || formaConImagen_) e.destino = Destino::Saltar;
+    } else if (k == Clave::Pict) {
+      EmpezarImagen();
+      imagen_.TamanoForma(forma_[2] - forma_[0], forma_[3] - forma_[1]);
+    } else if (p == "shpleft") {
+      forma_[0] = v;
+    } else if (p == "shptop") {
+      forma_[1] = v;
+    } else if (p == "shpright") {
+      forma_[2] = v;
+    } else if (p == "shpbottom") {
+      forma_[3] = v;
+    }
+  }
+
+  // The end of a \pict group: a picture the window draws goes in as one
+  // character of the paragraph; any other is named as left out.
+  void TerminarImagen() {
+    std::shared_ptr<const ImagenRtf> im = imagen_.Terminar();
+    imagen_ = LectorImagenRtf();
+    if (!im) {
+      omitidos_ |= kOmiteImagenes;
+      return;
+    }
+    formaConImagen_ = true;
+    // Pictures are bounded by what they are written in: past the bound on
+    // the file, the file is refused and not walked further.
+    bytesImagenes_ += BytesImagenRtf(*im);
+    if (bytesImagenes_ > kBytesMaximoRtf) incompleto_ = true;
+    regla_.Agregar(
+        kObjeto, [this] { CerrarParrafo(false); },
+        [&](char32_t x) {
+          if (x != kObjeto || !im) {
+            Agregar(x);
+            return;
+          }
+          TramoRtf t;
+          AgregarUtf8(t.texto, kObjeto);
+          t.imagen = std::move(im);
+          tramos_.push_back(std::move(t));
+        });
   }
 
   // ---- the bounds on fonts and formats ----
@@ -528,7 +734,7 @@ class Lector {
   // The place of a font name among the kept ones; 0 (the default font) once
   // kMaximoFuentesRtf names are kept. The document's own default font is
   // always kept, so that a file written back names its fonts as it read them.
-  int LugarFuente(const std::string& nombre) {
+  int LugarFuente(const std::string& nombre, const ClaseFuenteRtf& clase) {
     if (auto it = lugares_.find(nombre); it != lugares_.end()) return it->second;
     if (nombres_.size() > static_cast<size_t>(kMaximoFuentesRtf)) {
       const auto d = fuentes_.find(deff_);
@@ -537,6 +743,7 @@ class Lector {
     const int lugar = static_cast<int>(nombres_.size());
     nombres_.push_back(nombre);
     lugares_.emplace(nombre, lugar);
+    if (clase.Conocida()) clases_.emplace(nombre, clase);
     return lugar;
   }
 
@@ -545,7 +752,7 @@ class Lector {
   TramoRtf FormatoAcotado(const ClaveTramo& clave) {
     int fuente = 0;
     if (auto it = fuentes_.find(clave.fuente); it != fuentes_.end()) {
-      if (it->second.lugar < 0) it->second.lugar = LugarFuente(it->second.nombre);
+      if (it->second.lugar < 0) it->second.lugar = LugarFuente(it->second.nombre, it->second.clase);
       fuente = it->second.lugar;
     }
     const int atributos = (clave.negrita ? 1 : 0) | (clave.cursiva ? 2 : 0) | (clave.subrayado ? 4 : 0);
@@ -605,13 +812,22 @@ class Lector {
   // overlong paragraph goes on in a new one, after a blank when it has one
   // soon enough. That new paragraph begins with the next character, so one
   // that ends there anyway (a file this reader wrote) gains no empty one.
-  void CerrarParrafo(bool fin = true) {
+  // `ultimo`: the file ends here; an empty last paragraph begins no page
+  // (the paragraph properties in force after the last \\par).
+  void CerrarParrafo(bool fin = true, bool ultimo = false) {
     const Estado& e = E();
     ParrafoRtf p;
     p.alineacion = e.alineacion;
     p.sangriaIzquierda = e.li;
     p.sangriaDerecha = e.ri;
     p.sangriaPrimera = e.fi;
+    // A paragraph begins a page where it says so, after a page break, or
+    // where a section that begins a page begins; the part of an overlong
+    // paragraph that goes on in a new one does not.
+    const bool pendiente = saltoPendiente_ || (seccionPendiente_ && seccionPagina_);
+    p.saltoPagina = !continuacion_ && (e.pagebb || pendiente) && !(ultimo && tramos_.empty());
+    saltoPendiente_ = seccionPendiente_ = false;
+    continuacion_ = !fin;
     p.tramos = std::move(tramos_);
     tramos_.clear();
     if (fin) regla_.Parrafo();
@@ -622,6 +838,10 @@ class Lector {
   static constexpr size_t kLargoPalabra = 32;
   static constexpr size_t kLargoNombreFuente = 256;
   static constexpr int kSinFuente = -2147483647 - 1;
+  static constexpr char32_t kObjeto = 0xFFFC;  // what stands for a picture in the text
+  // Steps beyond the bound on what is written: a file this program wrote
+  // takes one step a byte at most, and its fixed parts are within this.
+  static constexpr long long kHolguraPasos = 4096;
 
   std::string_view b_;
   size_t i_ = 0;
@@ -637,7 +857,36 @@ class Lector {
   struct FuenteDeclarada {
     std::string nombre;
     int lugar = -1;
+    ClaseFuenteRtf clase;
   };
+  ClaseFuenteRtf claseLeida_;
+  std::map<std::string, ClaseFuenteRtf> clases_;  // of the kept names
+  // \* read, and the destination before it.
+  bool asterisco_ = false;
+  Destino destinoAsterisco_ = Destino::Texto;
+  // The \pict group being read, and its depth.
+  LectorImagenRtf imagen_;
+  size_t profundidadImagen_ = 0;
+  // The left-out group being walked: its kind, depth, and whether it holds
+  // anything; and all the kinds met.
+  unsigned omisionActual_ = 0;
+  size_t profundidadOmitida_ = 0;
+  bool contenidoOmitido_ = false;
+  unsigned omitidos_ = 0;
+  // Page breaks: one read (\page), a section ended (\sect), whether the
+  // section break in force begins a page, and whether the paragraph is the
+  // rest of an overlong one.
+  bool saltoPendiente_ = false;
+  bool seccionPendiente_ = false;
+  bool seccionPagina_ = true;
+  bool continuacion_ = false;
+  bool incompleto_ = false;  // walking stopped: the file holds more than the bounds
+  // The drawing shape being read: the name of the property, its place
+  // (left, top, right, bottom, twips), and whether its picture was taken.
+  std::string nombreForma_;
+  std::array<long long, 4> forma_{};
+  bool formaConImagen_ = false;
+  long long bytesImagenes_ = 0;  // what the pictures kept are written in
   std::unordered_map<int, FuenteDeclarada> fuentes_;
   // Kept font names (the first one, empty, is the default font) and formats.
   std::vector<std::string> nombres_{std::string()};
@@ -657,6 +906,12 @@ class Lector {
 
 }  // namespace
 
+long long DigitosRtf(long long v) {
+  long long n = v < 0 ? 2 : 1;
+  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
+  return n;
+}
+
 char32_t DesdeCp1252(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return kCp1252Altos[b - 0x80];
   return b;
@@ -667,6 +922,27 @@ std::optional<unsigned char> HaciaCp1252(char32_t c) {
   for (size_t k = 0; k < kCp1252Altos.size(); ++k)
     if (kCp1252Altos[k] == c) return static_cast<unsigned char>(0x80 + k);
   return std::nullopt;
+}
+
+std::string PalabrasClaseFuente(const ClaseFuenteRtf& c) {
+  std::string s = "\\";
+  s += kFamilias[static_cast<size_t>(c.familia)];
+  if (c.paso == 1 || c.paso == 2) s += c.paso == 1 ? "\\fprq1" : "\\fprq2";
+  return s;
+}
+
+std::vector<std::string> NombresOmitidos(unsigned omitidos) {
+  static const std::pair<unsigned, const char*> kNombres[] = {
+      {kOmiteNotas, "notas al pie o al final"},
+      {kOmiteEncabezados, "encabezados o pies de página"},
+      {kOmiteObjetos, "objetos incrustados"},
+      {kOmiteComentarios, "comentarios"},
+      {kOmiteImagenes, "imágenes en formatos que no puede mostrar (WMF, EMF, DIB o mapa de bits)"},
+  };
+  std::vector<std::string> r;
+  for (const auto& [bit, nombre] : kNombres)
+    if (omitidos & bit) r.emplace_back(nombre);
+  return r;
 }
 
 std::string ParrafoRtf::Texto() const {
@@ -695,12 +971,15 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
     return it->second;
   };
   for (const auto& p : doc.parrafos)
-    for (const auto& t : p.tramos) indice(t.fuente);
+    for (const auto& t : p.tramos)
+      if (!t.imagen) indice(t.fuente);
 
   std::string out(kCabecera);
   for (size_t k = 0; k < fuentes.size(); ++k) {
     out += kFuenteAntes;
     EscribirEntero(out, static_cast<long long>(k));
+    const auto clase = doc.clases.find(fuentes[k]);
+    out += PalabrasClaseFuente(clase == doc.clases.end() ? ClaseFuenteRtf{} : clase->second);
     out += kFuenteMedio;
     EscribirTexto(out, fuentes[k]);
     out += kFuenteFin;
@@ -710,6 +989,7 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
   for (size_t j = 0; j < doc.parrafos.size(); ++j) {
     const ParrafoRtf& p = doc.parrafos[j];
     out += kParrafo;
+    if (p.saltoPagina) out += kSaltoPagina;
     switch (p.alineacion) {
       case AlineacionRtf::Izquierda: out += "\\ql"; break;
       case AlineacionRtf::Centro: out += "\\qc"; break;
@@ -732,6 +1012,10 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
     EscribirEntero(out, tamDefecto);
     out.push_back(' ');
     for (const TramoRtf& t : p.tramos) {
+      if (t.imagen) {
+        EscribirImagenRtf(out, *t.imagen);
+        continue;
+      }
       if (t.texto.empty()) continue;
       out += kTramo;
       EscribirEntero(out, static_cast<long long>(indice(t.fuente)));
@@ -767,15 +1051,16 @@ long long BytesTextoRtf(std::string_view utf8) {
   return n;
 }
 
-void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre) {
+void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre, const ClaseFuenteRtf& clase) {
   ++m.fuentes;
-  m.bytes += static_cast<long long>(kFuenteAntes.size() + kFuenteMedio.size() + kFuenteFin.size()) +
+  m.bytes += static_cast<long long>(kFuenteAntes.size() + PalabrasClaseFuente(clase).size() + kFuenteMedio.size() +
+                                    kFuenteFin.size()) +
              BytesTextoRtf(nombre.empty() ? std::string_view("Arial") : nombre);
 }
 
 long long BytesRtf(const MedidaRtf& m) {
   // Every font and run names a font by a number below the count of fonts.
-  const long long numero = Digitos(std::max<long long>(m.fuentes - 1, 0));
+  const long long numero = DigitosRtf(std::max<long long>(m.fuentes - 1, 0));
   return static_cast<long long>(kCabecera.size() + kTrasFuentes.size() + kFin.size()) + m.bytes +
          (m.tramos + m.fuentes) * numero;
 }
@@ -910,7 +1195,7 @@ double MedidorRtf::Componer() const {
   return lineas;
 }
 
-void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPrimera) {
+void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPrimera, bool saltoPagina) {
   if (abierto_) CerrarParte();
   abierto_ = true;
   ++m_.parrafos;
@@ -923,9 +1208,35 @@ void MedidorRtf::Parrafo(int sangriaIzquierda, int sangriaDerecha, int sangriaPr
   // What the writer writes for the paragraph: \pard, its alignment, its
   // indents, the document's font and size, and its \par.
   m_.bytes += static_cast<long long>(kParrafo.size() + 3 + kParrafoFuente.size() + 1 + kFinParrafo.size()) +
-              Digitos(tamDocumento_);
+              DigitosRtf(tamDocumento_);
   for (int sangria : {sangriaIzquierda, sangriaDerecha, sangriaPrimera})
-    if (sangria) m_.bytes += 3 + Digitos(sangria);
+    if (sangria) m_.bytes += 3 + DigitosRtf(sangria);
+  if (saltoPagina) m_.bytes += static_cast<long long>(kSaltoPagina.size());
+}
+
+void MedidorRtf::Objeto(double ancho, double alto, long long bytes) {
+  if (!abierto_) Parrafo();
+  ++m_.caracteres;
+  m_.bytes += bytes;
+  if (!(alto >= 0) || !std::isfinite(alto)) alto = kAltoMaximoRtf + 1;
+  maximo_ = std::max(maximo_, alto);
+  if (!(ancho < renglon_)) ancho = renglon_;
+  if (!(ancho >= 0)) ancho = 0;
+  ancho_ += ancho;
+  ++letras_;
+  // It joins the word it stands in (a line breaker may not break around
+  // it): taking fewer places to break never takes fewer lines.
+  if (blancos_ > 0) {
+    palabra_ += blancos_;
+    blancos_ = 0;
+  }
+  if (!piezas_.empty() && !piezas_.back().blanco)
+    piezas_.back().ancho += ancho;
+  else
+    piezas_.push_back({ancho, false, false});
+  palabra_ += ancho;
+  enPalabra_ = true;
+  antes_ = 0xFFFC;
 }
 
 void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente, int estilo) {
@@ -936,7 +1247,7 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
     // The run's braces, font, size and style.
     ++m_.tramos;
     m_.bytes += static_cast<long long>(kTramo.size() + kTramoTamano.size() + 2) +
-                Digitos(medioPuntos > 0 ? medioPuntos : tamDocumento_) + ((estilo & kEstiloNegrita) ? 2 : 0) +
+                DigitosRtf(medioPuntos > 0 ? medioPuntos : tamDocumento_) + ((estilo & kEstiloNegrita) ? 2 : 0) +
                 ((estilo & kEstiloCursiva) ? 2 : 0) + ((estilo & kEstiloSubrayado) ? 3 : 0);
   }
   // A tab reaches the next stop, at most a whole stop away.
@@ -1006,17 +1317,25 @@ MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
   MedidorRtf m(medioPuntos, medioPuntosDocumento);
   std::unordered_set<std::string_view> nombres;
   for (const ParrafoRtf& p : d.parrafos) {
-    m.Parrafo(p.sangriaIzquierda, p.sangriaDerecha, p.sangriaPrimera);
+    m.Parrafo(p.sangriaIzquierda, p.sangriaDerecha, p.sangriaPrimera, p.saltoPagina);
     for (const TramoRtf& t : p.tramos) {
+      if (t.imagen) {
+        m.Imagen(*t.imagen);
+        continue;
+      }
       if (t.texto.empty()) continue;  // an empty run is not inserted
       m.Texto(t.texto, t.medioPuntos, fuentes ? fuentes(t) : nullptr, EstiloDe(t));
       nombres.insert(t.fuente);
     }
   }
   MedidaRtf r = m.Medida();
-  AgregarFuenteRtf(r, d.fuente);
+  const auto clase = [&](std::string_view n) {
+    const auto it = d.clases.find(std::string(n));
+    return it == d.clases.end() ? ClaseFuenteRtf{} : it->second;
+  };
+  AgregarFuenteRtf(r, d.fuente, clase(d.fuente));
   for (std::string_view n : nombres)
-    if (!n.empty()) AgregarFuenteRtf(r, n);
+    if (!n.empty()) AgregarFuenteRtf(r, n, clase(n));
   return r;
 }
 
@@ -1044,9 +1363,10 @@ ExcesoRtf Exceso(const MedidaRtf& m) {
 
 ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc) {
   doc.reset();
-  if (bytes.size() > static_cast<size_t>(kBytesMaximoRtf)) return ExcesoRtf::Bytes;
+  if (bytes.size() > static_cast<size_t>(kBytesArchivoRtf)) return ExcesoRtf::Archivo;
   std::optional<DocumentoRtf> d = LeerRtf(bytes);
   if (!d) return ExcesoRtf::Ninguno;
+  if (d->incompleto) return ExcesoRtf::Bytes;
   // A file opened starts in the window's default size, 9 points. Its
   // height is measured once the window has built it, in its fonts.
   MedidaRtf m = MedirRtf(*d, 18);

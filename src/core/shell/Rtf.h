@@ -2,15 +2,19 @@
 // Rich-text files (RTF) of the report documents: a small document model, a
 // writer and a reader. The writer emits RTF 1 with code page 1252; the reader
 // takes what other word processors write and keeps what the model holds
-// (paragraphs with alignment and indents; runs with bold, italic, underline,
-// size and font), skipping everything else.
+// (paragraphs with alignment, indents and page breaks; runs with bold,
+// italic, underline, size and font; PNG and JPEG pictures), skipping
+// everything else and noting what it skipped that a user would miss.
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/comun/FlujoSeguro.h"
+#include "core/shell/RtfImagen.h"
 
 namespace pluvi {
 
@@ -25,10 +29,12 @@ struct TramoRtf {
   bool subrayado = false;
   int medioPuntos = 0;  // font size in half points; 0 = the document's default
   std::string fuente;   // font name; empty = the document's default
+  // A picture: the run is one U+FFFC standing for it, and joins no other run.
+  std::shared_ptr<const ImagenRtf> imagen;
 
   bool MismoFormato(const TramoRtf& o) const {
     return negrita == o.negrita && cursiva == o.cursiva && subrayado == o.subrayado &&
-           medioPuntos == o.medioPuntos && fuente == o.fuente;
+           medioPuntos == o.medioPuntos && fuente == o.fuente && !imagen && !o.imagen;
   }
 };
 
@@ -37,10 +43,36 @@ struct ParrafoRtf {
   int sangriaIzquierda = 0;  // twips
   int sangriaDerecha = 0;    // twips
   int sangriaPrimera = 0;    // first-line indent, twips (may be negative)
+  bool saltoPagina = false;  // the paragraph begins a page
   std::vector<TramoRtf> tramos;
 
   std::string Texto() const;
 };
+
+// What a font table says of a font's kind: its family (\froman, \fswiss,
+// \fmodern, \fscript, \fdecor, \ftech) and pitch (\fprq: 1 fixed, 2
+// variable). A machine that lacks the font draws one of the same kind.
+enum class FamiliaFuenteRtf { Ninguna, Romana, Suiza, Moderna, Manuscrita, Decorativa, Tecnica };
+struct ClaseFuenteRtf {
+  FamiliaFuenteRtf familia = FamiliaFuenteRtf::Ninguna;
+  int paso = 0;  // 0: not said
+  bool operator==(const ClaseFuenteRtf&) const = default;
+  bool Conocida() const { return familia != FamiliaFuenteRtf::Ninguna || paso == 1 || paso == 2; }
+};
+// The font table entry's words for a kind ("\fnil" when not known).
+std::string PalabrasClaseFuente(const ClaseFuenteRtf& c);
+
+// What a file may hold that the report window does not: the reader walks
+// past it, and the window names it before anything is lost.
+enum OmisionRtf : unsigned {
+  kOmiteNotas = 1,         // footnotes and endnotes
+  kOmiteEncabezados = 2,   // headers and footers
+  kOmiteObjetos = 4,       // embedded objects
+  kOmiteComentarios = 8,   // comments
+  kOmiteImagenes = 16,     // pictures only in forms the window cannot draw
+};
+// The names of what is left out, in Spanish (UTF-8), in a fixed order.
+std::vector<std::string> NombresOmitidos(unsigned omitidos);
 
 struct DocumentoRtf {
   std::string fuente;    // default font name (empty: the writer uses "Arial")
@@ -48,6 +80,12 @@ struct DocumentoRtf {
   // Always at least one paragraph once read; paragraphs are separated by
   // \par, so a text ending in a paragraph break ends in an empty paragraph.
   std::vector<ParrafoRtf> parrafos;
+  // The kind of each font the file's font table describes, by name.
+  std::map<std::string, ClaseFuenteRtf> clases;
+  unsigned omitidos = 0;  // OmisionRtf bits: what the file held that is not here
+  // The reader stopped early: the file holds more than the window's bound
+  // on what it writes (kBytesMaximoRtf) allows, and is refused.
+  bool incompleto = false;
 
   std::string Texto() const;  // paragraphs joined by '\n'
 };
@@ -115,6 +153,12 @@ inline constexpr long long kMaximoParrafosRtf = 150'000;
 // together. A document that opens is saved within it, and opens again.
 inline constexpr int kMegabytesMaximoRtf = 8;
 inline constexpr long long kBytesMaximoRtf = kMegabytesMaximoRtf * 1024LL * 1024;
+// A file may be larger than what it holds for the window: copies of its
+// pictures in other forms and what the window leaves out are walked, not
+// kept. The reader walks this many bytes in a few seconds; a larger file is
+// refused for its size alone.
+inline constexpr int kMegabytesArchivoRtf = 160;
+inline constexpr long long kBytesArchivoRtf = kMegabytesArchivoRtf * 1024LL * 1024;
 
 // The window's tab stops, every half inch (twips).
 inline constexpr int kTabulacionRtf = 720;
@@ -149,9 +193,11 @@ struct MedidaRtf {
 // The size of the file EscribirRtf writes for a measured text (at least).
 long long BytesRtf(const MedidaRtf& m);
 // What a font table entry adds to the measure (its name as written).
-void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre);
+void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre, const ClaseFuenteRtf& clase = {});
 // What the writer writes for a text (UTF-8), escapes included.
 long long BytesTextoRtf(std::string_view utf8);
+// The characters the writer writes for an integer.
+long long DigitosRtf(long long v);
 
 // What the measure knows of a font. The report window gives what Qt knows
 // of its fonts; without it every character counts as one em wide and a line
@@ -183,15 +229,21 @@ class MedidorRtf {
   // size, which the writer names in every paragraph (0: medioPuntos).
   explicit MedidorRtf(int medioPuntos, int medioPuntosDocumento = 0);
   // Begins a paragraph with these indents (twips).
-  void Parrafo(int sangriaIzquierda = 0, int sangriaDerecha = 0, int sangriaPrimera = 0);
+  void Parrafo(int sangriaIzquierda = 0, int sangriaDerecha = 0, int sangriaPrimera = 0, bool saltoPagina = false);
   // Text of the paragraph begun (UTF-8; U+2028 is a line break), in a size
   // and font that stay in force after it (0: the default size; null: one em
   // a character).
   // estilo: kEstiloNegrita, kEstiloCursiva, kEstiloSubrayado.
   void Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fuente = nullptr, int estilo = 0);
+  // A picture of the paragraph begun: one character as wide and tall as it
+  // is shown, and the bytes of its \pict group (RtfImagen.cpp).
+  void Imagen(const ImagenRtf& imagen);
   MedidaRtf Medida();
 
  private:
+  // Something that stands in a line as one character of this size (points)
+  // and is written in these bytes.
+  void Objeto(double ancho, double alto, long long bytes);
   void CerrarParte();
   void CerrarPalabra();
   MedidaRtf m_;
@@ -249,7 +301,8 @@ bool CortePosibleRtf(char32_t antes, char32_t despues);
 // grows with their square. A paragraph nested deeper is not taken in.
 inline constexpr int kMaximoDireccionesRtf = 125;
 
-enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto, Direcciones };
+// Archivo: the file is larger than the reader walks in a few seconds.
+enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto, Direcciones, Archivo };
 // The first bound the measure passes, if any.
 ExcesoRtf Exceso(const MedidaRtf& m);
 

@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QImage>
+#include <QUrl>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QPrinter>
@@ -159,6 +162,16 @@ frmPadre* PadreLimpio() {
 QTextEdit* Texto(frmPadre* p) {
   frmDocumento* d = p->DocumentoActivo();
   return d ? d->rtfText() : nullptr;
+}
+
+// Every print goes to the PDF file `salida` names at the time.
+void ImprimirEnPdf(const QString& salida) {
+  FijarProveedorImpresora([&salida] {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(salida);
+    return p;
+  });
 }
 
 int Paginas(const QString& pdf) {
@@ -428,6 +441,7 @@ TEST(Reporte, FailedOpenOrSaveShowsTheFileNameAndChangesNothing) {
 }
 
 TEST(Reporte, OpensAFileOfAnotherWordProcessor) {
+  pruebas::RegistroMensajes mensajes;
   frmPadre* padre = PadreLimpio();
   padre->Area()->closeAllSubWindows();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -446,6 +460,9 @@ TEST(Reporte, OpensAFileOfAnotherWordProcessor) {
                       QString::fromUtf8("segunda línea"));
   EXPECT_EQ(b[2], QString::fromUtf8("Q\t12.5\tm³/s"));
   EXPECT_EQ(b[5], QString::fromUtf8("Euro: €, \U0001F600 emoji, llave { y barra \\"));
+  // Its picture is only in WMF: named once, on opening.
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.contains(QString::fromUtf8("imágenes en formatos que no puede mostrar")));
   EXPECT_EQ(d->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   EXPECT_EQ(d->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   QTextCursor c(d->begin());
@@ -628,12 +645,7 @@ TEST(Reporte, DISABLED_TiempoReporteLargo) {
 TEST(Reporte, PrintsTheSelectionOrTheWholeDocumentToPdf) {
   QTemporaryDir dir;
   QString salida;
-  FijarProveedorImpresora([&] {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(salida);
-    return p;
-  });
+  ImprimirEnPdf(salida);
   std::vector<PeticionImpresion> peticiones;
   bool aceptar = true;
   FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion& p, bool&) {
@@ -1905,4 +1917,293 @@ TEST(Reporte, WordsJoinedByNoBreakSpacesAreOneLongWord) {
     EXPECT_EQ(caja->wordWrapMode(), QTextOption::WrapAnywhere);
     Cerrar(padre);
   }
+}
+
+// ---- documents of other word processors: pictures, page breaks, fonts and
+// what the window leaves out (tests/data/reporte/documentos, made by
+// LibreOffice, pandoc and AbiWord with generar.sh there) ----
+
+namespace {
+
+QString Fijo(const char* nombre) { return QStringLiteral(PLUVINORA_TEST_DATA "/reporte/documentos/") + nombre; }
+
+QByteArray Bytes(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The pictures of a document, in order: the image drawn and the format.
+std::vector<std::pair<QImage, QTextImageFormat>> Imagenes(const QTextDocument* d) {
+  std::vector<std::pair<QImage, QTextImageFormat>> r;
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat cf = it.fragment().charFormat();
+      if (!cf.isImageFormat()) continue;
+      const QTextImageFormat f = cf.toImageFormat();
+      for (int k = 0; k < it.fragment().length(); ++k)
+        r.emplace_back(d->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>(), f);
+    }
+  return r;
+}
+
+QStringList ConSalto(const QTextDocument* d) {
+  QStringList l;
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+    if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) l << b.text();
+  return l;
+}
+
+void Abrir(frmPadre* padre, const QString& ruta) {
+  pruebas::RespuestasDialogo respuestas({ruta});
+  Accion(padre, "mnuFileOpen")->trigger();
+}
+
+struct DocumentoAjeno {
+  const char* archivo;
+  const char* imagen;      // the picture file it holds
+  int ancho, alto;         // twips, from the file's goal size and scale
+  QStringList conSalto;    // paragraphs that begin a page
+  const char* texto;       // words of its text
+};
+
+const std::vector<DocumentoAjeno>& DocumentosAjenos() {
+  static const std::vector<DocumentoAjeno> d = {
+      {"lo_informe.rtf", "figura.png", 900 * 189 / 100, 600 * 189 / 100,
+       {QString::fromUtf8("Capítulo dos en una página nueva."), QString::fromUtf8("Capítulo tres en otra página.")},
+       "Texto en Calibri con una nota sobre la estación."},
+      {"pandoc_informe.rtf", "figura.png", 1700, 1133, {}, "Texto con una nota sobre la estación."},
+      {"abiword_paginas.rtf", "figura.png", 1199 * 141 / 100, 800 * 141 / 100, {QString(), QString()},
+       "Capítulo tres"},
+      {"lo_foto.rtf", "foto.jpg", 1200 * 189 / 100, 900 * 189 / 100, {}, "Foto del vertedero:"},
+      // A drawing shape's picture (LibreOffice's own PNG of the figure): the
+      // shape's size.
+      {"lo_forma.rtf", "figura.png", 1699, 1134 - 2, {}, "Una figura como forma:"},
+  };
+  return d;
+}
+
+void RevisarAjeno(const QTextDocument* d, const DocumentoAjeno& c) {
+  const auto im = Imagenes(d);
+  ASSERT_EQ(im.size(), 1u);
+  // The same pixels as the picture file, at the size the file gives.
+  const QImage original(Fijo(c.imagen));
+  ASSERT_FALSE(original.isNull());
+  EXPECT_EQ(im[0].first.convertToFormat(QImage::Format_RGB32), original.convertToFormat(QImage::Format_RGB32));
+  EXPECT_NEAR(im[0].second.width(), TwipsADocumento(c.ancho), 1e-9);
+  EXPECT_NEAR(im[0].second.height(), TwipsADocumento(c.alto), 1e-9);
+  EXPECT_EQ(ConSalto(d), c.conSalto);
+  EXPECT_TRUE(d->toPlainText().contains(QString::fromUtf8(c.texto)));
+}
+
+}  // namespace
+
+TEST(Reporte, DocumentsOfOtherWritersOpenSaveAndReopenWithPicturesPageBreaksAndText) {
+  QTemporaryDir dir;
+  for (const DocumentoAjeno& c : DocumentosAjenos()) {
+    SCOPED_TRACE(c.archivo);
+    pruebas::RegistroMensajes mensajes;
+    frmPadre* padre = PadreLimpio();
+    Abrir(padre, Fijo(c.archivo));
+    const QTextDocument* d = Texto(padre)->document();
+    RevisarAjeno(d, c);
+    // The one measure counts the picture as a save writes it.
+    const MedidaRtf m = MedirDocumento(*d);
+    const QByteArray escrito = RtfDeDocumento(*d);
+    EXPECT_GE(BytesRtf(m), escrito.size());
+    EXPECT_LE(BytesRtf(m), escrito.size() + 64);
+    // The picture's bytes go back as they came in the file.
+    const QByteArray archivo = Bytes(Fijo(c.archivo));
+    const auto leido = LeerRtf(std::string_view(archivo.constData(), static_cast<size_t>(archivo.size())));
+    ASSERT_TRUE(leido);
+    std::string datos;
+    for (const auto& p : leido->parrafos)
+      for (const auto& t : p.tramos)
+        if (t.imagen) datos = t.imagen->datos;
+    ASSERT_FALSE(datos.empty());
+    const QByteArray hex = QByteArray(datos.data(), static_cast<qsizetype>(datos.size())).toHex();
+    QByteArray seguido = escrito;
+    seguido.replace("\r\n", "");
+    EXPECT_TRUE(seguido.contains(hex));
+    // "Guardar como" asks nothing more, and a reopen has the same.
+    const QString texto = d->toPlainText();
+    const QString copia = dir.filePath(QString::fromLatin1(c.archivo));
+    const size_t antes = mensajes.mensajes.size();
+    {
+      pruebas::RespuestasDialogo respuestas({copia});
+      Accion(padre, "mnuFileSaveAs")->trigger();
+    }
+    EXPECT_EQ(mensajes.mensajes.size(), antes);
+    Accion(padre, "mnuFileNew")->trigger();
+    Abrir(padre, copia);
+    EXPECT_EQ(mensajes.mensajes.size(), antes);  // nothing left out now
+    RevisarAjeno(Texto(padre)->document(), c);
+    EXPECT_EQ(Texto(padre)->toPlainText(), texto);
+    Cerrar(padre);
+  }
+}
+
+TEST(Reporte, PrintingStartsAPageAtEachBreakAndDrawsThePictures) {
+  QTemporaryDir dir;
+  QString salida;
+  ImprimirEnPdf(salida);
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
+  for (const auto& [archivo, paginas] : {std::pair<const char*, int>{"lo_informe.rtf", 3}, {"abiword_paginas.rtf", 3},
+                                         {"pandoc_informe.rtf", 1}}) {
+    SCOPED_TRACE(archivo);
+    pruebas::RegistroMensajes mensajes;
+    frmPadre* padre = PadreLimpio();
+    Abrir(padre, Fijo(archivo));
+    salida = dir.filePath(QString::fromLatin1(archivo) + ".pdf");
+    Accion(padre, "mnuFilePrint")->trigger();
+    EXPECT_EQ(Paginas(salida), paginas);
+    EXPECT_TRUE(Bytes(salida).contains("/Subtype /Image"));
+    // The selection alone, with the picture in it.
+    QTextCursor c(Texto(padre)->document());
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    Texto(padre)->setTextCursor(c);
+    salida = dir.filePath(QString::fromLatin1(archivo) + ".seleccion.pdf");
+    Accion(padre, "mnuFilePrint")->trigger();
+    EXPECT_EQ(Paginas(salida), paginas);
+    EXPECT_TRUE(Bytes(salida).contains("/Subtype /Image"));
+    Cerrar(padre);
+  }
+  FijarManejadorImpresion({});
+  FijarProveedorImpresora({});
+}
+
+TEST(Reporte, WhatTheWindowLeavesOutIsNamedOnOpenAndPasteAndGuardarOverTheFileAsks) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("informe.rtf"));
+  ASSERT_TRUE(QFile::copy(Fijo("lo_informe.rtf"), ruta));
+  const QByteArray original = Bytes(ruta);
+  auto registro = std::make_unique<pruebas::RegistroMensajes>(QMessageBox::No);
+  pruebas::RegistroMensajes& mensajes = *registro;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, ruta);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            QStringLiteral("El archivo ") + ruta +
+                QString::fromUtf8(" tiene notas al pie o al final y encabezados o pies de página. La ventana de "
+                                  "reportes no los muestra ni los guarda: se toma el resto."));
+  EXPECT_TRUE(Texto(padre)->toPlainText().contains(QStringLiteral("Informe de caudales")));
+  // "Guardar" over that file asks; "No" writes nothing.
+  mensajes.mensajes.clear();
+  Accion(padre, "mnuFileSave")->trigger();
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto,
+            QStringLiteral("El archivo ") + QFileInfo(ruta).absoluteFilePath() +
+                QString::fromUtf8(" tiene notas al pie o al final y encabezados o pies de página, que la ventana de "
+                                  "reportes no guarda: si lo guarda, los perderá. ¿Guardarlo de todos modos?"));
+  EXPECT_EQ(mensajes.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(Bytes(ruta), original);
+  // "Guardar como" to another file does not ask; "Guardar" there then neither.
+  mensajes.mensajes.clear();
+  const QString otra = dir.filePath(QStringLiteral("otra.rtf"));
+  {
+    pruebas::RespuestasDialogo respuestas({otra});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  Accion(padre, "mnuFileSave")->trigger();
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_TRUE(QFileInfo::exists(otra));
+  EXPECT_EQ(Bytes(ruta), original);
+  // "Sí" writes over it, and the file then has nothing left out.
+  Abrir(padre, ruta);
+  registro.reset();
+  {
+    pruebas::RegistroMensajes si(QMessageBox::Yes);
+    Accion(padre, "mnuFileSave")->trigger();
+    EXPECT_EQ(si.mensajes.size(), 1u);
+  }
+  EXPECT_NE(Bytes(ruta), original);
+  pruebas::RegistroMensajes mensajes2;
+  Abrir(padre, ruta);
+  EXPECT_TRUE(mensajes2.mensajes.empty());
+
+  // A picture only in WMF is named; pasted, the same list says so once.
+  pruebas::RegistroMensajes& mensajes3 = mensajes2;
+  Abrir(padre, Fijo("lo_wmf.rtf"));
+  const QString imagenes =
+      QString::fromUtf8(" tiene imágenes en formatos que no puede mostrar (WMF, EMF, DIB o mapa de bits). La ventana de "
+                        "reportes no los muestra ni los guarda: se toma el resto.");
+  EXPECT_EQ(mensajes3.Textos(), QStringList{QStringLiteral("El archivo ") + Fijo("lo_wmf.rtf") + imagenes});
+  EXPECT_TRUE(Texto(padre)->toPlainText().contains(QStringLiteral("Un dibujo en WMF:")));
+  mensajes3.mensajes.clear();
+  Accion(padre, "mnuFileNew")->trigger();
+  const QByteArray wmf = Bytes(Fijo("lo_wmf.rtf"));
+  PegarRtf(padre, std::string(wmf.constData(), static_cast<size_t>(wmf.size())));
+  EXPECT_EQ(mensajes3.Textos(), QStringList{QStringLiteral("El texto pegado") + imagenes});
+  EXPECT_TRUE(Texto(padre)->toPlainText().contains(QStringLiteral("Un dibujo en WMF:")));
+  Cerrar(padre);
+}
+
+TEST(Reporte, FontsTheMachineLacksFallBackByTheirKindAndReportsStayFixedPitch) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, Fijo("lo_informe.rtf"));
+  const QTextDocument* d = Texto(padre)->document();
+  const auto fijo = [&](const QString& texto) {
+    const QTextCursor c = d->find(texto);
+    EXPECT_FALSE(c.isNull()) << texto.toStdString();
+    return QFontInfo(c.charFormat().font().resolve(d->defaultFont())).fixedPitch();
+  };
+  EXPECT_FALSE(fijo(QStringLiteral("Informe de caudales")));    // Cambria, \froman\fprq2
+  EXPECT_FALSE(fijo(QStringLiteral("Texto en Calibri")));       // \fswiss\fprq2
+  EXPECT_FALSE(fijo(QStringLiteral("Texto en Verdana")));       // \fswiss\fprq2
+  EXPECT_TRUE(fijo(QStringLiteral("Texto en Courier New")));    // \fmodern\fprq1
+  // A screen's report in a new document stays in the reports' fixed-pitch font.
+  Accion(padre, "mnuFileNew")->trigger();
+  {
+    ReportePantalla r(kTitulo, 2);
+    r.Linea(QStringLiteral("Datos del reporte"));
+  }
+  const QTextDocument* reporte = Texto(padre)->document();
+  const QTextCursor c = reporte->find(QStringLiteral("Datos del reporte"));
+  ASSERT_FALSE(c.isNull());
+  EXPECT_TRUE(QFontInfo(c.charFormat().font().resolve(reporte->defaultFont())).fixedPitch());
+  Cerrar(padre);
+}
+
+TEST(Reporte, ALibreOfficePhotoReportWithALargeCopyOfThePhotoOpensWithinTenSeconds) {
+  // The photo's WMF copy padded to some 25 MB, as LibreOffice writes a
+  // report with one 650 KB photo.
+  QByteArray rtf = Bytes(Fijo("lo_foto.rtf"));
+  const qsizetype copia = rtf.indexOf("\\wmetafile8");
+  ASSERT_GE(copia, 0);
+  const qsizetype datos = rtf.indexOf('\n', copia);
+  ASSERT_GE(datos, 0);
+  QByteArray relleno;
+  const QByteArray linea = QByteArray(128, '0') + "\r\n";
+  while (relleno.size() < 25 * 1000 * 1000) relleno += linea;
+  rtf.insert(datos + 1, relleno);
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("foto.rtf"));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rtf);
+  }
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  QElapsedTimer reloj;
+  reloj.start();
+  Abrir(padre, ruta);
+  EXPECT_LT(reloj.elapsed(), 10000);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  RevisarAjeno(Texto(padre)->document(), DocumentosAjenos()[3]);
+  Cerrar(padre);
+}
+
+TEST(Reporte, CopiedAndPastedPicturesComeBackWithTheirPixelsAndSize) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  const DocumentoAjeno& c = DocumentosAjenos()[2];  // AbiWord: a picture and two page breaks
+  Abrir(padre, Fijo(c.archivo));
+  Texto(padre)->selectAll();
+  Accion(padre, "mnuEditCopy")->trigger();
+  Accion(padre, "mnuFileNew")->trigger();
+  Accion(padre, "mnuEditPaste")->trigger();
+  RevisarAjeno(Texto(padre)->document(), c);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Cerrar(padre);
 }

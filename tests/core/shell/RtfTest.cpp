@@ -559,9 +559,11 @@ TEST(Rtf, TheOpenCheckRefusesWhatTheWindowCannotHoldAndKeepsTheRest) {
   EXPECT_EQ(RevisarArchivoRtf(parrafos + "}", d), ExcesoRtf::Ninguno);
   EXPECT_EQ(d->parrafos.size(), static_cast<size_t>(kMaximoParrafosRtf));
   EXPECT_EQ(RevisarArchivoRtf(parrafos + "\\par}", d), ExcesoRtf::Parrafos);
-  // A file over the size, and one whose text this program would write in
+  // A file over what the reader walks in a few seconds; text over the bound
+  // in a file over it; and a file whose text this program would write in
   // more than that (each raw byte becomes an escape of four).
-  EXPECT_EQ(RevisarArchivoRtf(std::string(kBytesMaximoRtf + 1, ' '), d), ExcesoRtf::Bytes);
+  EXPECT_EQ(RevisarArchivoRtf(std::string(kBytesArchivoRtf + 1, ' '), d), ExcesoRtf::Archivo);
+  EXPECT_EQ(RevisarArchivoRtf("{\\rtf1 " + std::string(kBytesMaximoRtf + 1, 'x') + "}", d), ExcesoRtf::Bytes);
   EXPECT_EQ(RevisarArchivoRtf("{\\rtf1 " + std::string(kBytesMaximoRtf / 3, '\xE9') + "}", d), ExcesoRtf::Bytes);
   // Not rich text: no document, no bound passed.
   EXPECT_EQ(RevisarArchivoRtf("hola", d), ExcesoRtf::Ninguno);

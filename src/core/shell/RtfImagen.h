@@ -1,0 +1,65 @@
+#pragma once
+// Pictures of the report documents' rich-text files: PNG and JPEG pictures
+// (\pngblip, \jpegblip) as the reader finds them in a \pict group, kept
+// with their own bytes and size, and written back as a \pict group with the
+// same bytes. Pictures in other forms (WMF, EMF, DIB, bitmaps) are read past
+// and named as left out.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pluvi {
+
+enum class FormatoImagenRtf { Png, Jpeg };
+
+struct ImagenRtf {
+  FormatoImagenRtf formato = FormatoImagenRtf::Png;
+  std::string datos;  // the picture file's bytes, as the RTF file carried them
+  int pixelesAncho = 0, pixelesAlto = 0;  // from the picture's own header
+  int ancho = 0, alto = 0;                // the size it is shown at, twips
+};
+
+// The largest side a picture is shown at: 22 inches, the widest page.
+inline constexpr int kLadoMaximoImagenRtf = 31680;
+
+// The width and height in pixels a PNG or JPEG file gives in its header;
+// nullopt when the bytes do not start such a file.
+std::optional<std::pair<int, int>> PixelesImagen(std::string_view datos, FormatoImagenRtf formato);
+
+// What the writer writes for a picture (a \pict group with its size and its
+// bytes in hexadecimal), and its exact length.
+void EscribirImagenRtf(std::string& out, const ImagenRtf& imagen);
+long long BytesImagenRtf(const ImagenRtf& imagen);
+
+// Reads one \pict group, fed its control words and data in order.
+class LectorImagenRtf {
+ public:
+  void Palabra(std::string_view palabra, bool conValor, long long valor);
+  // Text of the group: hexadecimal digits of the data (blanks between them
+  // are passed over).
+  void Hexadecimal(std::string_view texto);
+  // The bytes of picture data read so far.
+  size_t Bytes() const { return datos_.size(); }
+  // The size of the drawing shape the picture fills (twips), for a picture
+  // that gives none of its own.
+  void TamanoForma(long long ancho, long long alto) {
+    formaW_ = ancho;
+    formaH_ = alto;
+  }
+  // Bytes given whole by \binN.
+  void Binario(std::string_view datos);
+  // The picture, when it is PNG or JPEG with a readable header; null when
+  // it is in another form, or is not a picture.
+  std::shared_ptr<const ImagenRtf> Terminar();
+
+ private:
+  enum class Tipo { Otro, Png, Jpeg };
+  Tipo tipo_ = Tipo::Otro;
+  std::string datos_;
+  int nibble_ = -1;
+  long long goalW_ = 0, goalH_ = 0, escalaX_ = 100, escalaY_ = 100;
+  long long formaW_ = 0, formaH_ = 0;
+};
+
+}  // namespace pluvi

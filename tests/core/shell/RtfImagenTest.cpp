@@ -1,0 +1,316 @@
+// Pictures, page breaks, font kinds and left-out parts of files written by
+// LibreOffice, pandoc and AbiWord (tests/data/reporte/documentos, made by
+// generar.sh there). Expected sizes are worked by hand from each file's own
+// \picwgoal/\pichgoal and \picscalex/\picscaley.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/shell/Rtf.h"
+#include "core/shell/RtfImagen.h"
+
+using namespace pluvi;
+
+namespace {
+
+std::string Leer(const std::string& nombre) {
+  std::ifstream f(std::string(PLUVINORA_TEST_DATA "/reporte/documentos/") + nombre, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::shared_ptr<const ImagenRtf>> Imagenes(const DocumentoRtf& d) {
+  std::vector<std::shared_ptr<const ImagenRtf>> r;
+  for (const auto& p : d.parrafos)
+    for (const auto& t : p.tramos)
+      if (t.imagen) r.push_back(t.imagen);
+  return r;
+}
+
+std::vector<std::string> ConSalto(const DocumentoRtf& d) {
+  std::vector<std::string> r;
+  for (const auto& p : d.parrafos)
+    if (p.saltoPagina) r.push_back(p.Texto());
+  return r;
+}
+
+}  // namespace
+
+TEST(RtfImagen, PicturesOfTheThreeWritersAreReadWithTheirBytesAndSize) {
+  const std::string png = Leer("figura.png"), jpg = Leer("foto.jpg");
+  ASSERT_FALSE(png.empty());
+  ASSERT_FALSE(jpg.empty());
+  struct Caso {
+    const char* archivo;
+    const std::string* datos;
+    FormatoImagenRtf formato;
+    int ancho, alto;      // twips: goal times scale / 100
+    int pxAncho, pxAlto;  // the picture's own pixels
+  };
+  const Caso casos[] = {
+      {"lo_informe.rtf", &png, FormatoImagenRtf::Png, 900 * 189 / 100, 600 * 189 / 100, 60, 40},
+      {"lo_foto.rtf", &jpg, FormatoImagenRtf::Jpeg, 1200 * 189 / 100, 900 * 189 / 100, 80, 60},
+      {"pandoc_informe.rtf", &png, FormatoImagenRtf::Png, 1700, 1133, 60, 40},
+      {"abiword_paginas.rtf", &png, FormatoImagenRtf::Png, 1199 * 141 / 100, 800 * 141 / 100, 60, 40},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    const auto d = LeerRtf(Leer(c.archivo));
+    ASSERT_TRUE(d);
+    const auto im = Imagenes(*d);
+    // The WMF copy beside LibreOffice's picture is walked past, not kept.
+    ASSERT_EQ(im.size(), 1u);
+    EXPECT_EQ(im[0]->formato, c.formato);
+    EXPECT_TRUE(im[0]->datos == *c.datos);
+    EXPECT_EQ(im[0]->ancho, c.ancho);
+    EXPECT_EQ(im[0]->alto, c.alto);
+    EXPECT_EQ(im[0]->pixelesAncho, c.pxAncho);
+    EXPECT_EQ(im[0]->pixelesAlto, c.pxAlto);
+    // Written back: a \pict with the same bytes and size, read again the same.
+    const std::string escrito = EscribirRtf(*d);
+    const auto otra = LeerRtf(escrito);
+    ASSERT_TRUE(otra);
+    const auto im2 = Imagenes(*otra);
+    ASSERT_EQ(im2.size(), 1u);
+    EXPECT_TRUE(im2[0]->datos == *c.datos);
+    EXPECT_EQ(im2[0]->ancho, c.ancho);
+    EXPECT_EQ(im2[0]->alto, c.alto);
+    EXPECT_EQ(otra->Texto(), d->Texto());
+    // The measure counts the picture's bytes as written (and the default
+    // font once more when the text names it too).
+    const MedidaRtf m = MedirRtf(*d, 18);
+    EXPECT_GE(BytesRtf(m), static_cast<long long>(escrito.size()));
+    EXPECT_LE(BytesRtf(m), static_cast<long long>(escrito.size()) + 64);
+  }
+}
+
+TEST(RtfImagen, APictureLibreOfficeWritesAsADrawingShapeIsReadOnce) {
+  // Its picture is the shape's "pib" property, a PNG of LibreOffice's own
+  // making; no size of its own: the shape's, 1699 by 1134 - 2 twips. The
+  // shape's fill picture is not another one.
+  const auto d = LeerRtf(Leer("lo_forma.rtf"));
+  ASSERT_TRUE(d);
+  const auto im = Imagenes(*d);
+  ASSERT_EQ(im.size(), 1u);
+  EXPECT_EQ(im[0]->formato, FormatoImagenRtf::Png);
+  EXPECT_EQ(im[0]->pixelesAncho, 60);
+  EXPECT_EQ(im[0]->pixelesAlto, 40);
+  EXPECT_EQ(im[0]->ancho, 1699);
+  EXPECT_EQ(im[0]->alto, 1132);
+  EXPECT_EQ(d->omitidos, 0u);
+  EXPECT_EQ(d->Texto(), "Una figura como forma:\n\xEF\xBF\xBC\nFin.\n");
+  // A reader without shapes is given the picture again in \shprslt: not
+  // taken twice; without a picture in the shape, what \shprslt holds is read.
+  const std::string png = Leer("figura.png");
+  std::string hex;
+  for (unsigned char c : png) {
+    static const char* const kHex = "0123456789abcdef";
+    hex += kHex[c >> 4];
+    hex += kHex[c & 15];
+  }
+  const std::string pict = "{\\pict\\pngblip " + hex + "}";
+  const auto doble = LeerRtf("{\\rtf1 {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv " + pict + "}}}{\\shprslt " + pict + "}}}");
+  ASSERT_TRUE(doble);
+  EXPECT_EQ(Imagenes(*doble).size(), 1u);
+  const auto resultado = LeerRtf("{\\rtf1 {\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 255}}}{\\shprslt texto}}}");
+  ASSERT_TRUE(resultado);
+  EXPECT_EQ(resultado->Texto(), "texto");
+}
+
+TEST(RtfImagen, LeftOutPartsAreNamedOnlyWhenTheFileHasThem) {
+  const std::pair<const char*, unsigned> casos[] = {
+      {"lo_informe.rtf", kOmiteNotas | kOmiteEncabezados},
+      {"lo_foto.rtf", 0},
+      {"lo_wmf.rtf", kOmiteImagenes},
+      {"pandoc_informe.rtf", kOmiteNotas},
+      {"abiword_paginas.rtf", 0},
+  };
+  for (const auto& [archivo, omitidos] : casos) {
+    const auto d = LeerRtf(Leer(archivo));
+    ASSERT_TRUE(d) << archivo;
+    EXPECT_EQ(d->omitidos, omitidos) << archivo;
+  }
+  // The note's text and its mark are not in the text.
+  const auto d = LeerRtf(Leer("lo_informe.rtf"));
+  EXPECT_EQ(d->Texto().find("Nota al pie"), std::string::npos);
+  EXPECT_EQ(d->Texto().find("Encabezado"), std::string::npos);
+  EXPECT_NE(d->Texto().find("Texto en Calibri con una nota sobre la estación."), std::string::npos);
+
+  // Crafted groups: an empty header is not named; a comment, an object, an
+  // endnote and an EMF picture are; a picture whose bytes are not what it
+  // says it is is named as one the window cannot draw.
+  const std::pair<std::string, unsigned> hechos[] = {
+      {"{\\rtf1 {\\header \\pard\\par}texto}", 0},
+      {"{\\rtf1 a{\\*\\atnid X}{\\*\\annotation \\pard comentario}b}", kOmiteComentarios},
+      {"{\\rtf1 a{\\object\\objemb{\\*\\objdata 0102}}b}", kOmiteObjetos},
+      {"{\\rtf1 a{\\footnote\\ftnalt final}b}", kOmiteNotas},
+      {"{\\rtf1 a{\\*\\shppict{\\pict\\emfblip 0102}}b}", kOmiteImagenes},
+      {"{\\rtf1 a{\\pict\\pngblip 0102030405}b}", kOmiteImagenes},
+      {"{\\rtf1 a{\\nonshppict{\\pict\\wmetafile8 0102}}b}", 0},
+      {"{\\rtf1 {\\footer \\pard {\\pict\\wmetafile8 01}\\par}texto}", kOmiteEncabezados},
+  };
+  for (const auto& [rtf, omitidos] : hechos) {
+    const auto h = LeerRtf(rtf);
+    ASSERT_TRUE(h) << rtf;
+    EXPECT_EQ(h->omitidos, omitidos) << rtf;
+  }
+  EXPECT_EQ(NombresOmitidos(kOmiteNotas | kOmiteImagenes),
+            (std::vector<std::string>{"notas al pie o al final",
+                                      "imágenes en formatos que no puede mostrar (WMF, EMF, DIB o mapa de bits)"}));
+}
+
+TEST(RtfImagen, PageBreaksAreReadWrittenAndReadAgain) {
+  const auto lo = LeerRtf(Leer("lo_informe.rtf"));
+  ASSERT_TRUE(lo);
+  EXPECT_EQ(ConSalto(*lo), (std::vector<std::string>{"Capítulo dos en una página nueva.",
+                                                     "Capítulo tres en otra página."}));
+  // AbiWord writes \page in a paragraph of its own: that paragraph begins
+  // the page.
+  const auto ab = LeerRtf(Leer("abiword_paginas.rtf"));
+  ASSERT_TRUE(ab);
+  EXPECT_EQ(ConSalto(*ab), (std::vector<std::string>{"", ""}));
+  for (const auto* d : {&*lo, &*ab}) {
+    const auto otra = LeerRtf(EscribirRtf(*d));
+    ASSERT_TRUE(otra);
+    EXPECT_EQ(ConSalto(*otra), ConSalto(*d));
+  }
+  // Sections begin a page unless their break says otherwise; a break at the
+  // end of the file adds no page.
+  const std::pair<std::string, std::vector<std::string>> casos[] = {
+      {"{\\rtf1 uno\\sect\\sectd dos\\par}", {"dos"}},
+      {"{\\rtf1 uno\\sect\\sectd\\sbknone dos\\par}", {}},
+      {"{\\rtf1 uno\\sect\\sectd\\sbkodd dos}", {"dos"}},
+      {"{\\rtf1 uno\\page dos}", {"dos"}},
+      {"{\\rtf1 uno\\par\\pard\\pagebb dos\\par\\pard tres}", {"dos"}},
+      {"{\\rtf1 uno\\par\\sect}", {}},
+      {"{\\rtf1 uno\\page}", {}},
+  };
+  for (const auto& [rtf, esperado] : casos) {
+    const auto d = LeerRtf(rtf);
+    ASSERT_TRUE(d) << rtf;
+    EXPECT_EQ(ConSalto(*d), esperado) << rtf;
+  }
+}
+
+TEST(RtfImagen, FontKindsComeFromTheFontTableAndAreWrittenBack) {
+  const auto d = LeerRtf(Leer("lo_informe.rtf"));
+  ASSERT_TRUE(d);
+  using F = FamiliaFuenteRtf;
+  const std::pair<const char*, ClaseFuenteRtf> esperadas[] = {
+      {"Calibri", {F::Suiza, 2}}, {"Cambria", {F::Romana, 2}}, {"Verdana", {F::Suiza, 2}},
+      {"Courier New", {F::Moderna, 1}}};
+  for (const auto& [nombre, clase] : esperadas) {
+    const auto it = d->clases.find(nombre);
+    ASSERT_NE(it, d->clases.end()) << nombre;
+    EXPECT_EQ(it->second, clase) << nombre;
+  }
+  const std::string escrito = EscribirRtf(*d);
+  EXPECT_NE(escrito.find("\\fswiss\\fprq2\\fcharset0 Calibri;"), std::string::npos);
+  EXPECT_NE(escrito.find("\\fmodern\\fprq1\\fcharset0 Courier New;"), std::string::npos);
+  const auto otra = LeerRtf(escrito);
+  ASSERT_TRUE(otra);
+  EXPECT_EQ(otra->clases, d->clases);
+}
+
+TEST(RtfImagen, ThePictureCountsItsHeightAndTheMeasureBoundsTheFile) {
+  const auto d = LeerRtf(Leer("pandoc_informe.rtf"));
+  ASSERT_TRUE(d);
+  const auto im = Imagenes(*d)[0];
+  DocumentoRtf solo;
+  ParrafoRtf p;
+  TramoRtf t;
+  t.texto = "\xEF\xBF\xBC";
+  t.imagen = im;
+  p.tramos.push_back(t);
+  solo.parrafos.push_back(p);
+  // One line as tall as the picture: 1133 twips.
+  EXPECT_DOUBLE_EQ(MedirRtf(solo, 18).alto, 1133 / 20.0);
+  // Pictures tall enough to pass the height bound are refused though their
+  // bytes are few: 4 500 000 points are 90 000 000 twips, 2 842 pictures of
+  // 31 680 twips.
+  ImagenRtf alta = *im;
+  alta.alto = kLadoMaximoImagenRtf;
+  solo.parrafos.assign(2900, ParrafoRtf{});
+  for (auto& q : solo.parrafos) {
+    TramoRtf a;
+    a.texto = "\xEF\xBF\xBC";
+    a.imagen = std::make_shared<ImagenRtf>(alta);
+    q.tramos.push_back(a);
+  }
+  const MedidaRtf m = MedirRtf(solo, 18);
+  EXPECT_EQ(Exceso(m), ExcesoRtf::Alto);
+  EXPECT_LT(BytesRtf(m), kBytesMaximoRtf);
+}
+
+TEST(RtfImagen, ALargeCopyBesideThePictureIsWalkedQuicklyAndCostsNothing) {
+  // LibreOffice's photo report with its WMF copy padded to 60 MB, as a
+  // large photo's uncompressed copy would be.
+  std::string rtf = Leer("lo_foto.rtf");
+  const size_t copia = rtf.find("\\wmetafile8");
+  ASSERT_NE(copia, std::string::npos);
+  const size_t datos = rtf.find('\n', copia);
+  ASSERT_NE(datos, std::string::npos);
+  std::string relleno;
+  for (int k = 0; k < 60 * 1024 * 1024 / 130; ++k) relleno += std::string(128, '0') + "\r\n";
+  rtf.insert(datos + 1, relleno);
+  ASSERT_GT(rtf.size(), 60u * 1000 * 1000);
+  ASSERT_LT(rtf.size(), static_cast<size_t>(kBytesArchivoRtf));
+  const auto inicio = std::chrono::steady_clock::now();
+  std::optional<DocumentoRtf> d;
+  EXPECT_EQ(RevisarArchivoRtf(rtf, d), ExcesoRtf::Ninguno);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_LT(segundos, 10.0);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(Imagenes(*d).size(), 1u);
+  EXPECT_LT(BytesRtf(MedirRtf(*d, 18)), 64 * 1024);
+  // Past the bound on what the reader walks, the size alone refuses it.
+  std::string enorme(static_cast<size_t>(kBytesArchivoRtf) + 1, ' ');
+  EXPECT_EQ(RevisarArchivoRtf(enorme, d), ExcesoRtf::Archivo);
+  EXPECT_FALSE(d);
+  // What costs work for each byte (control words, even skipped ones) is
+  // walked only as far as a document within the bound is written in; a
+  // picture's data only up to the bound: both refused, the reading cut short.
+  std::string palabras = "{\\rtf1 a{\\*\\x";
+  for (long long k = 0; k < kBytesMaximoRtf + 8192; ++k) palabras += "\\b";
+  EXPECT_EQ(RevisarArchivoRtf(palabras + "}}", d), ExcesoRtf::Bytes);
+  std::string imagen = "{\\rtf1 {\\pict\\pngblip " + std::string(2 * kBytesMaximoRtf + 4, 'a') + "}}";
+  EXPECT_EQ(RevisarArchivoRtf(imagen, d), ExcesoRtf::Bytes);
+  EXPECT_FALSE(d);
+  // Many small pictures: the reader stops once what it keeps of them passes
+  // the bound, as a save would write them.
+  const auto unaImagen = LeerRtf(Leer("pandoc_informe.rtf"));
+  ASSERT_TRUE(unaImagen);
+  const auto im = Imagenes(*unaImagen)[0];
+  std::string pict;
+  EscribirImagenRtf(pict, *im);
+  std::string muchas = "{\\rtf1 ";
+  const long long cuantas = kBytesMaximoRtf / BytesImagenRtf(*im) + 2;
+  for (long long k = 0; k < cuantas; ++k) muchas += pict;
+  const auto leido = LeerRtf(muchas + "}");
+  ASSERT_TRUE(leido);
+  EXPECT_TRUE(leido->incompleto);
+  EXPECT_LE(static_cast<long long>(Imagenes(*leido).size()), cuantas - 1);
+  EXPECT_EQ(RevisarArchivoRtf(muchas + "}", d), ExcesoRtf::Bytes);
+}
+
+TEST(RtfImagen, PictureHeadersGiveTheirPixelsAndCutOnesGiveNothing) {
+  const std::string png = Leer("figura.png"), jpg = Leer("foto.jpg");
+  EXPECT_EQ(PixelesImagen(png, FormatoImagenRtf::Png), std::make_pair(60, 40));
+  EXPECT_EQ(PixelesImagen(jpg, FormatoImagenRtf::Jpeg), std::make_pair(80, 60));
+  for (size_t n : {size_t{0}, size_t{3}, size_t{20}}) {
+    EXPECT_FALSE(PixelesImagen(png.substr(0, n), FormatoImagenRtf::Png)) << n;
+    EXPECT_FALSE(PixelesImagen(jpg.substr(0, n), FormatoImagenRtf::Jpeg)) << n;
+  }
+  EXPECT_FALSE(PixelesImagen(png, FormatoImagenRtf::Jpeg));
+  EXPECT_FALSE(PixelesImagen(jpg, FormatoImagenRtf::Png));
+  // A size the file does not give is the picture's pixels at 96 dots an inch.
+  LectorImagenRtf l;
+  l.Palabra("pngblip", false, 0);
+  l.Binario(png);
+  const auto im = l.Terminar();
+  ASSERT_TRUE(im);
+  EXPECT_EQ(im->ancho, 60 * 15);
+  EXPECT_EQ(im->alto, 40 * 15);
+}
