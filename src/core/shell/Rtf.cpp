@@ -122,7 +122,7 @@ enum class Clave {
   Otra, Bin, Rtf, TablaFuentes, Saltar, F, U, Uc, Deff, Parrafo, Linea, Tab, Emdash, Endash, Espacio,
   Vineta, Lquote, Rquote, Ldblquote, Rdblquote, B, I, Ul, Ulnone, Plain, Fs, Pard, Li, Ri, Fi, Ql, Qc,
   Qr, Qj, Pagina, Pagebb, Seccion, Sectd, SbkPagina, SbkOtro, Pict, Shppict, Nota, Encabezado, Objeto,
-  Comentario, Familia, Fprq, Shp, Shpinst, Shprslt
+  Comentario, Familia, Fprq, Shp, Shpinst, Shprslt, Shptxt
 };
 
 // The family words of a font table entry, in the order of FamiliaFuenteRtf.
@@ -140,7 +140,7 @@ const std::unordered_map<std::string_view, Clave>& Palabras() {
         {"sbkeven", Clave::SbkPagina}, {"sbkodd", Clave::SbkPagina}, {"sbknone", Clave::SbkOtro},
         {"sbkcol", Clave::SbkOtro},  {"pict", Clave::Pict},       {"shppict", Clave::Shppict},
         {"footnote", Clave::Nota},   {"object", Clave::Objeto},   {"annotation", Clave::Comentario},
-        {"fprq", Clave::Fprq},       {"shp", Clave::Shp},         {"shpinst", Clave::Shpinst},
+        {"fprq", Clave::Fprq},       {"shp", Clave::Shp},         {"shpinst", Clave::Shpinst}, {"shptxt", Clave::Shptxt},
         {"shprslt", Clave::Shprslt},
         {"line", Clave::Linea},      {"tab", Clave::Tab},         {"cell", Clave::Tab},
         {"nestcell", Clave::Tab},    {"emdash", Clave::Emdash},   {"endash", Clave::Endash},
@@ -274,8 +274,18 @@ class Lector {
     if (pila_.size() <= 1) return;  // a stray "}" past the file's group
     if (E().destino == Destino::Fuentes) GuardarFuente();
     if (E().destino == Destino::Imagen && pila_.size() == profundidadImagen_) TerminarImagen();
-    if (E().destino == Destino::Omitido && pila_.size() == profundidadOmitida_ && contenidoOmitido_)
-      omitidos_ |= omisionActual_;
+    if (E().destino == Destino::Omitido && pila_.size() == profundidadOmitida_ && contenidoOmitido_) {
+      // A text box is left out only if its shape brings no copy of the text.
+      if (omisionActual_ == kOmiteCuadrosTexto)
+        textoForma_ = true;
+      else
+        omitidos_ |= omisionActual_;
+    }
+    if (pila_.size() == profundidadForma_) {
+      if (textoForma_) omitidos_ |= kOmiteCuadrosTexto;
+      textoForma_ = false;
+      profundidadForma_ = 0;
+    }
     if (pila_.size() == 2) {
       // The file's outer group closes: the last paragraph ends with the
       // properties in force inside it, and the document ends here.
@@ -391,7 +401,7 @@ class Lector {
     if (asterisco_) {
       asterisco_ = false;
       if (k == Clave::Shppict || k == Clave::Comentario || k == Clave::Nota || k == Clave::Encabezado ||
-          k == Clave::Objeto || k == Clave::Shpinst || k == Clave::Shprslt)
+          k == Clave::Objeto || k == Clave::Shpinst || k == Clave::Shprslt || k == Clave::Shptxt)
         e.destino = destinoAsterisco_;
       if (k == Clave::Shppict) return;
     }
@@ -432,6 +442,8 @@ class Lector {
       }
       if (k == Clave::Shp) {
         formaConImagen_ = false;
+        textoForma_ = false;
+        profundidadForma_ = pila_.size();
         return;
       }
       if (k == Clave::Shpinst) {
@@ -444,8 +456,12 @@ class Lector {
         return;
       }
       if (k == Clave::Shprslt) {
-        // What a reader without shapes shows: the shape's picture again.
-        if (formaConImagen_) e.destino = Destino::Saltar;
+        // What a reader without shapes shows: the shape's picture again, or
+        // the text of its text box, which is then read here.
+        if (formaConImagen_)
+          e.destino = Destino::Saltar;
+        else
+          textoForma_ = false;
         return;
       }
     }
@@ -677,6 +693,12 @@ class Lector {
       nombreForma_.clear();
     } else if (p == "sv") {
       if (nombreForma_ != "pib" || formaConImagen_) e.destino = Destino::Saltar;
+    } else if (k == Clave::Shptxt) {
+      // A text box: walked to see whether it holds anything.
+      e.destino = Destino::Omitido;
+      omisionActual_ = kOmiteCuadrosTexto;
+      profundidadOmitida_ = pila_.size();
+      contenidoOmitido_ = false;
     } else if (k == Clave::Pict) {
       EmpezarImagen();
       imagen_.TamanoForma(forma_[2] - forma_[0], forma_[3] - forma_[1]);
@@ -886,6 +908,8 @@ class Lector {
   std::string nombreForma_;
   std::array<long long, 4> forma_{};
   bool formaConImagen_ = false;
+  bool textoForma_ = false;      // the shape's text box held text
+  size_t profundidadForma_ = 0;  // depth of the \shp group (0: none open)
   long long bytesImagenes_ = 0;  // what the pictures kept are written in
   std::unordered_map<int, FuenteDeclarada> fuentes_;
   // Kept font names (the first one, empty, is the default font) and formats.
@@ -937,6 +961,7 @@ std::vector<std::string> NombresOmitidos(unsigned omitidos) {
       {kOmiteEncabezados, "encabezados o pies de página"},
       {kOmiteObjetos, "objetos incrustados"},
       {kOmiteComentarios, "comentarios"},
+      {kOmiteCuadrosTexto, "cuadros de texto"},
       {kOmiteImagenes, "imágenes en formatos que no puede mostrar (WMF, EMF, DIB o mapa de bits)"},
   };
   std::vector<std::string> r;

@@ -70,6 +70,7 @@ enum OmisionRtf : unsigned {
   kOmiteObjetos = 4,       // embedded objects
   kOmiteComentarios = 8,   // comments
   kOmiteImagenes = 16,     // pictures only in forms the window cannot draw
+  kOmiteCuadrosTexto = 32, // text boxes of drawing shapes with no text of their own beside
 };
 // The names of what is left out, in Spanish (UTF-8), in a fixed order.
 std::vector<std::string> NombresOmitidos(unsigned omitidos);

@@ -150,12 +150,20 @@ TEST(RtfImagen, LeftOutPartsAreNamedOnlyWhenTheFileHasThem) {
       {"{\\rtf1 a{\\pict\\pngblip 0102030405}b}", kOmiteImagenes},
       {"{\\rtf1 a{\\nonshppict{\\pict\\wmetafile8 0102}}b}", 0},
       {"{\\rtf1 {\\footer \\pard {\\pict\\wmetafile8 01}\\par}texto}", kOmiteEncabezados},
+      // A text box is named only when its shape brings no copy of its text
+      // for readers without shapes; an empty one is not named.
+      {"{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn fFilled}{\\sv 0}}{\\shptxt \\pard caja\\par}}}b}",
+       kOmiteCuadrosTexto},
+      {"{\\rtf1 a{\\shp{\\*\\shpinst{\\shptxt \\pard caja\\par}}{\\shprslt caja}}b}", 0},
+      {"{\\rtf1 a{\\shp{\\*\\shpinst{\\shptxt \\pard \\par}}}b}", 0},
   };
   for (const auto& [rtf, omitidos] : hechos) {
     const auto h = LeerRtf(rtf);
     ASSERT_TRUE(h) << rtf;
     EXPECT_EQ(h->omitidos, omitidos) << rtf;
   }
+  EXPECT_EQ(LeerRtf("{\\rtf1 a{\\shp{\\*\\shpinst{\\shptxt \\pard caja\\par}}{\\shprslt caja}}b}")->Texto(), "acajab");
+  EXPECT_EQ(NombresOmitidos(kOmiteCuadrosTexto), std::vector<std::string>{"cuadros de texto"});
   EXPECT_EQ(NombresOmitidos(kOmiteNotas | kOmiteImagenes),
             (std::vector<std::string>{"notas al pie o al final",
                                       "imágenes en formatos que no puede mostrar (WMF, EMF, DIB o mapa de bits)"}));
