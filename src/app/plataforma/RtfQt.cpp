@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextFragment>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -153,10 +155,14 @@ QUrl DatosImagen(const QString& nombre) { return QUrl(nombre + QStringLiteral("/
 QUrl NombreImagen(const ImagenRtf& im) {
   const QByteArray suma = QCryptographicHash::hash(
       QByteArrayView(im.datos.data(), static_cast<qsizetype>(im.datos.size())), QCryptographicHash::Sha1);
-  return QUrl(QStringLiteral("pluvinora-imagen:%1-%2x%3.%4")
+  const auto& c = im.recorte;
+  const QString recorte = c == std::array<int, 4>{} ? QString()
+                                                    : QStringLiteral("-c%1_%2_%3_%4").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]);
+  return QUrl(QStringLiteral("pluvinora-imagen:%1-%2x%3%4.%5")
                   .arg(QString::fromLatin1(suma.toHex()))
                   .arg(im.ancho)
                   .arg(im.alto)
+                  .arg(recorte)
                   .arg(im.formato == FormatoImagenRtf::Png ? QStringLiteral("png") : QStringLiteral("jpg")));
 }
 
@@ -178,10 +184,25 @@ QImage Decodificar(const ImagenRtf& im, long long& presupuesto) {
     lector.setAutoTransform(false);
     // Drawn at most twice as fine as the screen shows it (which prints
     // well); a smaller picture keeps its own pixels.
-    const QSize objetivo(std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(im.ancho)))),
-                         std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(im.alto)))));
+    // The cuts of the file are drawn (its margins are not): the picture is
+    // decoded whole, then the part shown is taken.
+    const auto& c = im.recorte;
+    const int anchoTodo = im.ancho + std::max(c[0], 0) + std::max(c[2], 0);
+    const int altoTodo = im.alto + std::max(c[1], 0) + std::max(c[3], 0);
+    const QSize objetivo(std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(anchoTodo)))),
+                         std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(altoTodo)))));
     if (im.pixelesAncho > objetivo.width() && im.pixelesAlto > objetivo.height()) lector.setScaledSize(objetivo);
     imagen = lector.read();
+    if (!imagen.isNull() && (anchoTodo != im.ancho || altoTodo != im.alto)) {
+      const double fx = static_cast<double>(imagen.width()) / anchoTodo;
+      const double fy = static_cast<double>(imagen.height()) / altoTodo;
+      const int x = static_cast<int>(std::lround(std::max(c[0], 0) * fx));
+      const int y = static_cast<int>(std::lround(std::max(c[1], 0) * fy));
+      const int x0 = std::min(x, imagen.width() - 1), y0 = std::min(y, imagen.height() - 1);
+      const int w = std::clamp(static_cast<int>(std::lround(im.ancho * fx)), 1, imagen.width() - x0);
+      const int h = std::clamp(static_cast<int>(std::lround(im.alto * fy)), 1, imagen.height() - y0);
+      imagen = imagen.copy(QRect(x0, y0, w, h));
+    }
   }
   if (imagen.isNull()) {
     imagen = QImage(1, 1, QImage::Format_RGB32);

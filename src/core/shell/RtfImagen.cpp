@@ -63,6 +63,8 @@ constexpr std::string_view kInicio = "{\\pict";
 constexpr std::string_view kPng = "\\pngblip", kJpeg = "\\jpegblip";
 constexpr std::string_view kPicw = "\\picw", kPich = "\\pich", kGoalW = "\\picwgoal", kGoalH = "\\pichgoal";
 constexpr std::string_view kSalto = "\r\n", kFin = "}";
+// The cuts, in the order of ImagenRtf::recorte; only those not 0 are written.
+constexpr std::array<std::string_view, 4> kRecortes = {"\\piccropl", "\\piccropt", "\\piccropr", "\\piccropb"};
 
 // A size in twips within what a page can show, at least one twip.
 int Lado(long long twips) { return static_cast<int>(std::clamp<long long>(twips, 1, kLadoMaximoImagenRtf)); }
@@ -82,9 +84,14 @@ void EscribirImagenRtf(std::string& out, const ImagenRtf& im) {
   out += kPich;
   Entero(out, im.pixelesAlto);
   out += kGoalW;
-  Entero(out, im.ancho);
+  Entero(out, im.ancho + im.recorte[0] + im.recorte[2]);
   out += kGoalH;
-  Entero(out, im.alto);
+  Entero(out, im.alto + im.recorte[1] + im.recorte[3]);
+  for (size_t k = 0; k < kRecortes.size(); ++k) {
+    if (im.recorte[k] == 0) continue;
+    out += kRecortes[k];
+    Entero(out, im.recorte[k]);
+  }
   for (size_t k = 0; k < im.datos.size(); ++k) {
     if (k % kBytesLinea == 0) out += kSalto;
     const auto b = static_cast<unsigned char>(im.datos[k]);
@@ -96,11 +103,15 @@ void EscribirImagenRtf(std::string& out, const ImagenRtf& im) {
 
 long long BytesImagenRtf(const ImagenRtf& im) {
   const auto n = static_cast<long long>(im.datos.size());
+  long long recortes = 0;
+  for (size_t k = 0; k < kRecortes.size(); ++k)
+    if (im.recorte[k] != 0) recortes += static_cast<long long>(kRecortes[k].size()) + DigitosRtf(im.recorte[k]);
   const long long lineas = (n + static_cast<long long>(kBytesLinea) - 1) / static_cast<long long>(kBytesLinea);
   return static_cast<long long>(kInicio.size() + (im.formato == FormatoImagenRtf::Png ? kPng : kJpeg).size() +
                                 kPicw.size() + kPich.size() + kGoalW.size() + kGoalH.size() + kFin.size()) +
-         DigitosRtf(im.pixelesAncho) + DigitosRtf(im.pixelesAlto) + DigitosRtf(im.ancho) + DigitosRtf(im.alto) +
-         2 * n +
+         DigitosRtf(im.pixelesAncho) + DigitosRtf(im.pixelesAlto) +
+         DigitosRtf(im.ancho + im.recorte[0] + im.recorte[2]) + DigitosRtf(im.alto + im.recorte[1] + im.recorte[3]) +
+         recortes + 2 * n +
          lineas * static_cast<long long>(kSalto.size());
 }
 
@@ -118,6 +129,8 @@ void LectorImagenRtf::Palabra(std::string_view p, bool conValor, long long v) {
         {"picscalex", &LectorImagenRtf::escalaX_}, {"picscaley", &LectorImagenRtf::escalaY_}};
     for (const auto& [nombre, valor] : kValores)
       if (p == nombre) this->*valor = v;
+    for (size_t k = 0; k < kRecortes.size(); ++k)
+      if (p == kRecortes[k].substr(1)) recorte_[k] = std::clamp<long long>(v, -1'000'000, 1'000'000);
   }
 }
 
@@ -166,8 +179,22 @@ std::shared_ptr<const ImagenRtf> LectorImagenRtf::Terminar() {
   };
   const long long w = lado(goalW_, formaW_, im->pixelesAncho);
   const long long h = lado(goalH_, formaH_, im->pixelesAlto);
-  im->ancho = Lado(w * escala(escalaX_) / 100);
-  im->alto = Lado(h * escala(escalaY_) / 100);
+  const long long sx = escala(escalaX_), sy = escala(escalaY_);
+  // The cuts are taken at the shown scale, when what they leave of the
+  // picture is at least a twip each way and the whole fits a page;
+  // otherwise the picture is shown whole.
+  std::array<long long, 4> c{};
+  for (size_t k = 0; k < c.size(); ++k) c[k] = recorte_[k] * (k % 2 == 0 ? sx : sy) / 100;
+  const long long anchoTodo = w * sx / 100, altoTodo = h * sy / 100;
+  const long long anchoVisto = anchoTodo - c[0] - c[2], altoVisto = altoTodo - c[1] - c[3];
+  if (anchoVisto < 1 || altoVisto < 1 || anchoTodo > kLadoMaximoImagenRtf || altoTodo > kLadoMaximoImagenRtf ||
+      anchoVisto > kLadoMaximoImagenRtf || altoVisto > kLadoMaximoImagenRtf) {
+    c.fill(0);
+  } else {
+    for (size_t k = 0; k < c.size(); ++k) im->recorte[k] = static_cast<int>(c[k]);
+  }
+  im->ancho = Lado(anchoTodo - c[0] - c[2]);
+  im->alto = Lado(altoTodo - c[1] - c[3]);
   im->datos = std::move(datos_);
   datos_.clear();
   return im;

@@ -4,6 +4,7 @@
 // with their own bytes and size, and written back as a \pict group with the
 // same bytes. Pictures in other forms (WMF, EMF, DIB, bitmaps) are read past
 // and named as left out.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ struct ImagenRtf {
   std::string datos;  // the picture file's bytes, as the RTF file carried them
   int pixelesAncho = 0, pixelesAlto = 0;  // from the picture's own header
   int ancho = 0, alto = 0;                // the size it is shown at, twips
+  // What the file cuts off each side (\piccropl, t, r, b), twips at the
+  // shown scale: the picture drawn whole is ancho + left + right wide. A
+  // negative cut is a margin; it is kept and written back, not drawn.
+  std::array<int, 4> recorte{};
 };
 
 // The largest side a picture is shown at: 22 inches, the widest page.
@@ -60,6 +65,7 @@ class LectorImagenRtf {
   int nibble_ = -1;
   long long goalW_ = 0, goalH_ = 0, escalaX_ = 100, escalaY_ = 100;
   long long formaW_ = 0, formaH_ = 0;
+  std::array<long long, 4> recorte_{};  // \piccropl, t, r, b as the file gives them
 };
 
 }  // namespace pluvi

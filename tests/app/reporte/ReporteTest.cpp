@@ -2207,3 +2207,32 @@ TEST(Reporte, CopiedAndPastedPicturesComeBackWithTheirPixelsAndSize) {
   EXPECT_TRUE(mensajes.mensajes.empty());
   Cerrar(padre);
 }
+
+TEST(Reporte, ACroppedPictureShowsItsCutPartAndKeepsItsCuts) {
+  // The 60 x 40 figure at 900 x 600 twips with its left third cut off
+  // (300 twips, 20 pixels): what is drawn is its 40 x 40 right part, at
+  // 600 x 600 twips, and a save writes the cut back.
+  const QByteArray png = Bytes(Fijo("figura.png"));
+  ASSERT_FALSE(png.isEmpty());
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("recorte.rtf"));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 Figura:{\\pict\\pngblip\\picwgoal900\\pichgoal600\\piccropl300 " + png.toHex() + "}\\par}");
+  }
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, ruta);
+  const QTextDocument* d = Texto(padre)->document();
+  const auto im = Imagenes(d);
+  ASSERT_EQ(im.size(), 1u);
+  const QImage original(Fijo("figura.png"));
+  EXPECT_EQ(im[0].first.convertToFormat(QImage::Format_RGB32),
+            original.copy(20, 0, 40, 40).convertToFormat(QImage::Format_RGB32));
+  EXPECT_NEAR(im[0].second.width(), TwipsADocumento(600), 1e-9);
+  EXPECT_NEAR(im[0].second.height(), TwipsADocumento(600), 1e-9);
+  const QByteArray escrito = RtfDeDocumento(*d);
+  EXPECT_TRUE(escrito.contains("\\picwgoal900\\pichgoal600\\piccropl300")) << escrito.left(200).toStdString();
+  EXPECT_GE(BytesRtf(MedirDocumento(*d)), escrito.size());
+}

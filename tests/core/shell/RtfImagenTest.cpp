@@ -322,3 +322,50 @@ TEST(RtfImagen, PictureHeadersGiveTheirPixelsAndCutOnesGiveNothing) {
   EXPECT_EQ(im->ancho, 60 * 15);
   EXPECT_EQ(im->alto, 40 * 15);
 }
+
+TEST(RtfImagen, ACroppedPictureIsShownCutAndWrittenWithItsCuts) {
+  const std::string png = Leer("figura.png");
+  ASSERT_FALSE(png.empty());
+  std::string hex;
+  for (unsigned char b : png) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    hex.push_back(kHex[b >> 4]);
+    hex.push_back(kHex[b & 0x0F]);
+  }
+  // 900 x 600 twips at 50 %, cut 100 left, 200 right, 60 top: shown
+  // (900 - 300) / 2 = 300 wide and (600 - 60) / 2 = 270 tall; the cuts at
+  // that scale are 50, 30, 100 and 0. A margin (negative cut) is kept.
+  struct Caso {
+    std::string palabras;
+    int ancho, alto;
+    std::array<int, 4> recorte;
+  };
+  const Caso casos[] = {
+      {"\\picwgoal900\\pichgoal600\\picscalex50\\picscaley50\\piccropl100\\piccropr200\\piccropt60", 300, 270,
+       {50, 30, 100, 0}},
+      {"\\picwgoal900\\pichgoal600\\piccropb-120", 900, 720, {0, 0, 0, -120}},
+      // Cuts that leave nothing: the picture is shown whole.
+      {"\\picwgoal900\\pichgoal600\\piccropl500\\piccropr400", 900, 600, {0, 0, 0, 0}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.palabras);
+    const auto d = LeerRtf("{\\rtf1 a{\\pict\\pngblip" + c.palabras + " " + hex + "}b}");
+    ASSERT_TRUE(d);
+    auto im = Imagenes(*d);
+    ASSERT_EQ(im.size(), 1u);
+    EXPECT_EQ(im[0]->ancho, c.ancho);
+    EXPECT_EQ(im[0]->alto, c.alto);
+    EXPECT_EQ(im[0]->recorte, c.recorte);
+    EXPECT_EQ(im[0]->datos, png);
+    std::string pict;
+    EscribirImagenRtf(pict, *im[0]);
+    EXPECT_EQ(static_cast<long long>(pict.size()), BytesImagenRtf(*im[0]));
+    const auto otra = LeerRtf(EscribirRtf(*d));
+    ASSERT_TRUE(otra);
+    im = Imagenes(*otra);
+    ASSERT_EQ(im.size(), 1u);
+    EXPECT_EQ(im[0]->ancho, c.ancho);
+    EXPECT_EQ(im[0]->alto, c.alto);
+    EXPECT_EQ(im[0]->recorte, c.recorte);
+  }
+}
