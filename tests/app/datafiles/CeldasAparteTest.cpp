@@ -94,7 +94,7 @@ TEST(CeldasAparte, CadaCeldaRechazadaSeNombraYLaPantallaQuedaComoEstaba) {
       p.Click("bCargarExcel");
     }
     const QString esperado = c.mensaje.isEmpty() ? "Error desconocido al abrir el archivo " + ruta : c.mensaje;
-    EXPECT_EQ(mensajes.Textos(), QStringList{esperado}) << donde;
+    EXPECT_EQ(mensajes.Textos().join(QStringLiteral(" | ")).toStdString(), esperado.toStdString()) << donde;
     EXPECT_EQ(Celdas(g), grid) << donde;
     EXPECT_EQ(g->NumDatos(), numDatos) << donde;
     EXPECT_EQ(Cajas(p.w), cajas) << donde;
