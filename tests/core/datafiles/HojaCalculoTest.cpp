@@ -791,6 +791,18 @@ TEST(HojaCalculo, ADamagedSheetIsRefusedSayingWhere) {
     EXPECT_TRUE(h.filas.empty()) << c.filas;
     fs::remove(ruta);
   }
+  // A reference of a megabyte is quoted in its first characters.
+  {
+    const std::string mega(1 << 20, 'A');
+    auto ruta = LibroXml("danado.xlsx", "<row r=\"1\"><c r=\"" + mega + "1\"><v>5</v></c></row>");
+    auto h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+    EXPECT_EQ(h.danado, "la referencia de celda " + std::string(60, 'A') + "… no existe en una hoja");
+    fs::remove(ruta);
+    ruta = LibroXml("danado.xlsx", "<row r=\"" + std::string(1 << 20, '9') + "\"><c><v>5</v></c></row>");
+    h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+    EXPECT_EQ(h.danado, "la fila " + std::string(60, '9') + "… no existe en una hoja");
+    fs::remove(ruta);
+  }
   EXPECT_EQ(MensajeLibroDanado("la celda A1 está dos veces o fuera de orden"),
             "El libro está dañado: la celda A1 está dos veces o fuera de orden");
   // The last column and row of a sheet are cells like any other.
