@@ -400,59 +400,48 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
     return;
   }
   // The data ends at its last row that holds something in the scheme's
-  // columns: an empty row above it is a gap, refused below, never the end.
-  // A sheet with nothing in the rows the screen holds is refused with a
-  // message; one with more rows than those fails as the file's.
-  const auto extension = MedirDatos(hoja, static_cast<std::size_t>(k),
-                                    static_cast<std::size_t>(esq->capacidadImportar));
-  switch (extension.tipo) {
-    case ExtensionDatos::Tipo::Vacia:
-      refusar(MensajeHojaSinDatos(static_cast<std::size_t>(k)));
+  // columns: an empty row above it is a gap, never the end. Every cell of the
+  // rows the screen takes, those its layout reads apart included, is checked
+  // before anything changes and before the capacity: a text (a heading, a
+  // number with a decimal comma), an empty cell, a date, a formula whose
+  // value was never calculated or a number past the range of a double is
+  // refused naming the first such cell row by row, so that no gap is read as
+  // 0, no row below a gap is dropped and no value is read that the user did
+  // not write. A sheet that is only longer than the screen holds fails as
+  // the file's.
+  const auto revision = RevisarImportacion(hoja, static_cast<std::size_t>(k),
+                                           static_cast<std::size_t>(esq->capacidadImportar),
+                                           FilasAparteDe(esq->hoja));
+  switch (revision.tipo) {
+    case RevisionImportacion::Tipo::Rechazada:
+      refusar(revision.mensaje);
       return;
-    case ExtensionDatos::Tipo::FueraDeAlcance:
-      refusar(MensajeDatosFueraDeAlcance(static_cast<std::size_t>(esq->capacidadImportar), extension.fila,
-                                         extension.columna));
-      return;
-    case ExtensionDatos::Tipo::Demasiadas:
+    case RevisionImportacion::Tipo::Capacidad:
       FallaAbrir();
       return;
-    case ExtensionDatos::Tipo::Bien:
+    case RevisionImportacion::Tipo::Bien:
       break;
   }
-  const int m = static_cast<int>(extension.ultima);
+  const int m = static_cast<int>(revision.ultima);
+  const int primera = static_cast<int>(revision.primeraSerie);
+  const int n = static_cast<int>(revision.ultimaSerie) - primera + 1;
 
-  // A special cell holding a date, a formula not calculated or a number past
-  // the range of a double is refused naming it, as a data cell is.
-  auto especialIlegible = [&](std::size_t fila, std::size_t desde, std::size_t hasta) {
-    for (std::size_t c = desde; c <= hasta; ++c)
-      if (auto motivo = MotivoRechazo(hoja.Celda(fila, c), false)) {
-        refusar(MensajeCeldaRechazada({*motivo, fila, c, hoja.Celda(fila, c).texto}));
-        return true;
-      }
-    return false;
-  };
-
-  // Sheet rows that hold data rows, and the special cells.
-  int primera = 1, n = m;
+  // The special cells' values: each holds a number (checked above).
   std::optional<std::int16_t> anno;
   std::string textoIsoyeta, textoHo, textoVo;
   switch (esq->hoja) {
     case DisposicionHoja::Plana:
       break;
     case DisposicionHoja::AnnoEnA1: {
-      if (especialIlegible(1, 1, 1)) return;
       auto v = NumeroCelda(hoja.Celda(1, 1));
       anno = v ? AnnoDeValor(*v) : std::nullopt;
-      if (!anno || static_cast<long long>(*anno) + (m - 1) - 1 > 32767) {
+      if (!anno || static_cast<long long>(*anno) + n - 1 > 32767) {
         FallaAbrir();
         return;
       }
-      primera = 2;
-      n = m - 1;
       break;
     }
     case DisposicionHoja::UltimaIsoyeta: {
-      if (especialIlegible(static_cast<std::size_t>(m), 1, 1)) return;
       auto v = NumeroCelda(hoja.Celda(static_cast<std::size_t>(m), 1));
       if (!v) {
         FallaAbrir();
@@ -460,11 +449,9 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
       }
       auto t = LeerNumero(FormatoMascara(*v, "0.0#######"));
       textoIsoyeta = FormaEtiqueta(t.value_or(0));
-      n = m - 1;
       break;
     }
     case DisposicionHoja::FilaMargen: {
-      if (especialIlegible(1, 2, 3)) return;
       auto h = NumeroCelda(hoja.Celda(1, 2));
       auto v = NumeroCelda(hoja.Celda(1, 3));
       if (!h || !v) {
@@ -473,28 +460,8 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
       }
       textoHo = FormaEtiqueta(LeerNumero(FormatoMascara(*h, "0.0#######")).value_or(0));
       textoVo = FormaEtiqueta(LeerNumero(FormatoMascara(*v, "0.0#######")).value_or(0));
-      primera = 2;
-      n = m - 1;
       break;
     }
-  }
-  // Only special cells: no series to load.
-  if (n <= 0) {
-    refusar(MensajeHojaSinSerie(static_cast<std::size_t>(m)));
-    return;
-  }
-
-  // A text in the data area (a heading, a number with a decimal comma) is no
-  // value, nor is an empty cell there (a missing value, a gap between rows),
-  // a date, a formula whose value was never calculated or a number past the
-  // range of a double: the import is refused, naming the first such cell row
-  // by row, before anything changes, so that no gap is read as 0, no row
-  // below a gap is dropped and no value is read that the user did not write.
-  if (const auto rechazada = BuscarCeldaRechazada(hoja, static_cast<std::size_t>(primera),
-                                                  static_cast<std::size_t>(primera + n - 1),
-                                                  static_cast<std::size_t>(k))) {
-    refusar(MensajeCeldaRechazada(*rechazada));
-    return;
   }
 
   // The values of the data rows, converted where the scheme says so.

@@ -198,6 +198,20 @@ std::string FiltroQt(std::string_view descripcion, std::string_view extension) {
   return f;
 }
 
+FilasAparte FilasAparteDe(DisposicionHoja hoja) {
+  FilasAparte a;
+  switch (hoja) {
+    case DisposicionHoja::Plana: break;
+    case DisposicionHoja::AnnoEnA1: a.primeraDesde = a.primeraHasta = 1; break;
+    case DisposicionHoja::FilaMargen:  // A1 is a label, never read
+      a.primeraDesde = 2;
+      a.primeraHasta = 3;
+      break;
+    case DisposicionHoja::UltimaIsoyeta: a.ultimaDesde = a.ultimaHasta = 1; break;  // B is not read
+  }
+  return a;
+}
+
 std::string EsquemaArchivo::FiltroCrear() const { return FiltroQt(descripcionCrear, extension); }
 std::string EsquemaArchivo::FiltroAccesar() const { return FiltroQt(descripcionAccesar, extension); }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/datafiles/ArchivoDatos.h"
+#include "core/datafiles/HojaCalculo.h"
 
 namespace pluvi {
 
@@ -48,6 +49,11 @@ enum class DisposicionHoja {
   UltimaIsoyeta,  // the last row taken holds the last isohyet in column A
   FilaMargen,     // row 1: B1 bank depth, C1 bank velocity; segments from row 2
 };
+
+// The cells a layout reads apart from the series (the start year A1, the
+// bank row's B1 and C1, the last isohyet in column A of the last row): an
+// import checks them as it checks the series' cells.
+FilasAparte FilasAparteDe(DisposicionHoja hoja);
 
 // What an import does with a cell before keeping it.
 enum class ConversionCelda {

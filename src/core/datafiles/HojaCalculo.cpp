@@ -111,7 +111,18 @@ std::string MensajeCeldaVacia(std::size_t fila, std::size_t columna) {
 }
 
 std::string MensajeCeldaNoNumerica(const CeldaNoNumerica& celda) {
-  return "La celda " + NombreCeldaA1(celda.fila, celda.columna) + " no contiene un número: " + celda.texto;
+  return "La celda " + NombreCeldaA1(celda.fila, celda.columna) + " no contiene un número: " +
+         TextoCitado(celda.texto);
+}
+
+std::string TextoCitado(const std::string& texto) {
+  // Characters are counted as UTF-8 sequences: the cut never splits one.
+  std::size_t caracteres = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (caracteres++ == kMaximoCitado) return texto.substr(0, i) + "…";
+  }
+  return texto;
 }
 
 namespace {
@@ -244,9 +255,76 @@ std::string MensajeCeldaRechazada(const CeldaRechazada& celda) {
       return nombre +
              " tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
              "cálculo y guárdelo antes de cargarlo";
-    case CeldaRechazada::Motivo::FueraDeRango: return nombre + " contiene un número fuera de rango: " + celda.texto;
+    case CeldaRechazada::Motivo::FueraDeRango:
+      return nombre + " contiene un número fuera de rango: " + TextoCitado(celda.texto);
   }
   return nombre;
+}
+
+namespace {
+
+// The first cell that is no value, row by row, of rows 1..ultima, each row
+// checked in the columns it is read in.
+std::optional<CeldaRechazada> BuscarEnFilasTomadas(const HojaLeida& hoja, std::size_t columnas,
+                                                   std::size_t ultima, const FilasAparte& aparte) {
+  for (std::size_t r = 1; r <= ultima; ++r) {
+    std::size_t desde = 1, hasta = columnas;
+    if (r == 1 && aparte.Primera()) {
+      desde = aparte.primeraDesde;
+      hasta = aparte.primeraHasta;
+    } else if (r == ultima && aparte.Ultima()) {
+      desde = aparte.ultimaDesde;
+      hasta = aparte.ultimaHasta;
+    }
+    for (std::size_t c = desde; c <= std::min(hasta, columnas); ++c) {
+      const CeldaHoja& celda = hoja.Celda(r, c);
+      if (auto m = MotivoRechazo(celda)) return CeldaRechazada{*m, r, c, celda.texto};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RevisionImportacion RevisarImportacion(const HojaLeida& hoja, std::size_t columnas, std::size_t capacidad,
+                                       const FilasAparte& aparte) {
+  RevisionImportacion v;
+  const auto extension = MedirDatos(hoja, columnas, capacidad);
+  switch (extension.tipo) {
+    case ExtensionDatos::Tipo::Vacia:
+      v.mensaje = MensajeHojaSinDatos(columnas);
+      return v;
+    case ExtensionDatos::Tipo::FueraDeAlcance:
+      v.mensaje = MensajeDatosFueraDeAlcance(capacidad, extension.fila, extension.columna);
+      return v;
+    case ExtensionDatos::Tipo::Demasiadas:
+      // A cell the screen would take that is no value says more than the
+      // length: a heading over a full series is named, not counted.
+      if (const auto celda = BuscarEnFilasTomadas(hoja, columnas, capacidad, aparte)) {
+        v.mensaje = MensajeCeldaRechazada(*celda);
+      } else {
+        v.tipo = RevisionImportacion::Tipo::Capacidad;
+      }
+      return v;
+    case ExtensionDatos::Tipo::Bien:
+      break;
+  }
+  const std::size_t m = extension.ultima;
+  if (const auto celda = BuscarEnFilasTomadas(hoja, columnas, m, aparte)) {
+    v.mensaje = MensajeCeldaRechazada(*celda);
+    return v;
+  }
+  const std::size_t primera = aparte.Primera() ? 2 : 1;
+  const std::size_t ultimaSerie = aparte.Ultima() ? m - 1 : m;
+  if (ultimaSerie < primera) {  // only the cells read apart
+    v.mensaje = MensajeHojaSinSerie(m);
+    return v;
+  }
+  v.tipo = RevisionImportacion::Tipo::Bien;
+  v.ultima = m;
+  v.primeraSerie = primera;
+  v.ultimaSerie = ultimaSerie;
+  return v;
 }
 
 bool FormatoEsFecha(unsigned id, std::string_view codigo) {

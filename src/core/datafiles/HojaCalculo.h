@@ -179,8 +179,46 @@ std::optional<CeldaRechazada> BuscarCeldaRechazada(const HojaLeida& hoja, std::s
                                                    bool vaciasYTextos = true);
 // The refusal naming the cell: "La celda B3 está vacía", "La celda A1 no
 // contiene un número: Año", "La celda A2 contiene una fecha u hora, no un
-// número", ...
+// número", ... A cell's text is quoted as TextoCitado gives it.
 std::string MensajeCeldaRechazada(const CeldaRechazada& celda);
+// A cell's text as a refusal quotes it: its first kMaximoCitado characters,
+// then "…" when it has more (a text of megabytes would hold up the message).
+inline constexpr std::size_t kMaximoCitado = 60;
+std::string TextoCitado(const std::string& texto);
+
+// ---- the rows an import takes
+//
+// The cells a layout reads apart from the series, in the first row (columns
+// primeraDesde..primeraHasta: the start year in A1, the bank row's B1 and
+// C1) and in the last row taken (ultimaDesde..ultimaHasta: the last isohyet
+// in A). They are checked as data cells are; the other cells of those rows
+// are not read. 0: that row is a row of the series like the others.
+struct FilasAparte {
+  std::size_t primeraDesde = 0, primeraHasta = 0;
+  std::size_t ultimaDesde = 0, ultimaHasta = 0;
+  bool Primera() const { return primeraDesde > 0; }
+  bool Ultima() const { return ultimaDesde > 0; }
+};
+// What a sheet gives an import of `columnas` columns into a screen of
+// `capacidad` rows:
+//   Rechazada  refused with `mensaje`: no data in those rows, a cell that is
+//              no value (naming it), or only the cells read apart;
+//   Capacidad  more rows than the screen holds, every cell of the rows it
+//              takes being sound: the import fails as the file's;
+//   Bien       rows 1..ultima are taken, the series in primeraSerie..
+//              ultimaSerie.
+// Every cell of the rows taken (rows 1..capacidad when the sheet runs past
+// them, as if it ended there) is checked before the capacity, row by row, so
+// that a heading on top of a sheet too long is named.
+struct RevisionImportacion {
+  enum class Tipo { Bien, Rechazada, Capacidad };
+  Tipo tipo = Tipo::Rechazada;
+  std::string mensaje;
+  std::size_t ultima = 0;
+  std::size_t primeraSerie = 0, ultimaSerie = 0;
+};
+RevisionImportacion RevisarImportacion(const HojaLeida& hoja, std::size_t columnas, std::size_t capacidad,
+                                       const FilasAparte& aparte = {});
 
 // True when a number format shows a date or a time: the built-in formats
 // 14 to 22 and 45 to 47; the built-in locale formats 27 to 36, 50 to 58 and

@@ -293,7 +293,7 @@ bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos,
     if (x.TieneAtributo("r")) {
       const auto r = x.Atributo("r");
       const auto v = EnteroCompleto(r);
-      if (!v || *v == 0 || *v > kUltimaFila) return danado("la fila " + r + " no existe en una hoja");
+      if (!v || *v == 0 || *v > kUltimaFila) return danado("la fila " + TextoCitado(r) + " no existe en una hoja");
       if (*v <= fila) return danado("la fila " + std::to_string(*v) + " está dos veces o fuera de orden");
       f = *v;
     }
@@ -315,10 +315,10 @@ bool LeerHojaXml(const std::string& xml, bool cortada, const Formatos& formatos,
       if (x.TieneAtributo("r")) {
         const std::string ref = x.Atributo("r");
         const auto rc = Referencia(ref);
-        if (!rc) return danado("la referencia de celda " + ref + " no existe en una hoja");
+        if (!rc) return danado("la referencia de celda " + TextoCitado(ref) + " no existe en una hoja");
         if (rc->second != fila)
-          return danado("la celda " + ref + " está en la fila " + std::to_string(fila));
-        if (rc->first <= col) return danado("la celda " + ref + " está dos veces o fuera de orden");
+          return danado("la celda " + TextoCitado(ref) + " está en la fila " + std::to_string(fila));
+        if (rc->first <= col) return danado("la celda " + TextoCitado(ref) + " está dos veces o fuera de orden");
         c = rc->first;
       }
       if (c > kUltimaColumna) return danado("la fila " + std::to_string(fila) + " tiene más de " +

@@ -812,8 +812,8 @@ TEST(ArchivosPantalla, StartYearTravelsInTheTrailingRecord) {
     Dialogos d(nash, {titulo});
     nash.Pulsar("bCargarExcel");
   }
-  // A1 is the start year, not a data cell: its own rule refuses a heading.
-  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", titulo)});
+  // A1 is the start year: a heading there is named as in a data cell.
+  EXPECT_EQ(mensajes.Textos(), QStringList{QString::fromUtf8("La celda A1 no contiene un número: Año")});
   EXPECT_EQ(nash.grid->NumDatos(), 3);
 }
 
@@ -1095,7 +1095,8 @@ TEST(ArchivosPantalla, ImportRefusesWhatIsNoValueTheUserWroteAndKeepsTheGrid) {
     }
     const QString esperado =
         c.mensaje ? QString::fromUtf8(c.mensaje)
-                  : QString::fromUtf8("La celda A2 contiene un número fuera de rango: ") + QString(400, '9');
+                  : QString::fromUtf8("La celda A2 contiene un número fuera de rango: ") + QString(60, '9') +
+                        QString::fromUtf8("…");
     EXPECT_EQ(mensajes.Textos(), QStringList{esperado}) << c.ruta.toStdString();
     EXPECT_EQ(v.registro, QStringList{"<dialogo>"}) << c.ruta.toStdString();
     EXPECT_EQ(v.Columna(), (QStringList{"8", "9"})) << c.ruta.toStdString();

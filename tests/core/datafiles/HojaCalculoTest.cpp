@@ -791,6 +791,18 @@ TEST(HojaCalculo, ADamagedSheetIsRefusedSayingWhere) {
     EXPECT_TRUE(h.filas.empty()) << c.filas;
     fs::remove(ruta);
   }
+  // A reference of a megabyte is quoted in its first characters.
+  {
+    const std::string mega(1 << 20, 'A');
+    auto ruta = LibroXml("danado.xlsx", "<row r=\"1\"><c r=\"" + mega + "1\"><v>5</v></c></row>");
+    auto h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+    EXPECT_EQ(h.danado, "la referencia de celda " + std::string(60, 'A') + "… no existe en una hoja");
+    fs::remove(ruta);
+    ruta = LibroXml("danado.xlsx", "<row r=\"" + std::string(1 << 20, '9') + "\"><c><v>5</v></c></row>");
+    h = LeerPrimeraHoja(ruta.string(), Opciones(3001, 2));
+    EXPECT_EQ(h.danado, "la fila " + std::string(60, '9') + "… no existe en una hoja");
+    fs::remove(ruta);
+  }
   EXPECT_EQ(MensajeLibroDanado("la celda A1 está dos veces o fuera de orden"),
             "El libro está dañado: la celda A1 está dos veces o fuera de orden");
   // The last column and row of a sheet are cells like any other.
@@ -867,6 +879,102 @@ TEST(HojaCalculo, WhereTheDataStandsAgainstTheRowsAScreenHolds) {
             "La primera hoja del libro no tiene datos en las filas 1 a 3000, las que admite esta pantalla: su "
             "primer dato está en la celda A5000");
   EXPECT_EQ(MensajeHojaSinSerie(1), "La primera hoja del libro no tiene datos de la serie: solo los de la fila 1");
+}
+
+TEST(HojaCalculo, TheCellsReadApartAndTheRowsTakenAreCheckedBeforeTheCapacity) {
+  auto N = [](double v) { return CeldaHoja::DeNumero(v); };
+  auto X = [](const char* t) { return CeldaHoja::DeTexto(t); };
+  const CeldaHoja v;
+  auto hoja = [](std::vector<std::vector<CeldaHoja>> filas, std::size_t masAlla = 0) {
+    HojaLeida h;
+    h.estado = HojaLeida::Estado::Bien;
+    h.filas = std::move(filas);
+    h.filaMasAlla = masAlla;
+    h.columnaMasAlla = masAlla ? 1 : 0;
+    return h;
+  };
+  const FilasAparte plana, anno{1, 1, 0, 0}, margen{2, 3, 0, 0}, isoyeta{0, 0, 1, 1};
+  using T = RevisionImportacion::Tipo;
+  const struct {
+    const char* caso;
+    HojaLeida hoja;
+    std::size_t columnas, capacidad;
+    FilasAparte aparte;
+    T tipo;
+    std::string mensaje;
+    std::size_t primera = 0, ultima = 0;
+  } casos[] = {
+      {"plana", hoja({{N(1), N(2)}, {N(3), N(4)}}), 2, 3, plana, T::Bien, "", 1, 2},
+      {"año bien", hoja({{N(1990)}, {N(5)}, {N(6)}}), 1, 3, anno, T::Bien, "", 2, 3},
+      {"año título", hoja({{X("Año")}, {N(1990)}, {N(5)}}), 1, 3, anno, T::Rechazada,
+       "La celda A1 no contiene un número: Año"},
+      {"año vacío", hoja({{v}, {N(5)}}), 1, 3, anno, T::Rechazada, "La celda A1 está vacía"},
+      {"año texto de un número", hoja({{X("1990")}, {N(5)}}), 1, 3, anno, T::Bien, "", 2, 2},
+      {"año solo", hoja({{N(1990)}}), 1, 3, anno, T::Rechazada,
+       "La primera hoja del libro no tiene datos de la serie: solo los de la fila 1"},
+      // Row 1 of the bank layout: A1 is never read; B1 and C1 are.
+      {"margen bien", hoja({{X("margen"), N(0.5), N(0.2)}, {N(1), N(2), N(3)}}), 3, 4, margen, T::Bien, "", 2, 2},
+      {"margen A1 vacía", hoja({{v, N(0.5), N(0.2)}, {N(1), N(2), N(3)}}), 3, 4, margen, T::Bien, "", 2, 2},
+      {"margen títulos", hoja({{X("L (m)"), X("h (m)"), X("Vm (m/s)")}, {N(1), N(2), N(3)}}), 3, 4, margen,
+       T::Rechazada, "La celda B1 no contiene un número: h (m)"},
+      {"margen B1 vacía", hoja({{X("m"), v, N(0.2)}, {N(1), N(2), N(3)}}), 3, 4, margen, T::Rechazada,
+       "La celda B1 está vacía"},
+      {"margen C1 fecha", hoja({{X("m"), N(0.5), CeldaHoja::DeFecha("44256")}, {N(1), N(2), N(3)}}), 3, 4, margen,
+       T::Rechazada, "La celda C1 contiene una fecha u hora, no un número"},
+      // The last isohyet: A of the last row is read, its B is not.
+      {"isoyeta bien", hoja({{N(10), N(1)}, {N(20), N(2)}, {N(30), v}}), 2, 4, isoyeta, T::Bien, "", 1, 2},
+      {"isoyeta total", hoja({{N(10), N(1)}, {N(20), N(2)}, {v, N(3)}}), 2, 4, isoyeta, T::Rechazada,
+       "La celda A3 está vacía"},
+      {"isoyeta fórmula", hoja({{N(10), N(1)}, {CeldaHoja::DeFormula("A1*2"), N(3)}}), 2, 4, isoyeta, T::Rechazada,
+       "La celda A2 tiene una fórmula cuyo valor no se ha calculado: abra el libro en un programa de hojas de "
+       "cálculo y guárdelo antes de cargarlo"},
+      {"isoyeta sola", hoja({{N(10), v}}), 2, 4, isoyeta, T::Rechazada,
+       "La primera hoja del libro no tiene datos de la serie: solo los de la fila 1"},
+      // Too long: the rows taken are checked first, as if the sheet ended
+      // at the capacity; a sheet only too long fails on the capacity.
+      {"título y 3 valores en 3 filas", hoja({{X("T (ºC)")}, {N(1)}, {N(2)}, {N(3)}}), 1, 3, plana, T::Rechazada,
+       "La celda A1 no contiene un número: T (ºC)"},
+      {"solo largo", hoja({{N(1)}, {N(2)}, {N(3)}, {N(4)}}), 1, 3, plana, T::Capacidad, ""},
+      {"largo con el resto más allá", hoja({{N(1)}, {N(2)}, {N(3)}}, 5000), 1, 3, plana, T::Capacidad, ""},
+      {"largo y un título más abajo", hoja({{N(1)}, {N(2)}, {N(3)}, {X("Total")}}), 1, 3, plana, T::Capacidad, ""},
+      {"largo con un hueco", hoja({{N(1)}}, 5000), 1, 3, plana, T::Rechazada, "La celda A2 está vacía"},
+      {"año título y largo", hoja({{X("Año")}, {N(1990)}, {N(5)}, {N(6)}}), 1, 3, anno, T::Rechazada,
+       "La celda A1 no contiene un número: Año"},
+      {"isoyeta larga", hoja({{N(10), N(1)}, {N(20), N(2)}, {N(30), v}, {N(40), N(4)}}), 2, 3, isoyeta,
+       T::Capacidad, ""},
+      // Nothing in the rows a screen holds keeps its own messages.
+      {"vacía", hoja({}), 1, 3, anno, T::Rechazada, "La primera hoja del libro no tiene datos en la columna A"},
+      {"fuera de alcance", hoja({}, 5000), 1, 3, anno, T::Rechazada,
+       "La primera hoja del libro no tiene datos en las filas 1 a 3, las que admite esta pantalla: su primer "
+       "dato está en la celda A5000"},
+  };
+  for (const auto& c : casos) {
+    const auto r = RevisarImportacion(c.hoja, c.columnas, c.capacidad, c.aparte);
+    EXPECT_EQ(r.tipo, c.tipo) << c.caso;
+    EXPECT_EQ(r.mensaje, c.mensaje) << c.caso;
+    if (c.tipo == T::Bien) {
+      EXPECT_EQ(r.primeraSerie, c.primera) << c.caso;
+      EXPECT_EQ(r.ultimaSerie, c.ultima) << c.caso;
+    }
+  }
+}
+
+TEST(HojaCalculo, ARefusalQuotesAtMostSixtyCharactersOfTheCell) {
+  EXPECT_EQ(TextoCitado(""), "");
+  EXPECT_EQ(TextoCitado(std::string(60, 'x')), std::string(60, 'x'));
+  EXPECT_EQ(TextoCitado(std::string(61, 'x')), std::string(60, 'x') + "…");
+  // Characters, not bytes: 60 of two bytes each stay whole, and the cut
+  // falls between characters.
+  std::string enes;
+  for (int i = 0; i < 60; ++i) enes += "ñ";
+  EXPECT_EQ(TextoCitado(enes), enes);
+  EXPECT_EQ(TextoCitado(enes + "€"), enes + "…");
+  EXPECT_EQ(TextoCitado("a" + enes), "a" + enes.substr(0, 118) + "…");
+  // A text of 1 MB is quoted in its first characters.
+  const std::string mega(1 << 20, 'x');
+  EXPECT_EQ(MensajeCeldaNoNumerica({1, 1, mega}), "La celda A1 no contiene un número: " + std::string(60, 'x') + "…");
+  EXPECT_EQ(MensajeCeldaRechazada({CeldaRechazada::Motivo::FueraDeRango, 2, 1, std::string(400, '9')}),
+            "La celda A2 contiene un número fuera de rango: " + std::string(60, '9') + "…");
 }
 
 TEST(HojaCalculo, TheReaderStreamCarriesDatesFormulasAndTheCellPastTheRows) {
