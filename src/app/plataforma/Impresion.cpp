@@ -190,7 +190,7 @@ void ImprimirConLineasEnteras(const QTextDocument& documento, QPrinter& impresor
   const QFont fuenteNumero(c->defaultFont(), &impresora);
   const QPointF numero(ancho - margenX * impresora.logicalDpiX() / PppPantalla(true),
                        alto - margenY * impresora.logicalDpiY() / PppPantalla(false) +
-                           QFontMetricsF(fuenteNumero).ascent() + 5.0 * impresora.logicalDpiY() / 72.0);
+                           QFontMetricsF(fuenteNumero, &impresora).ascent() + 5.0 * impresora.logicalDpiY() / 72.0);
   const int paginas = c->pageCount();
   int desde = impresora.fromPage(), hasta = impresora.toPage();
   if (desde == 0 && hasta == 0) {
