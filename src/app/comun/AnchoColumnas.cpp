@@ -1,12 +1,16 @@
 #include "app/comun/AnchoColumnas.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <optional>
 
 #include "app/plataforma/Twips.h"
 
@@ -21,17 +25,124 @@ int AnchoConTitulo(const QTableWidget* t, int columna, int pixeles) {
   return std::max(pixeles, fm.horizontalAdvance(h->text()) + 2 * margen + 4);
 }
 
+namespace {
+
+// The widths of many texts in one font. Texts that differ only in their
+// digits take the same width when the font's digits are all as wide and kern
+// alike, beside one another and beside the other characters of the texts (the
+// tabular figures of the fonts used here): such texts are measured once, in
+// the shape of their digits. Any other text is measured as it is. A column of
+// thousands of numbers takes a few dozen measures.
+QString Par(QChar a, QChar b) {
+  QString s(2, Qt::Uninitialized);
+  s[0] = a;
+  s[1] = b;
+  return s;
+}
+
+class MedidorTextos {
+ public:
+  explicit MedidorTextos(const QFont& fuente) : fuente_(fuente), fm_(fuente), cifras_(Cifras(fuente.key())) {}
+
+  int Ancho(const QString& texto) {
+    QString forma = texto;
+    bool conCifras = false;
+    for (QChar& c : forma) {
+      if (c >= u'1' && c <= u'9') {
+        c = u'0';
+        conCifras = true;
+      } else if (c != u'0' && !Vecino(c)) {
+        return fm_.horizontalAdvance(texto);
+      }
+    }
+    if (!conCifras || !cifras_.iguales) return fm_.horizontalAdvance(texto);
+    auto i = formas_.constFind(forma);
+    if (i != formas_.constEnd()) return *i;
+    const int ancho = fm_.horizontalAdvance(forma);
+    formas_.insert(forma, ancho);
+    return ancho;
+  }
+
+ private:
+  // What is known of a font's digits: whether they are interchangeable, and
+  // for which other characters beside them.
+  struct DatosCifras {
+    bool decidido = false;
+    bool iguales = false;
+    QHash<QChar, bool> vecinos;
+  };
+
+  // Decided on the font's advances before rounding.
+  DatosCifras& Cifras(const QString& clave) {
+    // A map keeps each font's entry in place as others are added.
+    static std::map<QString, DatosCifras> fuentes;
+    DatosCifras& d = fuentes[clave];
+    if (!d.decidido) {
+      d.decidido = true;
+      const QFontMetricsF fm(fuente_);
+      const qreal cero = fm.horizontalAdvance(QStringLiteral("0"));
+      const qreal dos = fm.horizontalAdvance(QStringLiteral("00"));
+      d.iguales = true;
+      for (char16_t a = u'0'; a <= u'9' && d.iguales; ++a) {
+        if (fm.horizontalAdvance(QString(QChar(a))) != cero) d.iguales = false;
+        for (char16_t b = u'0'; b <= u'9' && d.iguales; ++b)
+          if (fm.horizontalAdvance(Par(QChar(a), QChar(b))) != dos) d.iguales = false;
+      }
+    }
+    return d;
+  }
+
+  // A character beside which every digit takes the width of a 0.
+  bool Vecino(QChar c) {
+    auto i = cifras_.vecinos.constFind(c);
+    if (i != cifras_.vecinos.constEnd()) return *i;
+    bool igual = cifras_.iguales && !c.isSurrogate() && !c.isMark();
+    if (igual) {
+      const QFontMetricsF fm(fuente_);
+      const qreal antes = fm.horizontalAdvance(Par(c, QChar(u'0')));
+      const qreal despues = fm.horizontalAdvance(Par(QChar(u'0'), c));
+      for (char16_t d = u'1'; d <= u'9' && igual; ++d)
+        igual = fm.horizontalAdvance(Par(c, QChar(d))) == antes && fm.horizontalAdvance(Par(QChar(d), c)) == despues;
+    }
+    cifras_.vecinos.insert(c, igual);
+    return igual;
+  }
+
+  QFont fuente_;
+  QFontMetrics fm_;
+  DatosCifras& cifras_;
+  QHash<QString, int> formas_;
+};
+
+}  // namespace
+
 void AnchoMinimoTitulos(QTableWidget* t) {
   // A cell's text keeps the view's text margin on both sides and the grid line.
   const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + (t->showGrid() ? 1 : 0);
+  // One measurer for the table's font, and one for each font of its own a
+  // cell brings.
+  MedidorTextos medidorTabla(t->font());
+  QFont fuenteCelda;
+  std::optional<MedidorTextos> medidorCelda;
   int extra = 0;
   for (int c = 0; c < t->columnCount(); ++c) {
     int necesario = AnchoConTitulo(t, c, t->columnWidth(c));
-    for (int r = 0; r < t->rowCount(); ++r)
-      if (const QTableWidgetItem* i = t->item(r, c); i && !i->text().isEmpty() && t->columnSpan(r, c) == 1)
-        necesario = std::max(necesario, QFontMetrics(i->data(Qt::FontRole).isValid() ? i->font() : t->font())
-                                                .horizontalAdvance(i->text()) +
-                                            margen);
+    for (int r = 0; r < t->rowCount(); ++r) {
+      const QTableWidgetItem* i = t->item(r, c);
+      if (!i || t->columnSpan(r, c) != 1) continue;
+      const QString texto = i->text();
+      if (texto.isEmpty()) continue;
+      const QVariant fuente = i->data(Qt::FontRole);
+      MedidorTextos* m = &medidorTabla;
+      if (fuente.isValid()) {
+        if (!medidorCelda || fuente.value<QFont>() != fuenteCelda) {
+          fuenteCelda = fuente.value<QFont>();
+          medidorCelda.emplace(fuenteCelda);
+        }
+        m = &*medidorCelda;
+      }
+      necesario = std::max(necesario, m->Ancho(texto) + margen);
+    }
     if (t->columnWidth(c) < necesario) {
       extra += necesario - t->columnWidth(c);
       t->setColumnWidth(c, necesario);
@@ -43,9 +154,9 @@ void AnchoMinimoTitulos(QTableWidget* t) {
 void AnchoMinimoColumna(QTableWidget* t, int c, const QStringList& textos) {
   if (c < 0 || c >= t->columnCount()) return;
   const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + (t->showGrid() ? 1 : 0);
-  const QFontMetrics fm(t->font());
+  MedidorTextos medidor(t->font());
   int necesario = t->columnWidth(c);
-  for (const QString& x : textos) necesario = std::max(necesario, fm.horizontalAdvance(x) + margen);
+  for (const QString& x : textos) necesario = std::max(necesario, medidor.Ancho(x) + margen);
   if (necesario > t->columnWidth(c)) {
     const int extra = necesario - t->columnWidth(c);
     t->setColumnWidth(c, necesario);

@@ -47,6 +47,19 @@ QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto, Q
   return o;
 }
 
+// The zone is as tall, with the graph hidden, as it is with the graph shown:
+// the window keeps its height when the graph shows and goes.
+void ReservarAltoGrafico(QWidget* zona, QWidget* grafico) {
+  QSizePolicy p = grafico->sizePolicy();
+  p.setRetainSizeWhenHidden(true);
+  grafico->setSizePolicy(p);
+  zona->layout()->invalidate();
+  const int alto = zona->minimumSizeHint().height();
+  p.setRetainSizeWhenHidden(false);
+  grafico->setSizePolicy(p);
+  zona->setMinimumHeight(alto);
+}
+
 QLineEdit* CajaTexto(QWidget* padre, const QString& nombre) {
   auto* c = new QLineEdit(padre);
   c->setObjectName(nombre);
@@ -106,6 +119,17 @@ void AjusteDistribucion::Construir() {
   }
   lblAjuste_ = new QLabel(QStringLiteral("Ajuste:"), Zona());
   lblAjuste_->setObjectName(QStringLiteral("lblAjuste"));
+  // Room for the longest caption it shows, from the start: the window keeps
+  // its width when a fit names its method.
+  {
+    int ancho = 0;
+    for (const QString& t : {QStringLiteral("Ajuste con momentos ordinarios:"),
+                             QStringLiteral("Ajuste con momentos lineales:"), QStringLiteral("Ajuste:")}) {
+      lblAjuste_->setText(t);
+      ancho = std::max(ancho, lblAjuste_->sizeHint().width());
+    }
+    lblAjuste_->setMinimumWidth(ancho);
+  }
   veredicto->addWidget(lblAjuste_);
   lblmensaje_ = new QLabel(Zona());
   lblmensaje_->setObjectName(QStringLiteral("lblmensaje"));
@@ -121,9 +145,9 @@ void AjusteDistribucion::Construir() {
   auto fila = [&](int f, const QString& etiqueta, const QString& nombre, const QString& unidad) {
     capaDiseno->addWidget(new QLabel(etiqueta, diseno), f, 0);
     auto* c = CajaTexto(diseno, nombre);
-    // Wide enough for a flow of seven digits with two decimals.
-    c->setMinimumWidth(AnchoCajaPara(c, QStringLiteral("0000000.00")));
     capaDiseno->addWidget(c, f, 1);
+    // A flow of seven digits shows whole, as in the parameter boxes.
+    AnchoParaMuestra(c, kMuestraCaudal);
     capaDiseno->addWidget(new QLabel(unidad, diseno), f, 2);
     return c;
   };
@@ -256,6 +280,9 @@ void AjusteDistribucion::InicializarDistri() {
   grddis_->setMinimumWidth(total + TwipsAPixeles(300));
   grddis_->setMinimumHeight(grddis_->horizontalHeader()->height() + 4 * grddis_->verticalHeader()->defaultSectionSize() +
                             2 * grddis_->frameWidth());
+  // The table's holder in the layout asks for the table's new size.
+  if (QWidget* soporte = grddis_->parentWidget()) soporte->updateGeometry();
+  ReservarAltoGrafico(Zona(), graph_);
 }
 
 void AjusteDistribucion::LimpiarDatos() {

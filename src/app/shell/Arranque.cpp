@@ -7,6 +7,7 @@
 #include "app/pantalla/Navegacion.h"
 #include "app/pantalla/RegistroPantallas.h"
 #include "app/pantalla/ReportePantalla.h"
+#include "app/plataforma/FuentePantallas.h"
 #include "app/shell/Ayuda.h"
 #include "app/shell/Catalogo.h"
 #include "app/shell/frmCalculadora.h"
@@ -21,6 +22,8 @@ void PrepararAplicacion() {
   if (preparada || !qApp) return;
   preparada = true;
 
+  // The screens' own font, whatever the desktop sets, before any window.
+  FijarFuentePantallas();
   InstalarComaDecimal();
   InstalarTeclaAyuda();
   GridIngreso::InstalarConfirmacionBotones();

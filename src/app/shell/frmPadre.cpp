@@ -380,8 +380,9 @@ void frmPadre::Imprimir() {
     copia.reset(texto->clone());
   }
   CopiarImagenes(*texto, *copia);
-  // A printer that fails prints nothing; the document stays as it was.
-  copia->print(impresora.get());
+  // A printer that fails prints nothing; the document stays as it was. The
+  // reports' lines keep whole on paper.
+  ImprimirConLineasEnteras(*copia, *impresora, FuenteReporte());
 }
 
 void frmPadre::Cortar() {

@@ -1,5 +1,6 @@
 // Entry point of the window tests: one QApplication for the whole binary.
 #include <QApplication>
+#include <QFont>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -28,6 +29,20 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Pluvinora"));
   QApplication::setOrganizationName(QStringLiteral("PluvinoraPruebas"));
   QApplication::setQuitOnLastWindowClosed(false);
+  // A desktop's own font (PLUVINORA_FUENTE_ESCRITORIO="family,points"), set
+  // before the program's start-up as a platform theme sets it: for every
+  // control, and again for the kinds of control a KDE theme names apart.
+  if (const QString escritorio = qEnvironmentVariable("PLUVINORA_FUENTE_ESCRITORIO"); !escritorio.isEmpty()) {
+    QFont f;
+    if (!f.fromString(escritorio)) {
+      std::fprintf(stderr, "PLUVINORA_FUENTE_ESCRITORIO no es una fuente: %s\n", qPrintable(escritorio));
+      return 1;
+    }
+    QApplication::setFont(f);
+    for (const char* clase : {"QMessageBox", "QPushButton", "QLabel", "QCheckBox", "QRadioButton", "QMenu",
+                              "QMenuBar", "QHeaderView", "QAbstractItemView", "QTipLabel", "QStatusBar"})
+      QApplication::setFont(f, clase);
+  }
   // What main() sets up once at start: the application-wide event filters,
   // the screen catalogue and the shell's answers to the screens.
   pluvi::PrepararAplicacion();
