@@ -23,6 +23,13 @@ void VigiaEntradas::Cambio(QObject* origen) {
   limpiando_ = false;
 }
 
+void VigiaEntradas::SinCambio(const std::function<void()>& fijar) {
+  const bool antes = limpiando_;
+  limpiando_ = true;
+  fijar();
+  limpiando_ = antes;
+}
+
 VigiaEntradas& VigiaEntradas::Ignorar(QWidget* control) {
   ignorados_.push_back(control);
   return *this;

@@ -28,6 +28,10 @@ class VigiaEntradas : public QObject {
   VigiaEntradas& Ignorar(QWidget* control);
   // An input changed: the results go.
   void Cambio(QObject* origen = nullptr);
+  // Runs `fijar`, which sets watched controls on the program's own account
+  // (an option chosen on entering a tab): no input of the user changes, so
+  // the results stay.
+  void SinCambio(const std::function<void()>& fijar);
 
  private:
   void VigilarUno(QWidget* control);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/comun/SeriePantalla.h"
 #include "core/grid/ConfiguracionGrid.h"
 #include "app/grid/GridIngreso.h"
 #include "core/grid/TextoNumero.h"
@@ -313,6 +314,14 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
                    QMessageBox::Information);
     return;
   }
+  // More data rows than the screen takes (its calculation and its save
+  // refuse them): refused naming the capacity, the screen as it was.
+  if (const std::int64_t datos = lectura.registros - (conFinal ? 1 : 0);
+      (lectura.Bien() || lectura.estado == LecturaArchivo::Estado::Demasiados) && datos > esq->capacidadGuardar) {
+    MostrarMensaje(Q(MensajeArchivoPasaCapacidad(datos, esq->capacidadGuardar)), QStringLiteral("Pluvinora"),
+                   QMessageBox::Information);
+    return;
+  }
   if (!lectura.Bien()) {
     FallaAbrir();
     return;
@@ -407,8 +416,8 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
   // value was never calculated or a number past the range of a double is
   // refused naming the first such cell row by row, so that no gap is read as
   // 0, no row below a gap is dropped and no value is read that the user did
-  // not write. A sheet that is only longer than the screen holds fails as
-  // the file's.
+  // not write. A sheet that is only longer than the screen holds is refused
+  // naming the rows it takes.
   const auto revision = RevisarImportacion(hoja, static_cast<std::size_t>(k),
                                            static_cast<std::size_t>(esq->capacidadImportar),
                                            FilasAparteDe(esq->hoja));
@@ -417,7 +426,7 @@ void CargarDesdeExcel(const EnlaceArchivos& e) {
       refusar(revision.mensaje);
       return;
     case RevisionImportacion::Tipo::Capacidad:
-      FallaAbrir();
+      refusar(MensajeHojaPasaCapacidad(esq->capacidadImportar));
       return;
     case RevisionImportacion::Tipo::Bien:
       break;

@@ -88,7 +88,8 @@ DatosIntensidad::DatosIntensidad(QWidget* pagina, const PosicionesDatosIntensida
   FiltroNumerico::Instalar(txtTi_);
   FiltroNumerico::Instalar(txtDuracionAdi_);
   // tc and I belong to the L, H, T and duration shown.
-  (new VigiaEntradas(this, [this] { MostrarResultados({}, {}); }))->Vigilar({fra, frame4});
+  vigia_ = new VigiaEntradas(this, [this] { MostrarResultados({}, {}); });
+  vigia_->Vigilar({fra, frame4});
 
   connect(optDuracionAdiSi_, &QRadioButton::toggled, this, [this](bool si) {
     if (!si) return;
@@ -169,7 +170,9 @@ void DatosIntensidad::ElegirNo() {
 
 void DatosIntensidad::Foco() {
   txtLi_->setFocus();
-  ElegirNo();
+  // A visit to the tab is no input: the known duration's text stays (hidden)
+  // and so do the results computed from it.
+  vigia_->SinCambio([this] { ElegirNo(); });
 }
 
 void DatosIntensidad::MostrarResultados(const QString& tc, const QString& imax) {

@@ -21,6 +21,7 @@ class QWidget;
 namespace pluvi {
 
 class PestanaCaudal;
+class VigiaEntradas;
 
 // What both intensity tabs share: L, H and T, the known-duration
 // question, the result boxes tc and I, and "Calcular I".
@@ -50,7 +51,8 @@ class DatosIntensidad : public QObject {
   void Limpiartextbox();
   // Chooses "No" (which hides the known-duration box).
   void ElegirNo();
-  // Entering the tab: focus on L, then "No".
+  // Entering the tab: focus on L, then "No". That "No" is the program's,
+  // not the user's: tc, I and the copy of I stay.
   void Foco();
   // tc and I, or none (the inputs changed); the intensity goes on into the
   // flow tab, or its copy there goes with it.
@@ -74,6 +76,8 @@ class DatosIntensidad : public QObject {
   QLineEdit* txttci_ = nullptr;
   QLineEdit* txtImaxi_ = nullptr;
   PestanaCaudal* caudal_ = nullptr;
+  // tc and I belong to the L, H, T and known duration shown.
+  VigiaEntradas* vigia_ = nullptr;
 };
 
 }  // namespace pluvi

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "app/comun/Avisos.h"
 #include "app/comun/Botones.h"
 #include "app/comun/Cajas.h"
 #include "app/comun/Colocacion.h"
@@ -232,9 +233,13 @@ bool frmCurvaDuracion::CargarMatrices() {
 }
 
 void frmCurvaDuracion::Calcular() {
-  // More flows than the screen holds: refused before anything is written.
+  // More flows than the screen holds: refused naming its capacity, before
+  // anything is written.
   if (!CargarMatrices()) {
-    FallaCalculo();
+    if (Estado().n > kMaxCaudalesDuracion)
+      AvisarCapacidad(kMaxCaudalesDuracion);
+    else
+      FallaCalculo();
     return;
   }
   EstadoCurvaDuracion& e = Estado();
@@ -333,7 +338,14 @@ void frmCurvaDuracion::DibujarCurva(bool adimensional) {
 
 void frmCurvaDuracion::CaudalDiseno() {
   const EstadoCurvaDuracion& e = Estado();
-  if (txtxp_->text().isEmpty() || !e.calculado) {
+  // No curve of the flows shown (none calculated, or the flows changed
+  // since): the user is asked for the calculation, not for another P.
+  if (!e.calculado) {
+    MostrarMensaje(QStringLiteral("Efectuar cálculos antes de evaluar caudal de diseño"),
+                   QStringLiteral("Mensaje de Error"), QMessageBox::Information);
+    return;
+  }
+  if (txtxp_->text().isEmpty()) {
     RehusarProbabilidad();
     txtxp_->setFocus();
     return;

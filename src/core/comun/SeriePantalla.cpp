@@ -18,4 +18,15 @@ AvisoCalculo AvisoCapacidad(int capacidad) {
           true};
 }
 
+std::string MensajeArchivoPasaCapacidad(long long datos, int capacidad) {
+  return "El archivo tiene " + std::to_string(datos) + " datos. Para el cálculo se admiten como máximo " +
+         std::to_string(capacidad) + " datos";
+}
+
+std::string MensajeHojaPasaCapacidad(int capacidad) {
+  const std::string n = std::to_string(capacidad);
+  return "La primera hoja del libro tiene datos más allá de la fila " + n +
+         ". Esta pantalla admite como máximo " + n + " filas de la hoja";
+}
+
 }  // namespace pluvi

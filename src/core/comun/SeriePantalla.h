@@ -28,4 +28,10 @@ std::optional<std::vector<double>> CargarSerie(const std::vector<std::string>& c
 // Message for a grid holding more rows than the screen can take.
 AvisoCalculo AvisoCapacidad(int capacidad);
 
+// A load past the screen's capacity, refused before the grid changes: a data
+// file of `datos` data rows, or a worksheet with data below row `capacidad`.
+// Both name the capacity.
+std::string MensajeArchivoPasaCapacidad(long long datos, int capacidad);
+std::string MensajeHojaPasaCapacidad(int capacidad);
+
 }  // namespace pluvi

@@ -115,6 +115,8 @@ QByteArray Simples(const std::vector<double>& v) {
   return b ? QByteArray(b->data(), static_cast<qsizetype>(b->size())) : QByteArray();
 }
 
+QString U(const char* s) { return QString::fromUtf8(s); }
+
 QString Error(const char* tipo, const QString& ruta) {
   return QString::fromUtf8(tipo) + ruta;
 }
@@ -357,16 +359,17 @@ TEST(ArchivosPantalla, LoadFailuresAndShortFiles) {
   EXPECT_EQ(v.Columna(), QStringList{"1"});  // a file that cannot be read changes nothing
   mensajes.mensajes.clear();
 
-  // Too many records for the 16-bit row count.
+  // Too many records for the 16-bit row count, let alone for the screen:
+  // refused naming its capacity.
   const QString largo = dir.filePath("largo.X");
   Escribir(largo, QByteArray(32766 * 4, '\0'));
   {
     Dialogos d(v, {largo});
     v.Pulsar("bAccesar");
   }
-  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", largo)});
+  EXPECT_EQ(mensajes.Textos(),
+            QStringList{U("El archivo tiene 32766 datos. Para el cálculo se admiten como máximo 1500 datos")});
   EXPECT_EQ(v.Columna(), QStringList{"1"});
-  for (const auto& m : mensajes.mensajes) EXPECT_EQ(m.icono, QMessageBox::NoIcon);
   mensajes.mensajes.clear();
 
   // Ten bytes: two rows; three bytes: none, and no message.
@@ -704,7 +707,8 @@ TEST(ArchivosPantalla, ImportStopsAtTheCapacity) {
     Dialogos d(v, {largo});
     v.Pulsar("bCargarExcel");
   }
-  EXPECT_EQ(mensajes.Textos(), QStringList{Error("Error desconocido al abrir el archivo ", largo)});
+  EXPECT_EQ(mensajes.Textos(), QStringList{U("La primera hoja del libro tiene datos más allá de la fila 1500. "
+                                             "Esta pantalla admite como máximo 1500 filas de la hoja")});
   EXPECT_EQ(v.grid->NumDatos(), 1500);  // a refused sheet leaves the grid as it was
   mensajes.mensajes.clear();
 
@@ -943,7 +947,8 @@ TEST(ArchivosPantalla, MonthlyTemperaturesConvertOnImport) {
   const QString trece = dir.filePath("trece.xlsx");
   LibroXlsx(trece, std::vector<std::optional<double>>(13, 10.0));
   const QString esperados[] = {QStringLiteral("La celda A2 no contiene un número: abc"),
-                               Error("Error desconocido al abrir el archivo ", trece)};
+                               U("La primera hoja del libro tiene datos más allá de la fila 12. Esta "
+                                 "pantalla admite como máximo 12 filas de la hoja")};
   int i = 0;
   for (const QString& malo : {texto, trece}) {
     mensajes.mensajes.clear();
@@ -956,23 +961,55 @@ TEST(ArchivosPantalla, MonthlyTemperaturesConvertOnImport) {
   }
 }
 
-TEST(ArchivosPantalla, TheLargestFileThatFitsTheGridLoads) {
+// A data file loads up to the screen's capacity, the most its save writes;
+// one record more, or the most the grid could show, is refused naming the
+// capacity and the grid stays as it was. With a trailing record (the start
+// year of ".Q") the capacity counts the data rows alone.
+TEST(ArchivosPantalla, AFileLoadsUpToTheScreensCapacity) {
   QTemporaryDir dir;
-  const QString ruta = dir.filePath("grande.X");
-  Escribir(ruta, QByteArray(32765 * 4, '\0'));
   pruebas::RegistroMensajes mensajes;
   VentanaArchivos v("frmDisNormal");
-  QElapsedTimer reloj;
-  reloj.start();
+  const QString justo = dir.filePath("justo.X");
+  Escribir(justo, QByteArray(1500 * 4, '\0'));
   {
-    Dialogos d(v, {ruta});
+    Dialogos d(v, {justo});
     v.Pulsar("bAccesar");
   }
-  EXPECT_LT(reloj.elapsed(), 5000);
   EXPECT_TRUE(mensajes.mensajes.empty());
-  EXPECT_EQ(v.grid->Rows(), 32767);
-  EXPECT_EQ(v.grid->TextMatrix(32765, 1), "0.0");
-  EXPECT_EQ(v.grid->TextMatrix(32766, 0), "[->]");
+  EXPECT_EQ(v.grid->NumDatos(), 1500);
+  EXPECT_EQ(v.grid->TextMatrix(1500, 1), "0.0");
+  for (int registros : {1501, 32765}) {
+    const QString ruta = dir.filePath(QString::number(registros) + ".X");
+    Escribir(ruta, QByteArray(registros * 4, '\0'));
+    mensajes.mensajes.clear();
+    {
+      Dialogos d(v, {ruta});
+      v.Pulsar("bAccesar");
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList{U("El archivo tiene ") + QString::number(registros) +
+                                             U(" datos. Para el cálculo se admiten como máximo 1500 datos")});
+    EXPECT_EQ(v.grid->NumDatos(), 1500);
+  }
+
+  VentanaArchivos g("frmQmaxGumbel");
+  for (int datos : {1500, 1501}) {
+    std::vector<double> q(static_cast<std::size_t>(datos), 100.0);
+    q.push_back(1950);  // the start year
+    const QString ruta = dir.filePath(QString::number(datos) + ".Q");
+    Escribir(ruta, Simples(q));
+    mensajes.mensajes.clear();
+    {
+      Dialogos d(g, {ruta});
+      g.Pulsar("bAccesar");
+    }
+    if (datos == 1500) {
+      EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    } else {
+      EXPECT_EQ(mensajes.Textos(),
+                QStringList{U("El archivo tiene 1501 datos. Para el cálculo se admiten como máximo 1500 datos")});
+    }
+    EXPECT_EQ(g.grid->NumDatos(), 1500);
+  }
 }
 
 TEST(ArchivosPantalla, ImportRefusesWhatIsNoValueTheUserWroteAndKeepsTheGrid) {

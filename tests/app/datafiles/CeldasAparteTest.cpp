@@ -46,7 +46,7 @@ TEST(CeldasAparte, CadaCeldaRechazadaSeNombraYLaPantallaQuedaComoEstaba) {
   const struct {
     const char* pantalla;
     const char* libro;
-    QString mensaje;  // empty: the capacity's failure, with the path
+    QString mensaje;
   } casos[] = {
       {"frmQmaxGumbel", "aparte_gumbel_titulo.xlsx", "La celda A1 no contiene un número: Año"},
       {"frmQmaxGumbel", "aparte_gumbel_titulo_largo.xlsx", "La celda A1 no contiene un número: Año"},
@@ -64,7 +64,9 @@ TEST(CeldasAparte, CadaCeldaRechazadaSeNombraYLaPantallaQuedaComoEstaba) {
       {"frmThiessen", "aparte_thiessen_titulos.xlsx", "La celda A1 no contiene un número: P (mm)"},
       {"frmDisNormal", "aparte_normal_titulo_1500.xlsx", "La celda A1 no contiene un número: X"},
       // Twelve months and their sum below: only too long.
-      {"frmBlaneyCriddle", "aparte_blaney_total.xlsx", {}},
+      {"frmBlaneyCriddle", "aparte_blaney_total.xlsx",
+       QString::fromUtf8("La primera hoja del libro tiene datos más allá de la fila 12. Esta pantalla admite "
+                         "como máximo 12 filas de la hoja")},
   };
   for (const auto& c : casos) {
     const std::string donde = std::string(c.pantalla) + " " + c.libro;
@@ -93,8 +95,7 @@ TEST(CeldasAparte, CadaCeldaRechazadaSeNombraYLaPantallaQuedaComoEstaba) {
       pruebas::RespuestasDialogo d({ruta});
       p.Click("bCargarExcel");
     }
-    const QString esperado = c.mensaje.isEmpty() ? "Error desconocido al abrir el archivo " + ruta : c.mensaje;
-    EXPECT_EQ(mensajes.Textos().join(QStringLiteral(" | ")).toStdString(), esperado.toStdString()) << donde;
+    EXPECT_EQ(mensajes.Textos().join(QStringLiteral(" | ")).toStdString(), c.mensaje.toStdString()) << donde;
     EXPECT_EQ(Celdas(g), grid) << donde;
     EXPECT_EQ(g->NumDatos(), numDatos) << donde;
     EXPECT_EQ(Cajas(p.w), cajas) << donde;

@@ -1072,6 +1072,107 @@ TEST_F(CaudalCopia, LaIntensidadCopiadaYSuCaudalSeVanConLasEntradasDeLaIntensida
   }
 }
 
+// Entering the intensity tab chooses "No" for the known duration on the
+// program's own account: a visit to that tab is no input, so tc, I, the copy
+// of I, Q and the whole report stay, after a known-duration calculation too.
+// A "Sí" or a "No" the user clicks is an input: tc, I, the copy and Q go,
+// and what the user typed on "Cálculo de Q" stays.
+TEST_F(CaudalCopia, UnaVisitaALaPestanaDeIntensidadConservaLosResultados) {
+  struct Caso {
+    const char* nombre;
+    bool registros;  // the 12 trios on "Registro de datos", else San José's curve
+    const char *d, *t, *i, *c, *a, *q;
+  };
+  // San José's curve at D = 60 min, T = 100 años: (20.3018 − 2.79158·ln 60)·
+  // ln 100 + 166.097 − 29.6018·ln 60 = 85.7546. The 12 trios: least squares
+  // of ln I on ln T and ln D (worked apart) give K = 524.0059, m = 0.164482,
+  // n = −0.604695 and, at D = 45, T = 10, I = 76.5823. Dyck-Peschke on the
+  // five years 100, 80, 120, 95, 60 at D = 60, T = 10: the same over the 30
+  // trios give K = 629.8900, m = 0.377917, n = −0.75, I = 69.7539. Q =
+  // C·I·A/360 on the shown I, or 0.0091·C·I·A^0.8·S^0.2 with S = 10 on Mac
+  // Math.
+  const Caso casos[] = {
+      {"frmQmaxRacional", false, "60", "100", "85.75", "0.6", "40", "5.717"},              // 5.71667
+      {"frmQmaxMacMath", false, "60", "100", "85.75", "0.5", "2.5", "1.287"},              // 1.28706
+      {"frmQmaxMacMath", true, "45", "10", "76.58", "0.5", "2.5", "1.149"},                // 1.14942
+      {"frmQmaxRacDyckPeschke", false, "60", "10", "69.75", "0.5", "2.5", "0.242"},        // 0.24219
+      {"frmQmaxMacMathDyckPeschke", false, "60", "10", "69.75", "0.5", "2.5", "1.047"}};  // 1.04691
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.nombre) + (k.registros ? " registros" : ""));
+    mensajes.mensajes.clear();
+    auto* w = Abrir(k.nombre);
+    ASSERT_TRUE(w);
+    const bool trios = Trios(k.nombre), mac = Mac(k.nombre);
+    Pestana(w, 2);
+    if (k.registros) {
+      Clic(w, "optRegistros");
+      w->Grid()->CargarFilas(kTrios12);
+    } else if (trios) {
+      Clic(w, "optProvincias");
+      Clic(w, "optSanJose");
+    } else {
+      w->Grid()->CargarFilas(kAnios5);
+    }
+    Clic(w, "optDuracionAdiSi");
+    Poner(w, "txtDuracionAdi", k.d);
+    Poner(w, "txtTi", k.t);
+    Clic(w, "bcalcularI");
+    Pestana(w, 0);
+    if (mac) Poner(w, "txtsp", "10");
+    Poner(w, "txtcq", k.c);
+    Poner(w, "txtaq", k.a);
+    Clic(w, "bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    auto resultados = [&] {
+      return QStringList{Texto(w, "txttci"), Texto(w, "txtImaxi"), Texto(w, "txtiq"), Texto(w, "txtqmax")};
+    };
+    const QStringList calculados{QString::fromLatin1(k.d) + ".00", k.i, k.i, k.q};
+    ASSERT_EQ(resultados(), calculados);
+    EXPECT_EQ(FinReporte(w, k.nombre), LineasIQ(k.i, k.q));
+    const QString reporte = CuerpoReporte(w->windowTitle());
+    if (trios)
+      EXPECT_TRUE(reporte.contains(U(" La I máx para un período de retorno de ") + k.t +
+                                   U(" años y una duración de ") + k.d + U(".00 min, es ") + k.i + " mm/hr"))
+          << reporte.toStdString();
+    else
+      EXPECT_TRUE(reporte.contains(k.i)) << reporte.toStdString();
+
+    // To the intensity tab, which chooses "No" and hides the known duration,
+    // and back; then by way of the coefficient tab.
+    Pestana(w, 2);
+    EXPECT_TRUE(C<QRadioButton>(w, "optDuracionAdiNo")->isChecked());
+    EXPECT_FALSE(C(w, "txtDuracionAdi")->isVisible());
+    Pestana(w, 0);
+    EXPECT_EQ(resultados(), calculados);
+    EXPECT_EQ(FinReporte(w, k.nombre), LineasIQ(k.i, k.q));
+    EXPECT_EQ(CuerpoReporte(w->windowTitle()), reporte);
+    Pestana(w, 1);
+    Pestana(w, 2);
+    Pestana(w, 1);
+    Pestana(w, 0);
+    EXPECT_EQ(resultados(), calculados);
+
+    // A "Sí" the user clicks is an input.
+    Pestana(w, 2);
+    Clic(w, "optDuracionAdiSi");
+    EXPECT_EQ(resultados(), QStringList(4, QString()));
+    EXPECT_EQ(FinReporte(w, k.nombre), LineasIQ("", ""));
+    // And so is a "No" the user clicks.
+    Poner(w, "txtDuracionAdi", k.d);
+    Clic(w, "bcalcularI");
+    Clic(w, "bCalcular");
+    ASSERT_EQ(resultados(), calculados);
+    Clic(w, "optDuracionAdiNo");
+    EXPECT_EQ(resultados(), QStringList(4, QString()));
+    EXPECT_EQ(FinReporte(w, k.nombre), LineasIQ("", ""));
+    EXPECT_EQ(Texto(w, "txtcq"), k.c);
+    EXPECT_EQ(Texto(w, "txtaq"), k.a);
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // An intensity typed into "Cálculo de Q" is that tab's input: the same
 // changes leave it and the Q computed from it, and the report states both.
 // The next "Calcular I" writes its intensity over the typed one, and the Q

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <cstring>
 
 #include "Ayudantes.h"
 #include "app/plataforma/Grafico.h"
@@ -179,8 +182,15 @@ TEST(CurvaDuracion, DesignFlowRefusals) {
   pruebas::RegistroMensajes mensajes;
   Pantalla_ p;
   const QString texto = "Ingresar un valor adecuado para la probabilidad";
-  // No calculation stands yet.
-  EXPECT_EQ(p.Q("50"), "");
+  const QString sinCurva = QString::fromUtf8("Efectuar cálculos antes de evaluar caudal de diseño");
+  // No calculation stands yet: the user is asked for it, whatever P says.
+  for (const char* pr : {"50", ""}) {
+    EXPECT_EQ(p.Q(pr), "");
+    ASSERT_EQ(mensajes.mensajes.size(), 1u) << pr;
+    EXPECT_EQ(mensajes.mensajes[0].texto, sinCurva);
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de Error");
+    mensajes.mensajes.clear();
+  }
   p.Caudales({"5", "3", "3", "2", "1", "1", "1"});
   p.Click("bCalcular");
   mensajes.mensajes.clear();
@@ -201,7 +211,7 @@ TEST(CurvaDuracion, DesignFlowRefusals) {
   p.C<QLineEdit>("txtxp")->setText("50");
   p.Click("bQ");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
-  EXPECT_EQ(mensajes.mensajes[0].texto, texto);
+  EXPECT_EQ(mensajes.mensajes[0].texto, sinCurva);
   EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
 }
 
@@ -292,9 +302,85 @@ TEST(CurvaDuracion, MoreThanThreeThousandFlowsRefuseBeforeWriting) {
   mensajes.mensajes.clear();
   p.Click("bCalcular");
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
-  EXPECT_EQ(mensajes.mensajes[0].texto, "Ingresar datos adecuadamente ");
+  EXPECT_EQ(mensajes.mensajes[0].texto, QString::fromUtf8("Para el cálculo se admiten como máximo 3000 datos"));
   EXPECT_EQ(p.Celda(1, 1), "");  // the other flows cleared the former curve
   EXPECT_EQ(p.Celda(4, 1), "");
+}
+
+// The curve of 5, 3, 3, 2, 1, 1, 1 gives Q = 2.5 for P = 50 (hand-worked
+// below). A flow added to the grid leaves no curve of the flows shown: Q=f(P)
+// asks for the calculation, not for another probability, and the typed P
+// stays; after Calcular the same P evaluates on the new curve (4 of the 8
+// flows are 3 or more: P = 50 gives Q = 3).
+TEST(CurvaDuracion, DesignFlowAfterAnEditAsksForTheCalculation) {
+  pruebas::RegistroMensajes mensajes;
+  Pantalla_ p;
+  p.Caudales({"5", "3", "3", "2", "1", "1", "1"});
+  p.Click("bCalcular");
+  ASSERT_EQ(p.Q("50"), "2.5");
+  p.Caudales({"5", "3", "3", "2", "1", "1", "1", "4"});
+  p.Click("bQ");
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].texto, QString::fromUtf8("Efectuar cálculos antes de evaluar caudal de diseño"));
+  EXPECT_EQ(mensajes.mensajes[0].titulo, "Mensaje de Error");
+  EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "50");
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "");
+  mensajes.mensajes.clear();
+  p.Click("bCalcular");
+  p.Click("bQ");
+  EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "3");
+  EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join("|").toStdString();
+}
+
+// Ten years of daily flows (3650) are more than the 3000 the screen takes:
+// the data file and the workbook are refused naming 3000, and the grid, the
+// curve and its design flow stay as they were.
+TEST(CurvaDuracion, TenYearsOfDailyFlowsAreRefusedNamingTheCapacity) {
+  pruebas::RegistroMensajes mensajes;
+  QTemporaryDir dir;
+  Pantalla_ p;
+  const QString archivo = dir.filePath("diez.CD");
+  QByteArray bytes;
+  for (int i = 0; i < 3650; ++i) {
+    const float v = 1.0f + static_cast<float>(i % 50);
+    char b[4];
+    std::memcpy(b, &v, 4);  // little-endian single, as the file holds it
+    bytes.append(b, 4);
+  }
+  ASSERT_TRUE(pruebas::EscribirBytes(archivo, bytes));
+  const QString libro = dir.filePath("diez.xlsx");
+  lxw_workbook* wb = workbook_new(libro.toUtf8().constData());
+  lxw_worksheet* h = workbook_add_worksheet(wb, nullptr);
+  for (int r = 0; r < 3650; ++r) worksheet_write_number(h, static_cast<lxw_row_t>(r), 0, 1 + r % 50, nullptr);
+  ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+  p.Caudales({"5", "3", "3", "2", "1", "1", "1"});
+  p.Click("bCalcular");
+  ASSERT_EQ(p.Q("50"), "2.5");
+  const QStringList esperados{
+      QString::fromUtf8("El archivo tiene 3650 datos. Para el cálculo se admiten como máximo 3000 datos"),
+      QString::fromUtf8("La primera hoja del libro tiene datos más allá de la fila 3000. Esta pantalla "
+                        "admite como máximo 3000 filas de la hoja")};
+  const char* botones[] = {"bAccesar", "bCargarExcel"};
+  const QString rutas[] = {archivo, libro};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(botones[k]);
+    mensajes.mensajes.clear();
+    {
+      pruebas::RespuestasDialogo d({rutas[k]});
+      p.Click(botones[k]);
+    }
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].texto, esperados[k]);
+    GridIngreso* g = p.w->Grid();
+    EXPECT_EQ(g->Rows(), 9);
+    EXPECT_EQ(g->TextMatrix(1, 1), "5");
+    EXPECT_EQ(g->TextMatrix(7, 1), "1");
+    EXPECT_TRUE(p.w->Estado().calculado);
+    EXPECT_EQ(p.Celda(4, 4), "100.0");
+    EXPECT_EQ(p.C<QLineEdit>("txtxp")->text(), "50");
+    EXPECT_EQ(p.C<QLineEdit>("txtxq")->text(), "2.5");
+  }
 }
 
 TEST(CurvaDuracion, ClearingEmptiesTheScreenAndReopeningStartsAfresh) {
