@@ -1024,6 +1024,14 @@ TEST_F(Pantallas, EquationRowsShowWholeWithoutScrollingOnOrdinaryData) {
     EXPECT_EQ(Celda(p, 1, 4), "149.2977");
     EcuacionesEnteras(p, "ayuda cubica");
   }
+  {
+    Abierta p("frmRegPoli2Gra");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w));
+    p.w->Grid()->CargarFilas(ayuda);
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty());
+    EcuacionesEnteras(p, "ayuda cuadratica");
+  }
   // 76 calendar years with flows of 800 to 1300, and 40 years with flows of
   // tens of thousands, on every regression screen.
   for (int variante = 0; variante < 2; ++variante)
