@@ -78,10 +78,8 @@ double Redondo(double x, bool arriba) {
   return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * z;
 }
 
-}  // namespace
-
 // Ticks at a round step that take in min..max, about `pedidas` of them.
-Grafico::Marcas Grafico::MarcasRedondas(double min, double max, int pedidas) {
+Grafico::Marcas MarcasRedondas(double min, double max, int pedidas) {
   if (!(max > min) || pedidas < 2) return {min, max, std::max(pedidas, 2)};
   const double paso = Redondo(Redondo(max - min, true) / (pedidas - 1), false);
   const double inf = std::floor(min / paso), sup = std::ceil(max / paso);
@@ -92,7 +90,7 @@ Grafico::Marcas Grafico::MarcasRedondas(double min, double max, int pedidas) {
 // The format of a numeric axis's labels: whole numbers without exponent
 // ("2000000", not "2e+06"), and as many decimals as the ticks ask ("0.25");
 // "%g" for what would need more.
-QString Grafico::FormatoMarcas(const Marcas& m) {
+QString FormatoMarcas(const Grafico::Marcas& m) {
   if (m.n < 2 || !std::isfinite(m.min) || !std::isfinite(m.max) ||
       std::max(std::fabs(m.min), std::fabs(m.max)) >= kMaxSinExponente)
     return QStringLiteral("%g");
@@ -111,7 +109,7 @@ QString Grafico::FormatoMarcas(const Marcas& m) {
 }
 
 // The texts the axis writes under its ticks.
-QStringList Grafico::TextosMarcas(const Marcas& m) {
+QStringList TextosMarcas(const Grafico::Marcas& m) {
   QStringList t;
   const QByteArray formato = FormatoMarcas(m).toLatin1();
   const double cero = 1e-12 * std::max(std::fabs(m.min), std::fabs(m.max));
@@ -123,12 +121,10 @@ QStringList Grafico::TextosMarcas(const Marcas& m) {
   return t;
 }
 
-namespace {
-
 void PonerMarcas(QValueAxis* eje, const Grafico::Marcas& m) {
   eje->setRange(m.min, m.max);
   eje->setTickCount(m.n);
-  eje->setLabelFormat(Grafico::FormatoMarcas(m));
+  eje->setLabelFormat(FormatoMarcas(m));
 }
 
 QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
@@ -169,7 +165,7 @@ QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
   if (enteros && !r.Vacio() && pasos >= 1.0 && pasos <= kMaxPasosEnteros)
     PonerMarcas(eje, {inf, sup, static_cast<int>(pasos) + 1});
   else
-    PonerMarcas(eje, Grafico::MarcasRedondas(inf, sup, 6));
+    PonerMarcas(eje, MarcasRedondas(inf, sup, 6));
   return eje;
 }
 

@@ -126,12 +126,6 @@ class Grafico : public QFrame {
     double min = 0.0, max = 1.0;
     int n = 2;
   };
-  // Ticks at a round step (1, 2 or 5 times a power of ten) that take in
-  // min..max, about `pedidas` of them.
-  static Marcas MarcasRedondas(double min, double max, int pedidas);
-  // The labels' format ("%.0f", "%.2f", or "%g" past 15 digits) and texts.
-  static QString FormatoMarcas(const Marcas& m);
-  static QStringList TextosMarcas(const Marcas& m);
 
  private:
   bool SerieValida(int serie) const { return serie >= 1 && serie <= numSeries_; }
