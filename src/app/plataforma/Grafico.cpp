@@ -62,6 +62,71 @@ constexpr double kMinLog = 1e-300;
 constexpr double kMaxLog = 1e300;
 constexpr double kMaxLineal = 1e300;
 
+// Room the axis keeps on each side of a label of its numbers: a label wider
+// than its share of the axis less this is cut.
+constexpr int kRellenoMarca = 4;
+// Numbers from this size on are written in exponent form.
+constexpr double kMaxSinExponente = 1e15;
+constexpr int kMaxDecimalesMarca = 6;
+
+// A round number near x: 1, 2 or 5 times a power of ten, the next one up
+// (arriba) or the nearest.
+double Redondo(double x, bool arriba) {
+  const double z = std::pow(10.0, std::floor(std::log10(x)));
+  const double q = x / z;
+  if (arriba) return (q <= 1.0 ? 1.0 : q <= 2.0 ? 2.0 : q <= 5.0 ? 5.0 : 10.0) * z;
+  return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * z;
+}
+
+// Ticks at a round step that take in min..max, about `pedidas` of them.
+Grafico::Marcas MarcasRedondas(double min, double max, int pedidas) {
+  if (!(max > min) || pedidas < 2) return {min, max, std::max(pedidas, 2)};
+  const double paso = Redondo(Redondo(max - min, true) / (pedidas - 1), false);
+  const double inf = std::floor(min / paso), sup = std::ceil(max / paso);
+  if (!std::isfinite(inf * paso) || !std::isfinite(sup * paso) || sup - inf > 1000) return {min, max, pedidas};
+  return {inf * paso, sup * paso, static_cast<int>(sup - inf) + 1};
+}
+
+// The format of a numeric axis's labels: whole numbers without exponent
+// ("2000000", not "2e+06"), and as many decimals as the ticks ask ("0.25");
+// "%g" for what would need more.
+QString FormatoMarcas(const Grafico::Marcas& m) {
+  if (m.n < 2 || !std::isfinite(m.min) || !std::isfinite(m.max) ||
+      std::max(std::fabs(m.min), std::fabs(m.max)) >= kMaxSinExponente)
+    return QStringLiteral("%g");
+  const double paso = (m.max - m.min) / (m.n - 1);
+  if (!(paso > 0.0)) return QStringLiteral("%g");
+  for (int d = 0; d <= kMaxDecimalesMarca; ++d) {
+    const double escala = std::pow(10.0, d);
+    bool exacto = true;
+    for (double v : {m.min, paso}) {
+      const double e = v * escala;
+      exacto = exacto && std::fabs(e - std::round(e)) <= 1e-6 * std::max(1.0, std::fabs(e));
+    }
+    if (exacto) return QStringLiteral("%.%1f").arg(d);
+  }
+  return QStringLiteral("%g");
+}
+
+// The texts the axis writes under its ticks.
+QStringList TextosMarcas(const Grafico::Marcas& m) {
+  QStringList t;
+  const QByteArray formato = FormatoMarcas(m).toLatin1();
+  const double cero = 1e-12 * std::max(std::fabs(m.min), std::fabs(m.max));
+  for (int i = 0; i < m.n; ++i) {
+    double v = m.min + i * (m.max - m.min) / std::max(1, m.n - 1);
+    if (std::fabs(v) < cero) v = 0.0;
+    t << QString::asprintf(formato.constData(), v);
+  }
+  return t;
+}
+
+void PonerMarcas(QValueAxis* eje, const Grafico::Marcas& m) {
+  eje->setRange(m.min, m.max);
+  eje->setTickCount(m.n);
+  eje->setLabelFormat(FormatoMarcas(m));
+}
+
 QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
   if (escala == Grafico::Escala::Logaritmica) {
     auto* eje = new QLogValueAxis;
@@ -96,15 +161,11 @@ QAbstractAxis* EjeNumerico(Grafico::Escala escala, Rango r, bool enteros) {
       sup += d;
     }
   }
-  eje->setRange(inf, sup);
-  eje->setLabelFormat("%g");
   const double pasos = sup - inf;
-  if (enteros && !r.Vacio() && pasos >= 1.0 && pasos <= kMaxPasosEnteros) {
-    eje->setTickCount(static_cast<int>(pasos) + 1);
-    return eje;
-  }
-  eje->setTickCount(6);
-  eje->applyNiceNumbers();
+  if (enteros && !r.Vacio() && pasos >= 1.0 && pasos <= kMaxPasosEnteros)
+    PonerMarcas(eje, {inf, sup, static_cast<int>(pasos) + 1});
+  else
+    PonerMarcas(eje, MarcasRedondas(inf, sup, 6));
   return eje;
 }
 
@@ -126,7 +187,10 @@ Grafico::Grafico(QWidget* parent) : QFrame(parent) {
   FijarColorFondo(colorFondo_);
   FijarBorde(false);
   // A chart laid out anew (drawn, resized) shows as many labels as fit.
-  connect(grafica_, &QChart::plotAreaChanged, this, [this] { PonerEtiquetasEje(); });
+  connect(grafica_, &QChart::plotAreaChanged, this, [this] {
+    PonerEtiquetasEje();
+    AjustarMarcasEje();
+  });
 }
 
 Grafico::~Grafico() = default;
@@ -239,6 +303,7 @@ void Grafico::QuitarDibujo() {
   grafica_->legend()->hide();
   conLeyenda_ = false;
   etiquetasDibujadas_.clear();
+  ejeValoresX_ = nullptr;
   ejeCategorias_ = nullptr;
   categorias_.clear();
   pasoEtiquetas_ = 0;
@@ -294,6 +359,8 @@ void Grafico::Dibujar() {
     ejeX = eje;
   } else {
     ejeX = EjeNumerico(logX ? Escala::Logaritmica : Escala::Numerica, rx, xEnteras);
+    if ((ejeValoresX_ = qobject_cast<QValueAxis*>(ejeX)))
+      marcasX_ = {ejeValoresX_->min(), ejeValoresX_->max(), ejeValoresX_->tickCount()};
   }
   QAbstractAxis* ejeY = EjeNumerico(logY ? Escala::Logaritmica : Escala::Numerica, ry, false);
   ejeX->setTitleText(tituloX_);
@@ -349,6 +416,8 @@ void Grafico::Dibujar() {
   grafica_->legend()->setVisible(hayLeyenda);
   conLeyenda_ = hayLeyenda;
   dibujado_ = true;
+  // A chart drawn again over a plot of the same size is not laid out anew.
+  AjustarMarcasEje();
 }
 
 void Grafico::PonerEtiquetasEje() {
@@ -376,6 +445,40 @@ void Grafico::PonerEtiquetasEje() {
     etiquetasDibujadas_ << categorias_[k].first;
     ++usadas;
   }
+}
+
+void Grafico::AjustarMarcasEje() {
+  QValueAxis* eje = ejeValoresX_;
+  // Setting the ticks lays the chart out again, which calls here once more.
+  if (!eje || ajustandoMarcas_ || grafica_->plotArea().width() < 1) return;
+  ajustandoMarcas_ = true;
+  // The axis gives each label an equal share of its width, less its padding.
+  const QFontMetrics fm(eje->labelsFont());
+  auto mayor = [&](const Marcas& m) {
+    int a = 0;
+    for (const QString& t : TextosMarcas(m)) a = std::max(a, fm.horizontalAdvance(t));
+    return a;
+  };
+  auto caben = [&](const Marcas& m, double ancho) { return ancho / m.n - 2 * kRellenoMarca >= mayor(m); };
+  auto actuales = [&] { return Marcas{eje->min(), eje->max(), eje->tickCount()}; };
+  // From the ticks as first laid out, fewer at round steps over the same
+  // values until each label fits whole in its share.
+  const double ancho = grafica_->plotArea().width();
+  Marcas m = marcasX_;
+  for (int pedidas = m.n - 1; !caben(m, ancho) && pedidas >= 2; --pedidas)
+    m = MarcasRedondas(marcasX_.min, marcasX_.max, pedidas);
+  // More ticks than shown need room to spare: the plot laid out anew for
+  // them may come out narrower by a label.
+  const Marcas antes = actuales();
+  if (m.n > antes.n && !caben(m, ancho - mayor(m))) m = antes;
+  if (m.n != antes.n || m.min != antes.min || m.max != antes.max) PonerMarcas(eje, m);
+  // The plot laid out for these ticks may be narrower: fewer still until
+  // they fit.
+  for (int pedidas = m.n - 1; pedidas >= 2 && !caben(actuales(), grafica_->plotArea().width()); --pedidas) {
+    m = MarcasRedondas(marcasX_.min, marcasX_.max, pedidas);
+    if (m.n < eje->tickCount()) PonerMarcas(eje, m);
+  }
+  ajustandoMarcas_ = false;
 }
 
 void Grafico::Limpiar() {

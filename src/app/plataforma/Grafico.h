@@ -34,6 +34,7 @@
 #include <vector>
 
 class QCategoryAxis;
+class QValueAxis;
 class QChart;
 class QChartView;
 class QPainter;
@@ -120,6 +121,12 @@ class Grafico : public QFrame {
   QStringList EtiquetasDibujadas() const;
   QChart* Grafica() const { return grafica_; }
 
+  // The ticks of a numeric axis: first and last value and how many.
+  struct Marcas {
+    double min = 0.0, max = 1.0;
+    int n = 2;
+  };
+
  private:
   bool SerieValida(int serie) const { return serie >= 1 && serie <= numSeries_; }
   bool PuntoValido(int punto) const { return punto >= 1 && punto <= numPuntos_; }
@@ -128,6 +135,9 @@ class Grafico : public QFrame {
   // Puts the label texts on the category axis: every k-th label, the
   // smallest k with which each label shows whole in the plot's width.
   void PonerEtiquetasEje();
+  // Puts the numbers under a numeric horizontal axis: fewer ticks at round
+  // steps until each number shows whole in the plot's width.
+  void AjustarMarcasEje();
 
   QChartView* vista_ = nullptr;
   QChart* grafica_ = nullptr;
@@ -151,6 +161,10 @@ class Grafico : public QFrame {
   // The category axis of a chart with labels: every labelled point's text
   // and position, and the step in force.
   QCategoryAxis* ejeCategorias_ = nullptr;
+  // The numeric horizontal axis, and its ticks as first laid out.
+  QValueAxis* ejeValoresX_ = nullptr;
+  Marcas marcasX_;
+  bool ajustandoMarcas_ = false;
   QList<QPair<QString, double>> categorias_;
   int pasoEtiquetas_ = 0;
 };

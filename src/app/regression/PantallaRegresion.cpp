@@ -38,6 +38,14 @@ DisenoRegresion DisenoPares(int ecuaciones) {
   d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
                        QStringLiteral("R2")};
   d.anchosEcuacion = {1200, 3400, 1050, 1050};
+  // The straight line, the exponential and the potential curve over calendar
+  // years; R with its sign.
+  d.muestrasEcuacion = {{},
+                        {QStringLiteral("Y = -0000000.0000000 + 00000.0000000 * X"),
+                         QStringLiteral("Y = 0.000000E-000 * ( 0.0000000 )  ^ X"),
+                         QStringLiteral("Y = 0.000000E-000 *  X ^ (-000.0000000)")},
+                        {QStringLiteral("-0.00000")},
+                        {QStringLiteral("0.00000")}};
   d.filasEcuacion = ecuaciones;
   return d;
 }
@@ -47,20 +55,26 @@ PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresio
   QWidget* z = Zona();
   // The evaluation frame keeps clear of the data grid, which is as wide as
   // its titles ask ("Cuarteto").
-  const QRect g = grid_->grdt()->geometry();
   const int arriba = TwipsAPixeles(d.marco.y, z), abajo = TwipsAPixeles(d.marco.y + d.marco.alto, z);
-  if (arriba <= g.bottom() && g.top() <= abajo)
-    diseno_.marco.x = std::max(d.marco.x, PixelesATwips(g.right() + 1, z) + 120);
-  // The window takes in the evaluation frame, the rightmost control.
-  z->setMinimumSize(TwipsAPixeles(std::max(11880, diseno_.marco.x + d.marco.ancho + 120), z),
+  auto alLado = [&](const QRect& r) { return arriba <= r.bottom() && r.top() <= abajo; };
+  const QRect g = grid_->grdt()->geometry();
+  if (alLado(g)) diseno_.marco.x = std::max(d.marco.x, PixelesATwips(g.right() + 1, z) + 120);
+
+  grdecua_ = CrearTablaResultados(z, "grdecua");
+  Colocar(grdecua_, d.xEcuacion, d.yEcuacion);
+  // The equation grid as wide as ordinary equations ask; the evaluation frame
+  // beside it stands past it.
+  InicializarEcua();
+  const QRect ec = grdecua_->geometry();
+  if (alLado(ec)) diseno_.marco.x = std::max(diseno_.marco.x, PixelesATwips(ec.right() + 1, z) + 120);
+  // The window takes in the evaluation frame and the equation grid.
+  z->setMinimumSize(std::max(TwipsAPixeles(std::max(11880, diseno_.marco.x + d.marco.ancho + 120), z),
+                             ec.right() + 1 + TwipsAPixeles(120, z)),
                     TwipsAPixeles(kAltoZona, z));
 
   EtiquetaPantalla(z, "lblIngreso", d.ingreso, 360, 240, "color: blue; font-weight: bold;");
   EtiquetaPantalla(z, "lblNota", QStringLiteral("Nota:"), 360, 600, "color: red; font-weight: bold;");
   EtiquetaPantalla(z, "lblNota1", QStringLiteral("Una vez que digite el dato, presionar ENTER"), 960, 600, "color: red;");
-
-  grdecua_ = CrearTablaResultados(z, "grdecua");
-  Colocar(grdecua_, d.xEcuacion, d.yEcuacion);
 
   if (d.conGraficar) {
     Graph1_ = new Grafico(z);
@@ -135,6 +149,8 @@ void PantallaRegresion::InicializarEcua() {
                  diseno_.filasEcuacion, false);
   AnchoMinimoTitulos(grdecua_);
   for (int c = 0; c < grdecua_->columnCount(); ++c) AlinearColumna(grdecua_, c, Qt::AlignCenter);
+  for (int c = 0; c < static_cast<int>(diseno_.muestrasEcuacion.size()); ++c)
+    AnchoMinimoColumna(grdecua_, c, diseno_.muestrasEcuacion[static_cast<std::size_t>(c)]);
 }
 
 void PantallaRegresion::Limpiar() {

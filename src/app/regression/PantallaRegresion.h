@@ -56,6 +56,11 @@ struct DisenoRegresion {
   // Equation grid: titles, widths, data rows, place.
   QStringList titulosEcuacion;
   std::vector<int> anchosEcuacion;
+  // Texts each column of the equation grid holds whole from the start, as
+  // ordinary data give them (the help's examples, calendar years as X): the
+  // grid is that wide when the screen opens, and the evaluation frame stands
+  // past it. Longer equations widen the grid up to the frame, then scroll.
+  std::vector<QStringList> muestrasEcuacion;
   int filasEcuacion = 1;
   int xEcuacion = 360, yEcuacion = 5160;
   Lugar grafico;  // where the graph stands, when there is one

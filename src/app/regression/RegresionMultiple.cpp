@@ -10,6 +10,7 @@
 #include "app/plataforma/Mensajes.h"
 #include "core/regression/RegresionPantallas.h"
 #include "app/comun/Botones.h"
+#include "app/comun/Cajas.h"
 #include "app/comun/Avisos.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/EnlaceEvaluados.h"
@@ -28,6 +29,8 @@ DisenoRegresion Diseno(const ConfiguracionMultiple& c) {
   d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
                        QStringLiteral("R^2"), QStringLiteral("Se")};
   d.anchosEcuacion = {1750, c.anchoEcuacion, 1050, 1050, 1050};
+  d.muestrasEcuacion = {{}, c.muestrasEcuacion, {QStringLiteral("0.0000")}, {QStringLiteral("0.0000")},
+                        {QStringLiteral("00000.0000")}};
   d.filasEcuacion = 2;
   d.xEcuacion = 360;
   d.yEcuacion = 5580;
@@ -48,6 +51,9 @@ RegresionMultiple::RegresionMultiple(const QString& nombre, const ConfiguracionM
     txtvxx_.push_back(CajaMarco(n.constData(), QStringLiteral("Valor de X%1:").arg(j), 120, y + 40, 1320, y, 1200));
   }
   txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, y + 40, 1320, y, 1200);
+  // The boxes hold a flow to seven whole digits with four decimals.
+  for (QLineEdit* c : txtvxx_) AnchoParaMuestra(c, kMuestraCaudal);
+  AnchoParaMuestra(txtvyy_, kMuestraCaudal);
   y += 440;
   optLineal_ = OpcionMarco("optLineal", config_.opcionLineal, 120, y);
   optPotencial_ = OpcionMarco("optPotencial", config_.opcionPotencial, 120, y + 320);

@@ -19,6 +19,8 @@ struct ConfiguracionMultiple {
   QString opcionLineal, opcionPotencial;
   QString faltaX;               // refusal of an empty X box
   int anchoEcuacion = 3500;     // twips of the equation column
+  // The two equations of ordinary data at their longest (calendar years as X1).
+  QStringList muestrasEcuacion;
   int xMarco = 7440, anchoMarco = 4200;
 };
 

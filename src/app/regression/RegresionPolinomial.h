@@ -14,6 +14,9 @@ struct ConfiguracionPolinomio {
   int grado = 2;
   QString nombre;  // column 0 of the equation row
   std::vector<int> anchosEcuacion;
+  // The equation of ordinary data at its longest: the help's example over
+  // calendar years, one digit more in the highest power.
+  QString muestraEcuacion;
   int capacidad = 300;
   // The data-file follow-up resets the evaluation label (the second-degree
   // screen) or leaves it (the third-degree screen).

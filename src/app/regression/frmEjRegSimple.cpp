@@ -43,7 +43,7 @@ frmEjRegSimple::frmEjRegSimple(QWidget* parent)
   optPotencial_ = OpcionMarco("optPotencial", QStringLiteral("con ecuación Potencial"), 120, 1980);
   auto* bLimpiarDatos = BotonPantalla(Zona(), "bLimpiarDatos", QStringLiteral("Limpiar datos"),
                                       QStringLiteral("Limpiar datos"));
-  Colocar(bLimpiarDatos, 9780, 6360, 1335, 495);
+  Colocar(bLimpiarDatos, diseno_.marco.x + 900, 6360, 1335, 495);
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &frmEjRegSimple::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmEjRegSimple::GraficarPares);

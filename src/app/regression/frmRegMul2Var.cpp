@@ -12,6 +12,8 @@ ConfiguracionMultiple Configurar() {
   c.opcionPotencial = QStringLiteral("con correlación potencial múltiple");
   c.faltaX = QStringLiteral("Ingresar un valor adecuado para X1 y X2");
   c.anchoEcuacion = 4200;
+  c.muestrasEcuacion = {QStringLiteral("Y = -000000.0000 +000.0000 *X1 +000.0000 *X2"),
+                        QStringLiteral("Y= 0.000000E-000*X1^(+000.0000) *X2^(+00.0000)")};
   c.xMarco = 7440;
   c.anchoMarco = 4200;
   return c;

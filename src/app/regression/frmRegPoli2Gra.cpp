@@ -10,6 +10,7 @@ ConfiguracionPolinomio Configurar() {
   c.grado = 2;
   c.nombre = QStringLiteral("Polinomio 2° grado");
   c.anchosEcuacion = {1750, 4200, 1050, 1050, 1050};
+  c.muestraEcuacion = QStringLiteral("Y = -000000000.0000 +000000.0000 * X +000.0000 * X ^2");
   c.capacidad = kCapacidadPolinomio2;
   c.restoFijaEtiqueta = true;
   return c;

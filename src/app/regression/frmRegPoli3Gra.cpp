@@ -10,6 +10,7 @@ ConfiguracionPolinomio Configurar() {
   c.grado = 3;
   c.nombre = QStringLiteral("Polinomio 3er grado");
   c.anchosEcuacion = {1800, 5400, 700, 700, 800};
+  c.muestraEcuacion = QStringLiteral("Y = -000000000000.0000 +000000000.0000 * X +000000.0000 * X ^2+000.0000 * X ^3");
   c.capacidad = kCapacidadPolinomio3;
   c.restoFijaEtiqueta = false;
   return c;

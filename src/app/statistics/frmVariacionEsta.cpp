@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/comun/AnchoColumnas.h"
 #include "app/comun/Botones.h"
 #include "app/comun/Colocacion.h"
 #include "app/comun/VigiaEntradas.h"
@@ -56,6 +57,11 @@ frmVariacionEsta::frmVariacionEsta(QWidget* parent) : Pantalla(kNombre, parent) 
                          QStringLiteral("80 %"),  QStringLiteral("85 %"),  QStringLiteral("90 %"),
                          QStringLiteral("95 %")};
   grddis_ = GridResultados(z, "grddis", titulos, {700, 900, 900, 900, 900, 900, 900}, 5160, 4680);
+  // Each probability column holds a flow to six whole digits from the start
+  // (monthly flows of a large river, or in l/s); the window takes the table in.
+  grddis_->setFixedSize(grddis_->size());
+  for (int c = 1; c <= 6; ++c) AnchoMinimoColumna(grddis_, c, {QStringLiteral("000000.00")});
+  z->setMinimumSize(z->minimumSize().expandedTo(QSize(grddis_->geometry().right() + 1 + TwipsAPixeles(120, z), 0)));
   Etiqueta(z, "Label4", QStringLiteral("Nº años:"), 3960, 6000, kAzul);
   txtnanos_ = new QLineEdit(z);
   txtnanos_->setObjectName(QStringLiteral("txtnanos"));
@@ -178,6 +184,9 @@ void frmVariacionEsta::Calcular() {
     celda(0, Mes(k));
     for (int f = 0; f < 6; ++f) celda(f + 1, Q8(FormatoMascara(v.Q[f][k - 1], "#####0.0#")));
   }
+  // A wider value widens its column, and the table with it as far as the
+  // window allows; past that it scrolls.
+  AnchoMinimoTitulos(grddis_);
   e.Q = v.Q;
   e.calculado = true;
 }

@@ -300,3 +300,41 @@ TEST(Grafico, CategoryLabelsShowWholeOrNotAtAll) {
     for (const QString& d : dibujadas) EXPECT_TRUE(textos.contains(d)) << ancho << " " << d.toStdString();
   }
 }
+
+TEST(Grafico, NumericAxesWriteWholeNumbersFromThousandsToMillions) {
+  // A numeric axis cut its labels when they were wider than their share of
+  // the plot ("100…" for 10000, "200…" for 20000), and wrote millions in
+  // exponent form ("2e+…"). At the sizes of the screens' graphs, from the
+  // thousands to the millions, each label is a whole number.
+  const QSize tamanos[] = {{313, 241}, {420, 265}, {545, 297}};
+  const double escalas[] = {1e3, 1e4, 3e4, 1e5, 1e6, 7.5e6};
+  for (const QSize& tam : tamanos)
+    for (double escala : escalas) {
+      Grafico g;
+      g.FijarDimensiones(1, 5);
+      std::vector<double> v;
+      for (double f : {0.08, 0.3, 0.55, 0.8, 1.0}) v.push_back(f * escala);
+      g.FijarPosicionesX(v);
+      g.FijarSerie(1, v);
+      g.resize(tam);
+      g.show();
+      g.Dibujar();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+      QApplication::processEvents();
+      const QStringList textos = TextosDeEscena(g);
+      const QString caso = QStringLiteral("%1x%2 %3").arg(tam.width()).arg(tam.height()).arg(escala);
+      double mayor = 0;
+      int numeros = 0;
+      for (const QString& t : textos) {
+        if (t.isEmpty()) continue;
+        bool ok = false;
+        const double x = t.toDouble(&ok);
+        EXPECT_TRUE(ok && !t.contains("e+")) << caso.toStdString() << " \"" << t.toStdString() << "\"";
+        mayor = std::max(mayor, x);
+        ++numeros;
+      }
+      // Both axes carry at least their two ends, up to the largest value.
+      EXPECT_GE(numeros, 4) << caso.toStdString();
+      EXPECT_GE(mayor, escala) << caso.toStdString();
+    }
+}

@@ -2,6 +2,9 @@
 // quartets typed or loaded into the grid, "Calc&ular", the evaluations, the
 // graph, the refusals and the report.
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -980,5 +983,108 @@ TEST_F(Pantallas, DISABLED_LargestSeriesBenchmark) {
     QApplication::processEvents();
     std::printf("%s: calcular %lld ms, graficar %lld ms, mensajes %d\n", n, static_cast<long long>(calculo),
                 static_cast<long long>(t.elapsed()), static_cast<int>(mensajes.mensajes.size()));
+  }
+}
+
+namespace {
+
+// Every cell of the equation grid shows whole, and no column lies out of view.
+void EcuacionesEnteras(Abierta& p, const std::string& caso) {
+  QApplication::processEvents();
+  auto* t = p.C<QTableWidget>("grdecua");
+  const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
+  for (int r = 1; r <= t->rowCount(); ++r)
+    for (int c = 0; c < t->columnCount(); ++c) {
+      const QString texto = TextoTabla(t, r, c);
+      EXPECT_FALSE(texto.isEmpty()) << caso << " " << r << "," << c;
+      EXPECT_LE(t->fontMetrics().horizontalAdvance(texto) + margen, t->columnWidth(c)) << caso << " " << texto.toStdString();
+    }
+  EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width()) << caso;
+  EXPECT_FALSE(t->horizontalScrollBar()->isVisible()) << caso;
+  RevisarDisposicion(p.w);
+}
+
+}  // namespace
+
+TEST_F(Pantallas, EquationRowsShowWholeWithoutScrollingOnOrdinaryData) {
+  // The help's cubic over 1968-1973 showed only R: R² and Se lay behind a
+  // horizontal scroll bar. With 1950-2025 Se was cut at the view's edge; the
+  // quadratic did the same.
+  const Filas ayuda = {{"1968", "918.9"},  {"1969", "869.3"},  {"1970", "1066.3"},
+                       {"1971", "1453.1"}, {"1972", "1190.5"}, {"1973", "1015.5"}};
+  {
+    Abierta p("frmRegPoli3Gra");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w));
+    p.w->Grid()->CargarFilas(ayuda);
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty());
+    EXPECT_TRUE(Celda(p, 1, 1).startsWith("Y = 234507828101.4333 -357115067.7016 * X")) << Celda(p, 1, 1).toStdString();
+    EXPECT_EQ(Celda(p, 1, 2), "0.8959");
+    EXPECT_EQ(Celda(p, 1, 3), "0.8027");
+    EXPECT_EQ(Celda(p, 1, 4), "149.2977");
+    EcuacionesEnteras(p, "ayuda cubica");
+  }
+  {
+    Abierta p("frmRegPoli2Gra");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w));
+    p.w->Grid()->CargarFilas(ayuda);
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty());
+    EcuacionesEnteras(p, "ayuda cuadratica");
+  }
+  // 76 calendar years with flows of 800 to 1300, and 40 years with flows of
+  // tens of thousands, on every regression screen.
+  for (int variante = 0; variante < 2; ++variante)
+    for (const char* n : {"frmRegPoli3Gra", "frmRegPoli2Gra", "frmEjRegSimple", "frmRegreLineal", "frmRegMul2Var",
+                          "frmRegMul3Var"}) {
+      Abierta p(n);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w));
+      const int anios = variante == 0 ? 76 : 40;
+      const int columnas = p.w->Grid()->Cols() - 1;
+      Filas filas;
+      for (int i = 0; i < anios; ++i) {
+        std::vector<QString> f{QString::number(1950 + i)};
+        for (int c = 1; c + 1 < columnas; ++c) f.push_back(QString::number(10 + (i * 7 + c * 3) % 17));
+        const double y = variante == 0 ? 800 + (i * 37) % 500 + 0.1 * (i % 10) : 20000 + 800 * i + (i * 7919) % 9000;
+        f.push_back(QString::number(y, 'f', 1));
+        filas.push_back(f);
+      }
+      p.w->Grid()->CargarFilas(filas);
+      p.Click("bCalcular");
+      ASSERT_TRUE(mensajes.mensajes.empty()) << n;
+      EcuacionesEnteras(p, std::string(n) + (variante == 0 ? " 1950-2025" : " 1950-1989"));
+    }
+}
+
+TEST_F(Pantallas, MultipleRegressionYBoxHoldsASevenDigitFlow) {
+  // "Valor de Y" cut an evaluated Y of 100000 and more with its four decimals.
+  for (const char* n : {"frmRegMul2Var", "frmRegMul3Var"}) {
+    Abierta p(n);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w));
+    const int variables = p.w->Grid()->Cols() - 2;
+    // Y = 1000000 + 1000·X1 + 500·X2 (+ 250·X3), exactly.
+    Filas filas;
+    for (int i = 0; i < 8; ++i) {
+      std::vector<QString> f;
+      double y = 1000000;
+      for (int j = 1; j <= variables; ++j) {
+        const int x = 1 + (i * (j + 2) + j * j) % 9;
+        f.push_back(QString::number(x));
+        y += (j == 1 ? 1000 : j == 2 ? 500 : 250) * x;
+      }
+      f.push_back(QString::number(y, 'f', 0));
+      filas.push_back(f);
+    }
+    p.w->Grid()->CargarFilas(filas);
+    p.Click("bCalcular");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << n;
+    for (int j = 1; j <= variables; ++j)
+      p.C<QLineEdit>(("txtvxx" + std::to_string(j)).c_str())->setText(j == 1 ? "999.5" : "1");
+    p.Click("optLineal");
+    auto* y = p.C<QLineEdit>("txtvyy");
+    // 1000000 + 999500 + 500 (+ 250).
+    EXPECT_EQ(y->text(), variables == 2 ? "2000000.0000" : "2000250.0000") << n;
+    const int marco = y->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, y);
+    EXPECT_LE(y->fontMetrics().horizontalAdvance(y->text()), y->width() - 2 * marco - 4) << n;
   }
 }

@@ -2,6 +2,9 @@
 // typed into the data grid, "Calc&ular", "&Ordenar", "&Graficar" and
 // "&Reporte", with the boxes, grids, graph points and report text checked.
 #include <QApplication>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -700,5 +703,41 @@ TEST_F(Parametros, CommandButtonCaptionsFitTheirButtons) {
       EXPECT_LE(alto, b->height()) << nombre << " " << boton;
       EXPECT_TRUE(LeyendaCabeEnBoton(b)) << nombre << " " << boton;
     }
+  }
+}
+
+TEST_F(Parametros, DistriFreGraphAxesWriteWholeNumbersInTheTensOfThousands) {
+  // Class marks in the tens of thousands read "200…", "400…" on the
+  // horizontal axis, and the last tick of values in the thousands "100…".
+  // The texts the graph draws under its ticks are whole numbers, on both
+  // functions.
+  for (double escala : {1.0e3, 1.0e4}) {
+    auto* w = Abrir<frmDistriFre>("frmDistriFre");
+    ASSERT_NE(w, nullptr);
+    QStringList serie;
+    for (int i = 0; i < 50; ++i) serie << QString::number(escala * (8 + (i * 37) % 92), 'f', 2);
+    CargarSerieGrid(w->Grid(), serie);
+    Clic(w, "bCalcular");
+    Clic(w, "bGraficar");
+    auto* graf = Buscar<Grafico>(w, "Graph1");
+    ASSERT_TRUE(graf && graf->isVisible());
+    for (const char* opcion : {"optAcumulada", "optDensidad"}) {
+      QTest::mouseClick(Buscar<QRadioButton>(w, opcion), Qt::LeftButton);
+      QApplication::processEvents();
+      QStringList numeros;
+      double mayor = 0;
+      for (QGraphicsItem* i : graf->Grafica()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible() && !t->toPlainText().isEmpty()) {
+          const QString texto = t->toPlainText();
+          bool ok = false;
+          const double x = texto.toDouble(&ok);
+          EXPECT_TRUE(ok && !texto.contains("e+")) << escala << " " << opcion << " \"" << texto.toStdString() << "\"";
+          mayor = std::max(mayor, x);
+          numeros << texto;
+        }
+      // The horizontal axis reaches past the last class mark (99 000 at most).
+      EXPECT_GE(mayor, 90 * escala) << escala << " " << opcion << " " << numeros.join(' ').toStdString();
+    }
+    Cerrar(w);
   }
 }

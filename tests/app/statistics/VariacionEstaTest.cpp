@@ -1,6 +1,9 @@
 // The seasonal-variation screen driven as a user would. Expected figures
 // worked by hand or with an independent script of the same formulas.
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -254,4 +257,34 @@ TEST(VariacionEsta, ReportKeepsTheEnteredYearOrder) {
   EXPECT_EQ(b.value(j + 9), anio2);
   EXPECT_EQ(b.value(j + 17), QString(9 + 6 * 18, ' '));
   padre->close();
+}
+
+TEST(VariacionEsta, ThirtyYearsOfLargeFlowsShowEveryResultWhole) {
+  // Monthly flows of 8 000 to 84 000 (a large river, or flows in l/s): the
+  // results ran to five whole digits and two decimals, and the table's
+  // fixed columns cut 61 of its 72 cells ("16164…"). Every cell shows whole,
+  // with no column out of view.
+  Pantalla_ p;
+  std::vector<double> x;
+  for (int i = 0; i < 360; ++i) x.push_back(8000 + (i * 7919) % 76001 + 0.37);
+  p.Valores(x);
+  p.Click("bCalcular");
+  auto* g = p.C<QTableWidget>("grddis");
+  QApplication::processEvents();
+  const QFontMetrics fm(g->font());
+  const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+  int largos = 0;
+  for (int r = 1; r <= 12; ++r) {
+    const QStringList fila = p.Fila(r);
+    for (int c = 0; c < 7; ++c) {
+      ASSERT_FALSE(fila[c].isEmpty()) << r << " " << c;
+      if (fila[c].size() >= 8) ++largos;
+      EXPECT_LE(fm.horizontalAdvance(fila[c]) + margen, g->columnWidth(c)) << fila[c].toStdString();
+    }
+  }
+  EXPECT_GT(largos, 40);  // values of five whole digits and two decimals
+  EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+  // The table stays inside the window.
+  EXPECT_LE(g->geometry().right(), g->parentWidget()->width() - 1);
 }
