@@ -39,6 +39,13 @@ std::vector<std::string> NombresOmitidos(unsigned omitidos) {
       {kOmiteComentarios, "comentarios"},
       {kOmiteCuadrosTexto, "cuadros de texto"},
       {kOmiteImagenes, "imágenes en formatos que no puede mostrar (WMF, EMF, DIB o mapa de bits)"},
+      {kOmiteTablas, "tablas (se toma su texto, una fila por párrafo)"},
+      {kOmiteCambios, "cambios registrados (se toma el texto con los cambios aceptados)"},
+      {kOmiteEcuaciones, "ecuaciones"},
+      {kOmiteEcuacionesImagen, "ecuaciones (se toma solo su imagen)"},
+      {kOmiteOculto, "texto oculto"},
+      {kOmiteSecciones, "páginas apaisadas o en columnas"},
+      {kOmiteCampos, "campos sin resultado"},
   };
   std::vector<std::string> r;
   for (const auto& [bit, nombre] : kNombres)

@@ -2,6 +2,7 @@
 // RTF 1 file in code page 1252, the one form every file this program saves
 // takes. The measure (RtfMedida.cpp) counts what this writes, by the same
 // rule for a character (PiezaCaracter) and the same fixed parts.
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +66,32 @@ void EscribirTexto(std::string& out, std::string_view utf8) {
   while (i < utf8.size()) out.append(pieza, PiezaCaracter(SiguienteCodigo(utf8, i), pieza));
 }
 
+// A run's adornments but its underline: its place against the line, strike
+// and its colours by their place in the colour table. With the underline's
+// kind, at most kBytesAdornosRtf bytes.
+void EscribirAdorno(std::string& out, const TramoRtf& t, const std::function<size_t(int)>& color) {
+  const AdornoRtf& a = t.adorno;
+  if (a.posicion == PosicionRtf::Superindice) out += "\\super";
+  if (a.posicion == PosicionRtf::Subindice) out += "\\sub";
+  if (a.desplazamiento > 0) {
+    out += "\\up";
+    EscribirEntero(out, a.desplazamiento);
+  } else if (a.desplazamiento < 0) {
+    out += "\\dn";
+    EscribirEntero(out, -static_cast<long long>(a.desplazamiento));
+  }
+  if (a.tachado == 1) out += "\\strike";
+  if (a.tachado == 2) out += "\\striked1";
+  if (a.color >= 0) {
+    out += "\\cf";
+    EscribirEntero(out, static_cast<long long>(color(a.color)));
+  }
+  if (a.fondo >= 0) {
+    out += "\\chcbpat";
+    EscribirEntero(out, static_cast<long long>(color(a.fondo)));
+  }
+}
+
 }  // namespace
 }  // namespace rtf
 
@@ -80,9 +107,22 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
     if (nueva) fuentes.push_back(nombre);
     return it->second;
   };
+  // Colour table: automatic (0), black (1), then every other colour in
+  // order of use.
+  std::vector<int> colores;
+  std::unordered_map<int, size_t> lugaresColor = {{0, 1}};
+  auto color = [&](int rgb) -> size_t {
+    const auto [it, nuevo] = lugaresColor.emplace(rgb, colores.size() + 2);
+    if (nuevo) colores.push_back(rgb);
+    return it->second;
+  };
   for (const auto& p : doc.parrafos)
     for (const auto& t : p.tramos)
-      if (!t.imagen) indice(t.fuente);
+      if (!t.imagen) {
+        indice(t.fuente);
+        if (t.adorno.color >= 0) color(t.adorno.color);
+        if (t.adorno.fondo >= 0) color(t.adorno.fondo);
+      }
 
   std::string out(kCabecera);
   for (size_t k = 0; k < fuentes.size(); ++k) {
@@ -95,6 +135,16 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
     out += kFuenteFin;
   }
   out += kTrasFuentes;
+  for (int rgb : colores) {
+    out += "\\red";
+    EscribirEntero(out, (rgb >> 16) & 0xFF);
+    out += "\\green";
+    EscribirEntero(out, (rgb >> 8) & 0xFF);
+    out += "\\blue";
+    EscribirEntero(out, rgb & 0xFF);
+    out.push_back(';');
+  }
+  out += kTrasColores;
   const int tamDefecto = doc.medioPuntos > 0 ? doc.medioPuntos : 20;
   for (size_t j = 0; j < doc.parrafos.size(); ++j) {
     const ParrafoRtf& p = doc.parrafos[j];
@@ -133,7 +183,11 @@ std::string EscribirRtf(const DocumentoRtf& doc) {
       EscribirEntero(out, t.medioPuntos > 0 ? t.medioPuntos : tamDefecto);
       if (t.negrita) out += "\\b";
       if (t.cursiva) out += "\\i";
-      if (t.subrayado) out += "\\ul";
+      if (t.subrayado) {
+        out.push_back('\\');
+        out += kSubrayadosRtf[t.adorno.claseSubrayado < kClasesSubrayadoRtf ? t.adorno.claseSubrayado : 0];
+      }
+      if (!t.adorno.Vacio()) EscribirAdorno(out, t, color);
       out.push_back(' ');
       EscribirTexto(out, t.texto);
       out.push_back('}');

@@ -29,7 +29,11 @@ size_t PiezaCaracter(char32_t c, char* out);
 
 // The fixed parts of a file, and of each font table entry, paragraph and run.
 inline constexpr std::string_view kCabecera = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl";
-inline constexpr std::string_view kTrasFuentes = "}\r\n{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\viewkind4\\uc1";
+// The colour table: automatic, black, then the colours the runs name.
+inline constexpr std::string_view kTrasFuentes = "}\r\n{\\colortbl ;\\red0\\green0\\blue0;";
+inline constexpr std::string_view kTrasColores = "}\r\n\\viewkind4\\uc1";
+// The longest colour table entry.
+inline constexpr std::string_view kColorMaximo = "\\red255\\green255\\blue255;";
 inline constexpr std::string_view kFin = "}\r\n";
 inline constexpr std::string_view kFuenteAntes = "{\\f", kFuenteMedio = "\\fcharset0 ", kFuenteFin = ";}";
 inline constexpr std::string_view kSaltoPagina = "\\pagebb";

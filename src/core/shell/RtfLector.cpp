@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,8 +29,9 @@ using namespace rtf;
 // Omitido: a group of what the window leaves out (OmisionRtf), walked to
 // see whether it holds anything; Imagen: a \pict group; Forma: a drawing
 // shape's properties (\shpinst), where its picture may be; NombreForma: the
-// name of one of them (\sn).
-enum class Destino { Texto, Fuentes, Saltar, Omitido, Imagen, Forma, NombreForma };
+// name of one of them (\sn); Colores: the colour table; Ecuacion: an
+// equation (\mmath), walked past but for its picture (\mmathPict).
+enum class Destino { Texto, Fuentes, Saltar, Omitido, Imagen, Forma, NombreForma, Colores, Ecuacion };
 
 struct Estado {
   bool negrita = false;
@@ -41,6 +44,9 @@ struct Estado {
   AlineacionRtf alineacion = AlineacionRtf::Izquierda;
   int li = 0, ri = 0, fi = 0;
   bool pagebb = false;
+  AdornoRtf adorno;
+  bool oculto = false;   // \v
+  bool borrado = false;  // \deleted
 };
 
 // What decides a run's format, by value: the reader compares this on every
@@ -53,6 +59,7 @@ struct ClaveTramo {
   int medioPuntos = 0;
   int fuente = 0;            // the font number in force (\deff resolved)
   unsigned versionTabla = 0; // fonts declared so far
+  AdornoRtf adorno;
   bool operator==(const ClaveTramo&) const = default;
 };
 
@@ -156,6 +163,19 @@ class Lector {
       if (textoForma_) omitidos_ |= kOmiteCuadrosTexto;
       textoForma_ = false;
       profundidadForma_ = 0;
+    }
+    if (pila_.size() == profundidadEcuacion_) {
+      omitidos_ |= imagenEcuacion_ ? kOmiteEcuacionesImagen : kOmiteEcuaciones;
+      profundidadEcuacion_ = 0;
+    }
+    if (pila_.size() == profundidadCampo_) {
+      // Its instruction is walked past: a field is its result.
+      if (letras_ == letrasCampo_) omitidos_ |= kOmiteCampos;
+      profundidadCampo_ = 0;
+    }
+    if (pila_.size() == profundidadEtiqueta_) {
+      etiqueta_.clear();
+      profundidadEtiqueta_ = 0;
     }
     if (pila_.size() == 2) {
       // The file's outer group closes: the last paragraph ends with the
@@ -272,7 +292,8 @@ class Lector {
     if (asterisco_) {
       asterisco_ = false;
       if (k == Clave::Shppict || k == Clave::Comentario || k == Clave::Nota || k == Clave::Encabezado ||
-          k == Clave::Objeto || k == Clave::Shpinst || k == Clave::Shprslt || k == Clave::Shptxt)
+          k == Clave::Objeto || k == Clave::Shpinst || k == Clave::Shprslt || k == Clave::Shptxt ||
+          k == Clave::Ecuacion || k == Clave::ImagenEcuacion || k == Clave::EtiquetaLista)
         e.destino = destinoAsterisco_;
       if (k == Clave::Shppict) return;
     }
@@ -287,6 +308,19 @@ class Lector {
     }
     if (e.destino == Destino::Forma || e.destino == Destino::NombreForma) {
       Forma(p, k, v);
+      return;
+    }
+    if (e.destino == Destino::Ecuacion) {
+      // Only the equation's picture is read, where a reader without
+      // equations takes it.
+      if (k == Clave::ImagenEcuacion) e.destino = Destino::Texto;
+      return;
+    }
+    if (e.destino == Destino::Colores) {
+      const int nivel = static_cast<int>(std::clamp<long long>(v, 0, 255));
+      if (k == Clave::Rojo) colorLeido_ = (colorLeido_ < 0 ? 0 : colorLeido_ & 0x00FFFF) | (nivel << 16);
+      if (k == Clave::Verde) colorLeido_ = (colorLeido_ < 0 ? 0 : colorLeido_ & 0xFF00FF) | (nivel << 8);
+      if (k == Clave::Azul) colorLeido_ = (colorLeido_ < 0 ? 0 : colorLeido_ & 0xFFFF00) | nivel;
       return;
     }
     if (e.destino == Destino::Texto) {
@@ -308,7 +342,37 @@ class Lector {
         return;
       }
       if (k == Clave::Pict) {
+        if (e.oculto || e.borrado) {
+          // A picture hidden or deleted is not shown.
+          omitidos_ |= e.oculto ? kOmiteOculto : kOmiteCambios;
+          e.destino = Destino::Saltar;
+          return;
+        }
+        VolcarEtiqueta();
         EmpezarImagen();
+        return;
+      }
+      if (k == Clave::Ecuacion) {
+        e.destino = Destino::Ecuacion;
+        if (profundidadEcuacion_ == 0) {
+          profundidadEcuacion_ = pila_.size();
+          imagenEcuacion_ = false;
+        }
+        return;
+      }
+      if (k == Clave::Campo) {
+        if (profundidadCampo_ == 0) {
+          profundidadCampo_ = pila_.size();
+          letrasCampo_ = letras_;
+        }
+        return;
+      }
+      if (k == Clave::EtiquetaLista) {
+        if (profundidadEtiqueta_ == 0) {
+          profundidadEtiqueta_ = pila_.size();
+          etiqueta_.clear();
+          etiquetaVolcada_ = false;
+        }
         return;
       }
       if (k == Clave::Shp) {
@@ -339,6 +403,17 @@ class Lector {
     if (k == Clave::Rtf) return;
     if (k == Clave::TablaFuentes) {
       e.destino = Destino::Fuentes;
+      return;
+    }
+    if (k == Clave::TablaColores) {
+      e.destino = Destino::Colores;
+      colorLeido_ = -1;
+      return;
+    }
+    if (k == Clave::PropiedadesAntiguas) {
+      // The formats before a recorded change of format.
+      omitidos_ |= kOmiteCambios;
+      e.destino = Destino::Saltar;
       return;
     }
     if (k == Clave::Saltar) {
@@ -390,6 +465,9 @@ class Lector {
         seccionPendiente_ = true;
         break;
       case Clave::Sectd:
+        seccion_ = {0, 0};
+        seccionPagina_ = true;
+        break;
       case Clave::SbkPagina: seccionPagina_ = true; break;
       case Clave::SbkOtro: seccionPagina_ = false; break;
       case Clave::Pagebb: e.pagebb = activo; break;
@@ -405,12 +483,73 @@ class Lector {
       case Clave::Rdblquote: Caracter(0x201D); break;
       case Clave::B: e.negrita = activo; break;
       case Clave::I: e.cursiva = activo; break;
-      case Clave::Ul: e.subrayado = activo; break;
-      case Clave::Ulnone: e.subrayado = false; break;
+      case Clave::Ul:
+        e.subrayado = activo;
+        e.adorno.claseSubrayado = 0;
+        if (activo)
+          for (int c = 0; c < kClasesSubrayadoRtf; ++c)
+            if (p == kSubrayadosRtf[c]) e.adorno.claseSubrayado = static_cast<unsigned char>(c);
+        break;
+      case Clave::Ulnone:
+        e.subrayado = false;
+        e.adorno.claseSubrayado = 0;
+        break;
       case Clave::Plain:
         e.negrita = e.cursiva = e.subrayado = false;
         e.medioPuntos = 24;
         e.fuente = -1;
+        e.adorno = {};
+        e.oculto = e.borrado = false;
+        break;
+      case Clave::Super: e.adorno.posicion = activo ? PosicionRtf::Superindice : PosicionRtf::Normal; break;
+      case Clave::Sub: e.adorno.posicion = activo ? PosicionRtf::Subindice : PosicionRtf::Normal; break;
+      case Clave::NoSuperSub:
+        e.adorno.posicion = PosicionRtf::Normal;
+        e.adorno.desplazamiento = 0;
+        break;
+      // \up and \dn with no value raise or drop 6 half points.
+      case Clave::Up: e.adorno.desplazamiento = conValor ? static_cast<int>(std::clamp<long long>(v, -3276, 3276)) : 6; break;
+      case Clave::Dn: e.adorno.desplazamiento = conValor ? static_cast<int>(std::clamp<long long>(-v, -3276, 3276)) : -6; break;
+      case Clave::Strike: e.adorno.tachado = activo ? 1 : 0; break;
+      case Clave::Striked: e.adorno.tachado = activo ? 2 : 0; break;
+      case Clave::Cf: {
+        // Black reads as the automatic colour, which draws it.
+        const int c = Color(v);
+        e.adorno.color = c == 0 ? -1 : c;
+        break;
+      }
+      case Clave::Fondo: {
+        // White reads as no background, which draws it on paper.
+        const int c = Color(v);
+        e.adorno.fondo = c == 0xFFFFFF ? -1 : c;
+        break;
+      }
+      case Clave::Oculto: e.oculto = activo; break;
+      case Clave::Borrado:
+        e.borrado = activo;
+        if (activo) omitidos_ |= kOmiteCambios;
+        break;
+      case Clave::Revisado:
+        if (activo) omitidos_ |= kOmiteCambios;
+        break;
+      case Clave::Tabla: omitidos_ |= kOmiteTablas; break;
+      case Clave::Celda:
+        omitidos_ |= kOmiteTablas;
+        Caracter('\t');
+        break;
+      case Clave::Fila:
+        omitidos_ |= kOmiteTablas;
+        CerrarParrafo();
+        break;
+      case Clave::Apaisado:
+        if (activo) omitidos_ |= kOmiteSecciones;
+        break;
+      case Clave::AnchoSeccion: seccion_[0] = v; Orientacion(seccion_); break;
+      case Clave::AltoSeccion: seccion_[1] = v; Orientacion(seccion_); break;
+      case Clave::AnchoPapel: papel_[0] = v; Orientacion(papel_); break;
+      case Clave::AltoPapel: papel_[1] = v; Orientacion(papel_); break;
+      case Clave::Columnas:
+        if (v >= 2) omitidos_ |= kOmiteSecciones;
         break;
       case Clave::Fs: e.medioPuntos = (conValor && v > 0) ? static_cast<int>(std::min<long long>(v, 3276)) : 24; break;
       case Clave::F: e.fuente = static_cast<int>(v); break;
@@ -432,6 +571,18 @@ class Lector {
 
   static int Twips(long long v) { return static_cast<int>(std::clamp<long long>(v, -31680, 31680)); }
 
+  // The colour at place v of the colour table; -1 for the automatic colour
+  // or a place the table does not have.
+  int Color(long long v) const {
+    if (v < 0 || v >= static_cast<long long>(colores_.size())) return -1;
+    return colores_[static_cast<size_t>(v)];
+  }
+
+  // A page wider than tall: the window prints on upright pages.
+  void Orientacion(const std::array<long long, 2>& tamano) {
+    if (tamano[0] > 0 && tamano[1] > 0 && tamano[0] > tamano[1]) omitidos_ |= kOmiteSecciones;
+  }
+
   void Byte(unsigned char c) {
     if (E().destino == Destino::Saltar) return;
     // A picture's data is read where the file is walked; the text of a
@@ -445,6 +596,12 @@ class Lector {
     if (c < 0x20) return;
     if (E().destino == Destino::Fuentes && c == ';') {
       GuardarFuente();
+      return;
+    }
+    if (E().destino == Destino::Colores) {
+      // An entry ends at its semicolon; one with no levels is automatic.
+      if (c == ';' && colores_.size() < kMaximoColores) colores_.push_back(colorLeido_);
+      if (c == ';') colorLeido_ = -1;
       return;
     }
     Caracter(DesdeCp1252(c));
@@ -483,7 +640,9 @@ class Lector {
     // Control characters other than the tab carry nothing printable.
     if ((c < 0x20 && c != '\t') || c == 0x7F) return;
     Estado& e = E();
-    if (e.destino == Destino::Saltar || e.destino == Destino::Imagen || e.destino == Destino::Forma) return;
+    if (e.destino == Destino::Saltar || e.destino == Destino::Imagen || e.destino == Destino::Forma ||
+        e.destino == Destino::Colores || e.destino == Destino::Ecuacion)
+      return;
     if (e.destino == Destino::NombreForma) {
       if (nombreForma_.size() < 16 && c < 0x80) nombreForma_.push_back(static_cast<char>(c));
       return;
@@ -501,6 +660,34 @@ class Lector {
       }
       return;
     }
+    if (e.oculto || e.borrado) {
+      // Hidden and deleted text is left out, and named when it holds more
+      // than blanks.
+      if (c != ' ' && c != '\t' && c != 0xA0) omitidos_ |= e.oculto ? kOmiteOculto : kOmiteCambios;
+      return;
+    }
+    if (profundidadEtiqueta_ != 0 && !etiquetaVolcada_) {
+      // A list label of blanks and tabs only is not text; one that holds
+      // anything else is, blanks and all.
+      if ((c == ' ' || c == '\t' || c == 0xA0) && etiqueta_.size() < 64) {
+        etiqueta_.push_back(c);
+        return;
+      }
+      VolcarEtiqueta();
+    }
+    Poner(c);
+  }
+
+  // The blanks of a list label held back, once it holds more.
+  void VolcarEtiqueta() {
+    if (profundidadEtiqueta_ == 0 || etiquetaVolcada_) return;
+    etiquetaVolcada_ = true;
+    for (char32_t b : etiqueta_) Poner(b);
+    etiqueta_.clear();
+  }
+
+  // A character of the document's text.
+  void Poner(char32_t c) {
     if (c == kSeparadorParrafo) {
       // The report window would begin a paragraph there: it is one.
       CerrarParrafo();
@@ -516,7 +703,8 @@ class Lector {
   void Agregar(char32_t c) {
     const Estado& e = E();
     const ClaveTramo clave{e.negrita, e.cursiva,  e.subrayado, e.medioPuntos,
-                           e.fuente < 0 ? deff_ : e.fuente, versionTabla_};
+                           e.fuente < 0 ? deff_ : e.fuente, versionTabla_, e.adorno};
+    ++letras_;
     const bool trasImagen = !tramos_.empty() && tramos_.back().imagen;
     if (tramos_.empty() || trasImagen || !(clave == claveUltima_)) {
       // Past the bound on format changes the text goes on in its run.
@@ -594,6 +782,8 @@ class Lector {
       return;
     }
     formaConImagen_ = true;
+    if (profundidadEcuacion_ != 0) imagenEcuacion_ = true;
+    ++letras_;
     // Pictures are bounded by what they are written in: past the bound on
     // the file, the file is refused and not walked further.
     bytesImagenes_ += BytesImagenRtf(*im);
@@ -614,14 +804,29 @@ class Lector {
 
   // ---- the bounds on fonts and formats ----
 
-  // A format as one number: font (its place among the kept names), then
-  // underline, italic and bold, then the size.
-  static std::uint64_t Empaquetar(int fuente, int atributos, int medioPuntos) {
-    return (static_cast<std::uint64_t>(fuente) << 15) | (static_cast<std::uint64_t>(atributos) << 12) |
-           static_cast<std::uint64_t>(medioPuntos & 0xFFF);
+  // A format as one number: font (its place among the kept names), its
+  // adornments (their place among the kept ones), then underline, italic and
+  // bold, then the size.
+  static std::uint64_t Empaquetar(int fuente, int adorno, int atributos, int medioPuntos) {
+    return (static_cast<std::uint64_t>(fuente) << 23) | (static_cast<std::uint64_t>(adorno) << 15) |
+           (static_cast<std::uint64_t>(atributos) << 12) | static_cast<std::uint64_t>(medioPuntos & 0xFFF);
   }
-  static std::uint32_t Grupo(int fuente, int atributos) {
-    return (static_cast<std::uint32_t>(fuente) << 3) | static_cast<std::uint32_t>(atributos);
+  static std::uint32_t Grupo(int fuente, int adorno, int atributos) {
+    return (static_cast<std::uint32_t>(fuente) << 11) | (static_cast<std::uint32_t>(adorno) << 3) |
+           static_cast<std::uint32_t>(atributos);
+  }
+
+  // The place of a run's adornments among the kept ones; 0 (none) once
+  // kMaximoAdornos are kept. Real documents use a few dozen.
+  int LugarAdorno(const AdornoRtf& a) {
+    const auto clave = std::make_tuple(static_cast<int>(a.posicion), a.desplazamiento, static_cast<int>(a.tachado),
+                                       static_cast<int>(a.claseSubrayado), a.color, a.fondo);
+    if (auto it = lugaresAdorno_.find(clave); it != lugaresAdorno_.end()) return it->second;
+    if (adornos_.size() >= kMaximoAdornos) return 0;
+    const int lugar = static_cast<int>(adornos_.size());
+    adornos_.push_back(a);
+    lugaresAdorno_.emplace(clave, lugar);
+    return lugar;
   }
 
   // The place of a font name among the kept ones; 0 (the default font) once
@@ -650,14 +855,15 @@ class Lector {
     }
     const int atributos = (clave.negrita ? 1 : 0) | (clave.cursiva ? 2 : 0) | (clave.subrayado ? 4 : 0);
     const int medioPuntos = std::clamp(clave.medioPuntos, 0, 0xFFF);
-    std::uint64_t elegido = Empaquetar(fuente, atributos, medioPuntos);
+    const int adorno = clave.adorno.Vacio() ? 0 : LugarAdorno(clave.adorno);
+    std::uint64_t elegido = Empaquetar(fuente, adorno, atributos, medioPuntos);
     if (!formatos_.count(elegido)) {
       if (formatos_.size() < static_cast<size_t>(kMaximoFormatosRtf)) {
         formatos_.insert(elegido);
-        grupos_[Grupo(fuente, atributos)].insert(medioPuntos);
+        grupos_[Grupo(fuente, adorno, atributos)].insert(medioPuntos);
         if (formatos_.size() == 1) primero_ = elegido;
       } else {
-        elegido = Cercano(fuente, atributos, medioPuntos);
+        elegido = Cercano(fuente, adorno, atributos, medioPuntos);
       }
     }
     TramoRtf t;
@@ -666,36 +872,39 @@ class Lector {
     t.cursiva = (a & 2) != 0;
     t.subrayado = (a & 4) != 0;
     t.medioPuntos = static_cast<int>(elegido & 0xFFF);
-    t.fuente = nombres_[static_cast<size_t>(elegido >> 15)];
+    t.fuente = nombres_[static_cast<size_t>(elegido >> 23)];
+    t.adorno = adornos_[static_cast<size_t>((elegido >> 15) & 0xFF)];
     return t;
   }
 
   // The kept format nearest to one that is not kept: the same font when it
   // has kept formats (else the default font, else the first format kept),
   // then the fewest differing attributes, then the nearest size.
-  std::uint64_t Cercano(int fuente, int atributos, int medioPuntos) const {
+  std::uint64_t Cercano(int fuente, int adorno, int atributos, int medioPuntos) const {
     for (int f : {fuente, 0}) {
-      for (int diferencias = 0; diferencias <= 3; ++diferencias) {
-        bool hallado = false;
-        std::uint64_t mejor = 0;
-        int distancia = 0;
-        for (int otros = 0; otros < 8; ++otros) {
-          if (std::popcount(static_cast<unsigned>(otros ^ atributos)) != diferencias) continue;
-          const auto g = grupos_.find(Grupo(f, otros));
-          if (g == grupos_.end() || g->second.empty()) continue;
-          const std::set<int>& tamanos = g->second;
-          auto it = tamanos.lower_bound(medioPuntos);
-          int candidato = it == tamanos.end() ? *std::prev(it) : *it;
-          if (it != tamanos.end() && it != tamanos.begin() && medioPuntos - *std::prev(it) < *it - medioPuntos)
-            candidato = *std::prev(it);
-          const int d = std::abs(candidato - medioPuntos);
-          if (!hallado || d < distancia) {
-            hallado = true;
-            distancia = d;
-            mejor = Empaquetar(f, otros, candidato);
+      for (int a : {adorno, 0}) {
+        for (int diferencias = 0; diferencias <= 3; ++diferencias) {
+          bool hallado = false;
+          std::uint64_t mejor = 0;
+          int distancia = 0;
+          for (int otros = 0; otros < 8; ++otros) {
+            if (std::popcount(static_cast<unsigned>(otros ^ atributos)) != diferencias) continue;
+            const auto g = grupos_.find(Grupo(f, a, otros));
+            if (g == grupos_.end() || g->second.empty()) continue;
+            const std::set<int>& tamanos = g->second;
+            auto it = tamanos.lower_bound(medioPuntos);
+            int candidato = it == tamanos.end() ? *std::prev(it) : *it;
+            if (it != tamanos.end() && it != tamanos.begin() && medioPuntos - *std::prev(it) < *it - medioPuntos)
+              candidato = *std::prev(it);
+            const int d = std::abs(candidato - medioPuntos);
+            if (!hallado || d < distancia) {
+              hallado = true;
+              distancia = d;
+              mejor = Empaquetar(f, a, otros, candidato);
+            }
           }
+          if (hallado) return mejor;
         }
-        if (hallado) return mejor;
       }
     }
     return primero_;
@@ -789,6 +998,10 @@ class Lector {
   std::unordered_set<std::uint64_t> formatos_;
   std::unordered_map<std::uint32_t, std::set<int>> grupos_;
   std::uint64_t primero_ = 0;
+  // Kept adornments (the first one: none), by their values.
+  static constexpr size_t kMaximoAdornos = 256;
+  std::vector<AdornoRtf> adornos_{AdornoRtf{}};
+  std::map<std::tuple<int, int, int, int, int, int>, int> lugaresAdorno_;
   long cambios_ = 0;  // runs begun inside a paragraph
   ReglaParrafo regla_;  // the paragraph's length, and marks stacked on its last letter
   unsigned versionTabla_ = 0;
@@ -797,6 +1010,24 @@ class Lector {
   std::string nombreFuente_;
   std::vector<TramoRtf> tramos_;
   std::vector<ParrafoRtf> parrafos_;
+  // The colour table (0xRRGGBB, -1 automatic), and the entry being read.
+  static constexpr size_t kMaximoColores = 4096;
+  std::vector<int> colores_;
+  int colorLeido_ = -1;
+  // The page of the section and of the document (width, height; twips).
+  std::array<long long, 2> seccion_{}, papel_{};
+  // The equation being walked (its depth) and whether its picture was taken.
+  size_t profundidadEcuacion_ = 0;
+  bool imagenEcuacion_ = false;
+  // The field being read (its depth), and the characters of the text
+  // before it: a field that adds none brings no result.
+  size_t profundidadCampo_ = 0;
+  long long letrasCampo_ = 0;
+  long long letras_ = 0;  // characters and pictures put in the text
+  // The list label being read (its depth), and its blanks held back.
+  size_t profundidadEtiqueta_ = 0;
+  std::vector<char32_t> etiqueta_;
+  bool etiquetaVolcada_ = false;
 };
 
 }  // namespace

@@ -47,10 +47,12 @@ void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre, const ClaseFuenteRt
              BytesTextoRtf(nombre.empty() ? std::string_view("Arial") : nombre);
 }
 
+void AgregarColorRtf(MedidaRtf& m) { m.bytes += static_cast<long long>(kColorMaximo.size()); }
+
 long long BytesRtf(const MedidaRtf& m) {
   // Every font and run names a font by a number below the count of fonts.
   const long long numero = DigitosRtf(std::max<long long>(m.fuentes - 1, 0));
-  return static_cast<long long>(kCabecera.size() + kTrasFuentes.size() + kFin.size()) + m.bytes +
+  return static_cast<long long>(kCabecera.size() + kTrasFuentes.size() + kTrasColores.size() + kFin.size()) + m.bytes +
          (m.tramos + m.fuentes) * numero;
 }
 
@@ -237,7 +239,8 @@ void MedidorRtf::Texto(std::string_view utf8, int medioPuntos, MetricaFuente* fu
     ++m_.tramos;
     m_.bytes += static_cast<long long>(kTramo.size() + kTramoTamano.size() + 2) +
                 DigitosRtf(medioPuntos > 0 ? medioPuntos : tamDocumento_) + ((estilo & kEstiloNegrita) ? 2 : 0) +
-                ((estilo & kEstiloCursiva) ? 2 : 0) + ((estilo & kEstiloSubrayado) ? 3 : 0);
+                ((estilo & kEstiloCursiva) ? 2 : 0) + ((estilo & kEstiloSubrayado) ? 3 : 0) +
+                ((estilo & kEstiloAdornos) ? kBytesAdornosRtf : 0);
   }
   // A tab reaches the next stop, at most a whole stop away.
   const double tabulacion = kTabulacionRtf / 20.0;
@@ -305,6 +308,7 @@ MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
                    const std::function<MetricaFuente*(const TramoRtf&)>& fuentes, int medioPuntosDocumento) {
   MedidorRtf m(medioPuntos, medioPuntosDocumento);
   std::unordered_set<std::string_view> nombres;
+  std::unordered_set<int> colores;
   for (const ParrafoRtf& p : d.parrafos) {
     m.Parrafo(p.sangriaIzquierda, p.sangriaDerecha, p.sangriaPrimera, p.saltoPagina);
     for (const TramoRtf& t : p.tramos) {
@@ -315,9 +319,12 @@ MedidaRtf MedirRtf(const DocumentoRtf& d, int medioPuntos,
       if (t.texto.empty()) continue;  // an empty run is not inserted
       m.Texto(t.texto, t.medioPuntos, fuentes ? fuentes(t) : nullptr, EstiloDe(t));
       nombres.insert(t.fuente);
+      if (t.adorno.color >= 0) colores.insert(t.adorno.color);
+      if (t.adorno.fondo >= 0) colores.insert(t.adorno.fondo);
     }
   }
   MedidaRtf r = m.Medida();
+  for (size_t k = 0; k < colores.size(); ++k) AgregarColorRtf(r);
   const auto clase = [&](std::string_view n) {
     const auto it = d.clases.find(std::string(n));
     return it == d.clases.end() ? ClaseFuenteRtf{} : it->second;
