@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -179,18 +181,38 @@ bool SaltoPagina(const QTextBlockFormat& bf) {
 
 // ---- fonts ----
 //
-// A family the machine lacks is drawn in the one Qt's font matching finds for
-// the format's style hint. Formats resolve against the reports' fixed-pitch
-// font, whose hint would give every such family a fixed-pitch font: a run
-// that names a font says its own kind, from the font table (family and
-// pitch) or, when the table says nothing, none, so that the system matches
-// the name.
-QFont::StyleHint Pista(const ClaseFuenteRtf& c) {
-  if (c.paso == 1) return QFont::TypeWriter;
+// A family the machine lacks is drawn in the face Qt's font matching finds
+// for it. Fontconfig knows many names by their aliases (Calibri is drawn in
+// Carlito, Courier New in a monospace face), and a style hint other than
+// "any" puts its generic family before most of them: so a run's font is
+// matched by its name first, by the kind the font table says (\froman,
+// \fswiss, ...) only when the machine does not know the name, and is
+// fixed-pitch only where the table says so (\fmodern, \fprq1) or the name is
+// a monospace one. \fnil says nothing. The program's own formats (a report
+// copied and pasted back) name no kind and keep the reports' font. Qt cannot
+// set a format's pitch to variable (false is taken for "not set"), so the
+// reports' font asks for none: its family and hint make it fixed-pitch.
+constexpr int kClaseFuente = QTextFormat::UserProperty + 0x6B;  // the file's kind, as family * 4 + pitch
+
+// Whether the machine draws a family in a face of its own, installed or by
+// an alias, rather than in its default face. Asked once a name.
+bool NombreConocido(const QString& familia) {
+  static QHash<QString, bool> conocidos;
+  static const QString defecto = QFontInfo(QFont(QStringLiteral("Pluvinora Sin Fuente 0x7F"))).family();
+  const auto it = conocidos.constFind(familia);
+  if (it != conocidos.cend()) return *it;
+  if (conocidos.size() > 4096) conocidos.clear();
+  const bool conocido = QFontDatabase::hasFamily(familia) || QFontInfo(QFont(familia)).family() != defecto;
+  conocidos.insert(familia, conocido);
+  return conocido;
+}
+
+QFont::StyleHint Pista(const ClaseFuenteRtf& c, const QString& familia) {
+  if (c.paso == 1 || (c.familia == FamiliaFuenteRtf::Moderna && c.paso != 2)) return QFont::TypeWriter;
+  if (NombreConocido(familia)) return QFont::AnyStyle;
   switch (c.familia) {
     case FamiliaFuenteRtf::Romana: return QFont::Serif;
     case FamiliaFuenteRtf::Suiza: return QFont::SansSerif;
-    case FamiliaFuenteRtf::Moderna: return c.paso == 2 ? QFont::AnyStyle : QFont::TypeWriter;
     case FamiliaFuenteRtf::Manuscrita: return QFont::Cursive;
     case FamiliaFuenteRtf::Decorativa: return QFont::Decorative;
     default: return QFont::AnyStyle;
@@ -198,8 +220,16 @@ QFont::StyleHint Pista(const ClaseFuenteRtf& c) {
 }
 
 // The kind a run's format says of its font, when it says one (a format read
-// from a file); nullopt for the program's own formats.
+// from a file keeps the file's own words); nullopt for the program's own
+// formats that name no kind.
 std::optional<ClaseFuenteRtf> ClaseDe(const QTextCharFormat& cf) {
+  if (cf.hasProperty(kClaseFuente)) {
+    const int v = cf.intProperty(kClaseFuente);
+    ClaseFuenteRtf c;
+    c.familia = static_cast<FamiliaFuenteRtf>(std::clamp(v / 4, 0, 6));
+    c.paso = std::clamp(v % 4, 0, 2);
+    return c;
+  }
   if (!cf.hasProperty(QTextFormat::FontStyleHint)) return std::nullopt;
   ClaseFuenteRtf c;
   switch (cf.fontStyleHint()) {
@@ -210,7 +240,7 @@ std::optional<ClaseFuenteRtf> ClaseDe(const QTextCharFormat& cf) {
     case QFont::Decorative: c.familia = FamiliaFuenteRtf::Decorativa; break;
     default: break;
   }
-  if (cf.fontFixedPitch())
+  if (cf.fontFixedPitch() || cf.fontStyleHint() == QFont::TypeWriter)
     c.paso = 1;
   else if (c.familia != FamiliaFuenteRtf::Ninguna)
     c.paso = 2;
@@ -348,9 +378,10 @@ QTextCharFormat FormatoCaracter(const TramoRtf& t, const ClaseFuenteRtf* clase) 
     // one; the program's own text (a report copied and pasted back) names no
     // kind and keeps the reports' font.
     if (clase) {
-      const QFont::StyleHint pista = Pista(*clase);
+      const QFont::StyleHint pista = Pista(*clase, familia);
       cf.setFontStyleHint(pista);
-      cf.setFontFixedPitch(pista == QFont::TypeWriter);
+      if (pista == QFont::TypeWriter) cf.setFontFixedPitch(true);
+      if (clase->Conocida()) cf.setProperty(kClaseFuente, static_cast<int>(clase->familia) * 4 + clase->paso);
     }
   }
   return cf;
