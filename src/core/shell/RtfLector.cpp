@@ -47,6 +47,7 @@ struct Estado {
   AdornoRtf adorno;
   bool oculto = false;   // \v
   bool borrado = false;  // \deleted
+  bool celda = false;    // \intbl: the paragraph is in a table's cell
 };
 
 // What decides a run's format, by value: the reader compares this on every
@@ -452,7 +453,16 @@ class Lector {
         if (!deffLeido_) deff_ = static_cast<int>(v);
         deffLeido_ = true;
         break;
-      case Clave::Parrafo: CerrarParrafo(); break;
+      case Clave::Parrafo:
+        if (e.celda) {
+          // The end of a cell's paragraph (pandoc ends every cell so) is
+          // held: if the cell ends next, the row goes on in the paragraph.
+          SeguirCelda();
+          parrafoCelda_ = true;
+        } else {
+          CerrarParrafo();
+        }
+        break;
       case Clave::Pagina:
         // A page break: what follows begins a page. At the start of a
         // paragraph, that paragraph begins it.
@@ -532,9 +542,13 @@ class Lector {
       case Clave::Revisado:
         if (activo) omitidos_ |= kOmiteCambios;
         break;
-      case Clave::Tabla: omitidos_ |= kOmiteTablas; break;
+      case Clave::Tabla:
+        omitidos_ |= kOmiteTablas;
+        if (p == "intbl") e.celda = true;
+        break;
       case Clave::Celda:
         omitidos_ |= kOmiteTablas;
+        parrafoCelda_ = false;
         Caracter('\t');
         break;
       case Clave::Fila:
@@ -554,6 +568,7 @@ class Lector {
       case Clave::Fs: e.medioPuntos = (conValor && v > 0) ? static_cast<int>(std::min<long long>(v, 3276)) : 24; break;
       case Clave::F: e.fuente = static_cast<int>(v); break;
       case Clave::Pard:
+        e.celda = false;
         e.alineacion = AlineacionRtf::Izquierda;
         e.li = e.ri = e.fi = 0;
         e.pagebb = false;
@@ -688,6 +703,7 @@ class Lector {
 
   // A character of the document's text.
   void Poner(char32_t c) {
+    SeguirCelda();
     if (c == kSeparadorParrafo) {
       // The report window would begin a paragraph there: it is one.
       CerrarParrafo();
@@ -781,6 +797,7 @@ class Lector {
       omitidos_ |= kOmiteImagenes;
       return;
     }
+    SeguirCelda();
     formaConImagen_ = true;
     if (profundidadEcuacion_ != 0) imagenEcuacion_ = true;
     ++letras_;
@@ -910,6 +927,14 @@ class Lector {
     return primero_;
   }
 
+  // A cell's paragraph end held, and something other than the cell's end
+  // came: the paragraph ends there.
+  void SeguirCelda() {
+    if (!parrafoCelda_) return;
+    parrafoCelda_ = false;
+    CerrarParrafo();
+  }
+
   // A paragraph ends: at a break of the file, or (`fin` false) where an
   // overlong paragraph goes on in a new one, after a blank when it has one
   // soon enough. That new paragraph begins with the next character, so one
@@ -917,6 +942,7 @@ class Lector {
   // `ultimo`: the file ends here; an empty last paragraph begins no page
   // (the paragraph properties in force after the last \\par).
   void CerrarParrafo(bool fin = true, bool ultimo = false) {
+    SeguirCelda();
     const Estado& e = E();
     ParrafoRtf p;
     p.alineacion = e.alineacion;
@@ -1026,6 +1052,7 @@ class Lector {
   long long letras_ = 0;  // characters and pictures put in the text
   // The list label being read (its depth), and its blanks held back.
   size_t profundidadEtiqueta_ = 0;
+  bool parrafoCelda_ = false;  // a cell's paragraph end is held
   std::vector<char32_t> etiqueta_;
   bool etiquetaVolcada_ = false;
 };

@@ -761,10 +761,11 @@ TEST(Rtf, EachFormatOfAnotherWriterIsKeptOrNamed) {
   };
   const std::vector<Caso> casos = {
       {"lo_formatos.rtf", 0, {"Resultados del aforo", " 1.\tPrimer paso numerado.", "antes 410,2)"}, {"\t"}, 0},
-      {"pandoc_formatos.rtf", kOmiteTablas, {"Q100 = 455,0", "1998", "312,5"}, {}, 0},
+      // pandoc ends every cell in a paragraph: a row is still one.
+      {"pandoc_formatos.rtf", kOmiteTablas, {"Q100 = 455,0", "\n1998\t312,5\t\n"}, {}, 0},
       {"lo_cambio.rtf", kOmiteCambios, {"El caudal de diseño es 655 m³/s."}, {"820"}, 0},
       {"lo_ecuacion.rtf", kOmiteEcuacionesImagen, {"con un coeficiente \xEF\xBF\xBC para la cuenca."}, {}, 2},
-      {"lo_tabla.rtf", kOmiteTablas, {"1998\t312,5"}, {}, 0},
+      {"lo_tabla.rtf", kOmiteTablas, {"\n1998\t312,5\t\n"}, {}, 0},
       {"lo_oculto.rtf", kOmiteOculto, {"Texto visible del informe."}, {"oculta"}, 0},
       {"lo_apaisado.rtf", kOmiteSecciones, {"Gráfico en una página apaisada."}, {}, 0},
       {"abiword_fuentes.rtf", 0, {"Texto en Calibri."}, {}, 0},
@@ -844,4 +845,13 @@ TEST(Rtf, RaisedLoweredAndStruckTextAndListLabelsByHand) {
   EXPECT_EQ(d->omitidos, kOmiteCampos | kOmiteEcuaciones | kOmiteSecciones);
   const auto otra = LeerRtf(EscribirRtf(*d));
   for (const char* t : {"B", "C", "D", "E", "G"}) EXPECT_EQ(TramoCon(*otra, t)->adorno, TramoCon(*d, t)->adorno) << t;
+}
+
+TEST(Rtf, ACellOfTwoParagraphsKeepsThemAndItsRowGoesOnAfterTheLast) {
+  const auto d = LeerRtf(
+      "{\\rtf1 Antes\\par\\trowd\\cellx1000\\cellx2000"
+      "{\\pard\\intbl a\\par b\\par}\\cell{\\pard\\intbl c\\par}\\cell\\row\\pard Fin\\par}");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Texto(), "Antes\na\nb\tc\t\nFin\n");
+  EXPECT_EQ(d->omitidos, kOmiteTablas);
 }
