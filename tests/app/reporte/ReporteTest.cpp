@@ -2173,16 +2173,21 @@ TEST(Reporte, EachFormatOfAnotherWriterIsKeptOrNamedAndGuardarOverTheFileAsks) {
     const char* archivo;
     unsigned omitidos;                 // what is named
     std::vector<const char*> palabras;  // control words a save writes back
+    const char* hay;                    // text shown
+    const char* falta;                  // text not shown
+    size_t imagenes;                    // pictures drawn
   };
   const std::vector<Caso> casos = {
-      {"lo_formatos.rtf", 0, {"\\super ", "\\sub ", "\\strike ", "\\cf2 ", "\\chcbpat3 ", "\\uldb", "\\ulwave"}},
-      {"pandoc_formatos.rtf", kOmiteTablas, {"\\super ", "\\sub ", "\\strike "}},
-      {"lo_cambio.rtf", kOmiteCambios, {}},
-      {"lo_ecuacion.rtf", kOmiteEcuacionesImagen, {"\\pngblip"}},
-      {"lo_tabla.rtf", kOmiteTablas, {}},
-      {"lo_oculto.rtf", kOmiteOculto, {}},
-      {"lo_apaisado.rtf", kOmiteSecciones, {}},
-      {"abiword_fuentes.rtf", 0, {}},
+      {"lo_formatos.rtf", 0, {"\\super ", "\\sub ", "\\strike ", "\\cf2 ", "\\chcbpat3 ", "\\uldb", "\\ulwave"},
+       "(antes 410,2)", "\tResultados", 0},
+      {"pandoc_formatos.rtf", kOmiteTablas, {"\\super ", "\\sub ", "\\strike "}, "1998\t312,5", "\n312,5", 0},
+      {"lo_cambio.rtf", kOmiteCambios, {}, "El caudal de diseño es 655 m³/s.", "820", 0},
+      {"lo_ecuacion.rtf", kOmiteEcuacionesImagen, {"\\pngblip"}, "con un coeficiente \xEF\xBF\xBC para la cuenca.",
+       "0.45", 2},
+      {"lo_tabla.rtf", kOmiteTablas, {}, "1998\t312,5", "\n312,5", 0},
+      {"lo_oculto.rtf", kOmiteOculto, {}, "Texto visible del informe.", "oculta", 0},
+      {"lo_apaisado.rtf", kOmiteSecciones, {}, "Gráfico en una página apaisada.", "\t", 0},
+      {"abiword_fuentes.rtf", 0, {}, "Texto en Courier New.", "\t", 0},
   };
   QTemporaryDir dir;
   for (const Caso& c : casos) {
@@ -2195,6 +2200,11 @@ TEST(Reporte, EachFormatOfAnotherWriterIsKeptOrNamedAndGuardarOverTheFileAsks) {
     frmPadre* padre = PadreLimpio();
     Abrir(padre, ruta);
     const QString texto = Texto(padre)->toPlainText();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(c.hay))) << c.hay;
+    EXPECT_FALSE(texto.contains(QString::fromUtf8(c.falta))) << c.falta;
+    const auto imagenes = Imagenes(Texto(padre)->document());
+    EXPECT_EQ(imagenes.size(), c.imagenes);
+    for (const auto& [imagen, formato] : imagenes) EXPECT_GT(imagen.width(), 1);
     if (c.omitidos) {
       EXPECT_EQ(mensajes.Textos(), QStringList{AvisoOmitidos(QStringLiteral("El archivo ") + ruta, c.omitidos)});
       // "Guardar" over the file asks, naming the same; "No" writes nothing.
@@ -2284,7 +2294,7 @@ TEST(Reporte, AbiWordsFontsKeepTheirPitchAndAReportAtTheEndOfALibreOfficeDocumen
   frmPadre* padre = PadreLimpio();
   Abrir(padre, Fijo("abiword_fuentes.rtf"));
   const QTextDocument* d = Texto(padre)->document();
-  const auto info = [&](const QString& texto) {
+  const auto info = [&d](const QString& texto) {
     const QTextCursor c = d->find(texto);
     EXPECT_FALSE(c.isNull()) << texto.toStdString();
     return QFontInfo(c.charFormat().font().resolve(d->defaultFont()));
@@ -2299,6 +2309,30 @@ TEST(Reporte, AbiWordsFontsKeepTheirPitchAndAReportAtTheEndOfALibreOfficeDocumen
     EXPECT_EQ(info(QStringLiteral("Texto en Calibri")).family(), QStringLiteral("Carlito"));
   if (QFontDatabase::families().contains(QStringLiteral("Caladea")))
     EXPECT_EQ(info(QStringLiteral("Texto en Cambria")).family(), QStringLiteral("Caladea"));
+
+  // A font's name decides before its kind: a mislabelled Calibri (as a .docx
+  // converted by LibreOffice has it) and Courier New are drawn by their
+  // names; a name the machine does not know, by its kind.
+  {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("fuentes.rtf"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\deff0{\\fonttbl{\\f0\\froman\\fprq2 Calibri;}{\\f1\\fswiss\\fprq2 Courier New;}"
+            "{\\f2\\froman\\fprq2 Pluvinora Serif Desconocida;}{\\f3\\fnil Consolas;}}"
+            "\\f0 Uno\\par\\f1 Dos\\par\\f2 Tres\\par\\f3 Cuatro\\par}");
+    f.close();
+    Abrir(padre, ruta);
+    d = Texto(padre)->document();
+    EXPECT_FALSE(info(QStringLiteral("Uno")).fixedPitch());
+    if (QFontDatabase::families().contains(QStringLiteral("Carlito")))
+      EXPECT_EQ(info(QStringLiteral("Uno")).family(), QStringLiteral("Carlito"));
+    EXPECT_TRUE(info(QStringLiteral("Dos")).fixedPitch());
+    QFont serif(QStringLiteral("Pluvinora Serif Desconocida"));
+    serif.setStyleHint(QFont::Serif);
+    EXPECT_EQ(info(QStringLiteral("Tres")).family(), QFontInfo(serif).family());
+    EXPECT_TRUE(info(QStringLiteral("Cuatro")).fixedPitch());
+  }
 
   // A screen's report at the end of a LibreOffice document, whose caret is
   // in Calibri: the report's lines are in the reports' fixed-pitch font, its
