@@ -135,10 +135,12 @@ std::string EscribirRtf(const DocumentoRtf& doc);
 // character, and every distinct font and format costs the report window a
 // font lookup and a place in its format table. The first kMaximoFuentesRtf
 // font names met in the text are kept, and the document's default font;
-// later ones read as the default font (an empty name). The first kMaximoFormatosRtf distinct formats (font, bold,
-// italic, underline, size) are kept; a later one reads as the nearest kept
-// format: the same font if it has any, then the fewest differing attributes,
-// then the nearest size.
+// later ones read as the default font (an empty name). The first 255 distinct
+// adornments (AdornoRtf) are kept; later ones read as none. The first
+// kMaximoFormatosRtf distinct formats (font, adornments, bold, italic,
+// underline, size) are kept; a later one reads as the nearest kept format:
+// the same font if it has any, the same adornments if they have any, then
+// the fewest differing attributes, then the nearest size.
 inline constexpr int kMaximoFuentesRtf = 256;
 inline constexpr int kMaximoFormatosRtf = 1024;
 // Each run costs the report window's layout about as much as a hundred

@@ -855,3 +855,18 @@ TEST(Rtf, ACellOfTwoParagraphsKeepsThemAndItsRowGoesOnAfterTheLast) {
   EXPECT_EQ(d->Texto(), "Antes\na\nb\tc\t\nFin\n");
   EXPECT_EQ(d->omitidos, kOmiteTablas);
 }
+
+TEST(Rtf, AdornmentsPastTheBoundReadAsNone) {
+  std::string rtf = "{\\rtf1{\\colortbl;";
+  for (int k = 1; k <= 300; ++k) rtf += "\\red" + std::to_string(k % 256) + "\\green" + std::to_string(k / 256) + "\\blue1;";
+  rtf += "}";
+  for (int k = 1; k <= 300; ++k) rtf += "{\\cf" + std::to_string(k) + " x" + std::to_string(k) + "}";
+  rtf += "}";
+  const auto d = LeerRtf(rtf);
+  ASSERT_TRUE(d);
+  std::set<int> colores;
+  for (const auto& t : d->parrafos[0].tramos) colores.insert(t.adorno.color);
+  EXPECT_EQ(colores.size(), 256u);  // 255 colours and none
+  EXPECT_EQ(TramoCon(*d, "x255")->adorno.color, (255 << 16) | 1);
+  EXPECT_EQ(TramoCon(*d, "x256")->adorno.color, -1);
+}
