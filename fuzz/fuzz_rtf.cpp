@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     fuzz::Comprobar(!doc->parrafos.empty(), "documento sin parrafos");
     // Fonts, formats and format changes stay within their bounds.
     std::set<std::string> fuentes;
-    std::set<std::tuple<std::string, bool, bool, bool, int>> formatos;
+    std::set<std::tuple<std::string, bool, bool, bool, int, int, int, int, int, int, int>> formatos;
     long cambios = 0;
     long long imagenes = 0;
     for (const auto& p : doc->parrafos) {
@@ -50,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
           continue;
         }
         fuentes.insert(t.fuente);
-        formatos.emplace(t.fuente, t.negrita, t.cursiva, t.subrayado, t.medioPuntos);
+        const pluvi::AdornoRtf& a = t.adorno;
+        formatos.emplace(t.fuente, t.negrita, t.cursiva, t.subrayado, t.medioPuntos, static_cast<int>(a.posicion),
+                         a.desplazamiento, static_cast<int>(a.tachado), static_cast<int>(a.claseSubrayado), a.color,
+                         a.fondo);
       }
     }
     fuzz::Comprobar(fuentes.size() <= static_cast<std::size_t>(pluvi::kMaximoFuentesRtf) + 2, "fuentes sin cota");
@@ -69,8 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     std::optional<pluvi::DocumentoRtf> revisado;
     if (pluvi::RevisarArchivoRtf(bytes, revisado) == pluvi::ExcesoRtf::Ninguno && revisado)
       fuzz::Comprobar(parrafos <= pluvi::kMaximoParrafosRtf, "parrafos de Qt sin cota");
-    // What was read writes again and reads back to the same text.
-    const auto otra = pluvi::LeerRtf(pluvi::EscribirRtf(*doc));
+    // What was read writes again, within what the measure counts for it,
+    // and reads back to the same text.
+    const std::string escrito = pluvi::EscribirRtf(*doc);
+    fuzz::Comprobar(static_cast<long long>(escrito.size()) <= pluvi::BytesRtf(pluvi::MedirRtf(*doc, 18)),
+                    "escrito mayor que su medida");
+    const auto otra = pluvi::LeerRtf(escrito);
     fuzz::Comprobar(otra && otra->Texto().size() <= doc->Texto().size() * 2 + 16, "ida y vuelta");
   }
   return 0;

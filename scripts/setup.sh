@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 PAQUETES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-translations-l10n libxlsxwriter-dev libzip-dev libgtest-dev libboost-dev
   libeigen3-dev cmake ninja-build pkg-config g++ xvfb xauth fonts-dejavu-core
+  fonts-crosextra-carlito fonts-crosextra-caladea
   locales python3-openpyxl python3-xlwt)
 
 faltan=()

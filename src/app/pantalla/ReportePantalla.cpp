@@ -1,6 +1,8 @@
 #include "app/pantalla/ReportePantalla.h"
 
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <limits>
 
@@ -27,6 +29,15 @@ QString ComoLaVentana(const QString& texto, ReglaParrafo& regla) {
   const QByteArray u = texto.toUtf8();
   return QString::fromStdString(
       PrepararTextoPlano(std::string_view(u.constData(), static_cast<size_t>(u.size())), &regla));
+}
+
+// The reports' own character format: the window's fixed-pitch font, in
+// which their tab-aligned columns line up, whatever the font at the caret
+// (another writer's document may hold the caret in any font).
+QTextCharFormat FormatoCaracteres(const QTextDocument& doc) {
+  QTextCharFormat f;
+  f.setFont(doc.defaultFont());
+  return f;
 }
 
 QTextBlockFormat FormatoParrafo(Qt::Alignment alineacion) {
@@ -65,8 +76,9 @@ ReportePantalla::~ReportePantalla() {
   const QString cuerpo = ComoLaVentana(pendiente_, regla);
   const CambiosCola cola = CambiosDeCola(cursor_, regla);
   const QByteArray texto = (encabezado + cuerpo).toUtf8();
+  const QTextCharFormat caracteres = FormatoCaracteres(*caja_->document());
   MedidaRtf medida = MedirTextoPlano(std::string_view(texto.constData(), static_cast<size_t>(texto.size())),
-                                     cursor_.charFormat(), FormatoParrafo(Qt::AlignLeft), *caja_->document());
+                                     caracteres, FormatoParrafo(Qt::AlignLeft), *caja_->document());
   medida += cola.medida;
   const ExcesoRtf e = ExcesoAlAgregar(*caja_->document(), medida);
   if (e != ExcesoRtf::Ninguno) {
@@ -77,9 +89,9 @@ ReportePantalla::~ReportePantalla() {
   // only the new text (and what follows it).
   cursor_.beginEditBlock();
   cursor_.mergeBlockFormat(FormatoParrafo(Qt::AlignHCenter));
-  cursor_.insertText(encabezado);
+  cursor_.insertText(encabezado, caracteres);
   cursor_.mergeBlockFormat(FormatoParrafo(Qt::AlignLeft));
-  cursor_.insertText(cuerpo);
+  cursor_.insertText(cuerpo, caracteres);
   AplicarCola(cursor_, cola);
   cursor_.endEditBlock();
   // The caret stays after the report, so the next one follows it. The box's

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -65,6 +67,80 @@ int MedioPuntos(const QFont& f) {
   return static_cast<int>(std::lround(std::fmin(pt * 2.0, 3276.0)));
 }
 
+// ---- adornments ----
+//
+// What Qt draws of a run's adornments, and what it keeps of them: a kind of
+// underline Qt lacks is drawn in its nearest kind, and a raise or drop
+// (\up, \dn) as a baseline offset in hundredths of the size; the format keeps
+// the file's own values beside, so that a save writes them back as they came.
+constexpr int kClaseSubrayado = QTextFormat::UserProperty + 0x68;
+constexpr int kDesplazamiento = QTextFormat::UserProperty + 0x69;
+constexpr int kTachadoDoble = QTextFormat::UserProperty + 0x6A;
+
+// The Qt kind that draws each underline kind of kSubrayadosRtf.
+QTextCharFormat::UnderlineStyle EstiloSubrayado(int clase) {
+  static constexpr QTextCharFormat::UnderlineStyle kEstilos[] = {
+      QTextCharFormat::SingleUnderline, QTextCharFormat::DotLine,         QTextCharFormat::DashUnderline,
+      QTextCharFormat::DashDotLine,     QTextCharFormat::DashDotDotLine,  QTextCharFormat::SingleUnderline,
+      QTextCharFormat::WaveUnderline,   QTextCharFormat::SingleUnderline, QTextCharFormat::SingleUnderline,
+      QTextCharFormat::WaveUnderline,   QTextCharFormat::WaveUnderline,   QTextCharFormat::DotLine,
+      QTextCharFormat::DashUnderline,   QTextCharFormat::DashDotLine,     QTextCharFormat::DashDotDotLine,
+      QTextCharFormat::DashUnderline,   QTextCharFormat::DashUnderline};
+  static_assert(std::size(kEstilos) == kClasesSubrayadoRtf);
+  return clase >= 0 && clase < kClasesSubrayadoRtf ? kEstilos[clase] : QTextCharFormat::SingleUnderline;
+}
+
+void PonerAdorno(QTextCharFormat& cf, const TramoRtf& t) {
+  const AdornoRtf& a = t.adorno;
+  if (a.posicion == PosicionRtf::Superindice) cf.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  if (a.posicion == PosicionRtf::Subindice) cf.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+  if (a.desplazamiento != 0) {
+    const double tam = t.medioPuntos > 0 ? t.medioPuntos : 24;
+    cf.setBaselineOffset(100.0 * a.desplazamiento / tam);
+    cf.setProperty(kDesplazamiento, a.desplazamiento);
+  }
+  if (a.tachado) cf.setFontStrikeOut(true);
+  if (a.tachado == 2) cf.setProperty(kTachadoDoble, true);
+  if (t.subrayado && a.claseSubrayado != 0) {
+    cf.setUnderlineStyle(EstiloSubrayado(a.claseSubrayado));
+    cf.setProperty(kClaseSubrayado, static_cast<int>(a.claseSubrayado));
+  }
+  if (a.color >= 0) cf.setForeground(QColor::fromRgb(static_cast<QRgb>(a.color)));
+  if (a.fondo >= 0) cf.setBackground(QColor::fromRgb(static_cast<QRgb>(a.fondo)));
+}
+
+int Rgb(const QBrush& b) {
+  if (b.style() == Qt::NoBrush) return -1;
+  return static_cast<int>(b.color().rgb() & 0xFFFFFF);
+}
+
+AdornoRtf AdornoDe(const QTextCharFormat& cf, int medioPuntos) {
+  AdornoRtf a;
+  if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript) a.posicion = PosicionRtf::Superindice;
+  if (cf.verticalAlignment() == QTextCharFormat::AlignSubScript) a.posicion = PosicionRtf::Subindice;
+  if (cf.hasProperty(kDesplazamiento))
+    a.desplazamiento = std::clamp(cf.intProperty(kDesplazamiento), -3276, 3276);
+  else if (const double o = cf.baselineOffset(); o != 0 && std::isfinite(o))
+    a.desplazamiento = static_cast<int>(std::clamp<long>(std::lround(o * (medioPuntos > 0 ? medioPuntos : 24) / 100.0), -3276, 3276));
+  if (cf.fontStrikeOut()) a.tachado = cf.boolProperty(kTachadoDoble) ? 2 : 1;
+  const QTextCharFormat::UnderlineStyle estilo = cf.underlineStyle();
+  if (estilo != QTextCharFormat::NoUnderline) {
+    int clase = cf.hasProperty(kClaseSubrayado) ? cf.intProperty(kClaseSubrayado) : -1;
+    if (clase < 0 || clase >= kClasesSubrayadoRtf || EstiloSubrayado(clase) != estilo) {
+      clase = 0;
+      for (int k = 0; k < kClasesSubrayadoRtf; ++k)
+        if (EstiloSubrayado(k) == estilo) {
+          clase = k;
+          break;
+        }
+    }
+    a.claseSubrayado = static_cast<unsigned char>(clase);
+  }
+  if (cf.hasProperty(QTextFormat::ForegroundBrush)) a.color = Rgb(cf.foreground());
+  if (cf.hasProperty(QTextFormat::BackgroundBrush)) a.fondo = Rgb(cf.background());
+  return a;
+}
+
 TramoRtf Tramo(const QTextCharFormat& cf, const QFont& defecto, const QString& texto) {
   const QFont f = cf.font().resolve(defecto);
   TramoRtf t;
@@ -81,9 +157,11 @@ TramoRtf Tramo(const QTextCharFormat& cf, const QFont& defecto, const QString& t
   }
   t.negrita = f.weight() >= QFont::DemiBold;
   t.cursiva = f.italic();
-  t.subrayado = f.underline();
+  t.subrayado = f.underline() || cf.underlineStyle() != QTextCharFormat::NoUnderline;
   t.medioPuntos = MedioPuntos(f);
   t.fuente = Utf8(f.family());
+  t.adorno = AdornoDe(cf, t.medioPuntos);
+  if (!t.subrayado) t.adorno.claseSubrayado = 0;
   return t;
 }
 
@@ -103,18 +181,38 @@ bool SaltoPagina(const QTextBlockFormat& bf) {
 
 // ---- fonts ----
 //
-// A family the machine lacks is drawn in the one Qt's font matching finds for
-// the format's style hint. Formats resolve against the reports' fixed-pitch
-// font, whose hint would give every such family a fixed-pitch font: a run
-// that names a font says its own kind, from the font table (family and
-// pitch) or, when the table says nothing, none, so that the system matches
-// the name.
-QFont::StyleHint Pista(const ClaseFuenteRtf& c) {
-  if (c.paso == 1) return QFont::TypeWriter;
+// A family the machine lacks is drawn in the face Qt's font matching finds
+// for it. Fontconfig knows many names by their aliases (Calibri is drawn in
+// Carlito, Courier New in a monospace face), and a style hint other than
+// "any" puts its generic family before most of them: so a run's font is
+// matched by its name first, by the kind the font table says (\froman,
+// \fswiss, ...) only when the machine does not know the name, and is
+// fixed-pitch only where the table says so (\fmodern, \fprq1) or the name is
+// a monospace one. \fnil says nothing. The program's own formats (a report
+// copied and pasted back) name no kind and keep the reports' font. Qt cannot
+// set a format's pitch to variable (false is taken for "not set"), so the
+// reports' font asks for none: its family and hint make it fixed-pitch.
+constexpr int kClaseFuente = QTextFormat::UserProperty + 0x6B;  // the file's kind, as family * 4 + pitch
+
+// Whether the machine draws a family in a face of its own, installed or by
+// an alias, rather than in its default face. Asked once a name.
+bool NombreConocido(const QString& familia) {
+  static QHash<QString, bool> conocidos;
+  static const QString defecto = QFontInfo(QFont(QStringLiteral("Pluvinora Sin Fuente 0x7F"))).family();
+  const auto it = conocidos.constFind(familia);
+  if (it != conocidos.cend()) return *it;
+  if (conocidos.size() > 4096) conocidos.clear();
+  const bool conocido = QFontDatabase::hasFamily(familia) || QFontInfo(QFont(familia)).family() != defecto;
+  conocidos.insert(familia, conocido);
+  return conocido;
+}
+
+QFont::StyleHint Pista(const ClaseFuenteRtf& c, const QString& familia) {
+  if (c.paso == 1 || (c.familia == FamiliaFuenteRtf::Moderna && c.paso != 2)) return QFont::TypeWriter;
+  if (NombreConocido(familia)) return QFont::AnyStyle;
   switch (c.familia) {
     case FamiliaFuenteRtf::Romana: return QFont::Serif;
     case FamiliaFuenteRtf::Suiza: return QFont::SansSerif;
-    case FamiliaFuenteRtf::Moderna: return c.paso == 2 ? QFont::AnyStyle : QFont::TypeWriter;
     case FamiliaFuenteRtf::Manuscrita: return QFont::Cursive;
     case FamiliaFuenteRtf::Decorativa: return QFont::Decorative;
     default: return QFont::AnyStyle;
@@ -122,8 +220,16 @@ QFont::StyleHint Pista(const ClaseFuenteRtf& c) {
 }
 
 // The kind a run's format says of its font, when it says one (a format read
-// from a file); nullopt for the program's own formats.
+// from a file keeps the file's own words); nullopt for the program's own
+// formats that name no kind.
 std::optional<ClaseFuenteRtf> ClaseDe(const QTextCharFormat& cf) {
+  if (cf.hasProperty(kClaseFuente)) {
+    const int v = cf.intProperty(kClaseFuente);
+    ClaseFuenteRtf c;
+    c.familia = static_cast<FamiliaFuenteRtf>(std::clamp(v / 4, 0, 6));
+    c.paso = std::clamp(v % 4, 0, 2);
+    return c;
+  }
   if (!cf.hasProperty(QTextFormat::FontStyleHint)) return std::nullopt;
   ClaseFuenteRtf c;
   switch (cf.fontStyleHint()) {
@@ -134,7 +240,7 @@ std::optional<ClaseFuenteRtf> ClaseDe(const QTextCharFormat& cf) {
     case QFont::Decorative: c.familia = FamiliaFuenteRtf::Decorativa; break;
     default: break;
   }
-  if (cf.fontFixedPitch())
+  if (cf.fontFixedPitch() || cf.fontStyleHint() == QFont::TypeWriter)
     c.paso = 1;
   else if (c.familia != FamiliaFuenteRtf::Ninguna)
     c.paso = 2;
@@ -263,6 +369,7 @@ QTextCharFormat FormatoCaracter(const TramoRtf& t, const ClaseFuenteRtf* clase) 
   cf.setFontItalic(t.cursiva);
   cf.setFontUnderline(t.subrayado);
   if (t.medioPuntos > 0) cf.setFontPointSize(t.medioPuntos / 2.0);
+  if (!t.adorno.Vacio()) PonerAdorno(cf, t);
   if (!t.fuente.empty()) {
     const QString familia = DesdeUtf8(t.fuente);
     cf.setFontFamilies(QStringList{familia});
@@ -271,9 +378,10 @@ QTextCharFormat FormatoCaracter(const TramoRtf& t, const ClaseFuenteRtf* clase) 
     // one; the program's own text (a report copied and pasted back) names no
     // kind and keeps the reports' font.
     if (clase) {
-      const QFont::StyleHint pista = Pista(*clase);
+      const QFont::StyleHint pista = Pista(*clase, familia);
       cf.setFontStyleHint(pista);
-      cf.setFontFixedPitch(pista == QFont::TypeWriter);
+      if (pista == QFont::TypeWriter) cf.setFontFixedPitch(true);
+      if (clase->Conocida()) cf.setProperty(kClaseFuente, static_cast<int>(clase->familia) * 4 + clase->paso);
     }
   }
   return cf;
@@ -290,6 +398,14 @@ class FormatosTramo {
     clave.reserve(t.fuente.size() + 8);
     clave.push_back(static_cast<char>((t.negrita ? 1 : 0) | (t.cursiva ? 2 : 0) | (t.subrayado ? 4 : 0)));
     clave += std::to_string(t.medioPuntos);
+    if (!t.adorno.Vacio()) {
+      const AdornoRtf& a = t.adorno;
+      for (int v : {static_cast<int>(a.posicion), a.desplazamiento, static_cast<int>(a.tachado),
+                    static_cast<int>(a.claseSubrayado), a.color, a.fondo}) {
+        clave.push_back(',');
+        clave += std::to_string(v);
+      }
+    }
     clave.push_back(';');
     clave += t.fuente;
     auto it = formatos_.find(clave);
@@ -491,9 +607,10 @@ struct FormatoMedido {
   MetricaQt* metrica = nullptr;
 };
 
-int Estilo(const QFont& f) {
+int Estilo(const QFont& f, const QTextCharFormat& cf) {
+  const bool subrayado = f.underline() || cf.underlineStyle() != QTextCharFormat::NoUnderline;
   return (f.weight() >= QFont::DemiBold ? kEstiloNegrita : 0) | (f.italic() ? kEstiloCursiva : 0) |
-         (f.underline() ? kEstiloSubrayado : 0);
+         (subrayado ? kEstiloSubrayado : 0) | (AdornoDe(cf, MedioPuntos(f)).Vacio() ? 0 : kEstiloAdornos);
 }
 
 // The size and font of each character format of a document, found once per
@@ -507,8 +624,9 @@ class FormatosMedidos {
   const FormatoMedido& De(int indice, F&& formato) {
     auto it = formatos_.find(indice);
     if (it == formatos_.end()) {
-      const QFont f = formato().font().resolve(defecto_);
-      it = formatos_.emplace(indice, FormatoMedido{MedioPuntos(f), Estilo(f), &metricas_.De(f)}).first;
+      const QTextCharFormat cf = formato();
+      const QFont f = cf.font().resolve(defecto_);
+      it = formatos_.emplace(indice, FormatoMedido{MedioPuntos(f), Estilo(f, cf), &metricas_.De(f)}).first;
     }
     return it->second;
   }
@@ -546,13 +664,18 @@ MedidaRtf MedirBloque(const QTextBlock& b, FormatosMedidos& formatos) {
 void AgregarFuentes(const QTextDocument& doc, MedidaRtf& m) {
   const QFont defecto = doc.defaultFont();
   QHash<QString, ClaseFuenteRtf> familias{{defecto.family(), ClaseFuenteRtf{}}};
+  QSet<int> colores;
   for (const QTextFormat& f : doc.allFormats()) {
     if (!f.isCharFormat() || f.isImageFormat()) continue;
     const QTextCharFormat cf = f.toCharFormat();
     ClaseFuenteRtf& c = familias[cf.font().resolve(defecto).family()];
     if (const auto clase = ClaseDe(cf); clase && clase->Conocida() && !c.Conocida()) c = *clase;
+    const AdornoRtf a = AdornoDe(cf, 0);
+    if (a.color >= 0) colores.insert(a.color);
+    if (a.fondo >= 0) colores.insert(a.fondo);
   }
   for (auto it = familias.cbegin(); it != familias.cend(); ++it) AgregarFuenteRtf(m, Utf8(it.key()), it.value());
+  for (qsizetype k = 0; k < colores.size(); ++k) AgregarColorRtf(m);
 }
 
 }  // namespace
@@ -601,7 +724,7 @@ MedidaRtf MedirTextoPlano(std::string_view utf8, const QTextCharFormat& formato,
   const QFont fuente = formato.font().resolve(destino.defaultFont());
   MetricasQt metricas;
   MedidaRtf m = pluvi::MedirTextoPlano(utf8, MedioPuntos(fuente), &metricas.De(fuente), ATwips(parrafo.leftMargin()),
-                                       ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()), Estilo(fuente),
+                                       ATwips(parrafo.rightMargin()), ATwips(parrafo.textIndent()), Estilo(fuente, formato),
                                        MedioPuntos(destino.defaultFont()));
   AgregarFuenteRtf(m, Utf8(fuente.family()));
   return m;

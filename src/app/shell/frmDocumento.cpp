@@ -18,9 +18,11 @@
 namespace pluvi {
 
 QFont FuenteReporte() {
+  // Fixed-pitch by its family and hint (a machine without it draws another
+  // monospace face). It asks for no pitch: the formats of other writers'
+  // fonts resolve against it, and a variable pitch cannot be asked back.
   QFont f(QStringLiteral("DejaVu Sans Mono"));
   f.setStyleHint(QFont::TypeWriter);
-  f.setFixedPitch(true);
   f.setPointSizeF(9.0);
   return f;
 }

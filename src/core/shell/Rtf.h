@@ -3,8 +3,11 @@
 // writer and a reader. The writer emits RTF 1 with code page 1252; the reader
 // takes what other word processors write and keeps what the model holds
 // (paragraphs with alignment, indents and page breaks; runs with bold,
-// italic, underline, size and font; PNG and JPEG pictures), skipping
-// everything else and noting what it skipped that a user would miss.
+// italic, underline and its kind, size, font, super- and subscript, raised
+// and lowered text, strike, colour and background; PNG and JPEG pictures),
+// walking past everything else and naming what it walked past that a user
+// would miss (OmisionRtf). RtfPalabras.h lists every control word with what
+// the reader does with it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +23,30 @@ namespace pluvi {
 
 enum class AlineacionRtf { Izquierda, Centro, Derecha, Justificada };
 
+// Where a run stands against the line: \super and \sub (drawn smaller).
+enum class PosicionRtf : unsigned char { Normal, Superindice, Subindice };
+
+// What a run carries beyond bold, italic, size and font: its place against
+// the line, a raise or drop (\upN, \dnN), strike, the kind of its underline
+// (when underlined) and its colours. Compared by value.
+struct AdornoRtf {
+  PosicionRtf posicion = PosicionRtf::Normal;
+  int desplazamiento = 0;          // half points up (\up) or, negative, down (\dn)
+  unsigned char tachado = 0;       // 1: \strike; 2: \striked1 (double)
+  unsigned char claseSubrayado = 0;  // the kind of underline: its place in kSubrayadosRtf
+  int color = -1;                  // 0xRRGGBB; -1: automatic
+  int fondo = -1;                  // background (\highlight, \cb, \chcbpat); -1: none
+  bool operator==(const AdornoRtf&) const = default;
+  bool Vacio() const { return *this == AdornoRtf{}; }
+};
+
+// The underline kinds, by their control words, in the order claseSubrayado
+// counts them: \ul (plain) first.
+inline constexpr const char* kSubrayadosRtf[] = {
+    "ul",      "uld",       "uldash",     "uldashd",     "uldashdd", "uldb",    "ulwave",  "ulth",  "ulw",
+    "ulhwave", "ululdbwave", "ulthd",     "ulthdash",    "ulthdashd", "ulthdashdd", "ulldash", "ulthldash"};
+inline constexpr int kClasesSubrayadoRtf = static_cast<int>(sizeof(kSubrayadosRtf) / sizeof(kSubrayadosRtf[0]));
+
 // A run of text with one character format. The text is UTF-8; a tab is
 // '\t' and a line break inside the paragraph is U+2028 (line separator).
 struct TramoRtf {
@@ -29,12 +56,13 @@ struct TramoRtf {
   bool subrayado = false;
   int medioPuntos = 0;  // font size in half points; 0 = the document's default
   std::string fuente;   // font name; empty = the document's default
+  AdornoRtf adorno;
   // A picture: the run is one U+FFFC standing for it, and joins no other run.
   std::shared_ptr<const ImagenRtf> imagen;
 
   bool MismoFormato(const TramoRtf& o) const {
     return negrita == o.negrita && cursiva == o.cursiva && subrayado == o.subrayado &&
-           medioPuntos == o.medioPuntos && fuente == o.fuente && !imagen && !o.imagen;
+           medioPuntos == o.medioPuntos && fuente == o.fuente && adorno == o.adorno && !imagen && !o.imagen;
   }
 };
 
@@ -71,6 +99,13 @@ enum OmisionRtf : unsigned {
   kOmiteComentarios = 8,   // comments
   kOmiteImagenes = 16,     // pictures only in forms the window cannot draw
   kOmiteCuadrosTexto = 32, // text boxes of drawing shapes with no text of their own beside
+  kOmiteTablas = 256,            // tables: their text is kept, a row a paragraph, cells apart by tabs
+  kOmiteCambios = 512,           // recorded changes: the text reads as accepted (deleted text left out)
+  kOmiteEcuaciones = 1024,       // equations with no picture of their own
+  kOmiteEcuacionesImagen = 2048, // equations kept only as their picture
+  kOmiteOculto = 4096,           // hidden text (\v), left out
+  kOmiteSecciones = 8192,        // landscape pages or columns of a section
+  kOmiteCampos = 16384,          // fields that bring no result to show
 };
 // The names of what is left out, in Spanish (UTF-8), in a fixed order.
 std::vector<std::string> NombresOmitidos(unsigned omitidos);
@@ -100,10 +135,12 @@ std::string EscribirRtf(const DocumentoRtf& doc);
 // character, and every distinct font and format costs the report window a
 // font lookup and a place in its format table. The first kMaximoFuentesRtf
 // font names met in the text are kept, and the document's default font;
-// later ones read as the default font (an empty name). The first kMaximoFormatosRtf distinct formats (font, bold,
-// italic, underline, size) are kept; a later one reads as the nearest kept
-// format: the same font if it has any, then the fewest differing attributes,
-// then the nearest size.
+// later ones read as the default font (an empty name). The first 255 distinct
+// adornments (AdornoRtf) are kept; later ones read as none. The first
+// kMaximoFormatosRtf distinct formats (font, adornments, bold, italic,
+// underline, size) are kept; a later one reads as the nearest kept format:
+// the same font if it has any, the same adornments if they have any, then
+// the fewest differing attributes, then the nearest size.
 inline constexpr int kMaximoFuentesRtf = 256;
 inline constexpr int kMaximoFormatosRtf = 1024;
 // Each run costs the report window's layout about as much as a hundred
@@ -195,6 +232,8 @@ struct MedidaRtf {
 long long BytesRtf(const MedidaRtf& m);
 // What a font table entry adds to the measure (its name as written).
 void AgregarFuenteRtf(MedidaRtf& m, std::string_view nombre, const ClaseFuenteRtf& clase = {});
+// What a colour table entry adds to the measure (at most).
+void AgregarColorRtf(MedidaRtf& m);
 // What the writer writes for a text (UTF-8), escapes included.
 long long BytesTextoRtf(std::string_view utf8);
 // The characters the writer writes for an integer.
@@ -217,9 +256,14 @@ class MetricaFuente {
 };
 
 // The bits of a run's style in the measure.
-inline constexpr int kEstiloNegrita = 1, kEstiloCursiva = 2, kEstiloSubrayado = 4;
+// kEstiloAdornos: the run has an AdornoRtf, written in at most
+// kBytesAdornosRtf bytes; each colour it names takes a place in the colour
+// table (AgregarColorRtf).
+inline constexpr int kEstiloNegrita = 1, kEstiloCursiva = 2, kEstiloSubrayado = 4, kEstiloAdornos = 8;
+inline constexpr int kBytesAdornosRtf = 80;
 inline int EstiloDe(const TramoRtf& t) {
-  return (t.negrita ? kEstiloNegrita : 0) | (t.cursiva ? kEstiloCursiva : 0) | (t.subrayado ? kEstiloSubrayado : 0);
+  return (t.negrita ? kEstiloNegrita : 0) | (t.cursiva ? kEstiloCursiva : 0) | (t.subrayado ? kEstiloSubrayado : 0) |
+         (t.adorno.Vacio() ? 0 : kEstiloAdornos);
 }
 
 // Measures a text fed in document order, paragraph by paragraph.

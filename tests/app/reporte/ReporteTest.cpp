@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QUrl>
@@ -2161,6 +2162,196 @@ TEST(Reporte, FontsTheMachineLacksFallBackByTheirKindAndReportsStayFixedPitch) {
   const QTextCursor c = reporte->find(QStringLiteral("Datos del reporte"));
   ASSERT_FALSE(c.isNull());
   EXPECT_TRUE(QFontInfo(c.charFormat().font().resolve(reporte->defaultFont())).fixedPitch());
+  Cerrar(padre);
+}
+
+// What another writer's document means beyond its plain text: each format
+// is kept (drawn, and written back by a save) or named (on opening, and
+// "Guardar" over the file asks).
+TEST(Reporte, EachFormatOfAnotherWriterIsKeptOrNamedAndGuardarOverTheFileAsks) {
+  struct Caso {
+    const char* archivo;
+    unsigned omitidos;                 // what is named
+    std::vector<const char*> palabras;  // control words a save writes back
+    const char* hay;                    // text shown
+    const char* falta;                  // text not shown
+    size_t imagenes;                    // pictures drawn
+  };
+  const std::vector<Caso> casos = {
+      {"lo_formatos.rtf", 0, {"\\super ", "\\sub ", "\\strike ", "\\cf2 ", "\\chcbpat3 ", "\\uldb", "\\ulwave"},
+       "(antes 410,2)", "\tResultados", 0},
+      {"pandoc_formatos.rtf", kOmiteTablas, {"\\super ", "\\sub ", "\\strike "}, "1998\t312,5", "\n312,5", 0},
+      {"lo_cambio.rtf", kOmiteCambios, {}, "El caudal de diseño es 655 m³/s.", "820", 0},
+      {"lo_ecuacion.rtf", kOmiteEcuacionesImagen, {"\\pngblip"}, "con un coeficiente \xEF\xBF\xBC para la cuenca.",
+       "0.45", 2},
+      {"lo_tabla.rtf", kOmiteTablas, {}, "1998\t312,5", "\n312,5", 0},
+      {"lo_oculto.rtf", kOmiteOculto, {}, "Texto visible del informe.", "oculta", 0},
+      {"lo_apaisado.rtf", kOmiteSecciones, {}, "Gráfico en una página apaisada.", "\t", 0},
+      {"abiword_fuentes.rtf", 0, {}, "Texto en Courier New.", "\t", 0},
+  };
+  QTemporaryDir dir;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    const QString ruta = dir.filePath(QString::fromLatin1(c.archivo));
+    ASSERT_TRUE(QFile::copy(Fijo(c.archivo), ruta));
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray original = Bytes(ruta);
+    pruebas::RegistroMensajes mensajes(QMessageBox::No);
+    frmPadre* padre = PadreLimpio();
+    Abrir(padre, ruta);
+    const QString texto = Texto(padre)->toPlainText();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(c.hay))) << c.hay;
+    EXPECT_FALSE(texto.contains(QString::fromUtf8(c.falta))) << c.falta;
+    const auto imagenes = Imagenes(Texto(padre)->document());
+    EXPECT_EQ(imagenes.size(), c.imagenes);
+    for (const auto& [imagen, formato] : imagenes) EXPECT_GT(imagen.width(), 1);
+    if (c.omitidos) {
+      EXPECT_EQ(mensajes.Textos(), QStringList{AvisoOmitidos(QStringLiteral("El archivo ") + ruta, c.omitidos)});
+      // "Guardar" over the file asks, naming the same; "No" writes nothing.
+      mensajes.mensajes.clear();
+      Accion(padre, "mnuFileSave")->trigger();
+      ASSERT_EQ(mensajes.mensajes.size(), 1u);
+      EXPECT_TRUE(mensajes.mensajes[0].texto.contains(QStringLiteral(" tiene ") + ListaOmitidos(c.omitidos) +
+                                                      QStringLiteral(", que la ventana de reportes no guarda")));
+      EXPECT_EQ(Bytes(ruta), original);
+    } else {
+      EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join(QLatin1Char('\n')).toStdString();
+    }
+    // "Guardar como" writes back what is kept; the copy opens with the same
+    // text and nothing left out.
+    mensajes.mensajes.clear();
+    const QString copia = dir.filePath(QStringLiteral("copia_") + QString::fromLatin1(c.archivo));
+    {
+      pruebas::RespuestasDialogo respuestas({copia});
+      Accion(padre, "mnuFileSaveAs")->trigger();
+    }
+    const QByteArray escrito = Bytes(copia);
+    for (const char* p : c.palabras) EXPECT_TRUE(escrito.contains(p)) << p;
+    Accion(padre, "mnuFileNew")->trigger();
+    Abrir(padre, copia);
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Texto(padre)->toPlainText(), texto);
+    Cerrar(padre);
+  }
+}
+
+namespace {
+// The character format of the first `texto` found in the document.
+QTextCharFormat FormatoDe(const QTextDocument* d, const QString& antes, const QString& texto) {
+  QTextCursor c = d->find(antes + texto);
+  EXPECT_FALSE(c.isNull()) << (antes + texto).toStdString();
+  if (c.isNull()) return {};
+  // The format of the text's last character (a cursor gives the one before it).
+  QTextCursor f(c);
+  f.clearSelection();
+  return f.charFormat();
+}
+}  // namespace
+
+TEST(Reporte, SuperscriptsSubscriptsStrikeAndColoursComeBackAfterSaveAsAndAReopen) {
+  QTemporaryDir dir;
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, Fijo("lo_formatos.rtf"));
+  const QString copia = dir.filePath(QStringLiteral("formatos.rtf"));
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  Accion(padre, "mnuFileNew")->trigger();
+  Abrir(padre, copia);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  const QTextDocument* d = Texto(padre)->document();
+  // 10⁶, m³, 10⁻³, km², Q₁₀₀ and the struck-out old value.
+  EXPECT_EQ(FormatoDe(d, QStringLiteral("2,5 × 10"), QStringLiteral("6")).verticalAlignment(),
+            QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(FormatoDe(d, QStringLiteral(" m"), QStringLiteral("3")).verticalAlignment(),
+            QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(FormatoDe(d, QStringLiteral("1,2 × 10"), QStringLiteral("-3")).verticalAlignment(),
+            QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(FormatoDe(d, QStringLiteral("km"), QStringLiteral("2")).verticalAlignment(),
+            QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(FormatoDe(d, QStringLiteral("Q"), QStringLiteral("100")).verticalAlignment(),
+            QTextCharFormat::AlignSubScript);
+  EXPECT_EQ(FormatoDe(d, QStringLiteral("1,2 × "), QStringLiteral("10")).verticalAlignment(),
+            QTextCharFormat::AlignNormal);
+  EXPECT_TRUE(FormatoDe(d, QStringLiteral("antes "), QStringLiteral("410,2")).fontStrikeOut());
+  EXPECT_FALSE(FormatoDe(d, QStringLiteral("= "), QStringLiteral("455,0")).fontStrikeOut());
+  EXPECT_EQ(FormatoDe(d, QString(), QStringLiteral("en rojo")).foreground().color(), QColor(0xC0, 0x00, 0x00));
+  EXPECT_EQ(FormatoDe(d, QString(), QStringLiteral("resaltado")).background().color(), QColor(0xFF, 0xFF, 0x00));
+  EXPECT_EQ(FormatoDe(d, QString(), QStringLiteral("con subrayado ondulado")).underlineStyle(),
+            QTextCharFormat::WaveUnderline);
+  EXPECT_NE(FormatoDe(d, QString(), QStringLiteral("con doble subrayado")).underlineStyle(),
+            QTextCharFormat::NoUnderline);
+  // The heading has no tab before it; the numbered paragraph keeps its label.
+  EXPECT_EQ(d->begin().text(), QStringLiteral("Resultados del aforo"));
+  EXPECT_FALSE(d->find(QStringLiteral("1.\tPrimer paso numerado.")).isNull());
+  Cerrar(padre);
+}
+
+TEST(Reporte, AbiWordsFontsKeepTheirPitchAndAReportAtTheEndOfALibreOfficeDocumentIsFixedPitch) {
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, Fijo("abiword_fuentes.rtf"));
+  const QTextDocument* d = Texto(padre)->document();
+  const auto info = [&d](const QString& texto) {
+    const QTextCursor c = d->find(texto);
+    EXPECT_FALSE(c.isNull()) << texto.toStdString();
+    return QFontInfo(c.charFormat().font().resolve(d->defaultFont()));
+  };
+  // AbiWord names every font \fnil\fprq0, which says nothing of its kind.
+  EXPECT_FALSE(info(QStringLiteral("Texto en Calibri")).fixedPitch());
+  EXPECT_FALSE(info(QStringLiteral("Texto en Cambria")).fixedPitch());
+  EXPECT_FALSE(info(QStringLiteral("Texto en Verdana")).fixedPitch());
+  EXPECT_TRUE(info(QStringLiteral("Texto en Courier New")).fixedPitch());
+  // Office's fonts are drawn in their metric twins where the machine has them.
+  if (QFontDatabase::families().contains(QStringLiteral("Carlito")))
+    EXPECT_EQ(info(QStringLiteral("Texto en Calibri")).family(), QStringLiteral("Carlito"));
+  if (QFontDatabase::families().contains(QStringLiteral("Caladea")))
+    EXPECT_EQ(info(QStringLiteral("Texto en Cambria")).family(), QStringLiteral("Caladea"));
+
+  // A font's name decides before its kind: a mislabelled Calibri (as a .docx
+  // converted by LibreOffice has it) and Courier New are drawn by their
+  // names; a name the machine does not know, by its kind.
+  {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("fuentes.rtf"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\deff0{\\fonttbl{\\f0\\froman\\fprq2 Calibri;}{\\f1\\fswiss\\fprq2 Courier New;}"
+            "{\\f2\\froman\\fprq2 Pluvinora Serif Desconocida;}{\\f3\\fnil Consolas;}}"
+            "\\f0 Uno\\par\\f1 Dos\\par\\f2 Tres\\par\\f3 Cuatro\\par}");
+    f.close();
+    Abrir(padre, ruta);
+    d = Texto(padre)->document();
+    EXPECT_FALSE(info(QStringLiteral("Uno")).fixedPitch());
+    if (QFontDatabase::families().contains(QStringLiteral("Carlito")))
+      EXPECT_EQ(info(QStringLiteral("Uno")).family(), QStringLiteral("Carlito"));
+    EXPECT_TRUE(info(QStringLiteral("Dos")).fixedPitch());
+    QFont serif(QStringLiteral("Pluvinora Serif Desconocida"));
+    serif.setStyleHint(QFont::Serif);
+    EXPECT_EQ(info(QStringLiteral("Tres")).family(), QFontInfo(serif).family());
+    EXPECT_TRUE(info(QStringLiteral("Cuatro")).fixedPitch());
+  }
+
+  // A screen's report at the end of a LibreOffice document, whose caret is
+  // in Calibri: the report's lines are in the reports' fixed-pitch font, its
+  // paragraphs in the format at the caret.
+  Abrir(padre, Fijo("lo_informe.rtf"));
+  QTextEdit* caja = Texto(padre);
+  QTextCursor fin(caja->document());
+  fin.movePosition(QTextCursor::End);
+  caja->setTextCursor(fin);
+  {
+    ReportePantalla r(kTitulo, 2);
+    r.Fila({QStringLiteral("1998"), QStringLiteral("312.5")});
+  }
+  const QTextDocument* informe = caja->document();
+  for (const QString& t : {kTitulo, QStringLiteral("1998\t312.5")}) {
+    const QTextCursor c = informe->find(t);
+    ASSERT_FALSE(c.isNull()) << t.toStdString();
+    EXPECT_TRUE(QFontInfo(c.charFormat().font().resolve(informe->defaultFont())).fixedPitch()) << t.toStdString();
+  }
   Cerrar(padre);
 }
 

@@ -731,3 +731,142 @@ TEST(Rtf, EachCharacterCountsWithItsAdvanceATabAsAWholeStop) {
   // Seven tabs reach seven stops of 36 pt: 1 + 2 * 252 / 208 lines of 12 pt.
   EXPECT_NEAR(alto(U"\t\t\t\t\t\t\t", 20, nullptr), (1 + 2 * 252.0 / 208) * 12.0, 1e-9);
 }
+
+// ---- what other writers' documents mean beyond plain text (fixtures in
+// tests/data/reporte/documentos, made with generar_formatos.sh) ----
+
+namespace {
+
+std::string Documento(const char* nombre) {
+  return LeerArchivo(std::string(PLUVINORA_TEST_DATA "/reporte/documentos/") + nombre);
+}
+
+// The run that holds `texto` whole.
+const TramoRtf* TramoCon(const DocumentoRtf& d, std::string_view texto) {
+  for (const auto& p : d.parrafos)
+    for (const auto& t : p.tramos)
+      if (!t.imagen && t.texto.find(texto) != std::string::npos) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(Rtf, EachFormatOfAnotherWriterIsKeptOrNamed) {
+  struct Caso {
+    const char* archivo;
+    unsigned omitidos;             // what is named
+    std::vector<std::string> hay;  // text that is there
+    std::vector<std::string> no;   // text that is not
+    int imagenes;
+  };
+  const std::vector<Caso> casos = {
+      {"lo_formatos.rtf", 0, {"Resultados del aforo", " 1.\tPrimer paso numerado.", "antes 410,2)"}, {"\t"}, 0},
+      // pandoc ends every cell in a paragraph: a row is still one.
+      {"pandoc_formatos.rtf", kOmiteTablas, {"Q100 = 455,0", "\n1998\t312,5\t\n"}, {}, 0},
+      {"lo_cambio.rtf", kOmiteCambios, {"El caudal de diseño es 655 m³/s."}, {"820"}, 0},
+      {"lo_ecuacion.rtf", kOmiteEcuacionesImagen, {"con un coeficiente \xEF\xBF\xBC para la cuenca."}, {}, 2},
+      {"lo_tabla.rtf", kOmiteTablas, {"\n1998\t312,5\t\n"}, {}, 0},
+      {"lo_oculto.rtf", kOmiteOculto, {"Texto visible del informe."}, {"oculta"}, 0},
+      {"lo_apaisado.rtf", kOmiteSecciones, {"Gráfico en una página apaisada."}, {}, 0},
+      {"abiword_fuentes.rtf", 0, {"Texto en Calibri."}, {}, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    const auto d = LeerRtf(Documento(c.archivo));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->omitidos, c.omitidos);
+    const std::string texto = d->Texto();
+    for (const auto& h : c.hay) EXPECT_NE(texto.find(h), std::string::npos) << h;
+    // The heading's empty list label is not text; the numbered one is.
+    for (const auto& n : c.no) {
+      if (n == "\t") {
+        EXPECT_EQ(d->parrafos[0].Texto(), "Resultados del aforo");
+        continue;
+      }
+      EXPECT_EQ(texto.find(n), std::string::npos) << n;
+    }
+    int imagenes = 0;
+    for (const auto& p : d->parrafos)
+      for (const auto& t : p.tramos) imagenes += t.imagen ? 1 : 0;
+    EXPECT_EQ(imagenes, c.imagenes);
+    // What is kept is written back and read again the same.
+    const std::string escrito = EscribirRtf(*d);
+    EXPECT_LE(static_cast<long long>(escrito.size()), BytesRtf(MedirRtf(*d, 18)));
+    const auto otra = LeerRtf(escrito);
+    ASSERT_TRUE(otra);
+    EXPECT_EQ(otra->Texto(), texto);
+    EXPECT_EQ(otra->omitidos, 0u);
+    ASSERT_EQ(otra->parrafos.size(), d->parrafos.size());
+    for (size_t k = 0; k < d->parrafos.size(); ++k) {
+      ASSERT_EQ(otra->parrafos[k].tramos.size(), d->parrafos[k].tramos.size()) << k;
+      for (size_t j = 0; j < d->parrafos[k].tramos.size(); ++j) {
+        EXPECT_EQ(otra->parrafos[k].tramos[j].adorno, d->parrafos[k].tramos[j].adorno);
+        EXPECT_EQ(otra->parrafos[k].tramos[j].subrayado, d->parrafos[k].tramos[j].subrayado);
+      }
+    }
+  }
+  // The numbers keep their super- and subscripts, and the old value its strike.
+  const auto d = LeerRtf(Documento("lo_formatos.rtf"));
+  const auto adorno = [&](std::string_view t) {
+    const TramoRtf* r = TramoCon(*d, t);
+    EXPECT_TRUE(r && r->texto == t) << t;
+    return r ? r->adorno : AdornoRtf{};
+  };
+  EXPECT_EQ(adorno("6").posicion, PosicionRtf::Superindice);
+  EXPECT_EQ(adorno("-3").posicion, PosicionRtf::Superindice);
+  EXPECT_EQ(adorno("100").posicion, PosicionRtf::Subindice);
+  EXPECT_EQ(adorno("410,2").tachado, 1);
+  EXPECT_EQ(adorno("en rojo").color, 0xC00000);
+  EXPECT_EQ(adorno("resaltado").fondo, 0xFFFF00);
+  EXPECT_EQ(std::string(kSubrayadosRtf[adorno("con doble subrayado").claseSubrayado]), "uldb");
+  EXPECT_EQ(std::string(kSubrayadosRtf[adorno("con subrayado ondulado").claseSubrayado]), "ulwave");
+}
+
+TEST(Rtf, RaisedLoweredAndStruckTextAndListLabelsByHand) {
+  const auto d = LeerRtf(
+      "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green255\\blue255;}"
+      "A{\\up6 B}{\\dn4 C}{\\striked1 D}{\\cf2\\cb3 E}{\\cf1 F}{\\uld G}{\\ul0 H}"
+      "\\par{\\listtext\\tab}Uno\\par{\\listtext \\'95\\tab}Dos\\par"
+      "{\\field{\\*\\fldinst PAGE}}\\par{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}\\par"
+      "{\\mmath{\\*\\moMath{\\mr x}}}y\\par\\sectd\\cols2 z}");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(TramoCon(*d, "B")->adorno.desplazamiento, 6);
+  EXPECT_EQ(TramoCon(*d, "C")->adorno.desplazamiento, -4);
+  EXPECT_EQ(TramoCon(*d, "D")->adorno.tachado, 2);
+  EXPECT_EQ(TramoCon(*d, "E")->adorno.color, 0x008000);
+  EXPECT_EQ(TramoCon(*d, "E")->adorno.fondo, -1);  // white: no background
+  EXPECT_TRUE(TramoCon(*d, "F")->adorno.Vacio());  // black: the automatic colour
+  EXPECT_TRUE(TramoCon(*d, "G")->subrayado);
+  EXPECT_FALSE(TramoCon(*d, "H")->subrayado);
+  EXPECT_EQ(d->parrafos[1].Texto(), "Uno");
+  EXPECT_EQ(d->parrafos[2].Texto(), "\xE2\x80\xA2\tDos");
+  EXPECT_EQ(d->parrafos[4].Texto(), "3");
+  EXPECT_EQ(d->parrafos[5].Texto(), "y");
+  EXPECT_EQ(d->omitidos, kOmiteCampos | kOmiteEcuaciones | kOmiteSecciones);
+  const auto otra = LeerRtf(EscribirRtf(*d));
+  for (const char* t : {"B", "C", "D", "E", "G"}) EXPECT_EQ(TramoCon(*otra, t)->adorno, TramoCon(*d, t)->adorno) << t;
+}
+
+TEST(Rtf, ACellOfTwoParagraphsKeepsThemAndItsRowGoesOnAfterTheLast) {
+  const auto d = LeerRtf(
+      "{\\rtf1 Antes\\par\\trowd\\cellx1000\\cellx2000"
+      "{\\pard\\intbl a\\par b\\par}\\cell{\\pard\\intbl c\\par}\\cell\\row\\pard Fin\\par}");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Texto(), "Antes\na\nb\tc\t\nFin\n");
+  EXPECT_EQ(d->omitidos, kOmiteTablas);
+}
+
+TEST(Rtf, AdornmentsPastTheBoundReadAsNone) {
+  std::string rtf = "{\\rtf1{\\colortbl;";
+  for (int k = 1; k <= 300; ++k) rtf += "\\red" + std::to_string(k % 256) + "\\green" + std::to_string(k / 256) + "\\blue1;";
+  rtf += "}";
+  for (int k = 1; k <= 300; ++k) rtf += "{\\cf" + std::to_string(k) + " x" + std::to_string(k) + "}";
+  rtf += "}";
+  const auto d = LeerRtf(rtf);
+  ASSERT_TRUE(d);
+  std::set<int> colores;
+  for (const auto& t : d->parrafos[0].tramos) colores.insert(t.adorno.color);
+  EXPECT_EQ(colores.size(), 256u);  // 255 colours and none
+  EXPECT_EQ(TramoCon(*d, "x255")->adorno.color, (255 << 16) | 1);
+  EXPECT_EQ(TramoCon(*d, "x256")->adorno.color, -1);
+}
