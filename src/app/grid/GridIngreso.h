@@ -17,6 +17,7 @@
 
 #include "core/grid/ConfiguracionGrid.h"
 
+class QAbstractButton;
 class QAction;
 class QEvent;
 class QLineEdit;
@@ -126,15 +127,23 @@ class GridIngreso : public QObject {
   // editor was open.
   bool ConfirmarValorEditor();
   // Before a procedure reads the grid: the editor committed as above, then a
-  // half-typed entry row (values shown that no reading counts) refused with a
-  // message naming its row, the cursor on its first empty cell (false).
+  // data cell with no text refused with a message naming its row and column,
+  // the cursor on it, and a half-typed entry row (values shown that no
+  // reading counts) refused with a message naming its row, the cursor on its
+  // first empty cell (false).
   bool ConfirmarEntrada();
   // The same for every grid of a window; false when one refused.
   static bool ConfirmarEntradas(QWidget* ventana);
   // A click, access key or key press on a button of a window commits an open
-  // editor of its grids first (a refused text stops the button); installed
-  // once on the application, at start.
+  // editor of its grids first (a refused text stops the button); a command
+  // button that reads the grid (a calculation, "&Crear", "&Reporte") is also
+  // stopped as ConfirmarEntrada says. Installed once on the application, at
+  // start.
   static void InstalarConfirmacionBotones();
+  // Marks a command button that reads no grid of its window (it works from
+  // boxes or from results): it only commits an open editor. The buttons that
+  // clear, print or evaluate are known by name.
+  static void MarcarSinLectura(QAbstractButton* boton);
 
   QTableWidget* grdt() const { return grdt_; }
   QLineEdit* txtt() const { return txtt_; }
