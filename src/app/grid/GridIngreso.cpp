@@ -596,7 +596,7 @@ void GridIngreso::ConfirmarEditor() {
   // On the entry row, where no reading looks, the value goes in as Enter
   // puts it (a text that is not one number is refused there).
   if (EnFilaEntrada()) {
-    AceptarEditor();
+    AceptarSinEnter();
     return;
   }
   CerrarEditor(Cierre::Escribir);
@@ -604,7 +604,17 @@ void GridIngreso::ConfirmarEditor() {
 
 bool GridIngreso::ConfirmarValorEditor() {
   if (!EditorAbierto() || grdt_->isHidden()) return true;
-  return AceptarEditor();
+  return AceptarSinEnter();
+}
+
+// A commit that is not Enter (a button, the focus leaving the editor): a text
+// goes in as Enter puts it, but an emptied editor is no value (only Enter on
+// it writes 0.0): a data cell is left empty, as typed, and on the entry row
+// nothing is written.
+bool GridIngreso::AceptarSinEnter() {
+  if (!CeldaVacia(S(txtt_->text()))) return AceptarEditor();
+  CerrarEditor(EnFilaEntrada() ? Cierre::Descartar : Cierre::Escribir);
+  return true;
 }
 
 bool GridIngreso::ConfirmarEntrada() {
@@ -854,7 +864,7 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
         // so that a value typed in the entry row is a data row.
         auto* boton = qobject_cast<QAbstractButton*>(nuevo);
         if (!grdt_->isHidden() && ((boton && !BotonSinLectura(boton)) || EnFilaEntrada())) {
-          AceptarEditor();
+          AceptarSinEnter();
           return false;
         }
         const bool cambia = !grdt_->isHidden() && TextMatrix(row_, col_) != txtt_->text();

@@ -120,11 +120,12 @@ class GridIngreso : public QObject {
   // commits as ConfirmarEntrada does. For controls that read the grid
   // without taking the focus (a button that never takes it).
   void ConfirmarEditor();
-  // Commits an open editor exactly as Enter does: a text that is not one
-  // number is refused with a message, the editor staying open with its text
-  // selected (false); otherwise the value goes into the cell, masked, and the
-  // cursor advances (the entry row grows at its last column). True when no
-  // editor was open.
+  // Commits an open editor as Enter does: a text that is not one number is
+  // refused with a message, the editor staying open with its text selected
+  // (false); otherwise the value goes into the cell, masked, and the cursor
+  // advances (the entry row grows at its last column). An emptied editor is
+  // no 0.0 here (only Enter writes one): a data cell is left empty, and on
+  // the entry row nothing is written. True when no editor was open.
   bool ConfirmarValorEditor();
   // Before a procedure reads the grid: the editor committed as above, then a
   // data cell with no text refused with a message naming its row and column,
@@ -175,6 +176,7 @@ class GridIngreso : public QObject {
   bool TeclaGrid(QEvent* evento);
   bool TeclaEditor(QEvent* evento);
   bool AceptarEditor();
+  bool AceptarSinEnter();
   void RechazarTexto(const QString& mensaje);
   // The refusal of an editor text that is not one number within the range
   // of a double; an out-of-range number names its cell.

@@ -323,3 +323,31 @@ TEST(LecturaGrid, AnEmptyOrCutDataFileIsRefusedNamingItAndTheTypedSeriesStays) {
     if (anno) EXPECT_EQ(anno->text(), "1990") << s.nombre;
   }
 }
+
+TEST(LecturaGrid, AnEditorEmptiedAndLeftForAButtonIsNoValue) {
+  // On a data row: the cell is left empty, as typed, and refused.
+  {
+    Abierta p("frmParamEsta");
+    for (const char* v : {"10", "20", "30", "40"}) Entrar(v);
+    p.g->EnfocarCelda(2, 1);
+    Tecla(Qt::Key_Backspace);  // the editor opens on 20.0, all of it selected
+    Tecla(Qt::Key_Backspace);
+    ASSERT_TRUE(p.g->EditorAbierto());
+    p.Pulsar("bCalcular");
+    EXPECT_EQ(Columna(p.g, 1), QStringList({"X", "10.0", "", "30.0", "40.0", ""}));
+    EXPECT_EQ(p.mensajes.Textos(), QStringList{Vacia(2, "X")});
+    EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(p.w, "grdParam"), 1, 1), "");
+  }
+  // On the entry row: nothing is written, and the four values are read
+  // (mean 25).
+  {
+    Abierta p("frmParamEsta");
+    for (const char* v : {"10", "20", "30", "40"}) Entrar(v);
+    Tecla(Qt::Key_Backspace);
+    ASSERT_TRUE(p.g->EditorAbierto());
+    p.Pulsar("bCalcular");
+    EXPECT_EQ(Columna(p.g, 1), QStringList({"X", "10.0", "20.0", "30.0", "40.0", ""}));
+    EXPECT_TRUE(p.mensajes.mensajes.empty()) << p.mensajes.Textos().join("|").toStdString();
+    EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(p.w, "grdParam"), 1, 1), "25.0000");
+  }
+}
