@@ -2,7 +2,8 @@
 // Data files of the grid screens: nothing but fixed-length records of one to
 // four IEEE-754 single-precision values, little-endian, no header. The number
 // of records is the file length divided by the record length; a partial
-// record at the end is never read.
+// record at the end is never read, and a screen refuses such a file whole
+// (MensajeArchivoDanado).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
