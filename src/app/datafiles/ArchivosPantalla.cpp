@@ -307,6 +307,12 @@ void CargarArchivoDatos(const EnlaceArchivos& e) {
   // The record count and the grid's row count are 16-bit numbers.
   const auto lectura = LeerArchivoDatos(U(nombre), esq->registro,
                                         kMaximoRegistrosCarga + (conFinal ? 1 : 0));
+  // An empty file, or one cut inside a record: refused naming the file, and
+  // the screen keeps what it holds.
+  if (const auto danado = MensajeArchivoDanado(ArchivoActual(), lectura, esq->registro)) {
+    MostrarMensaje(Q(*danado), QStringLiteral("Pluvinora"), QMessageBox::Information);
+    return;
+  }
   if (lectura.estado == LecturaArchivo::Estado::NoFinito) {
     // A NaN or an infinity would show as a blank cell that counts as 0:
     // the file is refused naming its row, and the screen keeps its data.

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/grid/CeldaVacia.h"
 #include "core/grid/TextoNumero.h"
 #include "app/plataforma/Mensajes.h"
 #include "app/plataforma/Twips.h"
@@ -85,11 +86,22 @@ bool BotonSinLectura(const QObject* b) {
   return nombres.contains(b->objectName());
 }
 
-// Buttons that clear the data or print the window: a half-typed entry row
-// does not stop them.
+constexpr const char* kPropiedadSinLectura = "pluviSinLecturaGrid";
+
+// Buttons that read no grid: those that clear the data or print the window,
+// and those that work from their boxes or from results already computed (the
+// velocity from the meter, the coefficient groups, the evaluations of a fit,
+// of a regression or of an intensity equation, the export of a generated
+// series), and any a screen marks so. A half-typed entry row or a blank cell
+// does not stop them; an open editor is still committed first.
 bool BotonSinRevision(const QObject* b) {
-  return BotonSinLectura(b) || b->objectName() == QLatin1String("bImprimir") ||
-         b->objectName() == QLatin1String("bLimpiarDatos");
+  static const QStringList nombres = {
+      QStringLiteral("bImprimir"), QStringLiteral("bLimpiarDatos"), QStringLiteral("bVelocidad"),
+      QStringLiteral("bAgregar"),  QStringLiteral("bCponderado"),   QStringLiteral("bQ"),
+      QStringLiteral("bT"),        QStringLiteral("bPmenor"),       QStringLiteral("bPmayor"),
+      QStringLiteral("bCalX"),     QStringLiteral("bCalY"),         QStringLiteral("bImax"),
+      QStringLiteral("bCalPreviosIDT"), QStringLiteral("bCrearExcel")};
+  return BotonSinLectura(b) || nombres.contains(b->objectName()) || b->property(kPropiedadSinLectura).toBool();
 }
 
 // Watches the buttons of every window with a grid: a click, an access key or
@@ -97,8 +109,9 @@ bool BotonSinRevision(const QObject* b) {
 // editor as Enter does, before the button reads the grid; a refused text stops
 // the button. A button that never takes the focus (or an access key in a
 // window that is not active) would otherwise read the grid without the value
-// typed. A command button that reads the grid is also stopped by a half-typed
-// entry row, which no reading counts.
+// typed. A command button that reads the grid is also stopped by a blank data
+// cell, which has no value, and by a half-typed entry row, which no reading
+// counts; the other buttons only commit the editor.
 class VigiaBotones : public QObject {
  public:
   using QObject::QObject;
@@ -583,7 +596,7 @@ void GridIngreso::ConfirmarEditor() {
   // On the entry row, where no reading looks, the value goes in as Enter
   // puts it (a text that is not one number is refused there).
   if (EnFilaEntrada()) {
-    AceptarEditor();
+    AceptarSinEnter();
     return;
   }
   CerrarEditor(Cierre::Escribir);
@@ -591,12 +604,33 @@ void GridIngreso::ConfirmarEditor() {
 
 bool GridIngreso::ConfirmarValorEditor() {
   if (!EditorAbierto() || grdt_->isHidden()) return true;
-  return AceptarEditor();
+  return AceptarSinEnter();
+}
+
+// A commit that is not Enter (a button, the focus leaving the editor): a text
+// goes in as Enter puts it, but an emptied editor is no value (only Enter on
+// it writes 0.0): a data cell is left empty, as typed, and on the entry row
+// nothing is written.
+bool GridIngreso::AceptarSinEnter() {
+  if (!CeldaVacia(S(txtt_->text()))) return AceptarEditor();
+  CerrarEditor(EnFilaEntrada() ? Cierre::Descartar : Cierre::Escribir);
+  return true;
 }
 
 bool GridIngreso::ConfirmarEntrada() {
   if (!ConfirmarValorEditor()) return false;
   if (grdt_->isHidden()) return true;
+  // A data cell with no text (a row inserted and not filled, a value
+  // erased) has no value: it is named, and the cursor goes to it.
+  const int datos = NumDatos();
+  for (int r = 1; r <= datos; ++r)
+    for (int c = 1; c < Cols(); ++c) {
+      if (!CeldaVacia(S(TextMatrix(r, c)))) continue;
+      MostrarMensaje(Q(MensajeCeldaVacia(r, S(TextMatrix(0, c)), c)), QStringLiteral("Pluvinora"),
+                     QMessageBox::Information);
+      EnfocarCelda(r, c);
+      return false;
+    }
   // What is left on the entry row is a row typed in part: shown, and read by
   // nothing. It is named, and the cursor goes to its first empty cell.
   const int fila = Rows() - 1;
@@ -615,6 +649,10 @@ bool GridIngreso::ConfirmarEntrada() {
                  QStringLiteral("Pluvinora"), QMessageBox::Information);
   EnfocarCelda(fila, vacia == 0 ? Cols() - 1 : vacia);
   return false;
+}
+
+void GridIngreso::MarcarSinLectura(QAbstractButton* boton) {
+  if (boton) boton->setProperty(kPropiedadSinLectura, true);
 }
 
 void GridIngreso::InstalarConfirmacionBotones() {
@@ -826,7 +864,7 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
         // so that a value typed in the entry row is a data row.
         auto* boton = qobject_cast<QAbstractButton*>(nuevo);
         if (!grdt_->isHidden() && ((boton && !BotonSinLectura(boton)) || EnFilaEntrada())) {
-          AceptarEditor();
+          AceptarSinEnter();
           return false;
         }
         const bool cambia = !grdt_->isHidden() && TextMatrix(row_, col_) != txtt_->text();

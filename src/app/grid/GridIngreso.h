@@ -17,6 +17,7 @@
 
 #include "core/grid/ConfiguracionGrid.h"
 
+class QAbstractButton;
 class QAction;
 class QEvent;
 class QLineEdit;
@@ -119,22 +120,31 @@ class GridIngreso : public QObject {
   // commits as ConfirmarEntrada does. For controls that read the grid
   // without taking the focus (a button that never takes it).
   void ConfirmarEditor();
-  // Commits an open editor exactly as Enter does: a text that is not one
-  // number is refused with a message, the editor staying open with its text
-  // selected (false); otherwise the value goes into the cell, masked, and the
-  // cursor advances (the entry row grows at its last column). True when no
-  // editor was open.
+  // Commits an open editor as Enter does: a text that is not one number is
+  // refused with a message, the editor staying open with its text selected
+  // (false); otherwise the value goes into the cell, masked, and the cursor
+  // advances (the entry row grows at its last column). An emptied editor is
+  // no 0.0 here (only Enter writes one): a data cell is left empty, and on
+  // the entry row nothing is written. True when no editor was open.
   bool ConfirmarValorEditor();
   // Before a procedure reads the grid: the editor committed as above, then a
-  // half-typed entry row (values shown that no reading counts) refused with a
-  // message naming its row, the cursor on its first empty cell (false).
+  // data cell with no text refused with a message naming its row and column,
+  // the cursor on it, and a half-typed entry row (values shown that no
+  // reading counts) refused with a message naming its row, the cursor on its
+  // first empty cell (false).
   bool ConfirmarEntrada();
   // The same for every grid of a window; false when one refused.
   static bool ConfirmarEntradas(QWidget* ventana);
   // A click, access key or key press on a button of a window commits an open
-  // editor of its grids first (a refused text stops the button); installed
-  // once on the application, at start.
+  // editor of its grids first (a refused text stops the button); a command
+  // button that reads the grid (a calculation, "&Crear", "&Reporte") is also
+  // stopped as ConfirmarEntrada says. Installed once on the application, at
+  // start.
   static void InstalarConfirmacionBotones();
+  // Marks a command button that reads no grid of its window (it works from
+  // boxes or from results): it only commits an open editor. The buttons that
+  // clear, print or evaluate are known by name.
+  static void MarcarSinLectura(QAbstractButton* boton);
 
   QTableWidget* grdt() const { return grdt_; }
   QLineEdit* txtt() const { return txtt_; }
@@ -166,6 +176,7 @@ class GridIngreso : public QObject {
   bool TeclaGrid(QEvent* evento);
   bool TeclaEditor(QEvent* evento);
   bool AceptarEditor();
+  bool AceptarSinEnter();
   void RechazarTexto(const QString& mensaje);
   // The refusal of an editor text that is not one number within the range
   // of a double; an out-of-range number names its cell.

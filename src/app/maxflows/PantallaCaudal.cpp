@@ -8,6 +8,7 @@
 #include "app/comun/Colocacion.h"
 #include "app/comun/SerieGrid.h"
 #include "app/comun/TextoQt.h"
+#include "app/grid/GridIngreso.h"
 #include "core/statistics/PantallasParametros.h"
 #include "app/datafiles/ArchivosPantalla.h"
 #include "app/maxflows/PestanaCaudal.h"
@@ -41,6 +42,9 @@ PantallaCaudal::PantallaCaudal(const QString& nombre, ParametrosPantallaCaudal p
   FilaBotones()->hide();
   StatusBar1();
   caudal_->FijarDestinoIntensidad(b.bCalcular);
+  // "Calcular" works out Q from the boxes of its tab; the intensity grid is
+  // read by "Calcular I" on its own tab.
+  GridIngreso::MarcarSinLectura(b.bCalcular);
 
   // The file procedures run the screen's procedures by name; a load or an
   // import also gives the trio count the report lists.

@@ -90,6 +90,7 @@ LecturaArchivo LeerArchivoDatos(const std::string& ruta, TipoRegistro tipo,
     return r;
   }
   f.seekg(0, std::ios::beg);
+  r.bytes = static_cast<std::uint64_t>(fin);
   r.registros = ContarRegistros(static_cast<std::uint64_t>(fin), tipo);
   if (r.registros > maximoRegistros) {
     r.estado = LecturaArchivo::Estado::Demasiados;
@@ -115,6 +116,19 @@ LecturaArchivo LeerArchivoDatos(const std::string& ruta, TipoRegistro tipo,
 std::string MensajeValorNoFinito(const std::string& archivo, std::int64_t fila) {
   return "La fila " + std::to_string(fila) + " del archivo " + archivo +
          " tiene un valor que no es un número (NaN o infinito): el archivo no se carga";
+}
+
+std::optional<std::string> MensajeArchivoDanado(const std::string& archivo, const LecturaArchivo& lectura,
+                                                TipoRegistro tipo) {
+  if (!lectura.bytes) return std::nullopt;
+  const std::uint64_t bytes = *lectura.bytes;
+  if (bytes == 0) return "El archivo " + archivo + " está vacío (0 bytes): no tiene datos y no se carga";
+  const auto largo = static_cast<std::uint64_t>(LongitudRegistro(tipo));
+  const std::uint64_t sobra = bytes % largo;
+  if (sobra == 0) return std::nullopt;
+  return "El archivo " + archivo + " está cortado o dañado: sus " + std::to_string(bytes) +
+         " bytes no son registros enteros de " + std::to_string(largo) + " bytes (sobran " + std::to_string(sobra) +
+         "), y el archivo no se carga";
 }
 
 std::string TextoValorArchivo(float valor, std::string_view mascara) {

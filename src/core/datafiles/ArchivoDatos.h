@@ -2,7 +2,8 @@
 // Data files of the grid screens: nothing but fixed-length records of one to
 // four IEEE-754 single-precision values, little-endian, no header. The number
 // of records is the file length divided by the record length; a partial
-// record at the end is never read.
+// record at the end is never read, and a screen refuses such a file whole
+// (MensajeArchivoDanado).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -58,6 +59,8 @@ struct LecturaArchivo {
   std::int64_t registros = 0;  // whole records counted in the file
   std::vector<float> valores;  // registros * CamposRegistro(tipo) values
   std::int64_t filaNoFinita = 0;
+  // Length of the file in bytes, once it has been opened and measured.
+  std::optional<std::uint64_t> bytes;
   bool Bien() const { return estado == Estado::Bien; }
 };
 
@@ -76,6 +79,15 @@ std::int16_t& RegistrosLeidos();
 // The refusal of a file with a NaN or an infinity, naming the file and the
 // record (the row of the data file, from 1).
 std::string MensajeValorNoFinito(const std::string& archivo, std::int64_t fila);
+
+// A data file that no grid can be loaded from as it stands: one of 0 bytes
+// (nothing was ever written into it) and one whose length is not a whole
+// number of records (cut short, or not a data file of this kind), which
+// would lose its last values with no word. The refusal names the file and
+// what is wrong with it; nothing for a file of whole records, or for one not
+// measured (it did not open).
+std::optional<std::string> MensajeArchivoDanado(const std::string& archivo, const LecturaArchivo& lectura,
+                                                TipoRegistro tipo);
 
 // The text of a stored single through a display mask: the single rounded to
 // seven significant digits first, so 0.1 shows "0.1" and 98.765432 "98.76543".

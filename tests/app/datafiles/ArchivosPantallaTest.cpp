@@ -372,25 +372,36 @@ TEST(ArchivosPantalla, LoadFailuresAndShortFiles) {
   EXPECT_EQ(v.Columna(), QStringList{"1"});
   mensajes.mensajes.clear();
 
-  // Ten bytes: two rows; three bytes: none, and no message.
+  // Ten bytes (two records and half of a third) and three bytes (not one
+  // record) are cut: refused naming the file, and the grid keeps its data.
   const QString diez = dir.filePath("diez.X");
   Escribir(diez, Simples({0.1, 12.345678}) + QByteArray("\x01\x02", 2));
   {
     Dialogos d(v, {diez});
     v.Pulsar("bAccesar");
   }
-  EXPECT_EQ(v.Columna(), (QStringList{"0.1", "12.34568"}));
   const QString corto = dir.filePath("corto.X");
   Escribir(corto, QByteArray("abc"));
   {
     Dialogos d(v, {corto});
     v.Pulsar("bAccesar");
   }
-  EXPECT_EQ(v.grid->Rows(), 2);
-  EXPECT_EQ(v.grid->TextMatrix(1, 0), "[->]");
-  EXPECT_EQ(v.grid->Row(), 1);
-  EXPECT_EQ(v.grid->Col(), 1);
-  EXPECT_EQ(RegistrosLeidos(), 0);
+  EXPECT_EQ(mensajes.Textos(),
+            (QStringList{QStringLiteral("El archivo %1 está cortado o dañado: sus 10 bytes no son registros enteros "
+                                        "de 4 bytes (sobran 2), y el archivo no se carga")
+                             .arg(diez),
+                         QStringLiteral("El archivo %1 está cortado o dañado: sus 3 bytes no son registros enteros "
+                                        "de 4 bytes (sobran 3), y el archivo no se carga")
+                             .arg(corto)}));
+  EXPECT_EQ(v.Columna(), QStringList{"1"});
+  mensajes.mensajes.clear();
+  // The two whole records load as they are.
+  Escribir(diez, Simples({0.1, 12.345678}));
+  {
+    Dialogos d(v, {diez});
+    v.Pulsar("bAccesar");
+  }
+  EXPECT_EQ(v.Columna(), (QStringList{"0.1", "12.34568"}));
   EXPECT_TRUE(mensajes.mensajes.empty());
 }
 

@@ -238,3 +238,50 @@ TEST(ArchivoDatos, ANanOrAnInfinityIsRefusedNamingItsRecord) {
             "La fila 2 del archivo /datos/serie.X tiene un valor que no es un número (NaN o infinito): el archivo "
             "no se carga");
 }
+
+TEST(ArchivoDatos, AnEmptyFileAndOneCutInsideARecordAreNamedAsDamaged) {
+  CarpetaTemporal t;
+  struct Caso {
+    TipoRegistro tipo;
+    std::size_t bytes;
+    const char* mensaje;  // "" = whole records, loaded as they are
+  };
+  const Caso casos[] = {
+      {TipoRegistro::Valor, 0, "El archivo F está vacío (0 bytes): no tiene datos y no se carga"},
+      {TipoRegistro::Cuarteto, 0, "El archivo F está vacío (0 bytes): no tiene datos y no se carga"},
+      {TipoRegistro::Valor, 10,
+       "El archivo F está cortado o dañado: sus 10 bytes no son registros enteros de 4 bytes (sobran 2), y el "
+       "archivo no se carga"},
+      {TipoRegistro::Valor, 3,
+       "El archivo F está cortado o dañado: sus 3 bytes no son registros enteros de 4 bytes (sobran 3), y el "
+       "archivo no se carga"},
+      {TipoRegistro::Par, 12,
+       "El archivo F está cortado o dañado: sus 12 bytes no son registros enteros de 8 bytes (sobran 4), y el "
+       "archivo no se carga"},
+      {TipoRegistro::Trio, 37,
+       "El archivo F está cortado o dañado: sus 37 bytes no son registros enteros de 12 bytes (sobran 1), y el "
+       "archivo no se carga"},
+      {TipoRegistro::Cuarteto, 47,
+       "El archivo F está cortado o dañado: sus 47 bytes no son registros enteros de 16 bytes (sobran 15), y el "
+       "archivo no se carga"},
+      {TipoRegistro::Valor, 12, ""},
+      {TipoRegistro::Par, 16, ""},
+      {TipoRegistro::Trio, 36, ""},
+      {TipoRegistro::Cuarteto, 48, ""},
+  };
+  for (const Caso& c : casos) {
+    const auto ruta = t.Escribir("f.X", std::string(c.bytes, '\0'));
+    const auto l = LeerArchivoDatos(ruta, c.tipo);
+    ASSERT_TRUE(l.bytes.has_value());
+    EXPECT_EQ(*l.bytes, c.bytes);
+    const auto m = MensajeArchivoDanado("F", l, c.tipo);
+    if (*c.mensaje)
+      EXPECT_EQ(m.value_or("(nada)"), c.mensaje) << c.bytes;
+    else
+      EXPECT_FALSE(m.has_value()) << c.bytes << ": " << *m;
+  }
+  // A file that does not open was never measured: that failure is its own.
+  const auto falta = LeerArchivoDatos((t.ruta / "falta.X").string(), TipoRegistro::Valor);
+  EXPECT_FALSE(falta.bytes.has_value());
+  EXPECT_FALSE(MensajeArchivoDanado("F", falta, TipoRegistro::Valor).has_value());
+}
