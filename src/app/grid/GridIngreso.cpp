@@ -1054,6 +1054,10 @@ void GridIngreso::ConfirmarPorRaton() {
 // and the view stays where the user scrolled it. A text that is not one
 // number is refused: the view goes back under the editor, which keeps it.
 void GridIngreso::ConfirmarAlDesplazar() {
+  if (grdt_->isHidden()) {
+    CerrarEditor(Cierre::Descartar);  // a grid hidden under its editor takes nothing
+    return;
+  }
   const Vista pedida = VistaActual();
   if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) {
     RestaurarVista(vistaEditor_);

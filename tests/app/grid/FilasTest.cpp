@@ -18,9 +18,9 @@ QPoint CentroCelda(GridIngreso* g, int fila, int columna) {
   return g->grdt()->visualRect(g->grdt()->model()->index(fila - 1, columna - 1)).center();
 }
 
-// A right press over (fila, columna); the popup opens without blocking.
+// A right click over (fila, columna); the popup opens without blocking.
 void ClicDerecho(GridIngreso* g, int fila, int columna) {
-  QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, fila, columna));
+  QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, fila, columna));
 }
 
 struct Bloque {
@@ -167,7 +167,7 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
   g->SetRow(1);
   g->SetCol(2);
   auto* etiquetas = g->grdt()->verticalHeader();
-  QTest::mousePress(etiquetas->viewport(), Qt::RightButton, Qt::ShiftModifier,
+  QTest::mouseClick(etiquetas->viewport(), Qt::RightButton, Qt::ShiftModifier,
                     QPoint(etiquetas->width() / 2, etiquetas->sectionViewportPosition(1) + 3));
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(g->Row(), 2);
@@ -176,9 +176,9 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
   // on the titles or past the last row, where no row is, nothing opens
   g->SetRow(1);
   auto* titulos = g->grdt()->horizontalHeader();
-  QTest::mousePress(titulos->viewport(), Qt::RightButton, {}, titulos->viewport()->rect().center());
+  QTest::mouseClick(titulos->viewport(), Qt::RightButton, {}, titulos->viewport()->rect().center());
   EXPECT_FALSE(menu->isVisible());
-  QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {},
+  QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {},
                     QPoint(CentroCelda(g, 1, 1).x(), g->grdt()->viewport()->height() - 2));
   EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(g->Row(), 1);

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -126,6 +128,21 @@ void Calcular(const Abierta& p, const std::string& donde) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// The middle of a scroll bar's groove above its handle.
+QPoint SobreElCursor(QScrollBar* barra) {
+  QStyleOptionSlider o;
+  o.initFrom(barra);
+  o.orientation = barra->orientation();
+  o.minimum = barra->minimum();
+  o.maximum = barra->maximum();
+  o.sliderPosition = barra->sliderPosition();
+  o.sliderValue = barra->value();
+  o.singleStep = barra->singleStep();
+  o.pageStep = barra->pageStep();
+  o.upsideDown = barra->invertedAppearance();
+  return barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubPage, barra).center();
+}
+
 // One notch of the wheel over the grid, up (towards the first rows).
 void RuedaArriba(GridIngreso* g) {
   QWidget* v = g->grdt()->viewport();
@@ -178,7 +195,7 @@ TEST(PunteroTabla, TheRightClickActsOnTheClickedRowAndAsksBeforeEmptyingTheGrid)
     QMenu* menu = g->mnuEdicion();
     // Right after typing, the cursor is on the entry row: a right-click on
     // row 3 makes row 3 current, and "Eliminar Fila" deletes row 3 alone.
-    QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, 3, 2 <= g->Cols() - 1 ? 2 : 1));
+    QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, 3, 2 <= g->Cols() - 1 ? 2 : 1));
     ASSERT_TRUE(menu->isVisible()) << donde;
     EXPECT_EQ(g->Row(), 3) << donde;
     EXPECT_EQ(g->Col(), 1) << donde;
@@ -192,7 +209,7 @@ TEST(PunteroTabla, TheRightClickActsOnTheClickedRowAndAsksBeforeEmptyingTheGrid)
     // "Insertar Fila" opens the blank row at row 4.
     g->SetRow(1);
     auto* etiquetas = g->grdt()->verticalHeader();
-    QTest::mousePress(etiquetas->viewport(), Qt::RightButton, {},
+    QTest::mouseClick(etiquetas->viewport(), Qt::RightButton, {},
                       QPoint(etiquetas->width() / 2, etiquetas->sectionViewportPosition(3) + 3));
     ASSERT_TRUE(menu->isVisible()) << donde;
     EXPECT_EQ(g->Row(), 4) << donde;
@@ -207,7 +224,7 @@ TEST(PunteroTabla, TheRightClickActsOnTheClickedRowAndAsksBeforeEmptyingTheGrid)
     const QStringList antes = Columna(g, 1);
     p.mensajes.mensajes.clear();
     p.mensajes.respuesta = QMessageBox::No;
-    QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, g->Rows() - 1, 1));
+    QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, g->Rows() - 1, 1));
     ASSERT_TRUE(menu->isVisible()) << donde;
     EXPECT_EQ(g->Row(), g->Rows() - 1) << donde;
     EXPECT_FALSE(g->mnuEditInsertar()->isEnabled()) << donde;
@@ -220,7 +237,7 @@ TEST(PunteroTabla, TheRightClickActsOnTheClickedRowAndAsksBeforeEmptyingTheGrid)
     EXPECT_EQ(g->NumDatos(), 5) << donde;
     p.mensajes.respuesta = QMessageBox::Yes;
     // "Sí" empties it, the cursor on column 1 of the entry row.
-    QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, g->Rows() - 1, g->Cols() - 1));
+    QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, g->Rows() - 1, g->Cols() - 1));
     g->mnuEditEliminar()->trigger();
     Cerrar(menu);
     EXPECT_EQ(p.mensajes.mensajes.size(), 2u) << donde;
@@ -228,7 +245,7 @@ TEST(PunteroTabla, TheRightClickActsOnTheClickedRowAndAsksBeforeEmptyingTheGrid)
     EXPECT_EQ(g->Row(), 1) << donde;
     EXPECT_EQ(g->Col(), 1) << donde;
     // An empty grid asks nothing.
-    QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, 1, 1));
+    QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, 1, 1));
     g->mnuEditEliminar()->trigger();
     Cerrar(menu);
     EXPECT_EQ(p.mensajes.mensajes.size(), 2u) << donde;
@@ -237,8 +254,8 @@ TEST(PunteroTabla, TheRightClickActsOnTheClickedRowAndAsksBeforeEmptyingTheGrid)
 
 TEST(PunteroTabla, AValueTypedAndScrolledAwayIsCounted) {
   for (const Caso& s : kPantallas) {
-    for (bool rueda : {true, false}) {
-      const std::string donde = std::string(s.nombre) + (rueda ? " rueda" : " barra");
+    for (const char* forma : {"rueda", "barra", "clic en la barra"}) {
+      const std::string donde = std::string(s.nombre) + " " + forma;
       constexpr int n = 30;
       Abierta p(s.nombre, n);
       GridIngreso* g = p.g;
@@ -247,10 +264,12 @@ TEST(PunteroTabla, AValueTypedAndScrolledAwayIsCounted) {
       QScrollBar* barra = g->grdt()->verticalScrollBar();
       const int antes = barra->value();
       ASSERT_GT(antes, 0) << donde;
-      if (rueda)
+      if (std::string_view(forma) == "rueda")
         RuedaArriba(g);
-      else
+      else if (std::string_view(forma) == "barra")
         barra->triggerAction(QAbstractSlider::SliderPageStepSub);
+      else  // a press on the groove above the handle
+        QTest::mouseClick(barra, Qt::LeftButton, {}, SobreElCursor(barra));
       const int ahora = barra->value();
       EXPECT_LT(ahora, antes) << donde << ": the view stays where it was scrolled";
       EXPECT_FALSE(g->EditorAbierto()) << donde;
@@ -305,7 +324,7 @@ TEST(PunteroTabla, EverySetUpLeavesTheCursorOnColumnOneOfTheEntryRow) {
       if (b) {
         QTest::mouseClick(b, Qt::LeftButton);
       } else {
-        QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {},
+        QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {},
                           CentroCelda(g, g->Rows() - 1, g->Cols() - 1));
         g->mnuEditEliminar()->trigger();
         Cerrar(g->mnuEdicion());
