@@ -18,7 +18,6 @@
 
 #include "ComunGrid.h"
 #include "app/comun/TablasResultados.h"
-#include "app/distributions/AjusteDistribucion.h"
 
 using namespace pluvi;
 using namespace pruebas;
