@@ -214,7 +214,9 @@ GridIngreso::GridIngreso(const QString& pantalla, QWidget* contenedor)
   mnuEditEliminar_ = mnuEdicion_->addAction(QStringLiteral("Eliminar Fila"));
   mnuEditEliminar_->setObjectName(QStringLiteral("mnuEditEliminar"));
   connect(mnuEditInsertar_, &QAction::triggered, this, &GridIngreso::InsertarFila);
-  connect(mnuEditEliminar_, &QAction::triggered, this, &GridIngreso::EliminarFila);
+  connect(mnuEditEliminar_, &QAction::triggered, this, [this] {
+    if (PreguntarVaciado()) EliminarFila();
+  });
 
   connect(grdt_, &QTableWidget::currentCellChanged, this,
           [this](int f, int c, int, int) { CambioCeldaVista(f, c); });
@@ -225,8 +227,11 @@ GridIngreso::GridIngreso(const QString& pantalla, QWidget* contenedor)
     rowSel_ = row_;
     colSel_ = col_;
   });
+  // Scrolling (wheel, bar, keys of the bar) with a value being typed: the
+  // value goes in as a change of focus puts it, and the view stays where the
+  // user scrolled it.
   auto alDesplazar = [this] {
-    if (EditorAbierto() && !cerrando_) CerrarEditor(Cierre::Descartar);
+    if (EditorAbierto() && !cerrando_ && !desplazando_) ConfirmarAlDesplazar();
   };
   connect(grdt_->verticalScrollBar(), &QScrollBar::valueChanged, this, alDesplazar);
   connect(grdt_->horizontalScrollBar(), &QScrollBar::valueChanged, this, alDesplazar);
@@ -442,8 +447,10 @@ void GridIngreso::IniciarGrid() {
   grdt_->horizontalHeader()->setFixedHeight(TwipsAPixeles(kAltoTitulosTwips, grdt_));
   for (int c = 0; c < C; ++c) SetTextMatrix(0, c, Q(cfg_->titulos[static_cast<size_t>(c)]));
   SetTextMatrix(1, 0, Q(kMarcadorFuera));
+  // Every set-up leaves the cursor on column 1 of the entry row, wherever a
+  // refusal or a click had put it: the next value typed is column 1's.
   row_ = 1;
-  col_ = std::clamp(col_, 1, C - 1);
+  col_ = 1;
   grdt_->doItemsLayout();
   SincronizarVista();
   if (grdt_->isVisible()) grdt_->setFocus(Qt::OtherFocusReason);
@@ -762,6 +769,7 @@ void GridIngreso::GridEdit(int codigo, const QString& caracter) {
   // The edited cell is always in view.
   const QModelIndex celda = grdt_->model()->index(row_ - 1, col_ - 1);
   grdt_->scrollTo(celda);
+  vistaEditor_ = VistaActual();
   const QRect r = grdt_->visualRect(celda);
   txtt_->setGeometry(QRect(grdt_->pos() + grdt_->viewport()->mapTo(grdt_, r.topLeft()), r.size()));
   txtt_->show();
@@ -830,6 +838,8 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
       if (EditorAbierto() && !cerrando_ && RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido &&
           (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason))
         txtt_->setFocus(Qt::OtherFocusReason);
+      else if (razon == Qt::MouseFocusReason)
+        ConfirmarPorRaton();  // a press on the grid: the view stays under the pointer
       else
         AlRecibirFocoGrid();
     }
@@ -900,7 +910,7 @@ bool GridIngreso::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   // The table's area, its two headers and the corner.
-  if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) return PresionRaton(evento);
+  if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) return PresionRaton(objeto, evento);
   if (tipo == QEvent::ContextMenu) return true;
   return false;
 }
@@ -998,25 +1008,107 @@ bool GridIngreso::TeclaEditor(QEvent* evento) {
 }
 
 // A press anywhere on the grid re-enables "Insertar Fila"; a right press
-// selects the current row (or every row from the entry row) and opens the
-// popup. The cell under the pointer is not made current.
-bool GridIngreso::PresionRaton(QEvent* evento) {
+// makes the row under the pointer current and selects it (every row, from
+// the entry row), then opens the popup, whose commands act on that row. A
+// right press on no row (the titles, the area past the last row) opens
+// nothing.
+bool GridIngreso::PresionRaton(QObject* objeto, QEvent* evento) {
   mnuEditInsertar_->setEnabled(true);
   auto* m = static_cast<QMouseEvent*>(evento);
+  if (EditorAbierto() && !grdt_->isHidden()) {
+    // A text refused when the press gave the grid the focus stays in its
+    // editor for the user to correct: the press goes no further.
+    if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) {
+      txtt_->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    ConfirmarPorRaton();  // a press that gave no focus (the grid had it)
+  }
   if (m->button() != Qt::RightButton) return false;
+  const int y = m->position().toPoint().y();
+  int fila = 0;
+  if (objeto == grdt_->viewport())
+    fila = grdt_->rowAt(y) + 1;
+  else if (objeto == grdt_->verticalHeader()->viewport() || objeto == grdt_->verticalHeader())
+    fila = grdt_->verticalHeader()->logicalIndexAt(y) + 1;
+  if (fila < 1 || fila >= Rows()) return true;
+  SetCol(1);
+  SetRow(fila);
   if (row_ == Rows() - 1) {
     mnuEditInsertar_->setEnabled(false);
-    SetRow(Rows() - 1);
-    SetCol(1);
     SetRowSel(1);
-    SetColSel(Cols() - 1);
   } else {
-    SetCol(1);
     SetRowSel(row_);
-    SetColSel(Cols() - 1);
   }
+  SetColSel(Cols() - 1);
   if (evento->type() == QEvent::MouseButtonPress) mnuEdicion_->popup(m->globalPosition().toPoint());
   return true;
+}
+
+// "Eliminar Fila" on the entry row empties the whole grid: asked first when
+// the grid holds anything typed.
+bool GridIngreso::PreguntarVaciado() {
+  if (row_ != Rows() - 1) return true;
+  bool datos = NumDatos() > 0;
+  for (int c = 1; c < Cols() && !datos; ++c) datos = !TextMatrix(Rows() - 1, c).trimmed().isEmpty();
+  if (!datos) return true;
+  Mensaje m;
+  m.texto = QString::fromUtf8("¿Eliminar todos los datos?");
+  m.titulo = QStringLiteral("Pluvinora");
+  m.icono = QMessageBox::Question;
+  m.botones = QMessageBox::Yes | QMessageBox::No;
+  return MostrarMensaje(m) == QMessageBox::Yes;
+}
+
+GridIngreso::Vista GridIngreso::VistaActual() const {
+  return {grdt_->verticalScrollBar()->value(), grdt_->horizontalScrollBar()->value()};
+}
+
+void GridIngreso::RestaurarVista(Vista v) {
+  desplazando_ = true;
+  grdt_->verticalScrollBar()->setValue(v.vertical);
+  grdt_->horizontalScrollBar()->setValue(v.horizontal);
+  desplazando_ = false;
+}
+
+// The grid took the focus from a press of the pointer: an open value goes
+// in as the focus rule puts it, and whatever the commit does to the rows
+// (the entry row grows and the view follows the new entry row), the view
+// goes back to where it was, so that the press lands on the cell that was
+// under the pointer.
+void GridIngreso::ConfirmarPorRaton() {
+  const Vista v = VistaActual();
+  AlRecibirFocoGrid();
+  RestaurarVista(v);
+  // The click was on the grid: the focus stays there, even where Enter on
+  // the twelfth month hands it over to the latitude.
+  QWidget* foco = QApplication::focusWidget();
+  if (foco && foco != grdt_ && foco != txtt_ && foco->window() == grdt_->window() && grdt_->isVisible())
+    grdt_->setFocus(Qt::MouseFocusReason);
+}
+
+// The view was scrolled with the editor open: the value goes in as a change
+// of focus puts it (on the entry row as Enter does, on a data row as typed)
+// and the view stays where the user scrolled it. A text that is not one
+// number is refused: the view goes back under the editor, which keeps it.
+void GridIngreso::ConfirmarAlDesplazar() {
+  if (grdt_->isHidden()) {
+    CerrarEditor(Cierre::Descartar);  // a grid hidden under its editor takes nothing
+    return;
+  }
+  const Vista pedida = VistaActual();
+  if (RevisarTextoEditor(S(txtt_->text())) != TextoEditor::Valido) {
+    RestaurarVista(vistaEditor_);
+    RechazarTexto(MensajeRechazo(S(txtt_->text())));
+    return;
+  }
+  desplazando_ = true;
+  if (EnFilaEntrada())
+    AceptarEditor();
+  else
+    CerrarEditor(Cierre::Escribir);
+  desplazando_ = false;
+  RestaurarVista(pedida);
 }
 
 // Start-year box: digits, '.' and Backspace go in; Enter gives the grid the

@@ -182,7 +182,16 @@ class GridIngreso : public QObject {
   // of a double; an out-of-range number names its cell.
   QString MensajeRechazo(const std::string& texto) const;
   bool PegadoRechazado(const QString& pegado);
-  bool PresionRaton(QEvent* evento);
+  bool PresionRaton(QObject* objeto, QEvent* evento);
+  bool PreguntarVaciado();
+  // The scroll positions of the view (vertical, horizontal).
+  struct Vista {
+    int vertical = 0, horizontal = 0;
+  };
+  Vista VistaActual() const;
+  void RestaurarVista(Vista v);
+  void ConfirmarPorRaton();
+  void ConfirmarAlDesplazar();
   bool TeclaCajaAnno(QEvent* evento);
   void DarFocoGrid();
   void MostrarPista(bool mostrar);
@@ -204,6 +213,8 @@ class GridIngreso : public QObject {
   std::int16_t annoInicio_ = 0;
   bool sincronizando_ = false;  // our own moves of the view's current cell
   bool cerrando_ = false;       // the editor is being closed by us
+  bool desplazando_ = false;    // the view is being scrolled by us
+  Vista vistaEditor_;           // the view when the editor opened
   QString textoPrevio_;         // the editor's text before the last edit
 };
 

@@ -515,7 +515,7 @@ TEST(Edicion, ResetWithTheEditorOpenDiscardsItsText) {
   EXPECT_EQ(p.g->Rows(), 2);
   EXPECT_EQ(p.g->TextMatrix(1, 1), "");
   EXPECT_EQ(p.g->TextMatrix(1, 0), "[?]");
-  // a moved cell or a scroll closes the editor without writing
+  // a moved cell closes the editor without writing
   p.g->CargarFilas(std::vector<std::vector<QString>>(30, {"1.0"}));
   p.g->SetRow(2);
   p.g->grdt()->setFocus();
@@ -524,11 +524,13 @@ TEST(Edicion, ResetWithTheEditorOpenDiscardsItsText) {
   EXPECT_FALSE(p.g->EditorAbierto());
   EXPECT_EQ(p.g->TextMatrix(2, 1), "1.0");
   EXPECT_EQ(p.g->TextMatrix(3, 1), "1.0");
+  // a scroll writes it as typed, as a change of focus does
   p.g->grdt()->setFocus();
   Escribir("6");
   p.g->grdt()->verticalScrollBar()->setValue(10);
   EXPECT_FALSE(p.g->EditorAbierto());
-  EXPECT_EQ(p.g->TextMatrix(3, 1), "1.0");
+  EXPECT_EQ(p.g->TextMatrix(3, 1), "6");
+  EXPECT_EQ(p.g->grdt()->verticalScrollBar()->value(), 10);
 }
 
 TEST(Edicion, MarkerFollowsTheCursorAndDropsAHalfTypedRow) {

@@ -18,9 +18,9 @@ QPoint CentroCelda(GridIngreso* g, int fila, int columna) {
   return g->grdt()->visualRect(g->grdt()->model()->index(fila - 1, columna - 1)).center();
 }
 
-// A right press over (fila, columna); the popup opens without blocking.
+// A right click over (fila, columna); the popup opens without blocking.
 void ClicDerecho(GridIngreso* g, int fila, int columna) {
-  QTest::mousePress(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, fila, columna));
+  QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {}, CentroCelda(g, fila, columna));
 }
 
 struct Bloque {
@@ -126,31 +126,35 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
   GridIngreso* g = p.g;
   QMenu* menu = g->mnuEdicion();
   g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
-  // on a data row: column 1, the row's data cells, "Insertar Fila" enabled;
-  // the cell under the pointer (another row) does not become current
+  // on a data row: the row under the pointer becomes current, column 1, the
+  // row's data cells selected, "Insertar Fila" enabled
   g->SetRow(2);
   g->SetCol(2);
   ClicDerecho(g, 3, 2);
   EXPECT_TRUE(menu->isVisible());
-  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Row(), 3);
   EXPECT_EQ(g->Col(), 1);
-  EXPECT_EQ(Seleccion(g), (Bloque{2, 1, 2, 2}));
+  EXPECT_EQ(Seleccion(g), (Bloque{3, 1, 3, 2}));
   EXPECT_TRUE(g->mnuEditInsertar()->isEnabled());
   EXPECT_TRUE(g->mnuEditEliminar()->isEnabled());
   Cerrar(menu);
-  EXPECT_EQ(Seleccion(g), (Bloque{2, 1, 2, 2}));  // cancelling keeps the selection
+  EXPECT_EQ(Seleccion(g), (Bloque{3, 1, 3, 2}));  // cancelling keeps the selection
   EXPECT_EQ(g->Rows(), 5);
   // on the entry row: every data row and the entry row, "Insertar Fila" disabled
-  g->SetRow(4);
+  g->SetRow(1);
   g->SetCol(2);
-  ClicDerecho(g, 1, 1);
+  ClicDerecho(g, 4, 2);
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(g->Row(), 4);
   EXPECT_EQ(g->Col(), 1);
   EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 4, 2}));
   EXPECT_FALSE(g->mnuEditInsertar()->isEnabled());
   EXPECT_TRUE(g->mnuEditEliminar()->isEnabled());
-  g->mnuEditEliminar()->trigger();  // removes every data row
+  {
+    RegistroMensajes si(QMessageBox::Yes);
+    g->mnuEditEliminar()->trigger();  // asked, then removes every data row
+    EXPECT_EQ(si.mensajes.size(), 1u);
+  }
   Cerrar(menu);
   EXPECT_EQ(g->Rows(), 2);
   EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 1}));
@@ -158,17 +162,27 @@ TEST(Filas, RightClickSelectsAndOpensTheMenu) {
   QTest::mouseClick(g->grdt()->viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 2));
   EXPECT_TRUE(g->mnuEditInsertar()->isEnabled());
   EXPECT_FALSE(menu->isVisible());
-  // a right press on the label column or the titles acts on the current row
+  // a right press on the label column acts on the row of that label
   g->CargarFilas({{"1", "2"}, {"3", "4"}});
   g->SetRow(1);
   g->SetCol(2);
   auto* etiquetas = g->grdt()->verticalHeader();
-  QTest::mousePress(etiquetas->viewport(), Qt::RightButton, Qt::ShiftModifier,
+  QTest::mouseClick(etiquetas->viewport(), Qt::RightButton, Qt::ShiftModifier,
                     QPoint(etiquetas->width() / 2, etiquetas->sectionViewportPosition(1) + 3));
   EXPECT_TRUE(menu->isVisible());
-  EXPECT_EQ(g->Row(), 1);
-  EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 2}));
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(Seleccion(g), (Bloque{2, 1, 2, 2}));
   Cerrar(menu);
+  // on the titles or past the last row, where no row is, nothing opens
+  g->SetRow(1);
+  auto* titulos = g->grdt()->horizontalHeader();
+  QTest::mouseClick(titulos->viewport(), Qt::RightButton, {}, titulos->viewport()->rect().center());
+  EXPECT_FALSE(menu->isVisible());
+  QTest::mouseClick(g->grdt()->viewport(), Qt::RightButton, {},
+                    QPoint(CentroCelda(g, 1, 1).x(), g->grdt()->viewport()->height() - 2));
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(g->Rows(), 4);
   g->EliminarFila();
   g->EliminarFila();
   g->EliminarFila();
@@ -184,7 +198,7 @@ TEST(Filas, ALeftPressOnTheCurrentCellShrinksTheRightClickSelection) {
   GridIngreso* g = p.g;
   g->CargarFilas({{"1", "2"}, {"3", "4"}, {"5", "6"}});
   // the menu opened from the entry row and cancelled: every row selected
-  ClicDerecho(g, 2, 2);
+  ClicDerecho(g, 4, 2);
   Cerrar(g->mnuEdicion());
   ASSERT_EQ(Seleccion(g), (Bloque{1, 1, 4, 2}));
   ASSERT_EQ(g->RowSel(), 1);
@@ -203,9 +217,9 @@ TEST(Filas, RightClickThenInsertOnAFiveColumnGrid) {
   GridAbierta p("frmRegMul3Var");
   GridIngreso* g = p.g;
   g->CargarFilas({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}});
-  g->SetRow(1);
+  g->SetRow(2);
   g->SetCol(3);
-  ClicDerecho(g, 2, 4);
+  ClicDerecho(g, 1, 4);
   EXPECT_EQ(Seleccion(g), (Bloque{1, 1, 1, 4}));
   g->mnuEditInsertar()->trigger();
   Cerrar(g->mnuEdicion());
