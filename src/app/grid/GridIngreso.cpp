@@ -734,7 +734,7 @@ void GridIngreso::AlRecibirFocoGrid() {
     return;
   }
   if (EnFilaEntrada()) {
-    AceptarEditor();
+    AceptarSinEnter();  // an emptied editor adds no row: only Enter writes 0.0
     return;
   }
   SetTextMatrix(row_, col_, txtt_->text());
@@ -1104,7 +1104,7 @@ void GridIngreso::ConfirmarAlDesplazar() {
   }
   desplazando_ = true;
   if (EnFilaEntrada())
-    AceptarEditor();
+    AceptarSinEnter();
   else
     CerrarEditor(Cierre::Escribir);
   desplazando_ = false;

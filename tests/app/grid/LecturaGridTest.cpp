@@ -350,4 +350,17 @@ TEST(LecturaGrid, AnEditorEmptiedAndLeftForAButtonIsNoValue) {
     EXPECT_TRUE(p.mensajes.mensajes.empty()) << p.mensajes.Textos().join("|").toStdString();
     EXPECT_EQ(TextoTabla(Buscar<QTableWidget>(p.w, "grdParam"), 1, 1), "25.0000");
   }
+  // Left on the entry row for a click on another cell: no 0.0 row is added.
+  {
+    Abierta p("frmParamEsta");
+    for (const char* v : {"10", "20", "30", "40"}) Entrar(v);
+    Tecla(Qt::Key_Backspace);
+    ASSERT_TRUE(p.g->EditorAbierto());
+    auto* vista = p.g->grdt();
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                      vista->visualRect(vista->model()->index(1, 0)).center());
+    EXPECT_FALSE(p.g->EditorAbierto());
+    EXPECT_EQ(Columna(p.g, 1), QStringList({"X", "10.0", "20.0", "30.0", "40.0", ""}));
+    EXPECT_EQ(p.g->Row(), 2);
+  }
 }
