@@ -28,6 +28,17 @@ struct ImagenRtf {
 // The largest side a picture is shown at: 22 inches, the widest page.
 inline constexpr int kLadoMaximoImagenRtf = 31680;
 
+// The pictures' own bound, apart from the text's: their bytes (PNG and JPEG
+// files, not the hexadecimal text a file carries them in) in one document.
+// A document of this many megabytes of photos opens, draws, prints and
+// saves within a few seconds.
+inline constexpr int kMegabytesImagenesRtf = 32;
+inline constexpr long long kBytesImagenesRtf = kMegabytesImagenesRtf * 1024LL * 1024;
+// What the report window decodes for the pictures of one document, in
+// bytes of decoded pixels (at the size and pixel format the decoder gives,
+// before any scaling); past it a picture is drawn as a grey box.
+inline constexpr int kMegabytesDecodificadosRtf = 512;
+
 // The width and height in pixels a PNG or JPEG file gives in its header;
 // nullopt when the bytes do not start such a file.
 std::optional<std::pair<int, int>> PixelesImagen(std::string_view datos, FormatoImagenRtf formato);

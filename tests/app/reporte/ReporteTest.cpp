@@ -2233,6 +2233,10 @@ TEST(Reporte, ACroppedPictureShowsItsCutPartAndKeepsItsCuts) {
   EXPECT_NEAR(im[0].second.width(), TwipsADocumento(600), 1e-9);
   EXPECT_NEAR(im[0].second.height(), TwipsADocumento(600), 1e-9);
   const QByteArray escrito = RtfDeDocumento(*d);
-  EXPECT_TRUE(escrito.contains("\\picwgoal900\\pichgoal600\\piccropl300")) << escrito.left(200).toStdString();
+  // Written at half scale, its size and cut doubled, so that LibreOffice
+  // (which applies cuts only with a scale) shows it at 600 x 600 twips:
+  // (1800 - 600) x 50 % by 1200 x 50 %.
+  EXPECT_TRUE(escrito.contains("\\picwgoal1800\\pichgoal1200\\picscalex50\\picscaley50\\piccropl600"))
+      << escrito.left(200).toStdString();
   EXPECT_GE(BytesRtf(MedirDocumento(*d)), escrito.size());
 }

@@ -360,6 +360,19 @@ TEST(RtfImagen, ACroppedPictureIsShownCutAndWrittenWithItsCuts) {
     std::string pict;
     EscribirImagenRtf(pict, *im[0]);
     EXPECT_EQ(static_cast<long long>(pict.size()), BytesImagenRtf(*im[0]));
+    // LibreOffice reads the cuts only with a scale other than 100, and
+    // shows (goal - cuts) x scale: the size shown here.
+    const auto valor = [&](const std::string& palabra) {
+      const size_t k = pict.find("\\" + palabra);
+      if (k == std::string::npos) return palabra.rfind("picscale", 0) == 0 ? 100LL : 0LL;
+      return std::stoll(pict.substr(k + 1 + palabra.size()));
+    };
+    if (c.recorte != std::array<int, 4>{}) {
+      EXPECT_NE(valor("picscalex"), 100);
+      EXPECT_NE(valor("picscaley"), 100);
+    }
+    EXPECT_EQ((valor("picwgoal") - valor("piccropl") - valor("piccropr")) * valor("picscalex") / 100, c.ancho);
+    EXPECT_EQ((valor("pichgoal") - valor("piccropt") - valor("piccropb")) * valor("picscaley") / 100, c.alto);
     const auto otra = LeerRtf(EscribirRtf(*d));
     ASSERT_TRUE(otra);
     im = Imagenes(*otra);
