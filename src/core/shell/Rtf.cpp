@@ -39,6 +39,7 @@ std::vector<std::string> NombresOmitidos(unsigned omitidos) {
       {kOmiteComentarios, "comentarios"},
       {kOmiteCuadrosTexto, "cuadros de texto"},
       {kOmiteImagenes, "imágenes en formatos que no puede mostrar (WMF, EMF, DIB o mapa de bits)"},
+      {kOmiteImagenesAnidadas, "imágenes dentro de más de 4 096 grupos anidados"},
   };
   std::vector<std::string> r;
   for (const auto& [bit, nombre] : kNombres)
@@ -61,11 +62,14 @@ std::string DocumentoRtf::Texto() const {
   return s;
 }
 
-ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc) {
+ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc, long long* imagenes) {
   doc.reset();
+  if (imagenes) *imagenes = 0;
   if (bytes.size() > static_cast<size_t>(kBytesArchivoRtf)) return ExcesoRtf::Archivo;
   std::optional<DocumentoRtf> d = LeerRtf(bytes);
   if (!d) return ExcesoRtf::Ninguno;
+  if (imagenes) *imagenes = d->bytesImagenes;
+  if (d->bytesImagenes > kBytesImagenesRtf) return ExcesoRtf::Imagenes;
   if (d->incompleto) return ExcesoRtf::Bytes;
   // A file opened starts in the window's default size, 9 points. Its
   // height is measured once the window has built it, in its fonts.
@@ -73,8 +77,9 @@ ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>&
   m.alto = 0;
   const ExcesoRtf e = Exceso(m);
   if (e != ExcesoRtf::Ninguno) return e;
-  // What a save would write must open again.
-  if (EscribirRtf(*d).size() > static_cast<size_t>(kBytesMaximoRtf)) return ExcesoRtf::Bytes;
+  // What a save would write must open again: its text, and the pictures'
+  // data apart.
+  if (static_cast<long long>(EscribirRtf(*d).size()) - m.datosImagenes > kBytesMaximoRtf) return ExcesoRtf::Bytes;
   doc = std::move(d);
   return ExcesoRtf::Ninguno;
 }

@@ -112,6 +112,12 @@ void EscribirImagenRtf(std::string& out, const ImagenRtf& im) {
   out += kFin;
 }
 
+long long BytesDatosImagenRtf(const ImagenRtf& im) {
+  const auto n = static_cast<long long>(im.datos.size());
+  const long long lineas = (n + static_cast<long long>(kBytesLinea) - 1) / static_cast<long long>(kBytesLinea);
+  return 2 * n + lineas * static_cast<long long>(kSalto.size());
+}
+
 long long BytesImagenRtf(const ImagenRtf& im) {
   const auto n = static_cast<long long>(im.datos.size());
   const long long f = Recortada(im) ? kFactorRecorte : 1;
@@ -155,6 +161,13 @@ void LectorImagenRtf::Hexadecimal(std::string_view texto) {
     for (int c = 0; c < 6; ++c) t['a' + c] = t['A' + c] = static_cast<signed char>(10 + c);
     return t;
   }();
+  if (contar_) {
+    size_t digitos = nibble_ >= 0 ? 1 : 0;
+    for (char c : texto) digitos += kValor[static_cast<unsigned char>(c)] >= 0;
+    bytes_ += digitos / 2;
+    nibble_ = digitos % 2 ? 0 : -1;
+    return;
+  }
   datos_.reserve(datos_.size() + texto.size() / 2);
   for (char c : texto) {
     const int v = kValor[static_cast<unsigned char>(c)];
@@ -166,12 +179,16 @@ void LectorImagenRtf::Hexadecimal(std::string_view texto) {
       nibble_ = -1;
     }
   }
+  bytes_ = datos_.size();
 }
 
-void LectorImagenRtf::Binario(std::string_view datos) { datos_.append(datos); }
+void LectorImagenRtf::Binario(std::string_view datos) {
+  if (!contar_) datos_.append(datos);
+  bytes_ += datos.size();
+}
 
 std::shared_ptr<const ImagenRtf> LectorImagenRtf::Terminar() {
-  if (tipo_ == Tipo::Otro) return nullptr;
+  if (tipo_ == Tipo::Otro || contar_) return nullptr;
   auto im = std::make_shared<ImagenRtf>();
   im->formato = tipo_ == Tipo::Png ? FormatoImagenRtf::Png : FormatoImagenRtf::Jpeg;
   // Writers mislabel one as the other (LibreOffice's shape fill): the bytes
@@ -217,6 +234,8 @@ void MedidorRtf::Imagen(const ImagenRtf& imagen) {
   // A picture stands in its line as one character as wide and as tall as it
   // is shown; in the file, its \pict group.
   Objeto(imagen.ancho / 20.0, imagen.alto / 20.0, BytesImagenRtf(imagen));
+  m_.imagenes += static_cast<long long>(imagen.datos.size());
+  m_.datosImagenes += BytesDatosImagenRtf(imagen);
 }
 
 }  // namespace pluvi
