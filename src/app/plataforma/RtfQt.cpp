@@ -281,6 +281,39 @@ std::shared_ptr<const ImagenRtf> ImagenDe(const QTextDocument& doc, const QTextF
   return v.canConvert<std::shared_ptr<const ImagenRtf>>() ? v.value<std::shared_ptr<const ImagenRtf>>() : nullptr;
 }
 
+double AnchoImpresion(const QPagedPaintDevice& impresora) {
+  // As QTextDocument::print: the page at the document's resolution, less
+  // its margins of 2 cm (in whole units of that resolution).
+  const double porPulgada = TwipsADocumento(1440.0);
+  const int dpi = std::max(1, impresora.logicalDpiX());
+  const double margen = static_cast<int>((2 / 2.54) * porPulgada);
+  return impresora.width() * porPulgada / dpi - 2 * margen;
+}
+
+void AjustarImagenesAlAncho(QTextDocument& doc, double ancho) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextBlockFormat bf = b.blockFormat();
+    const double linea =
+        std::max(1.0, ancho - bf.leftMargin() - bf.rightMargin() - std::max(0.0, bf.textIndent()));
+    std::vector<std::pair<QTextFragment, QTextImageFormat>> anchas;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (!fr.isValid() || !fr.charFormat().isImageFormat()) continue;
+      QTextImageFormat f = fr.charFormat().toImageFormat();
+      if (!(f.width() > linea)) continue;
+      f.setHeight(f.height() * linea / f.width());
+      f.setWidth(linea);
+      anchas.emplace_back(fr, f);
+    }
+    for (const auto& [fr, f] : anchas) {
+      QTextCursor c(&doc);
+      c.setPosition(fr.position());
+      c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(f);
+    }
+  }
+}
+
 void CopiarImagenes(const QTextDocument& de, QTextDocument& a) {
   for (QTextBlock b = a.begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -756,8 +789,16 @@ QString Miles(long long n) {
 }
 }  // namespace
 
-QString MotivoExceso(ExcesoRtf e) {
+QString MotivoExceso(ExcesoRtf e, long long imagenes, const QString& de) {
   switch (e) {
+    case ExcesoRtf::Imagenes: {
+      // Whole megabytes, rounded up: a sum past the bound never reads as it.
+      const long long mb = (std::max(imagenes, 0LL) + (1LL << 20) - 1) >> 20;
+      return QString::fromUtf8("las imágenes %1 suman %2 MB; la ventana de reportes admite hasta %3 MB")
+          .arg(de)
+          .arg(mb)
+          .arg(kMegabytesImagenesRtf);
+    }
     case ExcesoRtf::Bytes: return QString::fromUtf8("máximo %1 MB").arg(kMegabytesMaximoRtf);
     case ExcesoRtf::Parrafos: return QString::fromUtf8("máximo %1 párrafos").arg(Miles(kMaximoParrafosRtf));
     case ExcesoRtf::Alto:
