@@ -2463,3 +2463,67 @@ TEST(Reporte, APictureWithAMarginIsDrawnAtItsSizeWithTheMarginBlank) {
   }
   Cerrar(padre);
 }
+
+namespace {
+
+// The content streams of a PDF file, inflated.
+QByteArray ContenidoPdf(const QByteArray& pdf) {
+  QByteArray r;
+  qsizetype desde = 0;
+  while ((desde = pdf.indexOf(">>\nstream\n", desde)) >= 0) {
+    desde += 10;
+    const qsizetype fin = pdf.indexOf("endstream", desde);
+    if (fin < 0) break;
+    const QByteArray datos = pdf.mid(desde, fin - desde);
+    const QByteArray cabecera = pdf.mid(std::max<qsizetype>(0, desde - 200), 200);
+    if (cabecera.contains("/Image")) continue;
+    if (cabecera.contains("/FlateDecode")) {
+      // zlib data, as qUncompress takes it after a length hint.
+      QByteArray conLargo(4, '\0');
+      conLargo[0] = 0x00;
+      conLargo[1] = 0x10;  // a hint of 1 MB; it grows as needed
+      r += qUncompress(conLargo + datos);
+    } else {
+      r += datos;
+    }
+    desde = fin;
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST(Reporte, APictureWiderThanThePageIsPrintedWhole) {
+  // 20 inches by 1: printed at the width of the page less its margins, its
+  // height in proportion (1 to 20), not cut at the page's edge.
+  QTemporaryDir dir;
+  const QByteArray png = Bytes(Fijo("figura.png"));
+  const QString ruta = Escribir(dir, "ancha.rtf", ArchivoDeImagenes({png}, "\\picwgoal28800\\pichgoal1440"));
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, ruta);
+  const QString salida = dir.filePath(QStringLiteral("ancha.pdf"));
+  ImprimirEnPdf(salida);
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
+  Accion(padre, "mnuFilePrint")->trigger();
+  FijarManejadorImpresion({});
+  FijarProveedorImpresora({});
+  const QString contenido = QString::fromLatin1(ContenidoPdf(Bytes(salida)));
+  // The page's drawing area (the clip path drawn first), and where the
+  // picture goes: its scale and place, then its pixels.
+  const auto pagina = QRegularExpression(QStringLiteral("0 0 m\\s+([\\d.]+) 0 l")).match(contenido);
+  const auto imagen = QRegularExpression(QStringLiteral("([\\d.]+) 0 0 ([\\d.]+) ([\\d.]+) ([\\d.]+) cm\\s+(\\d+) 0 0 "
+                                                        "-(\\d+) 0 \\d+ cm /Im"))
+                          .match(contenido);
+  ASSERT_TRUE(pagina.hasMatch()) << contenido.left(400).toStdString();
+  ASSERT_TRUE(imagen.hasMatch()) << contenido.toStdString();
+  const double ancho = pagina.captured(1).toDouble();
+  const double w = imagen.captured(1).toDouble() * imagen.captured(5).toDouble();
+  const double h = imagen.captured(2).toDouble() * imagen.captured(6).toDouble();
+  const double x = imagen.captured(3).toDouble();
+  EXPECT_GT(x, 0);
+  EXPECT_LE(x + w, ancho - x + 0.002 * ancho) << x << " " << w << " " << ancho;
+  EXPECT_GT(w, 0.95 * (ancho - 2 * x));
+  EXPECT_NEAR(h / w, 1440.0 / 28800.0, 0.002);
+  Cerrar(padre);
+}
