@@ -6,6 +6,7 @@
 #include "core/shell/Rtf.h"
 
 #include <array>
+#include <memory>
 
 namespace pluvi {
 namespace {
@@ -77,9 +78,22 @@ ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>&
   m.alto = 0;
   const ExcesoRtf e = Exceso(m);
   if (e != ExcesoRtf::Ninguno) return e;
-  // What a save would write must open again: its text, and the pictures'
-  // data apart.
-  if (static_cast<long long>(EscribirRtf(*d).size()) - m.datosImagenes > kBytesMaximoRtf) return ExcesoRtf::Bytes;
+  // What a save would write must open again: its text, written here with
+  // each picture's heading and not its data, which has its own bound.
+  DocumentoRtf sinDatos;
+  sinDatos.fuente = d->fuente;
+  sinDatos.medioPuntos = d->medioPuntos;
+  sinDatos.clases = d->clases;
+  sinDatos.parrafos = d->parrafos;
+  for (ParrafoRtf& p : sinDatos.parrafos)
+    for (TramoRtf& t : p.tramos)
+      if (t.imagen) {
+        auto cabecera = std::make_shared<ImagenRtf>();
+        *cabecera = ImagenRtf{t.imagen->formato, {}, t.imagen->pixelesAncho, t.imagen->pixelesAlto,
+                              t.imagen->ancho, t.imagen->alto, t.imagen->recorte};
+        t.imagen = std::move(cabecera);
+      }
+  if (static_cast<long long>(EscribirRtf(sinDatos).size()) > kBytesMaximoRtf) return ExcesoRtf::Bytes;
   doc = std::move(d);
   return ExcesoRtf::Ninguno;
 }

@@ -83,6 +83,10 @@ std::optional<std::pair<int, int>> PixelesImagen(std::string_view datos, Formato
 
 void EscribirImagenRtf(std::string& out, const ImagenRtf& im) {
   static constexpr char kHex[] = "0123456789abcdef";
+  // Room for the picture, growing as a string grows (a document of many
+  // photos is written without copying what is written again and again).
+  const size_t falta = out.size() + static_cast<size_t>(BytesImagenRtf(im));
+  if (falta > out.capacity()) out.reserve(std::max(falta, 2 * out.capacity()));
   out += kInicio;
   out += im.formato == FormatoImagenRtf::Png ? kPng : kJpeg;
   out += kPicw;
@@ -168,7 +172,8 @@ void LectorImagenRtf::Hexadecimal(std::string_view texto) {
     nibble_ = digitos % 2 ? 0 : -1;
     return;
   }
-  datos_.reserve(datos_.size() + texto.size() / 2);
+  if (datos_.size() + texto.size() / 2 > datos_.capacity())
+    datos_.reserve(std::max(datos_.size() + texto.size() / 2, 2 * datos_.capacity()));
   for (char c : texto) {
     const int v = kValor[static_cast<unsigned char>(c)];
     if (v < 0) continue;  // blanks and line breaks between the digits

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -2526,4 +2527,79 @@ TEST(Reporte, APictureWiderThanThePageIsPrintedWhole) {
   EXPECT_GT(w, 0.95 * (ancho - 2 * x));
   EXPECT_NEAR(h / w, 1440.0 / 28800.0, 0.002);
   Cerrar(padre);
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long documents of camera photos (4000 x 3000 pixels, some 3.5 MB each) take
+// to open, draw, print and save: 12 MB of them, and the pictures' bound.
+TEST(Reporte, DISABLED_TiempoFotos) {
+  QTemporaryDir dir;
+  // A photo-like picture: smooth light with fine grain, which JPEG keeps
+  // at about the size of a camera's photo.
+  QImage base(4000, 3000, QImage::Format_RGB32);
+  std::uint32_t semilla = 12345;
+  for (int y = 0; y < base.height(); ++y) {
+    auto* fila = reinterpret_cast<QRgb*>(base.scanLine(y));
+    for (int x = 0; x < base.width(); ++x) {
+      semilla = semilla * 1664525u + 1013904223u;
+      const int ruido = static_cast<int>((semilla >> 24) % 48) - 24;
+      fila[x] = qRgb(std::clamp(x / 16 + ruido, 0, 255), std::clamp(y / 12 + ruido, 0, 255),
+                     std::clamp(128 + ruido + (x ^ y) % 32, 0, 255));
+    }
+  }
+  QByteArray jpg;
+  {
+    QBuffer b(&jpg);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(base.save(&b, "JPEG", 85));
+  }
+  std::printf("foto de 4000 x 3000: %.2f MB\n", jpg.size() / 1048576.0);
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
+  for (const double megas : {12.0, static_cast<double>(kMegabytesImagenesRtf)}) {
+    // Each photo its own (a comment segment after its start says which).
+    std::vector<QByteArray> fotos;
+    qsizetype total = 0;
+    while (true) {
+      QByteArray f = jpg.left(2) + QByteArray("\xFF\xFE\x00\x04", 4) + QByteArray(1, static_cast<char>(fotos.size())) +
+                     QByteArray(1, 'x') + jpg.mid(2);
+      if (total + f.size() > megas * 1048576.0) break;
+      total += f.size();
+      fotos.push_back(f);
+    }
+    const QString ruta = Escribir(dir, "fotos.rtf", ArchivoDeImagenes(fotos, "\\picwgoal9000\\pichgoal6750"));
+    pruebas::RegistroMensajes mensajes;
+    frmPadre* padre = PadreLimpio();
+    padre->resize(1366, 768);
+    QElapsedTimer reloj;
+    reloj.start();
+    const std::clock_t cpu = std::clock();  // the process's processor time, apart from the machine's load
+    Abrir(padre, ruta);
+    const qint64 abrir = reloj.restart();
+    QTextEdit* caja = Texto(padre);
+    caja->document()->documentLayout()->documentSize();  // laid out whole
+    caja->viewport()->grab();
+    const qint64 dibujar = reloj.restart();
+    const QString pdf = dir.filePath(QStringLiteral("fotos.pdf"));  // the printer takes it by reference
+    ImprimirEnPdf(pdf);
+    Accion(padre, "mnuFilePrint")->trigger();
+    const qint64 imprimir = reloj.restart();
+    {
+      pruebas::RespuestasDialogo respuestas({dir.filePath(QStringLiteral("copia.rtf"))});
+      Accion(padre, "mnuFileSaveAs")->trigger();
+    }
+    const qint64 guardar = reloj.restart();
+    const auto im = Imagenes(caja->document());
+    const auto dibujadas = std::count_if(im.begin(), im.end(), [](const auto& i) { return !Gris(i.first); });
+    std::printf("%2zu fotos (%.1f MB): abiertas en %lld ms (%lld dibujadas), compuestas y mostradas en %lld ms, "
+                "impresas en %lld ms, guardadas en %lld ms; total %.2f s (%.2f s de procesador); %zu mensajes, "
+                "pico %.0f MB\n",
+                fotos.size(), total / 1048576.0, static_cast<long long>(abrir), static_cast<long long>(dibujadas),
+                static_cast<long long>(dibujar), static_cast<long long>(imprimir), static_cast<long long>(guardar),
+                (abrir + dibujar + imprimir + guardar) / 1000.0, double(std::clock() - cpu) / CLOCKS_PER_SEC,
+                mensajes.mensajes.size(), PicoMemoriaMb());
+    std::fflush(stdout);
+    Cerrar(padre);
+  }
+  FijarManejadorImpresion({});
+  FijarProveedorImpresora({});
 }
