@@ -2555,7 +2555,7 @@ TEST(Reporte, DISABLED_TiempoFotos) {
   }
   std::printf("foto de 4000 x 3000: %.2f MB\n", jpg.size() / 1048576.0);
   FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
-  for (const double megas : {12.0, static_cast<double>(kMegabytesImagenesRtf)}) {
+  for (const double megas : {12.5, static_cast<double>(kMegabytesImagenesRtf)}) {
     // Each photo its own (a comment segment after its start says which).
     std::vector<QByteArray> fotos;
     qsizetype total = 0;
