@@ -2403,6 +2403,30 @@ TEST(Reporte, HostilePicturesAreDecodedWithinTheDocumentsBound) {
   const auto todas = Imagenes(Texto(padre)->document());
   EXPECT_EQ(todas.size(), 40u);
   EXPECT_EQ(std::count_if(todas.begin(), todas.end(), [](const auto& i) { return !Gris(i.first); }), 4);
+  // What is left of the 512 MB (536 870 912 - 4 x 125 440 000 bytes, some
+  // 35 MB) takes a PNG of 2500 x 2500 at 8 bits a channel (25 MB), not one
+  // at 16 bits with alpha, 8 bytes a pixel (50 MB).
+  std::vector<QByteArray> pngs;
+  for (const QImage::Format formato : {QImage::Format_RGBA64, QImage::Format_ARGB32}) {
+    QImage p(2500, 2500, formato);
+    p.fill(QColor(20, 90, 160, 200));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(p.save(&b, "PNG"));
+    pngs.push_back(png);
+  }
+  for (const QByteArray& png : pngs) {
+    auto* m = new QMimeData;
+    m->setData(QStringLiteral("text/rtf"), ArchivoDeImagenes({png}, "\\picwgoal1440\\pichgoal1440"));
+    QApplication::clipboard()->setMimeData(m);
+    Accion(padre, "mnuEditPaste")->trigger();
+  }
+  const auto conPng = Imagenes(Texto(padre)->document());
+  ASSERT_EQ(conPng.size(), 42u);
+  EXPECT_TRUE(Gris(conPng[40].first));
+  EXPECT_FALSE(Gris(conPng[41].first));
+  EXPECT_TRUE(mensajes.mensajes.empty());
   Cerrar(padre);
 
   // A JPEG with padding bytes before a marker (Qt and LibreOffice draw it)
