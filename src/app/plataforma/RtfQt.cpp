@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QUrl>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -272,43 +273,90 @@ QUrl NombreImagen(const ImagenRtf& im) {
                   .arg(im.formato == FormatoImagenRtf::Png ? QStringLiteral("png") : QStringLiteral("jpg")));
 }
 
-// Pixels decoded for the pictures of one insertion: real documents hold a
-// few photos of some million pixels each. Past this budget, or past Qt's
-// own bound on one image, a picture is drawn as a grey box of its size (and
-// still saved with its bytes).
-constexpr long long kPixelesDecodificados = 256LL * 1024 * 1024;
+// Bytes decoded for the pictures of one document, over all the files and
+// pastes that bring them: real reports hold some photos of a few million
+// pixels each. A picture is counted at the size and pixel format Qt decodes
+// it in (what its own reader finds, whatever the file's header seems to
+// say), before any scaling: a 16-bit PNG with alpha costs 8 bytes a pixel.
+// Past this budget, or past Qt's own bound on one image, a picture is drawn
+// as a grey box of its size (and still saved with its bytes).
+constexpr long long kBytesDecodificados = kMegabytesDecodificadosRtf * 1024LL * 1024;
+constexpr char kPropiedadDecodificados[] = "pluvinoraBytesDecodificados";
 
-QImage Decodificar(const ImagenRtf& im, long long& presupuesto) {
-  const long long pixeles = static_cast<long long>(im.pixelesAncho) * im.pixelesAlto;
+long long Decodificados(const QTextDocument& doc) { return doc.property(kPropiedadDecodificados).toLongLong(); }
+
+// What decoding the picture at the reader's size costs, in bytes; nullopt
+// when Qt's reader cannot tell its size.
+std::optional<long long> CostoDecodificar(QImageReader& lector) {
+  const QSize tam = lector.size();
+  if (!tam.isValid() || tam.isEmpty()) return std::nullopt;
+  const QImage::Format formato = lector.imageFormat();
+  const int bits = formato == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(formato).bitsPerPixel();
+  const long long porPixel = std::max(4, (bits + 7) / 8);
+  return static_cast<long long>(tam.width()) * tam.height() * porPixel;
+}
+
+// Pixels a twip a picture is held at, at most: twice as fine as the screen
+// shows it (which prints well).
+double PixelesPorTwip() { return 2 * TwipsADocumento(1.0); }
+
+bool ConMargen(const ImagenRtf& im) { return *std::min_element(im.recorte.begin(), im.recorte.end()) < 0; }
+
+// The blank page a picture with margins is drawn on: the size shown, at the
+// picture's own pixels a twip, or fewer.
+QSize Lienzo(const ImagenRtf& im, QSizeF escala) {
+  return QSize(std::max(1, static_cast<int>(std::lround(im.ancho * std::min(escala.width(), PixelesPorTwip())))),
+               std::max(1, static_cast<int>(std::lround(im.alto * std::min(escala.height(), PixelesPorTwip())))));
+}
+
+// The part shown of a picture decoded whole, whose whole extent is `todo`
+// twips: the cuts taken off, the margins (negative cuts) added blank.
+QImage Recortar(const QImage& imagen, const ImagenRtf& im, QSizeF todo) {
+  const auto& c = im.recorte;
+  const double fx = imagen.width() / todo.width(), fy = imagen.height() / todo.height();
+  if (!ConMargen(im)) {
+    const int x0 = std::min(static_cast<int>(std::lround(c[0] * fx)), imagen.width() - 1);
+    const int y0 = std::min(static_cast<int>(std::lround(c[1] * fy)), imagen.height() - 1);
+    const int w = std::max(1, static_cast<int>(std::lround(im.ancho * fx)));
+    const int h = std::max(1, static_cast<int>(std::lround(im.alto * fy)));
+    return imagen.copy(QRect(x0, y0, std::min(w, imagen.width() - x0), std::min(h, imagen.height() - y0)));
+  }
+  const QSize tam = Lienzo(im, QSizeF(fx, fy));
+  QImage lienzo(tam, QImage::Format_ARGB32_Premultiplied);
+  lienzo.fill(Qt::transparent);
+  const double gx = tam.width() / static_cast<double>(im.ancho), gy = tam.height() / static_cast<double>(im.alto);
+  QPainter p(&lienzo);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(-c[0] * gx, -c[1] * gy, todo.width() * gx, todo.height() * gy), imagen);
+  return lienzo;
+}
+
+QImage Decodificar(const ImagenRtf& im, QTextDocument& doc) {
+  QByteArray datos = QByteArray::fromRawData(im.datos.data(), static_cast<qsizetype>(im.datos.size()));
+  QBuffer b(&datos);
+  b.open(QIODevice::ReadOnly);
+  QImageReader lector(&b, im.formato == FormatoImagenRtf::Png ? "png" : "jpeg");
+  lector.setAutoTransform(false);
+  // The picture's whole extent: its cuts included, its margins not.
+  const auto& c = im.recorte;
+  const QSizeF todo(std::max(1, im.ancho + c[0] + c[2]), std::max(1, im.alto + c[1] + c[3]));
   QImage imagen;
-  if (pixeles <= presupuesto) {
-    presupuesto -= pixeles;
-    QByteArray datos = QByteArray::fromRawData(im.datos.data(), static_cast<qsizetype>(im.datos.size()));
-    QBuffer b(&datos);
-    b.open(QIODevice::ReadOnly);
-    QImageReader lector(&b, im.formato == FormatoImagenRtf::Png ? "png" : "jpeg");
-    lector.setAutoTransform(false);
-    // Drawn at most twice as fine as the screen shows it (which prints
-    // well); a smaller picture keeps its own pixels.
-    // The cuts of the file are drawn (its margins are not): the picture is
-    // decoded whole, then the part shown is taken.
-    const auto& c = im.recorte;
-    const int anchoTodo = im.ancho + std::max(c[0], 0) + std::max(c[2], 0);
-    const int altoTodo = im.alto + std::max(c[1], 0) + std::max(c[3], 0);
-    const QSize objetivo(std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(anchoTodo)))),
-                         std::max(1, static_cast<int>(std::lround(2 * TwipsADocumento(altoTodo)))));
-    if (im.pixelesAncho > objetivo.width() && im.pixelesAlto > objetivo.height()) lector.setScaledSize(objetivo);
+  const long long usados = Decodificados(doc);
+  std::optional<long long> costo = CostoDecodificar(lector);
+  const QSize tam = lector.size();
+  if (costo && ConMargen(im)) {
+    const QSize l = Lienzo(im, QSizeF(tam.width() / todo.width(), tam.height() / todo.height()));
+    *costo += 4LL * l.width() * l.height();
+  }
+  if (costo && *costo <= kBytesDecodificados - usados) {
+    doc.setProperty(kPropiedadDecodificados, usados + *costo);
+    // Decoded at most as fine as it is held; a smaller picture keeps its
+    // own pixels. Then the part shown is taken.
+    const QSize objetivo(std::max(1, static_cast<int>(std::lround(todo.width() * PixelesPorTwip()))),
+                         std::max(1, static_cast<int>(std::lround(todo.height() * PixelesPorTwip()))));
+    if (tam.width() > objetivo.width() && tam.height() > objetivo.height()) lector.setScaledSize(objetivo);
     imagen = lector.read();
-    if (!imagen.isNull() && (anchoTodo != im.ancho || altoTodo != im.alto)) {
-      const double fx = static_cast<double>(imagen.width()) / anchoTodo;
-      const double fy = static_cast<double>(imagen.height()) / altoTodo;
-      const int x = static_cast<int>(std::lround(std::max(c[0], 0) * fx));
-      const int y = static_cast<int>(std::lround(std::max(c[1], 0) * fy));
-      const int x0 = std::min(x, imagen.width() - 1), y0 = std::min(y, imagen.height() - 1);
-      const int w = std::clamp(static_cast<int>(std::lround(im.ancho * fx)), 1, imagen.width() - x0);
-      const int h = std::clamp(static_cast<int>(std::lround(im.alto * fy)), 1, imagen.height() - y0);
-      imagen = imagen.copy(QRect(x0, y0, w, h));
-    }
+    if (!imagen.isNull() && c != std::array<int, 4>{}) imagen = Recortar(imagen, im, todo);
   }
   if (imagen.isNull()) {
     imagen = QImage(1, 1, QImage::Format_RGB32);
@@ -317,13 +365,12 @@ QImage Decodificar(const ImagenRtf& im, long long& presupuesto) {
   return imagen;
 }
 
-QTextImageFormat FormatoImagen(QTextDocument& doc, const std::shared_ptr<const ImagenRtf>& im,
-                               long long& presupuesto) {
+QTextImageFormat FormatoImagen(QTextDocument& doc, const std::shared_ptr<const ImagenRtf>& im) {
   const QUrl nombre = NombreImagen(*im);
   const QUrl datos = DatosImagen(nombre.toString());
   if (!doc.resource(kRecursoImagenRtf, datos).isValid()) {
     doc.addResource(kRecursoImagenRtf, datos, QVariant::fromValue(im));
-    doc.addResource(QTextDocument::ImageResource, nombre, Decodificar(*im, presupuesto));
+    doc.addResource(QTextDocument::ImageResource, nombre, Decodificar(*im, doc));
   }
   QTextImageFormat f;
   f.setName(nombre.toString());
@@ -338,6 +385,39 @@ std::shared_ptr<const ImagenRtf> ImagenDe(const QTextDocument& doc, const QTextF
   if (!f.isImageFormat()) return nullptr;
   const QVariant v = doc.resource(kRecursoImagenRtf, DatosImagen(f.toImageFormat().name()));
   return v.canConvert<std::shared_ptr<const ImagenRtf>>() ? v.value<std::shared_ptr<const ImagenRtf>>() : nullptr;
+}
+
+double AnchoImpresion(const QPagedPaintDevice& impresora) {
+  // As QTextDocument::print: the page at the document's resolution, less
+  // its margins of 2 cm (in whole units of that resolution).
+  const double porPulgada = TwipsADocumento(1440.0);
+  const int dpi = std::max(1, impresora.logicalDpiX());
+  const double margen = static_cast<int>((2 / 2.54) * porPulgada);
+  return impresora.width() * porPulgada / dpi - 2 * margen;
+}
+
+void AjustarImagenesAlAncho(QTextDocument& doc, double ancho) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextBlockFormat bf = b.blockFormat();
+    const double linea =
+        std::max(1.0, ancho - bf.leftMargin() - bf.rightMargin() - std::max(0.0, bf.textIndent()));
+    std::vector<std::pair<QTextFragment, QTextImageFormat>> anchas;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (!fr.isValid() || !fr.charFormat().isImageFormat()) continue;
+      QTextImageFormat f = fr.charFormat().toImageFormat();
+      if (!(f.width() > linea)) continue;
+      f.setHeight(f.height() * linea / f.width());
+      f.setWidth(linea);
+      anchas.emplace_back(fr, f);
+    }
+    for (const auto& [fr, f] : anchas) {
+      QTextCursor c(&doc);
+      c.setPosition(fr.position());
+      c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(f);
+    }
+  }
 }
 
 void CopiarImagenes(const QTextDocument& de, QTextDocument& a) {
@@ -832,8 +912,16 @@ QString Miles(long long n) {
 }
 }  // namespace
 
-QString MotivoExceso(ExcesoRtf e) {
+QString MotivoExceso(ExcesoRtf e, long long imagenes, const QString& de) {
   switch (e) {
+    case ExcesoRtf::Imagenes: {
+      // Whole megabytes, rounded up: a sum past the bound never reads as it.
+      const long long mb = (std::max(imagenes, 0LL) + (1LL << 20) - 1) >> 20;
+      return QString::fromUtf8("las imágenes %1 suman %2 MB; la ventana de reportes admite hasta %3 MB")
+          .arg(de)
+          .arg(mb)
+          .arg(kMegabytesImagenesRtf);
+    }
     case ExcesoRtf::Bytes: return QString::fromUtf8("máximo %1 MB").arg(kMegabytesMaximoRtf);
     case ExcesoRtf::Parrafos: return QString::fromUtf8("máximo %1 párrafos").arg(Miles(kMaximoParrafosRtf));
     case ExcesoRtf::Alto:
@@ -874,7 +962,6 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
   // format it keeps.
   const QTextBlockFormat destino = c.blockFormat();
   FormatosTramo formatos(&d);
-  long long presupuesto = kPixelesDecodificados;
   const size_t n = d.parrafos.size();
   for (size_t k = 0; k < n; ++k) {
     const ParrafoRtf& p = d.parrafos[k];
@@ -885,7 +972,7 @@ void InsertarRtf(QTextCursor& c, const DocumentoRtf& d, bool formatoPrimero) {
       c.setBlockFormat(FormatoBloque(p));
     for (const TramoRtf& t : p.tramos) {
       if (t.imagen) {
-        c.insertImage(FormatoImagen(*c.document(), t.imagen, presupuesto));
+        c.insertImage(FormatoImagen(*c.document(), t.imagen));
         continue;
       }
       if (t.texto.empty()) continue;

@@ -3,6 +3,7 @@
 // file model of the core. Indents convert between twips and document units
 // through plataforma/Twips.h only.
 #include <QByteArray>
+#include <QPagedPaintDevice>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
@@ -21,6 +22,13 @@ namespace pluvi {
 std::shared_ptr<const ImagenRtf> ImagenDe(const QTextDocument& doc, const QTextFormat& f);
 // Gives `a` the pictures of `de` that its text uses (a copy of part of `de`).
 void CopiarImagenes(const QTextDocument& de, QTextDocument& a);
+// The width QTextDocument::print lays a document out at on this printer
+// (its page, less 2 cm a side), in document units.
+double AnchoImpresion(const QPagedPaintDevice& impresora);
+// Draws each picture wider than its paragraph's lines at `ancho` (document
+// units) at the lines' width, its height in proportion: a page shows it
+// whole. For a copy made to print.
+void AjustarImagenesAlAncho(QTextDocument& doc, double ancho);
 
 // The one message naming what a file or a paste held that the window neither
 // shows nor saves (OmisionRtf bits): `origen` is "El archivo <ruta>" or "El
@@ -85,8 +93,12 @@ int MedioPuntosDe(const QTextCharFormat& cf, const QFont& defecto);
 // "máximo 150 000 párrafos", "con el tamaño de sus letras ocuparía más de
 // 6 250 páginas", "tiene controles de dirección del texto anidados en más de
 // 125 niveles"; for a file larger than the reader walks in a few seconds,
-// "el archivo pasa de 160 MB, más de lo que se lee en unos segundos".
-QString MotivoExceso(ExcesoRtf e);
+// "el archivo pasa de 160 MB, más de lo que se lee en unos segundos"; for
+// pictures past their bound, what their bytes (`imagenes`) sum, whose they
+// are (`de`: "del archivo", "del documento"...) and the bound: "las
+// imágenes del archivo suman 48 MB; la ventana de reportes admite hasta 32
+// MB".
+QString MotivoExceso(ExcesoRtf e, long long imagenes = 0, const QString& de = QStringLiteral("del archivo"));
 
 // The file bytes of the whole document / of the cursor's selection.
 QByteArray RtfDeDocumento(const QTextDocument& doc);

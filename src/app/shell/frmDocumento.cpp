@@ -85,9 +85,11 @@ bool CajaRtf::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 namespace {
-void RechazarPegado(ExcesoRtf e) {
+// imagenes: the bytes of the pictures the document would hold with the paste.
+void RechazarPegado(ExcesoRtf e, long long imagenes = 0) {
   MostrarMensaje(QStringLiteral("El texto pegado es demasiado grande para la ventana de reportes (") +
-                     MotivoExceso(e) + QStringLiteral(")"),
+                     MotivoExceso(e, imagenes, QStringLiteral("del documento con el texto pegado")) +
+                     QStringLiteral(")"),
                  QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
 }
 
@@ -96,7 +98,7 @@ void RechazarPegado(ExcesoRtf e) {
 bool PegadoCabe(const QTextDocument& doc, const MedidaRtf& pegado) {
   const ExcesoRtf e = ExcesoAlAgregar(doc, pegado);
   if (e == ExcesoRtf::Ninguno) return true;
-  RechazarPegado(e);
+  RechazarPegado(e, e == ExcesoRtf::Imagenes ? MedirDocumento(doc).imagenes + pegado.imagenes : 0);
   return false;
 }
 }  // namespace
@@ -148,7 +150,10 @@ void CajaRtf::insertFromMimeData(const QMimeData* source) {
   }
   if (!rico) return;
   if (rico->incompleto) {
-    RechazarPegado(ExcesoRtf::Bytes);
+    if (rico->bytesImagenes > kBytesImagenesRtf)
+      RechazarPegado(ExcesoRtf::Imagenes, MedirDocumento(*document()).imagenes + rico->bytesImagenes);
+    else
+      RechazarPegado(ExcesoRtf::Bytes);
     return;
   }
   // The first paragraph joins the cursor's, and the last the rest of it.

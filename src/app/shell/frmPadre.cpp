@@ -242,10 +242,11 @@ void frmPadre::Abrir() {
   if (ruta.isEmpty() || !doc) return;
   const QString error = QStringLiteral("Error desconocido al abrir el archivo ");
   // Every refusal comes before the document is touched: it keeps its text.
+  long long imagenes = 0;  // the bytes of the file's pictures
   const auto demasiado = [&](ExcesoRtf e) {
     MostrarMensaje(QStringLiteral("El archivo ") + ruta +
-                       QStringLiteral(" es demasiado grande para la ventana de reportes (") + MotivoExceso(e) +
-                       QStringLiteral(")"),
+                       QStringLiteral(" es demasiado grande para la ventana de reportes (") +
+                       MotivoExceso(e, imagenes) + QStringLiteral(")"),
                    QStringLiteral("Mensaje de error"), QMessageBox::NoIcon);
   };
   bool comun = true;
@@ -272,7 +273,7 @@ void frmPadre::Abrir() {
   }
   std::optional<DocumentoRtf> d;
   const ExcesoRtf exceso =
-      RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), d);
+      RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), d, &imagenes);
   if (exceso != ExcesoRtf::Ninguno) {
     demasiado(exceso);
     return;
@@ -337,14 +338,16 @@ bool frmPadre::Escribir(frmDocumento* doc, const QString& ruta) {
   // makes, and one that would not pass them is written only if the user
   // says so (what the window took in always passes).
   {
-    ExcesoRtf exceso = Exceso(MedirDocumento(texto));
+    const MedidaRtf medida = MedirDocumento(texto);
+    ExcesoRtf exceso = Exceso(medida);
     std::optional<DocumentoRtf> leido;
     if (exceso == ExcesoRtf::Ninguno)
       exceso = RevisarArchivoRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), leido);
     if (exceso != ExcesoRtf::Ninguno) {
       Mensaje m;
       m.texto = QString::fromUtf8("El documento es demasiado grande para volver a abrirlo en la ventana de reportes (") +
-                MotivoExceso(exceso) + QString::fromUtf8("). ¿Guardarlo de todos modos?");
+                MotivoExceso(exceso, medida.imagenes, QStringLiteral("del documento")) +
+                QString::fromUtf8("). ¿Guardarlo de todos modos?");
       m.titulo = QStringLiteral("Guardar datos");
       m.icono = QMessageBox::Warning;
       m.botones = QMessageBox::Yes | QMessageBox::No;
@@ -380,6 +383,7 @@ void frmPadre::Imprimir() {
     copia.reset(texto->clone());
   }
   CopiarImagenes(*texto, *copia);
+  AjustarImagenesAlAncho(*copia, AnchoImpresion(*impresora));
   // A printer that fails prints nothing; the document stays as it was. The
   // reports' lines keep whole on paper.
   ImprimirConLineasEnteras(*copia, *impresora, FuenteReporte());

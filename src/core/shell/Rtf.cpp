@@ -6,6 +6,7 @@
 #include "core/shell/Rtf.h"
 
 #include <array>
+#include <memory>
 
 namespace pluvi {
 namespace {
@@ -46,6 +47,7 @@ std::vector<std::string> NombresOmitidos(unsigned omitidos) {
       {kOmiteOculto, "texto oculto"},
       {kOmiteSecciones, "páginas apaisadas o en columnas"},
       {kOmiteCampos, "campos sin resultado"},
+      {kOmiteImagenesAnidadas, "imágenes dentro de más de 4 096 grupos anidados"},
   };
   std::vector<std::string> r;
   for (const auto& [bit, nombre] : kNombres)
@@ -68,11 +70,14 @@ std::string DocumentoRtf::Texto() const {
   return s;
 }
 
-ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc) {
+ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc, long long* imagenes) {
   doc.reset();
+  if (imagenes) *imagenes = 0;
   if (bytes.size() > static_cast<size_t>(kBytesArchivoRtf)) return ExcesoRtf::Archivo;
   std::optional<DocumentoRtf> d = LeerRtf(bytes);
   if (!d) return ExcesoRtf::Ninguno;
+  if (imagenes) *imagenes = d->bytesImagenes;
+  if (d->bytesImagenes > kBytesImagenesRtf) return ExcesoRtf::Imagenes;
   if (d->incompleto) return ExcesoRtf::Bytes;
   // A file opened starts in the window's default size, 9 points. Its
   // height is measured once the window has built it, in its fonts.
@@ -80,8 +85,22 @@ ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>&
   m.alto = 0;
   const ExcesoRtf e = Exceso(m);
   if (e != ExcesoRtf::Ninguno) return e;
-  // What a save would write must open again.
-  if (EscribirRtf(*d).size() > static_cast<size_t>(kBytesMaximoRtf)) return ExcesoRtf::Bytes;
+  // What a save would write must open again: its text, written here with
+  // each picture's heading and not its data, which has its own bound.
+  DocumentoRtf sinDatos;
+  sinDatos.fuente = d->fuente;
+  sinDatos.medioPuntos = d->medioPuntos;
+  sinDatos.clases = d->clases;
+  sinDatos.parrafos = d->parrafos;
+  for (ParrafoRtf& p : sinDatos.parrafos)
+    for (TramoRtf& t : p.tramos)
+      if (t.imagen) {
+        auto cabecera = std::make_shared<ImagenRtf>();
+        *cabecera = ImagenRtf{t.imagen->formato, {}, t.imagen->pixelesAncho, t.imagen->pixelesAlto,
+                              t.imagen->ancho, t.imagen->alto, t.imagen->recorte};
+        t.imagen = std::move(cabecera);
+      }
+  if (static_cast<long long>(EscribirRtf(sinDatos).size()) > kBytesMaximoRtf) return ExcesoRtf::Bytes;
   doc = std::move(d);
   return ExcesoRtf::Ninguno;
 }

@@ -106,6 +106,8 @@ enum OmisionRtf : unsigned {
   kOmiteOculto = 4096,           // hidden text (\v), left out
   kOmiteSecciones = 8192,        // landscape pages or columns of a section
   kOmiteCampos = 16384,          // fields that bring no result to show
+  // pictures in groups nested deeper than the reader follows (4 096 levels)
+  kOmiteImagenesAnidadas = 1u << 16,
 };
 // The names of what is left out, in Spanish (UTF-8), in a fixed order.
 std::vector<std::string> NombresOmitidos(unsigned omitidos);
@@ -120,8 +122,12 @@ struct DocumentoRtf {
   std::map<std::string, ClaseFuenteRtf> clases;
   unsigned omitidos = 0;  // OmisionRtf bits: what the file held that is not here
   // The reader stopped early: the file holds more than the window's bound
-  // on what it writes (kBytesMaximoRtf) allows, and is refused.
+  // on what it writes (kBytesMaximoRtf) allows, or its pictures more than
+  // theirs (kBytesImagenesRtf), and is refused.
   bool incompleto = false;
+  // The bytes of the file's PNG and JPEG pictures, all of them (also those
+  // past the pictures' bound, counted only).
+  long long bytesImagenes = 0;
 
   std::string Texto() const;  // paragraphs joined by '\n'
 };
@@ -188,7 +194,9 @@ inline constexpr double kAltoMaximoRtf = 4'500'000.0;   // points: some 6 millio
 inline constexpr long long kMaximoParrafosRtf = 150'000;
 // What this program writes for the document (RTF bytes, by EscribirRtf),
 // which is also the largest file read: text, formats and paragraphs
-// together. A document that opens is saved within it, and opens again.
+// together, with the headings of the pictures but not their data (the
+// pictures have their own bound, kBytesImagenesRtf, on their bytes). A
+// document that opens is saved within both, and opens again.
 inline constexpr int kMegabytesMaximoRtf = 8;
 inline constexpr long long kBytesMaximoRtf = kMegabytesMaximoRtf * 1024LL * 1024;
 // A file may be larger than what it holds for the window: copies of its
@@ -213,6 +221,10 @@ struct MedidaRtf {
   long long fuentes = 0;
   // The deepest nesting of direction embeddings and isolates in a paragraph.
   int direcciones = 0;
+  // The pictures: their bytes, and the hexadecimal text (with its line
+  // breaks) the writer writes them in, which `bytes` includes.
+  long long imagenes = 0;
+  long long datosImagenes = 0;
 
   // Two texts one after the other: a bound for the two joined (a paragraph
   // that joins another adds no line to the lines of both).
@@ -224,6 +236,8 @@ struct MedidaRtf {
     tramos += o.tramos;
     fuentes += o.fuentes;
     if (o.direcciones > direcciones) direcciones = o.direcciones;
+    imagenes += o.imagenes;
+    datosImagenes += o.datosImagenes;
     return *this;
   }
 };
@@ -346,8 +360,9 @@ bool CortePosibleRtf(char32_t antes, char32_t despues);
 // grows with their square. A paragraph nested deeper is not taken in.
 inline constexpr int kMaximoDireccionesRtf = 125;
 
-// Archivo: the file is larger than the reader walks in a few seconds.
-enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto, Direcciones, Archivo };
+// Archivo: the file is larger than the reader walks in a few seconds;
+// Imagenes: its pictures' bytes pass their bound.
+enum class ExcesoRtf { Ninguno, Bytes, Parrafos, Alto, Direcciones, Archivo, Imagenes };
 // The first bound the measure passes, if any.
 ExcesoRtf Exceso(const MedidaRtf& m);
 
@@ -355,8 +370,10 @@ ExcesoRtf Exceso(const MedidaRtf& m);
 // would write: the file's size, then the document it holds (its paragraphs
 // and what this program would write for it). The height is measured by the
 // window on the document it builds, with its fonts. `doc` gets the document
-// when the bytes are RTF (nullopt otherwise) and the bounds hold.
-ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc);
+// when the bytes are RTF (nullopt otherwise) and the bounds hold;
+// `imagenes`, when given, the bytes of the file's pictures.
+ExcesoRtf RevisarArchivoRtf(std::string_view bytes, std::optional<DocumentoRtf>& doc,
+                            long long* imagenes = nullptr);
 
 // The rules the reader applies to the text of a paragraph, one character at
 // a time: a U+034F before the 31st non-starter in a row (FlujoSeguro), and

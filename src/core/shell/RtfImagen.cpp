@@ -25,32 +25,32 @@ std::optional<std::pair<int, int>> PixelesPng(std::string_view d) {
 
 std::optional<std::pair<int, int>> PixelesJpeg(std::string_view d) {
   // Segments from the start-of-image marker to the first start-of-frame,
-  // which holds the height and width. Each step moves past one segment.
+  // which holds the height and width, found as libjpeg finds them: bytes
+  // before a marker are passed over, as are fill bytes (FF) and stuffed
+  // zeros (FF 00, which are no marker). Each step moves past one segment.
   if (d.size() < 4 || Byte(d, 0) != 0xFF || Byte(d, 1) != 0xD8) return std::nullopt;
   size_t i = 2;
-  while (i + 4 <= d.size()) {
-    if (Byte(d, i) != 0xFF) return std::nullopt;
-    const unsigned marca = Byte(d, i + 1);
-    if (marca == 0xFF) {  // fill byte
-      ++i;
-      continue;
-    }
-    if (marca == 0xD8 || (marca >= 0xD0 && marca <= 0xD7) || marca == 0x01) {
-      i += 2;
-      continue;
-    }
+  while (i < d.size()) {
+    while (i < d.size() && Byte(d, i) != 0xFF) ++i;
+    size_t j = i + 1;
+    while (j < d.size() && Byte(d, j) == 0xFF) ++j;
+    if (j >= d.size()) return std::nullopt;
+    const unsigned marca = Byte(d, j);
+    i = j + 1;
+    if (marca == 0x00 || marca == 0xD8 || (marca >= 0xD0 && marca <= 0xD7) || marca == 0x01) continue;
     if (marca == 0xD9 || marca == 0xDA) return std::nullopt;  // image data before any frame
-    const size_t largo = (Byte(d, i + 2) << 8) | Byte(d, i + 3);
+    if (i + 2 > d.size()) return std::nullopt;
+    const size_t largo = (Byte(d, i) << 8) | Byte(d, i + 1);
     if (largo < 2) return std::nullopt;
     const bool marco = marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC;
     if (marco) {
-      if (i + 9 > d.size() || largo < 7) return std::nullopt;
-      const int h = static_cast<int>((Byte(d, i + 5) << 8) | Byte(d, i + 6));
-      const int w = static_cast<int>((Byte(d, i + 7) << 8) | Byte(d, i + 8));
+      if (i + 7 > d.size() || largo < 7) return std::nullopt;
+      const int h = static_cast<int>((Byte(d, i + 3) << 8) | Byte(d, i + 4));
+      const int w = static_cast<int>((Byte(d, i + 5) << 8) | Byte(d, i + 6));
       if (w == 0 || h == 0) return std::nullopt;
       return std::pair<int, int>(w, h);
     }
-    i += 2 + largo;
+    i += largo;
   }
   return std::nullopt;
 }
@@ -66,6 +66,12 @@ constexpr std::string_view kSalto = "\r\n", kFin = "}";
 // The cuts, in the order of ImagenRtf::recorte; only those not 0 are written.
 constexpr std::array<std::string_view, 4> kRecortes = {"\\piccropl", "\\piccropt", "\\piccropr", "\\piccropb"};
 
+// What a cut picture is written with: its size and cuts at twice the shown
+// scale, and that scale, 50 %.
+constexpr long long kFactorRecorte = 2;
+constexpr std::string_view kEscalasRecorte = "\\picscalex50\\picscaley50";
+bool Recortada(const ImagenRtf& im) { return im.recorte != std::array<int, 4>{}; }
+
 // A size in twips within what a page can show, at least one twip.
 int Lado(long long twips) { return static_cast<int>(std::clamp<long long>(twips, 1, kLadoMaximoImagenRtf)); }
 
@@ -77,20 +83,29 @@ std::optional<std::pair<int, int>> PixelesImagen(std::string_view datos, Formato
 
 void EscribirImagenRtf(std::string& out, const ImagenRtf& im) {
   static constexpr char kHex[] = "0123456789abcdef";
+  // Room for the picture, growing as a string grows (a document of many
+  // photos is written without copying what is written again and again).
+  const size_t falta = out.size() + static_cast<size_t>(BytesImagenRtf(im));
+  if (falta > out.capacity()) out.reserve(std::max(falta, 2 * out.capacity()));
   out += kInicio;
   out += im.formato == FormatoImagenRtf::Png ? kPng : kJpeg;
   out += kPicw;
   Entero(out, im.pixelesAncho);
   out += kPich;
   Entero(out, im.pixelesAlto);
+  // A cut picture is written at half scale, its size and cuts doubled:
+  // LibreOffice applies the cuts only with a scale other than 100, and the
+  // sizes read back exactly.
+  const long long f = Recortada(im) ? kFactorRecorte : 1;
   out += kGoalW;
-  Entero(out, im.ancho + im.recorte[0] + im.recorte[2]);
+  Entero(out, f * (im.ancho + im.recorte[0] + im.recorte[2]));
   out += kGoalH;
-  Entero(out, im.alto + im.recorte[1] + im.recorte[3]);
+  Entero(out, f * (im.alto + im.recorte[1] + im.recorte[3]));
+  if (f != 1) out += kEscalasRecorte;
   for (size_t k = 0; k < kRecortes.size(); ++k) {
     if (im.recorte[k] == 0) continue;
     out += kRecortes[k];
-    Entero(out, im.recorte[k]);
+    Entero(out, f * im.recorte[k]);
   }
   for (size_t k = 0; k < im.datos.size(); ++k) {
     if (k % kBytesLinea == 0) out += kSalto;
@@ -101,16 +116,24 @@ void EscribirImagenRtf(std::string& out, const ImagenRtf& im) {
   out += kFin;
 }
 
+long long BytesDatosImagenRtf(const ImagenRtf& im) {
+  const auto n = static_cast<long long>(im.datos.size());
+  const long long lineas = (n + static_cast<long long>(kBytesLinea) - 1) / static_cast<long long>(kBytesLinea);
+  return 2 * n + lineas * static_cast<long long>(kSalto.size());
+}
+
 long long BytesImagenRtf(const ImagenRtf& im) {
   const auto n = static_cast<long long>(im.datos.size());
-  long long recortes = 0;
+  const long long f = Recortada(im) ? kFactorRecorte : 1;
+  long long recortes = f != 1 ? static_cast<long long>(kEscalasRecorte.size()) : 0;
   for (size_t k = 0; k < kRecortes.size(); ++k)
-    if (im.recorte[k] != 0) recortes += static_cast<long long>(kRecortes[k].size()) + DigitosRtf(im.recorte[k]);
+    if (im.recorte[k] != 0) recortes += static_cast<long long>(kRecortes[k].size()) + DigitosRtf(f * im.recorte[k]);
   const long long lineas = (n + static_cast<long long>(kBytesLinea) - 1) / static_cast<long long>(kBytesLinea);
   return static_cast<long long>(kInicio.size() + (im.formato == FormatoImagenRtf::Png ? kPng : kJpeg).size() +
                                 kPicw.size() + kPich.size() + kGoalW.size() + kGoalH.size() + kFin.size()) +
          DigitosRtf(im.pixelesAncho) + DigitosRtf(im.pixelesAlto) +
-         DigitosRtf(im.ancho + im.recorte[0] + im.recorte[2]) + DigitosRtf(im.alto + im.recorte[1] + im.recorte[3]) +
+         DigitosRtf(f * (im.ancho + im.recorte[0] + im.recorte[2])) +
+         DigitosRtf(f * (im.alto + im.recorte[1] + im.recorte[3])) +
          recortes + 2 * n +
          lineas * static_cast<long long>(kSalto.size());
 }
@@ -142,7 +165,15 @@ void LectorImagenRtf::Hexadecimal(std::string_view texto) {
     for (int c = 0; c < 6; ++c) t['a' + c] = t['A' + c] = static_cast<signed char>(10 + c);
     return t;
   }();
-  datos_.reserve(datos_.size() + texto.size() / 2);
+  if (contar_) {
+    size_t digitos = nibble_ >= 0 ? 1 : 0;
+    for (char c : texto) digitos += kValor[static_cast<unsigned char>(c)] >= 0;
+    bytes_ += digitos / 2;
+    nibble_ = digitos % 2 ? 0 : -1;
+    return;
+  }
+  if (datos_.size() + texto.size() / 2 > datos_.capacity())
+    datos_.reserve(std::max(datos_.size() + texto.size() / 2, 2 * datos_.capacity()));
   for (char c : texto) {
     const int v = kValor[static_cast<unsigned char>(c)];
     if (v < 0) continue;  // blanks and line breaks between the digits
@@ -153,12 +184,16 @@ void LectorImagenRtf::Hexadecimal(std::string_view texto) {
       nibble_ = -1;
     }
   }
+  bytes_ = datos_.size();
 }
 
-void LectorImagenRtf::Binario(std::string_view datos) { datos_.append(datos); }
+void LectorImagenRtf::Binario(std::string_view datos) {
+  if (!contar_) datos_.append(datos);
+  bytes_ += datos.size();
+}
 
 std::shared_ptr<const ImagenRtf> LectorImagenRtf::Terminar() {
-  if (tipo_ == Tipo::Otro) return nullptr;
+  if (tipo_ == Tipo::Otro || contar_) return nullptr;
   auto im = std::make_shared<ImagenRtf>();
   im->formato = tipo_ == Tipo::Png ? FormatoImagenRtf::Png : FormatoImagenRtf::Jpeg;
   // Writers mislabel one as the other (LibreOffice's shape fill): the bytes
@@ -204,6 +239,8 @@ void MedidorRtf::Imagen(const ImagenRtf& imagen) {
   // A picture stands in its line as one character as wide and as tall as it
   // is shown; in the file, its \pict group.
   Objeto(imagen.ancho / 20.0, imagen.alto / 20.0, BytesImagenRtf(imagen));
+  m_.imagenes += static_cast<long long>(imagen.datos.size());
+  m_.datosImagenes += BytesDatosImagenRtf(imagen);
 }
 
 }  // namespace pluvi

@@ -28,6 +28,17 @@ struct ImagenRtf {
 // The largest side a picture is shown at: 22 inches, the widest page.
 inline constexpr int kLadoMaximoImagenRtf = 31680;
 
+// The pictures' own bound, apart from the text's: their bytes (PNG and JPEG
+// files, not the hexadecimal text a file carries them in) in one document.
+// A document of this many megabytes of photos opens, draws, prints and
+// saves within a few seconds.
+inline constexpr int kMegabytesImagenesRtf = 32;
+inline constexpr long long kBytesImagenesRtf = kMegabytesImagenesRtf * 1024LL * 1024;
+// What the report window decodes for the pictures of one document, in
+// bytes of decoded pixels (at the size and pixel format the decoder gives,
+// before any scaling); past it a picture is drawn as a grey box.
+inline constexpr int kMegabytesDecodificadosRtf = 512;
+
 // The width and height in pixels a PNG or JPEG file gives in its header;
 // nullopt when the bytes do not start such a file.
 std::optional<std::pair<int, int>> PixelesImagen(std::string_view datos, FormatoImagenRtf formato);
@@ -36,6 +47,9 @@ std::optional<std::pair<int, int>> PixelesImagen(std::string_view datos, Formato
 // bytes in hexadecimal), and its exact length.
 void EscribirImagenRtf(std::string& out, const ImagenRtf& imagen);
 long long BytesImagenRtf(const ImagenRtf& imagen);
+// The part of it that is the picture's data: its hexadecimal digits and the
+// line breaks between them.
+long long BytesDatosImagenRtf(const ImagenRtf& imagen);
 
 // Reads one \pict group, fed its control words and data in order.
 class LectorImagenRtf {
@@ -45,7 +59,15 @@ class LectorImagenRtf {
   // are passed over).
   void Hexadecimal(std::string_view texto);
   // The bytes of picture data read so far.
-  size_t Bytes() const { return datos_.size(); }
+  size_t Bytes() const { return bytes_; }
+  // From now on the data is counted, not kept (a file past the pictures'
+  // bound, refused, that says how many bytes its pictures have).
+  void SoloContar() {
+    contar_ = true;
+    datos_ = std::string();
+  }
+  // It says it is PNG or JPEG, a picture the window draws.
+  bool Dibujable() const { return tipo_ != Tipo::Otro; }
   // The size of the drawing shape the picture fills (twips), for a picture
   // that gives none of its own.
   void TamanoForma(long long ancho, long long alto) {
@@ -62,6 +84,8 @@ class LectorImagenRtf {
   enum class Tipo { Otro, Png, Jpeg };
   Tipo tipo_ = Tipo::Otro;
   std::string datos_;
+  size_t bytes_ = 0;
+  bool contar_ = false;
   int nibble_ = -1;
   long long goalW_ = 0, goalH_ = 0, escalaX_ = 100, escalaY_ = 100;
   long long formaW_ = 0, formaH_ = 0;

@@ -94,22 +94,27 @@ class Lector {
       } else if (c == '\\') {
         ++i_;
         Control();
-      } else if (c == '\r' || c == '\n') {
-        ++i_;
-      } else if (E().destino == Destino::Saltar ||
+      } else if (E().destino == Destino::Saltar || excesoSaltado_ ||
                  (E().destino == Destino::Imagen && pila_.size() == profundidadImagen_)) {
         // What is skipped (a picture's copy in another form, a theme) may
         // be most of the file, and a picture's data much of the rest: each
-        // is walked to the next brace or backslash at once.
+        // is walked to the next brace or backslash at once, its line
+        // breaks with it.
         size_t n = b_.find_first_of("\\{}", i_);
         if (n == std::string_view::npos) n = b_.size();
-        if (E().destino == Destino::Imagen) {
+        if (E().destino == Destino::Imagen && !excesoSaltado_) {
           imagen_.Hexadecimal(b_.substr(i_, n - i_));
-          // A picture larger than the document may hold: the file is refused.
-          if (imagen_.Bytes() > static_cast<size_t>(kBytesMaximoRtf)) incompleto_ = true;
+          // Past the pictures' bound the file is refused: the rest of the
+          // pictures' bytes are counted, not kept, to say how many there are.
+          if (bytesImagenes_ + static_cast<long long>(imagen_.Bytes()) > kBytesImagenesRtf) {
+            imagen_.SoloContar();
+            excesoImagenes_ = true;
+          }
         }
         i_ = n;
         continue;
+      } else if (c == '\r' || c == '\n') {
+        ++i_;
       } else {
         ++i_;
         Byte(static_cast<unsigned char>(c));
@@ -126,7 +131,8 @@ class Lector {
     d.parrafos = std::move(parrafos_);
     d.clases = std::move(clases_);
     d.omitidos = omitidos_;
-    d.incompleto = incompleto_;
+    d.incompleto = incompleto_ || excesoImagenes_;
+    d.bytesImagenes = bytesImagenes_;
     return d;
   }
 
@@ -147,6 +153,7 @@ class Lector {
     omitir_ = 0;
     asterisco_ = false;
     if (exceso_ > 0) {
+      if (exceso_ == excesoSaltado_) excesoSaltado_ = 0;
       --exceso_;
       return;
     }
@@ -227,12 +234,12 @@ class Lector {
         return;
       }
       i_ += 2;
-      if (E().destino == Destino::Saltar || E().destino == Destino::Imagen) return;
+      if (E().destino == Destino::Saltar || E().destino == Destino::Imagen || excesoSaltado_) return;
       if (Omitir()) return;
       Caracter(DesdeCp1252(static_cast<unsigned char>(h * 16 + l)));
       return;
     }
-    if (E().destino == Destino::Saltar) return;
+    if (E().destino == Destino::Saltar || excesoSaltado_) return;
     if (E().destino == Destino::Imagen && c != '*') return;
     switch (c) {
       case '*':
@@ -285,11 +292,21 @@ class Lector {
       // Binary data: a picture's bytes, else skipped whatever the destination.
       const auto n = static_cast<size_t>(std::max<long long>(0, v));
       const size_t fin = std::min(b_.size(), i_ + n);
-      if (E().destino == Destino::Imagen) imagen_.Binario(b_.substr(i_, fin - i_));
+      if (E().destino == Destino::Imagen && !excesoSaltado_) imagen_.Binario(b_.substr(i_, fin - i_));
       i_ = fin;
       return;
     }
+    if (excesoSaltado_) return;
     Estado& e = E();
+    if (exceso_ > 0 && k == Clave::Pict) {
+      // A picture in a group nested deeper than the reader follows: its
+      // group is walked past, and the picture named where it would have
+      // been read.
+      if (e.destino == Destino::Texto || e.destino == Destino::Forma) omitidos_ |= kOmiteImagenesAnidadas;
+      if (e.destino == Destino::Omitido) contenidoOmitido_ = true;
+      excesoSaltado_ = exceso_;
+      return;
+    }
     if (asterisco_) {
       asterisco_ = false;
       if (k == Clave::Shppict || k == Clave::Comentario || k == Clave::Nota || k == Clave::Encabezado ||
@@ -305,6 +322,9 @@ class Lector {
     }
     if (e.destino == Destino::Omitido) {
       if (k == Clave::Pict || k == Clave::U) contenidoOmitido_ = true;
+      // A picture's data, and what the body skips (a picture's copy in
+      // another form), are walked in one step here too, in their groups.
+      if ((k == Clave::Pict || k == Clave::Saltar) && pila_.size() > profundidadOmitida_) e.destino = Destino::Saltar;
       return;
     }
     if (e.destino == Destino::Forma || e.destino == Destino::NombreForma) {
@@ -599,7 +619,7 @@ class Lector {
   }
 
   void Byte(unsigned char c) {
-    if (E().destino == Destino::Saltar) return;
+    if (E().destino == Destino::Saltar || excesoSaltado_) return;
     // A picture's data is read where the file is walked; the text of a
     // group inside a picture is not data.
     if (E().destino == Destino::Imagen) return;
@@ -791,8 +811,18 @@ class Lector {
   // The end of a \pict group: a picture the window draws goes in as one
   // character of the paragraph; any other is named as left out.
   void TerminarImagen() {
+    const bool contada = imagen_.Dibujable();
+    const long long bytes = static_cast<long long>(imagen_.Bytes());
     std::shared_ptr<const ImagenRtf> im = imagen_.Terminar();
     imagen_ = LectorImagenRtf();
+    // Pictures are bounded by their bytes: past the bound the file is
+    // refused, and the walk goes on only to count them.
+    if (contada) bytesImagenes_ += bytes;
+    if (bytesImagenes_ > kBytesImagenesRtf) {
+      excesoImagenes_ = true;
+      if (contada) formaConImagen_ = true;
+      return;
+    }
     if (!im) {
       omitidos_ |= kOmiteImagenes;
       return;
@@ -801,10 +831,6 @@ class Lector {
     formaConImagen_ = true;
     if (profundidadEcuacion_ != 0) imagenEcuacion_ = true;
     ++letras_;
-    // Pictures are bounded by what they are written in: past the bound on
-    // the file, the file is refused and not walked further.
-    bytesImagenes_ += BytesImagenRtf(*im);
-    if (bytesImagenes_ > kBytesMaximoRtf) incompleto_ = true;
     regla_.Agregar(
         kObjeto, [this] { CerrarParrafo(false); },
         [&](char32_t x) {
@@ -975,6 +1001,9 @@ class Lector {
   size_t i_ = 0;
   std::vector<Estado> pila_;
   size_t exceso_ = 0;
+  // The excess depth of a group walked past (a picture nested too deep); 0
+  // when none is.
+  size_t excesoSaltado_ = 0;
   int omitir_ = 0;
   char32_t alto_ = 0;
   bool terminado_ = false;
@@ -1016,7 +1045,8 @@ class Lector {
   bool formaConImagen_ = false;
   bool textoForma_ = false;      // the shape's text box held text
   size_t profundidadForma_ = 0;  // depth of the \shp group (0: none open)
-  long long bytesImagenes_ = 0;  // what the pictures kept are written in
+  long long bytesImagenes_ = 0;  // the PNG and JPEG pictures' bytes, all of them
+  bool excesoImagenes_ = false;  // they pass the pictures' bound
   std::unordered_map<int, FuenteDeclarada> fuentes_;
   // Kept font names (the first one, empty, is the default font) and formats.
   std::vector<std::string> nombres_{std::string()};

@@ -350,7 +350,8 @@ MedidaRtf MedirTextoPlano(std::string_view utf8, int medioPuntos, MetricaFuente*
 }
 
 ExcesoRtf Exceso(const MedidaRtf& m) {
-  if (m.caracteres > kBytesMaximoRtf || BytesRtf(m) > kBytesMaximoRtf) return ExcesoRtf::Bytes;
+  if (m.caracteres > kBytesMaximoRtf || BytesRtf(m) - m.datosImagenes > kBytesMaximoRtf) return ExcesoRtf::Bytes;
+  if (m.imagenes > kBytesImagenesRtf) return ExcesoRtf::Imagenes;
   if (m.parrafos > kMaximoParrafosRtf) return ExcesoRtf::Parrafos;
   if (m.direcciones > kMaximoDireccionesRtf) return ExcesoRtf::Direcciones;
   if (!(m.alto <= kAltoMaximoRtf)) return ExcesoRtf::Alto;

@@ -3,6 +3,8 @@
 // The first test must stay first: it checks the first document of the run.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QBuffer>
+#include <QImageReader>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -2424,6 +2427,394 @@ TEST(Reporte, ACroppedPictureShowsItsCutPartAndKeepsItsCuts) {
   EXPECT_NEAR(im[0].second.width(), TwipsADocumento(600), 1e-9);
   EXPECT_NEAR(im[0].second.height(), TwipsADocumento(600), 1e-9);
   const QByteArray escrito = RtfDeDocumento(*d);
-  EXPECT_TRUE(escrito.contains("\\picwgoal900\\pichgoal600\\piccropl300")) << escrito.left(200).toStdString();
+  // Written at half scale, its size and cut doubled, so that LibreOffice
+  // (which applies cuts only with a scale) shows it at 600 x 600 twips:
+  // (1800 - 600) x 50 % by 1200 x 50 %.
+  EXPECT_TRUE(escrito.contains("\\picwgoal1800\\pichgoal1200\\picscalex50\\picscaley50\\piccropl600"))
+      << escrito.left(200).toStdString();
   EXPECT_GE(BytesRtf(MedirDocumento(*d)), escrito.size());
+}
+
+namespace {
+
+// An RTF file of these pictures (JPEG or PNG bytes), each in its paragraph
+// with the words before it.
+QByteArray ArchivoDeImagenes(const std::vector<QByteArray>& imagenes, const QByteArray& palabras = {}) {
+  QByteArray s = "{\\rtf1\\ansi Fotos del aforo:\\par ";
+  for (const QByteArray& im : imagenes)
+    s += "{\\pict" + QByteArray(im.startsWith("\x89PNG") ? "\\pngblip" : "\\jpegblip") + palabras + "\r\n" +
+         im.toHex() + "}\\par ";
+  return s + "}";
+}
+
+QString Escribir(const QTemporaryDir& dir, const char* nombre, const QByteArray& bytes) {
+  const QString ruta = dir.filePath(QString::fromLatin1(nombre));
+  QFile f(ruta);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  return ruta;
+}
+
+// The fixture's photo grown to `bytes` bytes by comment segments after its
+// start, as a camera's photo carries its data: it still decodes.
+QByteArray FotoDe(qsizetype bytes) {
+  const QByteArray jpg = Bytes(Fijo("foto.jpg"));
+  QByteArray r = jpg.left(2);
+  qsizetype falta = bytes - jpg.size();
+  while (falta >= 4) {
+    qsizetype segmento = std::min<qsizetype>(falta, 60000);
+    if (falta - segmento > 0 && falta - segmento < 4) segmento -= 4;
+    const qsizetype largo = segmento - 2;
+    r += "\xFF\xFE";
+    r.append(static_cast<char>(largo >> 8));
+    r.append(static_cast<char>(largo & 0xFF));
+    r.append(largo - 2, 'c');
+    falta -= segmento;
+  }
+  return r + jpg.mid(2);
+}
+
+bool Gris(const QImage& im) { return im.size() == QSize(1, 1); }
+
+}  // namespace
+
+TEST(Reporte, TwelveMegabytesOfPhotosOpenPrintAndSaveAndPicturesPastTheirBoundAreNamed) {
+  // Three photos of 4 MB: 24 MB as hexadecimal text, once refused as over
+  // 8 MB. Their bytes are within the pictures' 32 MB.
+  QTemporaryDir dir;
+  const QByteArray foto = FotoDe(4 * 1024 * 1024);
+  ASSERT_EQ(foto.size(), 4 * 1024 * 1024);
+  const QString ruta = Escribir(dir, "fotos.rtf", ArchivoDeImagenes({foto, foto, foto}, "\\picwgoal4800\\pichgoal3600"));
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, ruta);
+  EXPECT_TRUE(mensajes.mensajes.empty()) << (mensajes.mensajes.empty() ? "" : mensajes.mensajes[0].texto.toStdString());
+  const auto im = Imagenes(Texto(padre)->document());
+  ASSERT_EQ(im.size(), 3u);
+  for (const auto& [imagen, formato] : im) EXPECT_FALSE(Gris(imagen));
+  QString salida = dir.filePath(QStringLiteral("fotos.pdf"));
+  ImprimirEnPdf(salida);
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
+  Accion(padre, "mnuFilePrint")->trigger();
+  FijarManejadorImpresion({});
+  FijarProveedorImpresora({});
+  EXPECT_TRUE(Bytes(salida).contains("/Subtype /Image"));
+  const QString copia = dir.filePath(QStringLiteral("copia.rtf"));
+  {
+    pruebas::RespuestasDialogo respuestas({copia});
+    Accion(padre, "mnuFileSaveAs")->trigger();
+  }
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_TRUE(Bytes(copia).contains(foto.toHex().left(128)));
+  Accion(padre, "mnuFileNew")->trigger();
+  Abrir(padre, copia);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(Imagenes(Texto(padre)->document()).size(), 3u);
+
+  // Twelve: 48 MB of pictures, refused naming them and their bound; the
+  // document open stays as it was.
+  const QString muchas = Escribir(dir, "muchas.rtf", ArchivoDeImagenes(std::vector<QByteArray>(12, foto)));
+  Abrir(padre, muchas);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.contains(QString::fromUtf8(
+      "(las imágenes del archivo suman 48 MB; la ventana de reportes admite hasta 32 MB)")))
+      << mensajes.mensajes[0].texto.toStdString();
+  EXPECT_EQ(Imagenes(Texto(padre)->document()).size(), 3u);
+  Cerrar(padre);
+}
+
+TEST(Reporte, HostilePicturesAreDecodedWithinTheDocumentsBound) {
+  QTemporaryDir dir;
+  // A JPEG whose frame says 5600 x 5600 (its data cut short: the decoder
+  // draws the rest grey), its frame hidden behind one of 8 x 8 in an APP1
+  // segment that a stuffed zero (FF 00) seems to point at.
+  QImage pequena(16, 16, QImage::Format_RGB32);
+  pequena.fill(Qt::darkGreen);
+  QByteArray jpg;
+  {
+    QBuffer b(&jpg);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(pequena.save(&b, "JPEG"));
+  }
+  const qsizetype sof = jpg.indexOf("\xFF\xC0");
+  ASSERT_GT(sof, 0);
+  for (int k : {5, 7}) {
+    jpg[sof + k] = static_cast<char>(5600 >> 8);
+    jpg[sof + k + 1] = static_cast<char>(5600 & 0xFF);
+  }
+  const QByteArray sof8("\xFF\xC0\x00\x11\x08\x00\x08\x00\x08\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+  const QByteArray oculto = jpg.left(2) + QByteArray("\xFF\x00\x00\x06", 4) + QByteArray("\xFF\xE1\x00\x15", 4) + sof8 +
+                            jpg.mid(2);
+  {
+    QBuffer b;
+    b.setData(oculto);
+    QImageReader lector(&b, "jpeg");
+    ASSERT_EQ(lector.size(), QSize(5600, 5600));
+  }
+  // Twenty of them, each its own (a byte of its APP1 segment differs), at
+  // the widest size a page shows: an 83 KB file; and twenty more to paste.
+  std::vector<QByteArray> ocultas, pegadas;
+  for (int k = 0; k < 40; ++k) {
+    QByteArray o = oculto;
+    o[10 + 18] = static_cast<char>(k);
+    (k < 20 ? ocultas : pegadas).push_back(o);
+  }
+  const QByteArray palabras = "\\picwgoal31680\\pichgoal31680";
+  const QString ruta = Escribir(dir, "ocultas.rtf", ArchivoDeImagenes(ocultas, palabras));
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  ReiniciarPicoMemoria();
+  const double antes = PicoMemoriaMb();
+  Abrir(padre, ruta);
+  const double pico = PicoMemoriaMb();
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  const auto im = Imagenes(Texto(padre)->document());
+  ASSERT_EQ(im.size(), 20u);
+  // Each costs 5600 x 5600 x 4 bytes (125 MB) of the 512 MB: four are drawn,
+  // the rest are grey boxes of their size.
+  int dibujadas = 0;
+  for (const auto& [imagen, formato] : im) {
+    dibujadas += !Gris(imagen);
+    EXPECT_NEAR(formato.width(), TwipsADocumento(31680), 1e-6);
+  }
+  EXPECT_EQ(dibujadas, 4);
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(pico - antes, 1024.0) << pico << " MB";
+#endif
+  (void)antes;
+  (void)pico;
+  // The bound is the document's: twenty more pasted into it are all grey.
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("text/rtf"), ArchivoDeImagenes(pegadas, palabras));
+  QApplication::clipboard()->setMimeData(mime);
+  QTextCursor fin(Texto(padre)->document());
+  fin.movePosition(QTextCursor::End);
+  Texto(padre)->setTextCursor(fin);
+  Accion(padre, "mnuEditPaste")->trigger();
+  const auto todas = Imagenes(Texto(padre)->document());
+  EXPECT_EQ(todas.size(), 40u);
+  EXPECT_EQ(std::count_if(todas.begin(), todas.end(), [](const auto& i) { return !Gris(i.first); }), 4);
+  // What is left of the 512 MB (536 870 912 - 4 x 125 440 000 bytes, some
+  // 35 MB) takes a PNG of 2500 x 2500 at 8 bits a channel (25 MB), not one
+  // at 16 bits with alpha, 8 bytes a pixel (50 MB).
+  std::vector<QByteArray> pngs;
+  for (const QImage::Format formato : {QImage::Format_RGBA64, QImage::Format_ARGB32}) {
+    QImage p(2500, 2500, formato);
+    p.fill(QColor(20, 90, 160, 200));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(p.save(&b, "PNG"));
+    pngs.push_back(png);
+  }
+  for (const QByteArray& png : pngs) {
+    auto* m = new QMimeData;
+    m->setData(QStringLiteral("text/rtf"), ArchivoDeImagenes({png}, "\\picwgoal1440\\pichgoal1440"));
+    QApplication::clipboard()->setMimeData(m);
+    Accion(padre, "mnuEditPaste")->trigger();
+  }
+  const auto conPng = Imagenes(Texto(padre)->document());
+  ASSERT_EQ(conPng.size(), 42u);
+  EXPECT_TRUE(Gris(conPng[40].first));
+  EXPECT_FALSE(Gris(conPng[41].first));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  Cerrar(padre);
+
+  // A JPEG with padding bytes before a marker (Qt and LibreOffice draw it)
+  // is drawn, not named as a picture the window cannot show.
+  const QByteArray foto = Bytes(Fijo("foto.jpg"));
+  const QByteArray relleno = foto.left(2) + QByteArray("\x00\x12\x34", 3) + foto.mid(2);
+  padre = PadreLimpio();
+  Abrir(padre, Escribir(dir, "relleno.rtf", ArchivoDeImagenes({relleno})));
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  const auto r = Imagenes(Texto(padre)->document());
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].first.size(), QSize(80, 60));
+  Cerrar(padre);
+
+  // A picture nested in more groups than the reader follows is named.
+  const QByteArray hondo = "{\\rtf1 a" + QByteArray(5000, '{') + "{\\pict\\pngblip " + Bytes(Fijo("figura.png")).toHex() +
+                           "}" + QByteArray(5000, '}') + "b}";
+  padre = PadreLimpio();
+  Abrir(padre, Escribir(dir, "hondo.rtf", hondo));
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_TRUE(mensajes.mensajes[0].texto.contains(QString::fromUtf8("imágenes dentro de más de 4 096 grupos anidados")))
+      << mensajes.mensajes[0].texto.toStdString();
+  EXPECT_EQ(Texto(padre)->toPlainText(), QStringLiteral("ab"));
+  Cerrar(padre);
+}
+
+TEST(Reporte, APictureWithAMarginIsDrawnAtItsSizeWithTheMarginBlank) {
+  // The 60 x 40 figure at 900 x 600 twips with a margin of 300 twips on its
+  // left and 120 below: shown 1200 x 720, the figure in its right 900 x 600
+  // part, unstretched, the rest blank.
+  QTemporaryDir dir;
+  const QByteArray png = Bytes(Fijo("figura.png"));
+  const QString ruta =
+      Escribir(dir, "margen.rtf", ArchivoDeImagenes({png}, "\\picwgoal900\\pichgoal600\\piccropl-300\\piccropb-120"));
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, ruta);
+  const auto im = Imagenes(Texto(padre)->document());
+  ASSERT_EQ(im.size(), 1u);
+  EXPECT_NEAR(im[0].second.width(), TwipsADocumento(1200), 1e-9);
+  EXPECT_NEAR(im[0].second.height(), TwipsADocumento(720), 1e-9);
+  const QImage dibujo = im[0].first.convertToFormat(QImage::Format_ARGB32);
+  // As wide for its height as the shown box: 1200 / 720.
+  ASSERT_GT(dibujo.width(), 1);
+  EXPECT_NEAR(dibujo.width() / static_cast<double>(dibujo.height()), 1200.0 / 720.0, 0.02);
+  const QImage original = QImage(Fijo("figura.png")).convertToFormat(QImage::Format_ARGB32);
+  const double px = dibujo.width() / 1200.0;  // pixels a twip
+  const auto en = [&](double x, double y) { return dibujo.pixel(int(x * px), int(y * px)); };
+  // The margins are blank.
+  EXPECT_EQ(qAlpha(en(150, 300)), 0);
+  EXPECT_EQ(qAlpha(en(600, 660)), 0);
+  // The figure: its pixel (x, y) at twips 300 + 15x, 15y, each 15 twips.
+  for (const auto& [x, y] : {std::pair{5, 5}, {30, 20}, {55, 35}}) {
+    const QRgb o = original.pixel(x, y), d = en(300 + 15 * x + 7.5, 15 * y + 7.5);
+    EXPECT_EQ(qAlpha(d), 255);
+    EXPECT_NEAR(qRed(d), qRed(o), 40) << x << "," << y;
+    EXPECT_NEAR(qGreen(d), qGreen(o), 40) << x << "," << y;
+    EXPECT_NEAR(qBlue(d), qBlue(o), 40) << x << "," << y;
+  }
+  Cerrar(padre);
+}
+
+namespace {
+
+// The content streams of a PDF file, inflated.
+QByteArray ContenidoPdf(const QByteArray& pdf) {
+  QByteArray r;
+  qsizetype desde = 0;
+  while ((desde = pdf.indexOf(">>\nstream\n", desde)) >= 0) {
+    desde += 10;
+    const qsizetype fin = pdf.indexOf("endstream", desde);
+    if (fin < 0) break;
+    const QByteArray datos = pdf.mid(desde, fin - desde);
+    const QByteArray cabecera = pdf.mid(std::max<qsizetype>(0, desde - 200), 200);
+    if (cabecera.contains("/Image")) continue;
+    if (cabecera.contains("/FlateDecode")) {
+      // zlib data, as qUncompress takes it after a length hint.
+      QByteArray conLargo(4, '\0');
+      conLargo[0] = 0x00;
+      conLargo[1] = 0x10;  // a hint of 1 MB; it grows as needed
+      r += qUncompress(conLargo + datos);
+    } else {
+      r += datos;
+    }
+    desde = fin;
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST(Reporte, APictureWiderThanThePageIsPrintedWhole) {
+  // 20 inches by 1: printed at the width of the page less its margins, its
+  // height in proportion (1 to 20), not cut at the page's edge.
+  QTemporaryDir dir;
+  const QByteArray png = Bytes(Fijo("figura.png"));
+  const QString ruta = Escribir(dir, "ancha.rtf", ArchivoDeImagenes({png}, "\\picwgoal28800\\pichgoal1440"));
+  pruebas::RegistroMensajes mensajes;
+  frmPadre* padre = PadreLimpio();
+  Abrir(padre, ruta);
+  const QString salida = dir.filePath(QStringLiteral("ancha.pdf"));
+  ImprimirEnPdf(salida);
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
+  Accion(padre, "mnuFilePrint")->trigger();
+  FijarManejadorImpresion({});
+  FijarProveedorImpresora({});
+  const QString contenido = QString::fromLatin1(ContenidoPdf(Bytes(salida)));
+  // The page's drawing area (the clip path drawn first), and where the
+  // picture goes: its scale and place, then its pixels.
+  const auto pagina = QRegularExpression(QStringLiteral("0 0 m\\s+([\\d.]+) 0 l")).match(contenido);
+  const auto imagen = QRegularExpression(QStringLiteral("([\\d.]+) 0 0 ([\\d.]+) ([\\d.]+) ([\\d.]+) cm\\s+(\\d+) 0 0 "
+                                                        "-(\\d+) 0 \\d+ cm /Im"))
+                          .match(contenido);
+  ASSERT_TRUE(pagina.hasMatch()) << contenido.left(400).toStdString();
+  ASSERT_TRUE(imagen.hasMatch()) << contenido.toStdString();
+  const double ancho = pagina.captured(1).toDouble();
+  const double w = imagen.captured(1).toDouble() * imagen.captured(5).toDouble();
+  const double h = imagen.captured(2).toDouble() * imagen.captured(6).toDouble();
+  const double x = imagen.captured(3).toDouble();
+  EXPECT_GT(x, 0);
+  EXPECT_LE(x + w, ancho - x + 0.002 * ancho) << x << " " << w << " " << ancho;
+  EXPECT_GT(w, 0.95 * (ancho - 2 * x));
+  EXPECT_NEAR(h / w, 1440.0 / 28800.0, 0.002);
+  Cerrar(padre);
+}
+
+// Not a timed test: run with --gtest_also_run_disabled_tests to print how
+// long documents of camera photos (4000 x 3000 pixels, some 3.5 MB each) take
+// to open, draw, print and save: 12 MB of them, and the pictures' bound.
+TEST(Reporte, DISABLED_TiempoFotos) {
+  QTemporaryDir dir;
+  // A photo-like picture: smooth light with fine grain, which JPEG keeps
+  // at about the size of a camera's photo.
+  QImage base(4000, 3000, QImage::Format_RGB32);
+  std::uint32_t semilla = 12345;
+  for (int y = 0; y < base.height(); ++y) {
+    auto* fila = reinterpret_cast<QRgb*>(base.scanLine(y));
+    for (int x = 0; x < base.width(); ++x) {
+      semilla = semilla * 1664525u + 1013904223u;
+      const int ruido = static_cast<int>((semilla >> 24) % 48) - 24;
+      fila[x] = qRgb(std::clamp(x / 16 + ruido, 0, 255), std::clamp(y / 12 + ruido, 0, 255),
+                     std::clamp(128 + ruido + (x ^ y) % 32, 0, 255));
+    }
+  }
+  QByteArray jpg;
+  {
+    QBuffer b(&jpg);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(base.save(&b, "JPEG", 85));
+  }
+  std::printf("foto de 4000 x 3000: %.2f MB\n", jpg.size() / 1048576.0);
+  FijarManejadorImpresion([&](QPrinter&, const PeticionImpresion&, bool&) { return true; });
+  for (const double megas : {12.5, static_cast<double>(kMegabytesImagenesRtf)}) {
+    // Each photo its own (a comment segment after its start says which).
+    std::vector<QByteArray> fotos;
+    qsizetype total = 0;
+    while (true) {
+      QByteArray f = jpg.left(2) + QByteArray("\xFF\xFE\x00\x04", 4) + QByteArray(1, static_cast<char>(fotos.size())) +
+                     QByteArray(1, 'x') + jpg.mid(2);
+      if (total + f.size() > megas * 1048576.0) break;
+      total += f.size();
+      fotos.push_back(f);
+    }
+    const QString ruta = Escribir(dir, "fotos.rtf", ArchivoDeImagenes(fotos, "\\picwgoal9000\\pichgoal6750"));
+    pruebas::RegistroMensajes mensajes;
+    frmPadre* padre = PadreLimpio();
+    padre->resize(1366, 768);
+    QElapsedTimer reloj;
+    reloj.start();
+    const std::clock_t cpu = std::clock();  // the process's processor time, apart from the machine's load
+    Abrir(padre, ruta);
+    const qint64 abrir = reloj.restart();
+    QTextEdit* caja = Texto(padre);
+    caja->document()->documentLayout()->documentSize();  // laid out whole
+    caja->viewport()->grab();
+    const qint64 dibujar = reloj.restart();
+    const QString pdf = dir.filePath(QStringLiteral("fotos.pdf"));  // the printer takes it by reference
+    ImprimirEnPdf(pdf);
+    Accion(padre, "mnuFilePrint")->trigger();
+    const qint64 imprimir = reloj.restart();
+    {
+      pruebas::RespuestasDialogo respuestas({dir.filePath(QStringLiteral("copia.rtf"))});
+      Accion(padre, "mnuFileSaveAs")->trigger();
+    }
+    const qint64 guardar = reloj.restart();
+    const auto im = Imagenes(caja->document());
+    const auto dibujadas = std::count_if(im.begin(), im.end(), [](const auto& i) { return !Gris(i.first); });
+    std::printf("%2zu fotos (%.1f MB): abiertas en %lld ms (%lld dibujadas), compuestas y mostradas en %lld ms, "
+                "impresas en %lld ms, guardadas en %lld ms; total %.2f s (%.2f s de procesador); %zu mensajes, "
+                "pico %.0f MB\n",
+                fotos.size(), total / 1048576.0, static_cast<long long>(abrir), static_cast<long long>(dibujadas),
+                static_cast<long long>(dibujar), static_cast<long long>(imprimir), static_cast<long long>(guardar),
+                (abrir + dibujar + imprimir + guardar) / 1000.0, double(std::clock() - cpu) / CLOCKS_PER_SEC,
+                mensajes.mensajes.size(), PicoMemoriaMb());
+    std::fflush(stdout);
+    Cerrar(padre);
+  }
+  FijarManejadorImpresion({});
+  FijarProveedorImpresora({});
 }

@@ -278,28 +278,21 @@ TEST(RtfImagen, ALargeCopyBesideThePictureIsWalkedQuicklyAndCostsNothing) {
   EXPECT_EQ(RevisarArchivoRtf(enorme, d), ExcesoRtf::Archivo);
   EXPECT_FALSE(d);
   // What costs work for each byte (control words, even skipped ones) is
-  // walked only as far as a document within the bound is written in; a
-  // picture's data only up to the bound: both refused, the reading cut short.
+  // walked only as far as a document within the bound is written in: the
+  // file is refused, the reading cut short.
   std::string palabras = "{\\rtf1 a{\\*\\x";
   for (long long k = 0; k < kBytesMaximoRtf + 8192; ++k) palabras += "\\b";
   EXPECT_EQ(RevisarArchivoRtf(palabras + "}}", d), ExcesoRtf::Bytes);
-  std::string imagen = "{\\rtf1 {\\pict\\pngblip " + std::string(2 * kBytesMaximoRtf + 4, 'a') + "}}";
-  EXPECT_EQ(RevisarArchivoRtf(imagen, d), ExcesoRtf::Bytes);
-  EXPECT_FALSE(d);
-  // Many small pictures: the reader stops once what it keeps of them passes
-  // the bound, as a save would write them.
+  // Many small pictures: their headings are text, within the bound on
+  // what a save would write of it.
   const auto unaImagen = LeerRtf(Leer("pandoc_informe.rtf"));
   ASSERT_TRUE(unaImagen);
   const auto im = Imagenes(*unaImagen)[0];
   std::string pict;
   EscribirImagenRtf(pict, *im);
   std::string muchas = "{\\rtf1 ";
-  const long long cuantas = kBytesMaximoRtf / BytesImagenRtf(*im) + 2;
+  const long long cuantas = kBytesMaximoRtf / (BytesImagenRtf(*im) - BytesDatosImagenRtf(*im)) + 2;
   for (long long k = 0; k < cuantas; ++k) muchas += pict;
-  const auto leido = LeerRtf(muchas + "}");
-  ASSERT_TRUE(leido);
-  EXPECT_TRUE(leido->incompleto);
-  EXPECT_LE(static_cast<long long>(Imagenes(*leido).size()), cuantas - 1);
   EXPECT_EQ(RevisarArchivoRtf(muchas + "}", d), ExcesoRtf::Bytes);
 }
 
@@ -360,6 +353,19 @@ TEST(RtfImagen, ACroppedPictureIsShownCutAndWrittenWithItsCuts) {
     std::string pict;
     EscribirImagenRtf(pict, *im[0]);
     EXPECT_EQ(static_cast<long long>(pict.size()), BytesImagenRtf(*im[0]));
+    // LibreOffice reads the cuts only with a scale other than 100, and
+    // shows (goal - cuts) x scale: the size shown here.
+    const auto valor = [&](const std::string& palabra) {
+      const size_t k = pict.find("\\" + palabra);
+      if (k == std::string::npos) return palabra.rfind("picscale", 0) == 0 ? 100LL : 0LL;
+      return std::stoll(pict.substr(k + 1 + palabra.size()));
+    };
+    if (c.recorte != std::array<int, 4>{}) {
+      EXPECT_NE(valor("picscalex"), 100);
+      EXPECT_NE(valor("picscaley"), 100);
+    }
+    EXPECT_EQ((valor("picwgoal") - valor("piccropl") - valor("piccropr")) * valor("picscalex") / 100, c.ancho);
+    EXPECT_EQ((valor("pichgoal") - valor("piccropt") - valor("piccropb")) * valor("picscaley") / 100, c.alto);
     const auto otra = LeerRtf(EscribirRtf(*d));
     ASSERT_TRUE(otra);
     im = Imagenes(*otra);
@@ -368,4 +374,171 @@ TEST(RtfImagen, ACroppedPictureIsShownCutAndWrittenWithItsCuts) {
     EXPECT_EQ(im[0]->alto, c.alto);
     EXPECT_EQ(im[0]->recorte, c.recorte);
   }
+}
+
+namespace {
+
+std::string Hexadecimal(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * bytes.size());
+  for (unsigned char b : bytes) {
+    hex.push_back(kHex[b >> 4]);
+    hex.push_back(kHex[b & 0x0F]);
+  }
+  return hex;
+}
+
+// The fixture's photo grown to `bytes` bytes by comment segments after its
+// start, as a camera's photo carries its data: it still decodes.
+std::string FotoDe(long long bytes) {
+  const std::string jpg = Leer("foto.jpg");
+  std::string r = jpg.substr(0, 2);
+  long long falta = bytes - static_cast<long long>(jpg.size());
+  while (falta >= 4) {
+    // A segment: its marker, its length (the length's own two bytes
+    // included), and that many bytes less two.
+    long long segmento = std::min<long long>(falta, 60000);
+    if (falta - segmento > 0 && falta - segmento < 4) segmento -= 4;
+    const long long largo = segmento - 2;
+    r += "\xFF\xFE";
+    r.push_back(static_cast<char>(largo >> 8));
+    r.push_back(static_cast<char>(largo & 0xFF));
+    r.append(static_cast<size_t>(largo - 2), 'c');
+    falta -= segmento;
+  }
+  return r + jpg.substr(2);
+}
+
+}  // namespace
+
+TEST(RtfImagen, PicturesHaveABoundOfTheirOwnOnTheirBytes) {
+  // Three photos of 4 MB (12 MB; 24 MB as hexadecimal text) open and are
+  // saved within the bounds; twelve (48 MB) pass the pictures' 32 MB and are
+  // refused naming how many bytes they have. The text keeps its 8 MB.
+  const std::string foto = FotoDe(4LL * 1024 * 1024);
+  ASSERT_EQ(foto.size(), 4u * 1024 * 1024);
+  const std::string pict = "{\\pict\\jpegblip\\picwgoal4800\\pichgoal3600\r\n" + Hexadecimal(foto) + "}";
+  const auto archivo = [&](int fotos) {
+    std::string s = "{\\rtf1\\ansi Fotos del aforo:\\par ";
+    for (int k = 0; k < fotos; ++k) s += pict + "\\par ";
+    return s + "}";
+  };
+  std::optional<DocumentoRtf> d;
+  long long imagenes = 0;
+  EXPECT_EQ(RevisarArchivoRtf(archivo(3), d, &imagenes), ExcesoRtf::Ninguno);
+  EXPECT_EQ(imagenes, 12LL * 1024 * 1024);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(Imagenes(*d).size(), 3u);
+  EXPECT_TRUE(Imagenes(*d)[2]->datos == foto);
+  const MedidaRtf m = MedirRtf(*d, 18);
+  EXPECT_EQ(m.imagenes, 12LL * 1024 * 1024);
+  EXPECT_EQ(Exceso(m), ExcesoRtf::Ninguno);
+  const std::string escrito = EscribirRtf(*d);
+  EXPECT_GT(escrito.size(), 24u * 1024 * 1024);
+  std::optional<DocumentoRtf> otra;
+  EXPECT_EQ(RevisarArchivoRtf(escrito, otra), ExcesoRtf::Ninguno);
+  ASSERT_TRUE(otra);
+  EXPECT_EQ(Imagenes(*otra).size(), 3u);
+
+  EXPECT_EQ(RevisarArchivoRtf(archivo(12), d, &imagenes), ExcesoRtf::Imagenes);
+  EXPECT_EQ(imagenes, 48LL * 1024 * 1024);
+  EXPECT_FALSE(d);
+  // Just past the bound, and a model past it (a paste) by its measure.
+  EXPECT_EQ(RevisarArchivoRtf(archivo(8), d, &imagenes), ExcesoRtf::Ninguno);
+  const std::string pico = "{\\pict\\jpegblip " + Hexadecimal(FotoDe(1)) + "}";
+  EXPECT_EQ(RevisarArchivoRtf(archivo(8).insert(10, pico), d, &imagenes), ExcesoRtf::Imagenes);
+  EXPECT_EQ(imagenes, 32LL * 1024 * 1024 + static_cast<long long>(Leer("foto.jpg").size()));
+  MedidaRtf nueve = MedirRtf(*LeerRtf(archivo(1)), 18);
+  nueve.imagenes *= 9;
+  EXPECT_EQ(Exceso(nueve), ExcesoRtf::Imagenes);
+}
+
+TEST(RtfImagen, PicturesInLeftOutPartsAreWalkedInOneStepAndNamed) {
+  // LibreOffice's captioned photo (the frame is a drawing shape's text box)
+  // and its photo in the page header, each picture and WMF copy padded to
+  // 5 MB, as a large photo's are: the file opens at once with the part
+  // named, and the text around it kept.
+  struct Caso {
+    const char* archivo;
+    unsigned omitido;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"lo_leyenda.rtf", kOmiteCuadrosTexto, "Texto tras la figura."},
+      {"lo_encabezado.rtf", kOmiteEncabezados, "Informe con una foto en el encabezado."},
+  };
+  std::string relleno;
+  for (int k = 0; k < 5 * 1024 * 1024 / 130; ++k) relleno += std::string(128, '0') + "\r\n";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    std::string rtf = Leer(c.archivo);
+    ASSERT_FALSE(rtf.empty());
+    for (std::string_view forma : {"\\jpegblip", "\\wmetafile8"}) {
+      size_t desde = 0;
+      int rellenos = 0;
+      while ((desde = rtf.find(forma, desde)) != std::string::npos) {
+        const size_t datos = rtf.find('\n', desde);
+        ASSERT_NE(datos, std::string::npos);
+        rtf.insert(datos + 1, relleno);
+        desde = datos + 1 + relleno.size();
+        ++rellenos;
+      }
+      EXPECT_GT(rellenos, 0) << forma;
+    }
+    ASSERT_GT(rtf.size(), 10u * 1024 * 1024);
+    const auto inicio = std::chrono::steady_clock::now();
+    std::optional<DocumentoRtf> d;
+    EXPECT_EQ(RevisarArchivoRtf(rtf, d), ExcesoRtf::Ninguno);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 10.0);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->omitidos, c.omitido);
+    EXPECT_NE(d->Texto().find(c.texto), std::string::npos);
+    EXPECT_TRUE(Imagenes(*d).empty());
+  }
+}
+
+TEST(RtfImagen, AJpegsFrameIsFoundAsItsDecoderFindsIt) {
+  const std::string jpg = Leer("foto.jpg");  // 80 x 60
+  ASSERT_GT(jpg.size(), 4u);
+  const std::string resto = jpg.substr(2);
+  // A frame header of 8 x 8 hidden in an APP1 segment, behind a stuffed
+  // zero (FF 00) whose next bytes would read as a length pointing at it;
+  // padding bytes before a marker; fill bytes (FF) before one.
+  const std::string sof8("\xFF\xC0\x00\x11\x08\x00\x08\x00\x08\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+  const std::string oculto = "\xFF\xD8" + std::string("\xFF\x00\x00\x06", 4) + std::string("\xFF\xE1\x00\x15", 4) +
+                             sof8 + resto;
+  const std::string relleno = "\xFF\xD8" + std::string("\x00\x12\x34", 3) + resto;
+  const std::string llenado = "\xFF\xD8" + std::string("\xFF\xFF\xFF", 3) + resto;
+  for (const std::string* d : {&oculto, &relleno, &llenado})
+    EXPECT_EQ(PixelesImagen(*d, FormatoImagenRtf::Jpeg), std::make_pair(80, 60));
+  // Such a file is read as a picture, not named as one the window cannot draw.
+  const auto d = LeerRtf("{\\rtf1 a{\\pict\\jpegblip " + Hexadecimal(relleno) + "}b}");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->omitidos, 0u);
+  ASSERT_EQ(Imagenes(*d).size(), 1u);
+  EXPECT_EQ(Imagenes(*d)[0]->pixelesAncho, 80);
+}
+
+TEST(RtfImagen, APictureNestedDeeperThanTheReaderFollowsIsNamed) {
+  const std::string hex = Hexadecimal(Leer("figura.png"));
+  for (const std::string& pict :
+       {"{\\pict\\pngblip " + hex + "}", "x{\\pict\\pngblip " + hex + "}y",
+        "{\\*\\shppict{\\pict\\pngblip " + hex + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}"}) {
+    for (int niveles : {100, 5000}) {
+      SCOPED_TRACE(niveles);
+      const auto d =
+          LeerRtf("{\\rtf1 a" + std::string(niveles, '{') + pict + std::string(niveles, '}') + "b}");
+      ASSERT_TRUE(d);
+      const bool hondo = niveles > 4096;
+      EXPECT_EQ(Imagenes(*d).size(), hondo ? 0u : 1u);
+      EXPECT_EQ(d->omitidos, hondo ? unsigned{kOmiteImagenesAnidadas} : 0u);
+      // The text around it stays, the picture's data never reads as text.
+      EXPECT_EQ(d->Texto().find("89504e"), std::string::npos);
+      EXPECT_NE(d->Texto().find('b'), std::string::npos);
+      if (pict[0] == 'x' && hondo) EXPECT_NE(d->Texto().find("xy"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(NombresOmitidos(kOmiteImagenesAnidadas),
+            std::vector<std::string>{"imágenes dentro de más de 4 096 grupos anidados"});
 }

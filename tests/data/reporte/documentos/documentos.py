@@ -5,7 +5,10 @@
 #   wmf.fodt      a picture only in WMF;
 #   paginas.fodt  a PNG figure and three chapters, each on a page (AbiWord);
 #   forma.fodt    a PNG figure in a frame of no graphic style, which
-#                 LibreOffice writes as a drawing shape (\shp).
+#                 LibreOffice writes as a drawing shape (\shp);
+#   leyenda.fodt  a JPEG photo with its caption in a frame, which LibreOffice
+#                 writes as the text box of a drawing shape (\shptxt);
+#   encabezado.fodt  a JPEG photo in the page header.
 import base64, sys
 
 carpeta = sys.argv[1]
@@ -76,3 +79,21 @@ escribir('paginas.fodt', documento(f'''<text:p text:style-name="Titulo">Capítul
 <text:p text:style-name="Centro">{imagen("figura.png", "3cm", "2cm")}</text:p>
 <text:p text:style-name="Salto">Capítulo dos</text:p>
 <text:p text:style-name="Salto">Capítulo tres</text:p>'''))
+
+escribir('leyenda.fodt', documento(f'''<text:p text:style-name="Standard">Informe con una foto y su leyenda:</text:p>
+<text:p text:style-name="Standard"><draw:frame draw:style-name="fr3" draw:name="Marco1" text:anchor-type="paragraph" svg:width="4cm" draw:z-index="0"><draw:text-box fo:min-height="3cm"><text:p text:style-name="Leyenda">{imagen("foto.jpg", "4cm", "3cm")}<text:line-break/>Ilustración 1: Vertedero</text:p></draw:text-box></draw:frame>Texto tras la figura.</text:p>
+<text:p text:style-name="Standard">Fin del informe.</text:p>''').replace(
+    '</office:automatic-styles>',
+    '<style:style style:name="fr3" style:family="graphic" style:parent-style-name="Frame"><style:graphic-properties '
+    'style:wrap="none" style:vertical-pos="top" style:vertical-rel="paragraph" style:horizontal-pos="center" '
+    'style:horizontal-rel="paragraph"/></style:style><style:style style:name="Leyenda" style:family="paragraph" '
+    'style:parent-style-name="Standard"><style:paragraph-properties fo:text-align="center"/><style:text-properties '
+    'fo:font-style="italic"/></style:style></office:automatic-styles>').replace(
+    '<style:style style:name="Graphics" style:family="graphic"/>',
+    '<style:style style:name="Graphics" style:family="graphic"/><style:style style:name="Frame" style:family="graphic"/>'))
+
+escribir('encabezado.fodt', documento('''<text:p text:style-name="Standard">Informe con una foto en el encabezado.</text:p>
+<text:p text:style-name="Standard">Fin del informe.</text:p>''').replace(
+    '<style:master-page style:name="Standard" style:page-layout-name="pm1">',
+    '<style:master-page style:name="Standard" style:page-layout-name="pm1"><style:header><text:p text:style-name="Standard">'
+    + imagen("foto.jpg", "2cm", "1.5cm") + ' Empresa de aguas</text:p></style:header>'))
