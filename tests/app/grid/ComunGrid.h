@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "Ayudantes.h"
 #include "app/grid/GridIngreso.h"
@@ -26,6 +27,36 @@ struct GridAbierta {
   pluvi::Pantalla* w = nullptr;
   pluvi::GridIngreso* g = nullptr;
 };
+
+// One screen of each kind of grid.
+struct PantallaGrid {
+  const char* nombre;
+  bool calcular;  // "Calc&ular" reads the grid with nothing else to fill in
+};
+inline const std::vector<PantallaGrid>& PantallasPorTipo() {
+  static const std::vector<PantallaGrid> v = {
+      {"frmParamEsta", true},     // one column, ordinal labels
+      {"frmDisGumbel", true},     // one column, a distribution fit
+      {"frmQmaxGumbel", false},   // one column, year labels
+      {"frmThornthwaite", false}, // one column, month labels
+      {"frmCurvaDuracion", true}, // one column, 24 rows in view
+      {"frmAutoregresivo", true}, // one column, in a frame of a tab page
+      {"frmRegreLineal", true},   // two columns
+      {"frmIntensidadMax", true}, // three columns, on a tab page
+      {"frmRegMul3Var", true},    // four columns
+  };
+  return v;
+}
+
+// Positive values, distinct and not collinear: row r, data column c.
+inline double Valor(int r, int c) { return 1.0 + ((r * 37 + c * 17) % 29) + 0.25 * c + 0.5 * r; }
+inline QString Texto(int r, int c) { return QString::number(Valor(r, c), 'f', 2); }
+// What Enter writes for it (the display mask: no zero after the last digit).
+inline QString Mascara(int r, int c) {
+  QString t = Texto(r, c);
+  while (t.endsWith('0') && !t.endsWith(".0")) t.chop(1);
+  return t;
+}
 
 inline QWidget* Foco() { return QApplication::focusWidget(); }
 

@@ -37,8 +37,6 @@ struct Abierta : GridAbierta {
   QLineEdit* Caja(const char* nombre) { return Buscar<QLineEdit>(w, QString::fromLatin1(nombre)); }
 };
 
-// Positive values, distinct and not collinear: row r, data column c.
-QString Texto(int r, int c) { return QString::number(1.0 + ((r * 37 + c * 17) % 29) + 0.25 * c + 0.5 * r, 'f', 2); }
 
 // Types data rows 1..n across the entry row with Enter.
 void Filas(GridIngreso* g, int n) {

@@ -24,34 +24,14 @@ using namespace pruebas;
 
 namespace {
 
-struct Caso {
-  const char* nombre;
-  bool calcular;  // "Calc&ular" reads the grid with nothing else to fill in
-};
+using Caso = PantallaGrid;
+// Every kind of grid, and Thiessen's two columns of areal rainfall.
+const std::vector<PantallaGrid> kPantallas = [] {
+  std::vector<PantallaGrid> v = PantallasPorTipo();
+  v.push_back({"frmThiessen", true});
+  return v;
+}();
 
-// One screen of each kind of grid.
-const Caso kPantallas[] = {
-    {"frmParamEsta", true},      // one column, ordinal labels
-    {"frmDisGumbel", true},      // one column, a distribution fit
-    {"frmQmaxGumbel", false},    // one column, year labels
-    {"frmThornthwaite", false},  // one column, month labels
-    {"frmCurvaDuracion", true},  // one column, 24 rows in view
-    {"frmAutoregresivo", true},  // one column, in a frame of a tab page
-    {"frmRegreLineal", true},    // two columns
-    {"frmThiessen", true},       // two columns, areal rainfall
-    {"frmIntensidadMax", true},  // three columns, on a tab page
-    {"frmRegMul3Var", true},     // four columns
-};
-
-// Positive values, distinct and not collinear: row r, data column c.
-double Valor(int r, int c) { return 1.0 + ((r * 37 + c * 17) % 29) + 0.25 * c + 0.5 * r; }
-QString Texto(int r, int c) { return QString::number(Valor(r, c), 'f', 2); }
-// What Enter writes for it (the display mask: no zero after the last digit).
-QString Mascara(int r, int c) {
-  QString t = Texto(r, c);
-  while (t.endsWith('0') && !t.endsWith(".0")) t.chop(1);
-  return t;
-}
 
 std::vector<std::vector<QString>> Filas(GridIngreso* g, int n) {
   std::vector<std::vector<QString>> f;

@@ -36,5 +36,7 @@ struct Ejemplo {
 // than one), and one step run on an open screen.
 std::vector<Ejemplo> Ejemplos();
 void Ejecutar(QWidget* w, const Paso& p);
+// The text a number of an example shows on the open screen.
+QString Mostrado(QWidget* w, const Esperado& e);
 
 }  // namespace ejemplos

@@ -31,16 +31,6 @@ void TeclearFila(GridIngreso* g, const std::vector<QString>& fila) {
   }
 }
 
-QString Mostrado(QWidget* w, const Esperado& e) {
-  if (e.fila == 0) {
-    if (auto* c = pruebas::Buscar<QLineEdit>(w, e.control)) return c->text();
-    if (auto* l = pruebas::Buscar<QLabel>(w, e.control)) return l->text();
-    return "<sin control>";
-  }
-  auto* t = pruebas::Buscar<QTableWidget>(w, e.control);
-  return t ? TextoTabla(t, e.fila, e.col) : QStringLiteral("<sin tabla>");
-}
-
 }  // namespace
 
 TEST(EjemplosTecleados, EveryWorkedExampleTypedAndClickedShowsItsNumbers) {
