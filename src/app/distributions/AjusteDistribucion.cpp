@@ -158,6 +158,8 @@ void AjusteDistribucion::Construir() {
   auto* bT = BotonPantalla(diseno, "bT", QStringLiteral("T=f(Q)"), QStringLiteral("Periodo de retorno"));
   auto* bPmenor = BotonPantalla(diseno, "bPmenor", QStringLiteral("P(Q<q)"), QStringLiteral("Probabilidad de no excedencia"));
   auto* bPmayor = BotonPantalla(diseno, "bPmayor", QStringLiteral("P(Q>q)"), QStringLiteral("Probabilidad de excedencia"));
+  // The design values evaluate the fit already made: they read no grid.
+  for (QPushButton* b : {bQ, bT, bPmenor, bPmayor}) GridIngreso::MarcarSinLectura(b);
   capaDiseno->addWidget(bQ, 0, 3);
   capaDiseno->addWidget(bT, 1, 3);
   capaDiseno->addWidget(bPmenor, 2, 3);

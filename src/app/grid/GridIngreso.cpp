@@ -89,19 +89,12 @@ bool BotonSinLectura(const QObject* b) {
 constexpr const char* kPropiedadSinLectura = "pluviSinLecturaGrid";
 
 // Buttons that read no grid: those that clear the data or print the window,
-// and those that work from their boxes or from results already computed (the
-// velocity from the meter, the coefficient groups, the evaluations of a fit,
-// of a regression or of an intensity equation, the export of a generated
-// series), and any a screen marks so. A half-typed entry row or a blank cell
+// and those a screen marks so (MarcarSinLectura: they work from their boxes
+// or from results already computed). A half-typed entry row or a blank cell
 // does not stop them; an open editor is still committed first.
 bool BotonSinRevision(const QObject* b) {
-  static const QStringList nombres = {
-      QStringLiteral("bImprimir"), QStringLiteral("bLimpiarDatos"), QStringLiteral("bVelocidad"),
-      QStringLiteral("bAgregar"),  QStringLiteral("bCponderado"),   QStringLiteral("bQ"),
-      QStringLiteral("bT"),        QStringLiteral("bPmenor"),       QStringLiteral("bPmayor"),
-      QStringLiteral("bCalX"),     QStringLiteral("bCalY"),         QStringLiteral("bImax"),
-      QStringLiteral("bCalPreviosIDT"), QStringLiteral("bCrearExcel")};
-  return BotonSinLectura(b) || nombres.contains(b->objectName()) || b->property(kPropiedadSinLectura).toBool();
+  return BotonSinLectura(b) || b->objectName() == QLatin1String("bImprimir") ||
+         b->objectName() == QLatin1String("bLimpiarDatos") || b->property(kPropiedadSinLectura).toBool();
 }
 
 // Watches the buttons of every window with a grid: a click, an access key or

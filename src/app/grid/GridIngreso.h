@@ -143,7 +143,7 @@ class GridIngreso : public QObject {
   static void InstalarConfirmacionBotones();
   // Marks a command button that reads no grid of its window (it works from
   // boxes or from results): it only commits an open editor. The buttons that
-  // clear, print or evaluate are known by name.
+  // clear or print are known by name.
   static void MarcarSinLectura(QAbstractButton* boton);
 
   QTableWidget* grdt() const { return grdt_; }

@@ -97,6 +97,9 @@ PestanaCoeficiente::PestanaCoeficiente(QWidget* pagina, MetodoCaudal metodo, Pes
   auto* bCponderado = BotonPantalla(pagina, "bCponderado", QStringLiteral("C ponderado"),
                                     QStringLiteral("Calcular el C ponderado y el área total"));
   Colocar(bCponderado, 6360, 4440, 1600, 420);
+  // The groups come from the boxes and go into a results table.
+  GridIngreso::MarcarSinLectura(bAgregar);
+  GridIngreso::MarcarSinLectura(bCponderado);
   auto* frame2 = Marco(pagina, "Frame2", QStringLiteral("Resultados:"), 8280, 4200, 5400, 1250);
   Etiqueta(frame2, QStringLiteral("C ponderado:"), 240, 330);
   txtCponderado_ = Caja(frame2, "txtCponderado", 1800, 300, 1200);

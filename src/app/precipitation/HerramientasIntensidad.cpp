@@ -11,6 +11,7 @@
 #include "app/comun/FiltroNumerico.h"
 #include "app/comun/Botones.h"
 #include "app/comun/Colocacion.h"
+#include "app/grid/GridIngreso.h"
 #include "app/comun/LecturaCajas.h"
 #include "app/comun/TablasResultados.h"
 #include "app/comun/TextoQt.h"
@@ -66,6 +67,7 @@ HerramientasIntensidad::HerramientasIntensidad(QWidget* pagina1, QWidget* pagina
   Colocar(linea, 120, 1140, 3840, 60);
   bImax_ = BotonPantalla(fraDiseno_, "bImax", QStringLiteral("Imáx"), QStringLiteral("Calcular Imáx"));
   Colocar(bImax_, 840, 1380, 1095, 375);
+  GridIngreso::MarcarSinLectura(bImax_);  // evaluates the equation already fitted
   txtvI_ = Caja(fraDiseno_, "txtvI", 2280, 1410, true);
   Texto(fraDiseno_, QStringLiteral("mm/hr"), 3420, 1450);
   FiltroNumerico::Instalar(txtvT_, txtvD_);
@@ -83,6 +85,7 @@ HerramientasIntensidad::HerramientasIntensidad(QWidget* pagina1, QWidget* pagina
   grdImaxTD_ = CrearTablaResultados(pagina2, "grdImaxTD");
   bCalPreviosIDT_ = BotonPantalla(pagina2, "bCalPreviosIDT", QStringLiteral("Cálculo valores I,D,T"),
                                   QStringLiteral("Calcular la tabla de intensidades"));
+  GridIngreso::MarcarSinLectura(bCalPreviosIDT_);
   Graph1_ = new Grafico(pagina2);
   Graph1_->setObjectName(QStringLiteral("Graph1"));
   Graph1_->FijarTitulo(QStringLiteral("Curvas I-D-T"));

@@ -132,6 +132,7 @@ frmAforoCorren::frmAforoCorren(QWidget* parent) : PantallaGrid(QStringLiteral("f
   bVelocidad_ = BotonPantalla(fraVelocidad_, "bVelocidad", QStringLiteral("Valor de v"),
                               QStringLiteral("Calcular la velocidad"));
   Colocar(bVelocidad_, 120, 1860, 1200, 400);
+  GridIngreso::MarcarSinLectura(bVelocidad_);  // works from the meter's boxes
   txtV_ = CajaPantalla(fraVelocidad_, "txtV", 1440, 1900, 1000);
   txtV_->setReadOnly(true);
   EtiquetaPantalla(fraVelocidad_, "lblVUnidad", QStringLiteral("m/s"), 2520, 1940);

@@ -49,6 +49,7 @@ RegresionPolinomial::RegresionPolinomial(const QString& nombre, const Configurac
   const int ancho = diseno_.marco.ancho;
   txtvxx1_ = CajaMarco("txtvxx1", QStringLiteral("Valor de X:"), 120, 600, 120, 840, ancho - 840);
   QPushButton* bCalY = BotonMarco("bCalY", QStringLiteral("Calcular valor de Y"), ancho - 660, 810);
+  GridIngreso::MarcarSinLectura(bCalY);  // evaluates the regression already made
   txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, 1260, 120, 1500, ancho - 840);
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &RegresionPolinomial::Calcular);

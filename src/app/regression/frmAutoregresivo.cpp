@@ -163,6 +163,7 @@ PantallaAutoregresiva::PantallaAutoregresiva(const QString& nombre, bool logarit
   auto* bCrearExcel = BotonPantalla(frmExcel, "bCrearExcel", QStringLiteral("Crear Excel"), QString(), "excel");
   bCrearExcel->setToolTip(QString());
   Colocar(bCrearExcel, 120, 180, 1860, 600);
+  GridIngreso::MarcarSinLectura(bCrearExcel);  // exports the series generated
   if (extra > 0) {
     for (QWidget* w : {static_cast<QWidget*>(frmMuestra), static_cast<QWidget*>(frmGenerada),
                        static_cast<QWidget*>(frmModelo)})

@@ -35,6 +35,8 @@ frmRegreLineal::frmRegreLineal(QWidget* parent)
   QPushButton* bCalY = BotonMarco("bCalY", QStringLiteral("Calcular valor de Y"), 2040, 910);
   txtvyy_ = CajaMarco("txtvyy", QStringLiteral("Valor de Y:"), 120, 1380, 120, 1620, 1800);
   QPushButton* bCalX = BotonMarco("bCalX", QStringLiteral("Calcular valor de X"), 2040, 1590);
+  GridIngreso::MarcarSinLectura(bCalY);  // both evaluate the regression already made
+  GridIngreso::MarcarSinLectura(bCalX);
 
   connect(botones_.bCalcular, &QPushButton::clicked, this, &frmRegreLineal::Calcular);
   connect(botones_.bGraficar, &QPushButton::clicked, this, &frmRegreLineal::GraficarPares);

@@ -8,6 +8,7 @@
 #include "app/comun/Botones.h"
 #include "app/comun/Cajas.h"
 #include "app/comun/Colocacion.h"
+#include "app/grid/GridIngreso.h"
 #include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/LecturaCajas.h"
 #include "app/comun/TablasResultados.h"
@@ -92,6 +93,7 @@ frmCurvaDuracion::frmCurvaDuracion(QWidget* parent) : Pantalla(kNombre, parent) 
   Etiqueta(Frame8, "lblUnidadP", QStringLiteral("%"), 1400, 880);
   bQ_ = BotonPantalla(Frame8, "bQ", QStringLiteral("Q=f(P)"), QStringLiteral("Caudal de diseño"));
   Colocar(bQ_, 1800, 800, 960, 400);
+  GridIngreso::MarcarSinLectura(bQ_);  // evaluates the curve already calculated
   Etiqueta(Frame8, "lblxq", QStringLiteral("Caudal (Q):"), 120, 1400);
   txtxq_ = new QLineEdit(Frame8);
   txtxq_->setObjectName(QStringLiteral("txtxq"));

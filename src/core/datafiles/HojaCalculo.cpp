@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/grid/CeldaVacia.h"
 #include "core/grid/TextoNumero.h"
 
 namespace pluvi {
@@ -60,8 +61,7 @@ std::optional<CeldaNoNumerica> BuscarCeldaNoNumerica(const HojaLeida& hoja, std:
 }
 
 bool CeldaSinDato(const CeldaHoja& celda) {
-  return celda.EsVacia() ||
-         (celda.tipo == CeldaHoja::Tipo::Texto && celda.texto.find_first_not_of(" \t\r\n") == std::string::npos);
+  return celda.EsVacia() || (celda.tipo == CeldaHoja::Tipo::Texto && CeldaVacia(celda.texto));
 }
 
 bool AntesDeMasAlla(const HojaLeida& hoja, std::size_t fila, std::size_t columna) {

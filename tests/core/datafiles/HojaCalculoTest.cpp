@@ -838,15 +838,23 @@ TEST(HojaCalculo, TheFirstCellPastTheRowsReadIsTold) {
   EXPECT_EQ(vacia.filaMasAlla, 0u);
 }
 
+namespace {
+// A sheet read whole, of these rows, with something (or nothing) past them.
+HojaLeida HojaDe(std::vector<std::vector<CeldaHoja>> filas, std::size_t filaMasAlla = 0,
+                 std::size_t columnaMasAlla = 0) {
+  HojaLeida h;
+  h.estado = HojaLeida::Estado::Bien;
+  h.filas = std::move(filas);
+  h.filaMasAlla = filaMasAlla;
+  h.columnaMasAlla = columnaMasAlla;
+  return h;
+}
+}  // namespace
+
 TEST(HojaCalculo, WhereTheDataStandsAgainstTheRowsAScreenHolds) {
   auto N = [](double v) { return CeldaHoja::DeNumero(v); };
   auto hoja = [](std::vector<std::vector<CeldaHoja>> filas, std::size_t masAlla = 0) {
-    HojaLeida h;
-    h.estado = HojaLeida::Estado::Bien;
-    h.filas = std::move(filas);
-    h.filaMasAlla = masAlla;
-    h.columnaMasAlla = masAlla ? 2 : 0;
-    return h;
+    return HojaDe(std::move(filas), masAlla, masAlla ? 2 : 0);
   };
   using T = ExtensionDatos::Tipo;
   const CeldaHoja v;
@@ -886,12 +894,7 @@ TEST(HojaCalculo, TheCellsReadApartAndTheRowsTakenAreCheckedBeforeTheCapacity) {
   auto X = [](const char* t) { return CeldaHoja::DeTexto(t); };
   const CeldaHoja v;
   auto hoja = [](std::vector<std::vector<CeldaHoja>> filas, std::size_t masAlla = 0) {
-    HojaLeida h;
-    h.estado = HojaLeida::Estado::Bien;
-    h.filas = std::move(filas);
-    h.filaMasAlla = masAlla;
-    h.columnaMasAlla = masAlla ? 1 : 0;
-    return h;
+    return HojaDe(std::move(filas), masAlla, masAlla ? 1 : 0);
   };
   const FilasAparte plana, anno{1, 1, 0, 0}, margen{2, 3, 0, 0}, isoyeta{0, 0, 1, 1};
   using T = RevisionImportacion::Tipo;
