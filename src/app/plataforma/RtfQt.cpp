@@ -142,6 +142,12 @@ AdornoRtf AdornoDe(const QTextCharFormat& cf, int medioPuntos) {
   return a;
 }
 
+// Whether a run is underlined: by its font, or by a kind of underline of
+// its own (a kind Qt draws with no font underline).
+bool Subrayado(const QFont& f, const QTextCharFormat& cf) {
+  return f.underline() || cf.underlineStyle() != QTextCharFormat::NoUnderline;
+}
+
 TramoRtf Tramo(const QTextCharFormat& cf, const QFont& defecto, const QString& texto) {
   const QFont f = cf.font().resolve(defecto);
   TramoRtf t;
@@ -158,11 +164,10 @@ TramoRtf Tramo(const QTextCharFormat& cf, const QFont& defecto, const QString& t
   }
   t.negrita = f.weight() >= QFont::DemiBold;
   t.cursiva = f.italic();
-  t.subrayado = f.underline() || cf.underlineStyle() != QTextCharFormat::NoUnderline;
+  t.subrayado = Subrayado(f, cf);
   t.medioPuntos = MedioPuntos(f);
   t.fuente = Utf8(f.family());
   t.adorno = AdornoDe(cf, t.medioPuntos);
-  if (!t.subrayado) t.adorno.claseSubrayado = 0;
   return t;
 }
 
@@ -688,9 +693,8 @@ struct FormatoMedido {
 };
 
 int Estilo(const QFont& f, const QTextCharFormat& cf) {
-  const bool subrayado = f.underline() || cf.underlineStyle() != QTextCharFormat::NoUnderline;
   return (f.weight() >= QFont::DemiBold ? kEstiloNegrita : 0) | (f.italic() ? kEstiloCursiva : 0) |
-         (subrayado ? kEstiloSubrayado : 0) | (AdornoDe(cf, MedioPuntos(f)).Vacio() ? 0 : kEstiloAdornos);
+         (Subrayado(f, cf) ? kEstiloSubrayado : 0) | (AdornoDe(cf, MedioPuntos(f)).Vacio() ? 0 : kEstiloAdornos);
 }
 
 // The size and font of each character format of a document, found once per

@@ -72,6 +72,16 @@ constexpr long long kFactorRecorte = 2;
 constexpr std::string_view kEscalasRecorte = "\\picscalex50\\picscaley50";
 bool Recortada(const ImagenRtf& im) { return im.recorte != std::array<int, 4>{}; }
 
+// The scale a picture's size and cuts are written at, and its written size
+// (\picwgoal, \pichgoal): what it shows and its cuts, at that scale.
+struct Escrita {
+  long long factor, ancho, alto;
+};
+Escrita Medidas(const ImagenRtf& im) {
+  const long long f = Recortada(im) ? kFactorRecorte : 1;
+  return {f, f * (im.ancho + im.recorte[0] + im.recorte[2]), f * (im.alto + im.recorte[1] + im.recorte[3])};
+}
+
 // A size in twips within what a page can show, at least one twip.
 int Lado(long long twips) { return static_cast<int>(std::clamp<long long>(twips, 1, kLadoMaximoImagenRtf)); }
 
@@ -96,11 +106,12 @@ void EscribirImagenRtf(std::string& out, const ImagenRtf& im) {
   // A cut picture is written at half scale, its size and cuts doubled:
   // LibreOffice applies the cuts only with a scale other than 100, and the
   // sizes read back exactly.
-  const long long f = Recortada(im) ? kFactorRecorte : 1;
+  const Escrita e = Medidas(im);
+  const long long f = e.factor;
   out += kGoalW;
-  Entero(out, f * (im.ancho + im.recorte[0] + im.recorte[2]));
+  Entero(out, e.ancho);
   out += kGoalH;
-  Entero(out, f * (im.alto + im.recorte[1] + im.recorte[3]));
+  Entero(out, e.alto);
   if (f != 1) out += kEscalasRecorte;
   for (size_t k = 0; k < kRecortes.size(); ++k) {
     if (im.recorte[k] == 0) continue;
@@ -123,19 +134,15 @@ long long BytesDatosImagenRtf(const ImagenRtf& im) {
 }
 
 long long BytesImagenRtf(const ImagenRtf& im) {
-  const auto n = static_cast<long long>(im.datos.size());
-  const long long f = Recortada(im) ? kFactorRecorte : 1;
-  long long recortes = f != 1 ? static_cast<long long>(kEscalasRecorte.size()) : 0;
+  const Escrita e = Medidas(im);
+  long long recortes = e.factor != 1 ? static_cast<long long>(kEscalasRecorte.size()) : 0;
   for (size_t k = 0; k < kRecortes.size(); ++k)
-    if (im.recorte[k] != 0) recortes += static_cast<long long>(kRecortes[k].size()) + DigitosRtf(f * im.recorte[k]);
-  const long long lineas = (n + static_cast<long long>(kBytesLinea) - 1) / static_cast<long long>(kBytesLinea);
+    if (im.recorte[k] != 0)
+      recortes += static_cast<long long>(kRecortes[k].size()) + DigitosRtf(e.factor * im.recorte[k]);
   return static_cast<long long>(kInicio.size() + (im.formato == FormatoImagenRtf::Png ? kPng : kJpeg).size() +
                                 kPicw.size() + kPich.size() + kGoalW.size() + kGoalH.size() + kFin.size()) +
-         DigitosRtf(im.pixelesAncho) + DigitosRtf(im.pixelesAlto) +
-         DigitosRtf(f * (im.ancho + im.recorte[0] + im.recorte[2])) +
-         DigitosRtf(f * (im.alto + im.recorte[1] + im.recorte[3])) +
-         recortes + 2 * n +
-         lineas * static_cast<long long>(kSalto.size());
+         DigitosRtf(im.pixelesAncho) + DigitosRtf(im.pixelesAlto) + DigitosRtf(e.ancho) + DigitosRtf(e.alto) +
+         recortes + BytesDatosImagenRtf(im);
 }
 
 void LectorImagenRtf::Palabra(std::string_view p, bool conValor, long long v) {

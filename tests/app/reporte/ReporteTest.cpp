@@ -2141,16 +2141,21 @@ TEST(Reporte, WhatTheWindowLeavesOutIsNamedOnOpenAndPasteAndGuardarOverTheFileAs
   Cerrar(padre);
 }
 
+namespace {
+// The font the first `texto` found in the document is drawn in.
+QFontInfo FuenteDibujada(const QTextDocument* d, const QString& texto) {
+  const QTextCursor c = d->find(texto);
+  EXPECT_FALSE(c.isNull()) << texto.toStdString();
+  return QFontInfo(c.charFormat().font().resolve(d->defaultFont()));
+}
+}  // namespace
+
 TEST(Reporte, FontsTheMachineLacksFallBackByTheirKindAndReportsStayFixedPitch) {
   pruebas::RegistroMensajes mensajes;
   frmPadre* padre = PadreLimpio();
   Abrir(padre, Fijo("lo_informe.rtf"));
   const QTextDocument* d = Texto(padre)->document();
-  const auto fijo = [&](const QString& texto) {
-    const QTextCursor c = d->find(texto);
-    EXPECT_FALSE(c.isNull()) << texto.toStdString();
-    return QFontInfo(c.charFormat().font().resolve(d->defaultFont())).fixedPitch();
-  };
+  const auto fijo = [&](const QString& texto) { return FuenteDibujada(d, texto).fixedPitch(); };
   EXPECT_FALSE(fijo(QStringLiteral("Informe de caudales")));    // Cambria, \froman\fprq2
   EXPECT_FALSE(fijo(QStringLiteral("Texto en Calibri")));       // \fswiss\fprq2
   EXPECT_FALSE(fijo(QStringLiteral("Texto en Verdana")));       // \fswiss\fprq2
@@ -2297,11 +2302,7 @@ TEST(Reporte, AbiWordsFontsKeepTheirPitchAndAReportAtTheEndOfALibreOfficeDocumen
   frmPadre* padre = PadreLimpio();
   Abrir(padre, Fijo("abiword_fuentes.rtf"));
   const QTextDocument* d = Texto(padre)->document();
-  const auto info = [&d](const QString& texto) {
-    const QTextCursor c = d->find(texto);
-    EXPECT_FALSE(c.isNull()) << texto.toStdString();
-    return QFontInfo(c.charFormat().font().resolve(d->defaultFont()));
-  };
+  const auto info = [&d](const QString& texto) { return FuenteDibujada(d, texto); };
   // AbiWord names every font \fnil\fprq0, which says nothing of its kind.
   EXPECT_FALSE(info(QStringLiteral("Texto en Calibri")).fixedPitch());
   EXPECT_FALSE(info(QStringLiteral("Texto en Cambria")).fixedPitch());
