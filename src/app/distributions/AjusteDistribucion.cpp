@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/grid/GridIngreso.h"
+#include "core/comun/SeriePantalla.h"
 #include "core/grid/TextoNumero.h"
 #include "app/comun/EnlaceEvaluados.h"
 #include "app/comun/AnchoColumnas.h"
@@ -395,7 +396,7 @@ void AjusteDistribucion::CalcularPmayor() { EjecutarCalculadora(Calculadora::Pma
 
 void AjusteDistribucion::EjecutarCalculadora(Calculadora c) {
   static const QString sinCalculo[4] = {
-      QStringLiteral("Efectuar cálculos antes de evaluar caudal de diseño"),
+      QString::fromUtf8(kSinCalculoCaudal),
       QStringLiteral("Efectuar cálculos antes de evaluar el período de retorno"),
       QStringLiteral("Efectuar cálculos antes de evaluar la probabilidad de no excedencia"),
       QStringLiteral("Efectuar cálculos antes de evaluar la probabilidad de excedencia")};

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "app/comun/Avisos.h"
+#include "core/comun/SeriePantalla.h"
 #include "app/comun/Botones.h"
 #include "app/comun/Cajas.h"
 #include "app/comun/Colocacion.h"
@@ -343,7 +344,7 @@ void frmCurvaDuracion::CaudalDiseno() {
   // No curve of the flows shown (none calculated, or the flows changed
   // since): the user is asked for the calculation, not for another P.
   if (!e.calculado) {
-    MostrarMensaje(QStringLiteral("Efectuar cálculos antes de evaluar caudal de diseño"),
+    MostrarMensaje(QString::fromUtf8(kSinCalculoCaudal),
                    QStringLiteral("Mensaje de Error"), QMessageBox::Information);
     return;
   }

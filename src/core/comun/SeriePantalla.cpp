@@ -19,9 +19,10 @@ AvisoCalculo AvisoCapacidad(int capacidad) {
 }
 
 std::string MensajeArchivoPasaCapacidad(long long datos, int capacidad) {
-  return "El archivo tiene " + std::to_string(datos) + " datos. Para el cálculo se admiten como máximo " +
-         std::to_string(capacidad) + " datos";
+  return "El archivo tiene " + std::to_string(datos) + " datos. " + AvisoCapacidad(capacidad).texto;
 }
+
+const char* const kSinCalculoCaudal = "Efectuar cálculos antes de evaluar caudal de diseño";
 
 std::string MensajeHojaPasaCapacidad(int capacidad) {
   const std::string n = std::to_string(capacidad);

@@ -34,4 +34,7 @@ AvisoCalculo AvisoCapacidad(int capacidad);
 std::string MensajeArchivoPasaCapacidad(long long datos, int capacidad);
 std::string MensajeHojaPasaCapacidad(int capacidad);
 
+// A design flow asked for before there is a fit or curve of the data shown.
+extern const char* const kSinCalculoCaudal;
+
 }  // namespace pluvi
