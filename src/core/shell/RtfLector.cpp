@@ -106,7 +106,10 @@ class Lector {
           imagen_.Hexadecimal(b_.substr(i_, n - i_));
           // Past the pictures' bound the file is refused: the rest of the
           // pictures' bytes are counted, not kept, to say how many there are.
-          if (bytesImagenes_ + static_cast<long long>(imagen_.Bytes()) > kBytesImagenesRtf) {
+          // A picture the window does not keep (WMF, EMF...) is named, not
+          // counted.
+          if (imagen_.Dibujable() &&
+              bytesImagenes_ + static_cast<long long>(imagen_.Bytes()) > kBytesImagenesRtf) {
             imagen_.SoloContar();
             excesoImagenes_ = true;
           }

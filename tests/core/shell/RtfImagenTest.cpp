@@ -452,6 +452,14 @@ TEST(RtfImagen, PicturesHaveABoundOfTheirOwnOnTheirBytes) {
   MedidaRtf nueve = MedirRtf(*LeerRtf(archivo(1)), 18);
   nueve.imagenes *= 9;
   EXPECT_EQ(Exceso(nueve), ExcesoRtf::Imagenes);
+  // A picture the window does not keep (WMF) is no part of that bound: a
+  // 33 MB one is named as left out, and the text around it opens.
+  const std::string wmf = "{\\rtf1 a{\\pict\\wmetafile8\\picw100\\pich100\r\n" +
+                          std::string(66LL * 1024 * 1024, '0') + "}b}";
+  EXPECT_EQ(RevisarArchivoRtf(wmf, d, &imagenes), ExcesoRtf::Ninguno);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(Imagenes(*d).empty());
+  EXPECT_EQ(d->omitidos & kOmiteImagenes, static_cast<unsigned>(kOmiteImagenes));
 }
 
 TEST(RtfImagen, PicturesInLeftOutPartsAreWalkedInOneStepAndNamed) {
