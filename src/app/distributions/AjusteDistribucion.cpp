@@ -33,6 +33,10 @@ namespace pluvi {
 namespace {
 
 const QString kTituloError = QStringLiteral("Mensaje de Error");
+// The caption over the verdict, before and after a fit names its method.
+const QString kAjuste = QStringLiteral("Ajuste:");
+const QString kAjusteOrdinario = QStringLiteral("Ajuste con momentos ordinarios:");
+const QString kAjusteLineal = QStringLiteral("Ajuste con momentos lineales:");
 
 QString Texto(const std::string& s) { return QString::fromStdString(s); }
 QString Formato(double v, const QString& mascara) { return Texto(FormatoMascara(v, mascara.toStdString())); }
@@ -118,14 +122,13 @@ void AjusteDistribucion::Construir() {
     labSm->setObjectName(QStringLiteral("labSm"));
     veredicto->addWidget(labSm, 0, Qt::AlignLeft);
   }
-  lblAjuste_ = new QLabel(QStringLiteral("Ajuste:"), Zona());
+  lblAjuste_ = new QLabel(kAjuste, Zona());
   lblAjuste_->setObjectName(QStringLiteral("lblAjuste"));
   // Room for the longest caption it shows, from the start: the window keeps
   // its width when a fit names its method.
   {
     int ancho = 0;
-    for (const QString& t : {QStringLiteral("Ajuste con momentos ordinarios:"),
-                             QStringLiteral("Ajuste con momentos lineales:"), QStringLiteral("Ajuste:")}) {
+    for (const QString& t : {kAjusteOrdinario, kAjusteLineal, kAjuste}) {
       lblAjuste_->setText(t);
       ancho = std::max(ancho, lblAjuste_->sizeHint().width());
     }
@@ -295,7 +298,7 @@ void AjusteDistribucion::LimpiarDatos() {
   for (QLineEdit* c : cajas_) c->clear();
   Estado().calculado = false;
   lblmensaje_->clear();
-  lblAjuste_->setText(QStringLiteral("Ajuste:"));
+  lblAjuste_->setText(kAjuste);
 }
 
 void AjusteDistribucion::LimpiarGrafico() { graph_->Restablecer(7); }
@@ -382,8 +385,7 @@ void AjusteDistribucion::MostrarResultado(const ResultadoAjuste& r) {
     const Parametros& p = cp.metodo == MetodoAjuste::Lineal ? r.lineal : r.ordinario;
     cajas_[k]->setText(Formato(p.*(cp.campo), QStringLiteral("#####0.0###")));
   }
-  lblAjuste_->setText(r.metodo == MetodoAjuste::Lineal ? QStringLiteral("Ajuste con momentos lineales:")
-                                                       : QStringLiteral("Ajuste con momentos ordinarios:"));
+  lblAjuste_->setText(r.metodo == MetodoAjuste::Lineal ? kAjusteLineal : kAjusteOrdinario);
   lblmensaje_->setText(Texto(TextoVeredicto(r, config_.veredicto)));
 }
 

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/comun/MarcasEje.h"
+
 namespace pluvi {
 namespace {
 
@@ -65,47 +67,13 @@ constexpr double kMaxLineal = 1e300;
 // Room the axis keeps on each side of a label of its numbers: a label wider
 // than its share of the axis less this is cut.
 constexpr int kRellenoMarca = 4;
-// Numbers from this size on are written in exponent form.
-constexpr double kMaxSinExponente = 1e15;
-constexpr int kMaxDecimalesMarca = 6;
-
-// A round number near x: 1, 2 or 5 times a power of ten, the next one up
-// (arriba) or the nearest.
-double Redondo(double x, bool arriba) {
-  const double z = std::pow(10.0, std::floor(std::log10(x)));
-  const double q = x / z;
-  if (arriba) return (q <= 1.0 ? 1.0 : q <= 2.0 ? 2.0 : q <= 5.0 ? 5.0 : 10.0) * z;
-  return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * z;
-}
-
-// Ticks at a round step that take in min..max, about `pedidas` of them.
-Grafico::Marcas MarcasRedondas(double min, double max, int pedidas) {
-  if (!(max > min) || pedidas < 2) return {min, max, std::max(pedidas, 2)};
-  const double paso = Redondo(Redondo(max - min, true) / (pedidas - 1), false);
-  const double inf = std::floor(min / paso), sup = std::ceil(max / paso);
-  if (!std::isfinite(inf * paso) || !std::isfinite(sup * paso) || sup - inf > 1000) return {min, max, pedidas};
-  return {inf * paso, sup * paso, static_cast<int>(sup - inf) + 1};
-}
 
 // The format of a numeric axis's labels: whole numbers without exponent
 // ("2000000", not "2e+06"), and as many decimals as the ticks ask ("0.25");
 // "%g" for what would need more.
 QString FormatoMarcas(const Grafico::Marcas& m) {
-  if (m.n < 2 || !std::isfinite(m.min) || !std::isfinite(m.max) ||
-      std::max(std::fabs(m.min), std::fabs(m.max)) >= kMaxSinExponente)
-    return QStringLiteral("%g");
-  const double paso = (m.max - m.min) / (m.n - 1);
-  if (!(paso > 0.0)) return QStringLiteral("%g");
-  for (int d = 0; d <= kMaxDecimalesMarca; ++d) {
-    const double escala = std::pow(10.0, d);
-    bool exacto = true;
-    for (double v : {m.min, paso}) {
-      const double e = v * escala;
-      exacto = exacto && std::fabs(e - std::round(e)) <= 1e-6 * std::max(1.0, std::fabs(e));
-    }
-    if (exacto) return QStringLiteral("%.%1f").arg(d);
-  }
-  return QStringLiteral("%g");
+  const int d = DecimalesMarcas(m);
+  return d < 0 ? QStringLiteral("%g") : QStringLiteral("%.%1f").arg(d);
 }
 
 // The texts the axis writes under its ticks.

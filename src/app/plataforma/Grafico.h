@@ -33,6 +33,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/comun/MarcasEje.h"
+
 class QCategoryAxis;
 class QValueAxis;
 class QChart;
@@ -122,10 +124,7 @@ class Grafico : public QFrame {
   QChart* Grafica() const { return grafica_; }
 
   // The ticks of a numeric axis: first and last value and how many.
-  struct Marcas {
-    double min = 0.0, max = 1.0;
-    int n = 2;
-  };
+  using Marcas = MarcasEje;
 
  private:
   bool SerieValida(int serie) const { return serie >= 1 && serie <= numSeries_; }

@@ -73,6 +73,12 @@ double PppPantalla(bool horizontal) {
 // units.
 double MargenTexto(bool horizontal) { return 2.0 / 2.54 * PppPantalla(horizontal); }
 
+// The same margins in the printer's pixels.
+double MargenEnImpresora(const QPrinter& impresora, bool horizontal) {
+  return MargenTexto(horizontal) * (horizontal ? impresora.logicalDpiX() : impresora.logicalDpiY()) /
+         PppPantalla(horizontal);
+}
+
 // A copy of the document laid out on the printer: its own metrics, a page of
 // `pagina` device pixels, and margins of `margenX`, `margenY` document units.
 std::unique_ptr<QTextDocument> CopiaEnImpresora(const QTextDocument& d, QPrinter& impresora, QSizeF pagina,
@@ -136,7 +142,7 @@ Medida Medir(const QTextDocument& d, QPrinter& impresora, const QFont& fuente) {
     ancho = std::max(ancho, borde);
     m.lineas.emplace_back(b.blockNumber(), b.layout()->lineCount());
   }
-  const double disponible = impresora.width() - 2 * MargenTexto(true) * impresora.logicalDpiX() / PppPantalla(true);
+  const double disponible = impresora.width() - 2 * MargenEnImpresora(impresora, true);
   // A little room past the widest line, for the rounding of positions.
   ancho *= 1.002;
   if (ancho > disponible && disponible > 0) m.escala = disponible / ancho;
@@ -188,8 +194,8 @@ void ImprimirConLineasEnteras(const QTextDocument& documento, QPrinter& impresor
   const QRectF cuerpo(0, 0, ancho / escala, alto / escala);
   // The page number where QTextDocument::print writes it, at its size.
   const QFont fuenteNumero(c->defaultFont(), &impresora);
-  const QPointF numero(ancho - margenX * impresora.logicalDpiX() / PppPantalla(true),
-                       alto - margenY * impresora.logicalDpiY() / PppPantalla(false) +
+  const QPointF numero(ancho - MargenEnImpresora(impresora, true),
+                       alto - MargenEnImpresora(impresora, false) +
                            QFontMetricsF(fuenteNumero, &impresora).ascent() + 5.0 * impresora.logicalDpiY() / 72.0);
   const int paginas = c->pageCount();
   int desde = impresora.fromPage(), hasta = impresora.toPage();

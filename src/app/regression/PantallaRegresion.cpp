@@ -50,6 +50,13 @@ DisenoRegresion DisenoPares(int ecuaciones) {
   return d;
 }
 
+void EcuacionesConSe(DisenoRegresion& d, const QStringList& muestras) {
+  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
+                       QStringLiteral("R^2"), QStringLiteral("Se")};
+  d.muestrasEcuacion = {{}, muestras, {QStringLiteral("0.0000")}, {QStringLiteral("0.0000")},
+                        {QStringLiteral("00000.0000")}};
+}
+
 PantallaRegresion::PantallaRegresion(const QString& nombre, const DisenoRegresion& d, QWidget* parent)
     : PantallaGrid(nombre, parent), diseno_(d), nombre_(nombre) {
   QWidget* z = Zona();

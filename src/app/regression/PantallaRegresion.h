@@ -73,6 +73,11 @@ struct DisenoRegresion {
 // "R2".
 DisenoRegresion DisenoPares(int ecuaciones);
 
+// The equation grid the multiple and polynomial screens share: "Correlación",
+// "Ecuación", "R", "R^2", "Se", the equation column holding `muestras` whole
+// and the others their ordinary values from the start.
+void EcuacionesConSe(DisenoRegresion& d, const QStringList& muestras);
+
 class PantallaRegresion : public PantallaGrid {
   Q_OBJECT
  public:

@@ -26,11 +26,8 @@ DisenoRegresion Diseno(const ConfiguracionMultiple& c) {
   d.ingreso = c.ingreso;
   d.capacidad = kCapacidadMultiple;
   d.textoLimpiar = QStringLiteral("Limpiar Pan&talla");
-  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
-                       QStringLiteral("R^2"), QStringLiteral("Se")};
+  EcuacionesConSe(d, c.muestrasEcuacion);
   d.anchosEcuacion = {1750, c.anchoEcuacion, 1050, 1050, 1050};
-  d.muestrasEcuacion = {{}, c.muestrasEcuacion, {QStringLiteral("0.0000")}, {QStringLiteral("0.0000")},
-                        {QStringLiteral("00000.0000")}};
   d.filasEcuacion = 2;
   d.xEcuacion = 360;
   d.yEcuacion = 5580;

@@ -23,11 +23,8 @@ DisenoRegresion Diseno(const ConfiguracionPolinomio& c) {
   d.ingreso = QStringLiteral("Ingreso de los pares de datos:");
   d.capacidad = c.capacidad;
   d.conGraficar = true;
-  d.titulosEcuacion = {QStringLiteral("Correlación"), QStringLiteral("Ecuación"), QStringLiteral("R"),
-                       QStringLiteral("R^2"), QStringLiteral("Se")};
+  EcuacionesConSe(d, {c.muestraEcuacion});
   d.anchosEcuacion = c.anchosEcuacion;
-  d.muestrasEcuacion = {{}, {c.muestraEcuacion}, {QStringLiteral("0.0000")}, {QStringLiteral("0.0000")},
-                        {QStringLiteral("00000.0000")}};
   d.filasEcuacion = 1;
   d.xEcuacion = 360;
   d.yEcuacion = 5580;
