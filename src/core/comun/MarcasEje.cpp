@@ -33,6 +33,9 @@ int DecimalesMarcas(const MarcasEje& m) {
   if (!(paso > 0.0)) return -1;
   for (int d = 0; d <= kMaxDecimalesMarca; ++d) {
     const double escala = std::pow(10.0, d);
+    // A step that rounds to nothing at d decimals would write every tick
+    // alike ("0", "0", ...): more decimals, or the exponent form.
+    if (std::round(paso * escala) < 1.0) continue;
     bool exacto = true;
     for (double v : {m.min, paso}) {
       const double e = v * escala;

@@ -46,4 +46,6 @@ TEST(MarcasEje, LabelsTakeTheDecimalsTheirTicksNeed) {
   EXPECT_EQ(DecimalesMarcas({0.0, 2e6, 3}), 0);        // 2000000, not 2e+06
   EXPECT_EQ(DecimalesMarcas({0.0, 2e15, 3}), -1);      // exponent form
   EXPECT_EQ(DecimalesMarcas({1.0, 1.0, 2}), -1);       // no step
+  EXPECT_EQ(DecimalesMarcas({0.0, 1e-5, 6}), 6);       // 0.000002
+  EXPECT_EQ(DecimalesMarcas({0.0, 1e-7, 6}), -1);      // steps of 2e-08, not six "0"
 }
