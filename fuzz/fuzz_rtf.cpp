@@ -8,6 +8,7 @@
 #include "core/comun/FlujoSeguro.h"
 #include "core/comun/Utf8.h"
 #include "core/shell/Rtf.h"
+#include "core/shell/RtfImagen.h"
 
 namespace {
 // The paragraphs Qt builds of the model (each '\n', '\r', U+2029, U+FDD0
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
         if (!p.tramos[k].imagen && !p.tramos[k - 1].imagen) ++cambios;
       for (const auto& t : p.tramos) {
         if (t.imagen) {
-          imagenes += pluvi::BytesImagenRtf(*t.imagen);
+          imagenes += static_cast<long long>(t.imagen->datos.size());
           continue;
         }
         fuentes.insert(t.fuente);
@@ -59,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     fuzz::Comprobar(fuentes.size() <= static_cast<std::size_t>(pluvi::kMaximoFuentesRtf) + 2, "fuentes sin cota");
     fuzz::Comprobar(formatos.size() <= static_cast<std::size_t>(pluvi::kMaximoFormatosRtf), "formatos sin cota");
     fuzz::Comprobar(cambios <= pluvi::kMaximoCambiosFormatoRtf, "cambios de formato sin cota");
-    // The reader stops once its pictures pass the bound (the last one may be
-    // a picture of the bound's size, written in twice as many bytes).
-    fuzz::Comprobar(imagenes <= 4 * pluvi::kBytesMaximoRtf, "imagenes sin cota");
+    // The pictures a document keeps stay within their own bound, counted
+    // by their bytes.
+    fuzz::Comprobar(imagenes <= pluvi::kBytesImagenesRtf, "imagenes sin cota");
     // The bound check measures the paragraphs Qt builds, and no stack of
     // marks is taller than the stream-safe rule allows.
     long long parrafos = 0;
