@@ -19,7 +19,9 @@ AvisoCalculo AvisoCapacidad(int capacidad) {
 }
 
 std::string MensajeArchivoPasaCapacidad(long long datos, int capacidad) {
-  return "El archivo tiene " + std::to_string(datos) + " datos. " + AvisoCapacidad(capacidad).texto;
+  // Written whole, as the help quotes it.
+  return "El archivo tiene " + std::to_string(datos) + " datos. Para el cálculo se admiten como máximo " +
+         std::to_string(capacidad) + " datos";
 }
 
 const char* const kSinCalculoCaudal = "Efectuar cálculos antes de evaluar caudal de diseño";
